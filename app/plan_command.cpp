@@ -1,0 +1,104 @@
+#include "app/plan_command.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <string>
+#include <variant>
+
+#include "calc/plan_search.h"
+#include "report/plan_csv.h"
+#include "report/plan_report.h"
+#include "ui/plan_criteria_reader.h"
+#include "ui/spin_value.h"
+
+namespace lqas {
+
+namespace {
+
+constexpr int kRejectedInput = 1;
+constexpr int kUsageError = 2;
+
+struct TCommandOptions {
+  std::string LowerText;
+  std::string UpperText;
+  std::string UpperError = std::to_string(kDefaultErrorLevel);
+  std::string LowerError = std::to_string(kDefaultErrorLevel);
+  std::string Format = "report";
+};
+
+// Plain digits only: a command line has no spin field to tidy what was typed.
+std::int32_t ParseErrorLevel(const std::string& text) {
+  std::int32_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.starts_with('-')) return 0;
+  return value;
+}
+
+const CLI::Validator kErrorLevel(
+    [](const std::string& text) {
+      const std::int32_t value = ParseErrorLevel(text);
+      return value >= kMinErrorLevel && value <= kMaxErrorLevel ? std::string()
+                                                                 : "must be a whole number from 1 to 20";
+    },
+    "1..20");
+
+void DefineOptions(CLI::App& app, TCommandOptions& options) {
+  app.add_option("--lower", options.LowerText, "Lower standard in percent, read as the window reads it")
+      ->required()
+      ->type_name("TEXT");
+  app.add_option("--upper", options.UpperText, "Upper standard in percent")->required()->type_name("TEXT");
+  app.add_option("--upper-error", options.UpperError, "Upper error level in percent (default 10)")
+      ->check(kErrorLevel)
+      ->type_name("N");
+  app.add_option("--lower-error", options.LowerError, "Lower error level in percent (default 10)")
+      ->check(kErrorLevel)
+      ->type_name("N");
+  app.add_option("--format", options.Format, "report (default) or csv")
+      ->check(CLI::IsMember({"report", "csv"}))
+      ->type_name("FORMAT");
+  app.set_version_flag("--version", std::string("lqas-plans ") + LQAS_VERSION);
+}
+
+int Calculate(const TCommandOptions& options, std::ostream& out, std::ostream& err) {
+  const TCriteriaReading reading = ReadPlanCriteria(options.LowerText, options.UpperText,
+                                                    ParseErrorLevel(options.UpperError),
+                                                    ParseErrorLevel(options.LowerError));
+  if (const auto* rejection = std::get_if<TInputRejection>(&reading)) {
+    err << rejection->Message << '\n';
+    return kRejectedInput;
+  }
+  if (const auto* overflow = std::get_if<TInputOverflow>(&reading)) {
+    err << overflow->Message << '\n';
+    return kRejectedInput;
+  }
+  const auto& criteria = std::get<TPlanCriteria>(reading);
+  const TSamplingPlans plans = FindSamplingPlans(criteria);
+  out << (options.Format == "csv" ? FormatPlanCsv(plans) : FormatPlanReport(criteria, plans));
+  out.flush();
+  return out ? 0 : kRejectedInput;
+}
+
+}  // namespace
+
+int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app("Lists every LQAS sampling plan (n 10-99, decision rule d) whose two classification risks, "
+               "in whole percent, stay within the error levels.",
+               "lqas-plans");
+  TCommandOptions options;
+  DefineOptions(app, options);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return 0;
+  } catch (const CLI::CallForVersion& e) {
+    out << e.what() << '\n';
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    err << "lqas-plans: " << e.what() << "\n\n" << app.help();
+    return kUsageError;
+  }
+  return Calculate(options, out, err);
+}
+
+}  // namespace lqas

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <ostream>
+
+namespace lqas {
+
+// The lqas-plans command: 0 on success, 1 when the inputs are rejected (the
+// window's message on err), 2 on a usage error.
+int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+}  // namespace lqas

@@ -1,0 +1,45 @@
+#pragma once
+
+// The two classification risks of one sampling plan (n, d), computed step by
+// step with the widths of extended_arithmetic.h. These are the defining,
+// uncached forms; plan_search.cpp reuses their building blocks on tables.
+
+#include <cstdint>
+
+#include "calc/extended_arithmetic.h"
+
+namespace lqas {
+
+struct TPlanRisks {
+  Single LowerRisk;  // P(more than d positives | lower standard)
+  Single UpperRisk;  // P(at most d positives | upper standard)
+};
+
+// Q = 1 − standard/100: divided and subtracted at Extended, stored as Single.
+Single QFromStandard(Single standardPercent);
+
+// ln(k!) as the running sum ln 1 + … + ln k, each addition done at Extended
+// and rounded to double before the next. 0 for k ≤ 0.
+double LogFactorial(std::int32_t k);
+
+// C(n, i) = exp(ln n! − (ln (n−i)! + ln i!)), the inner sum at Extended.
+Extended BinomialCoefficient(double logFactorialN, double logFactorialI, double logFactorialNMinusI);
+
+// sum + (1−Q)^i × (C(n, i) × Q^(n−i)), formed at Extended and rounded to Single.
+inline Single AddBinomialTerm(Single sum, Extended coefficient, Extended qPower, Extended complementPower) {
+  const Extended t = coefficient * qPower;
+  return ToSingle(sum + complementPower * t);
+}
+
+// P(at most d positives among n) when the proportion of positives is 1 − Q.
+Single CumulativeBinomial(std::int32_t n, std::int32_t d, Single q);
+
+// 1 − cumulative at Extended, stored as Single.
+inline Single LowerRiskFromCumulative(Single cumulative) { return ToSingle(1 - static_cast<Extended>(cumulative)); }
+
+TPlanRisks PlanRisks(std::int32_t n, std::int32_t d, Single qLower, Single qUpper);
+
+// Nearest whole percent of a risk; the product × 100 is exact at Extended.
+std::int64_t RiskPercent(Single risk);
+
+}  // namespace lqas

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace lqas {
+
+// The inputs of one calculation.
+struct TPlanCriteria {
+  float LowerStandard = 0;  // percent
+  float UpperStandard = 0;  // percent
+  std::string LowerText;    // the standard fields' texts as typed, echoed in the report
+  std::string UpperText;
+  std::int32_t UpperErrorLimit = 10;  // whole percent
+  std::int32_t LowerErrorLimit = 10;
+};
+
+}  // namespace lqas

@@ -1,0 +1,142 @@
+#include "ui/standard_number.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "calc/extended_arithmetic.h"
+
+namespace lqas {
+
+namespace {
+
+constexpr std::int64_t kInfinitePower = 5120;
+// Exponents are only compared with ±kInfinitePower, so larger ones saturate
+// here instead of overflowing.
+constexpr std::int64_t kExponentCap = 1'000'000'000;
+// More significant digits than this cannot change the Single result: every
+// rounding boundary that matters has far fewer digits. Beyond it a trailing
+// 1 stands for the dropped non-zero digits so that rounding still sees them.
+constexpr std::size_t kKeptDigits = 800;
+// Decimal exponents of the leading digit beyond which the value is certainly
+// outside Extended (and so far outside Single).
+constexpr std::int64_t kHugeLeadingExponent = 4940;
+constexpr std::int64_t kTinyLeadingExponent = -4960;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+struct TScannedNumber {
+  bool Negative = false;
+  std::string Significant;  // digits without leading zeros, at most kKeptDigits + 1
+  std::int64_t SignificantCount = 0;
+  bool DroppedNonZero = false;
+  std::int64_t FractionDigits = 0;
+  std::int64_t Exponent = 0;
+};
+
+class Scanner {
+ public:
+  explicit Scanner(std::string_view text) : text_(text) {}
+
+  bool Scan(TScannedNumber& number) {
+    while (Peek() == ' ') ++pos_;
+    if (AtEnd()) return false;
+    if (Peek() == '+' || Peek() == '-') {
+      number.Negative = Peek() == '-';
+      ++pos_;
+      if (AtEnd()) return false;
+    }
+    ScanDigits(number, false);
+    if (Peek() == '.') {
+      ++pos_;
+      ScanDigits(number, true);
+    }
+    if (Peek() == 'e' || Peek() == 'E') {
+      ++pos_;
+      if (!ScanExponent(number.Exponent)) return false;
+    }
+    return AtEnd();
+  }
+
+ private:
+  bool AtEnd() const { return pos_ >= text_.size(); }
+  char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
+
+  void ScanDigits(TScannedNumber& number, bool afterPoint) {
+    for (; !AtEnd() && IsDigit(Peek()); ++pos_) {
+      const char digit = Peek();
+      if (afterPoint) ++number.FractionDigits;
+      if (number.SignificantCount == 0 && digit == '0') continue;
+      ++number.SignificantCount;
+      if (number.Significant.size() < kKeptDigits) number.Significant += digit;
+      else if (digit != '0') number.DroppedNonZero = true;
+    }
+  }
+
+  bool ScanExponent(std::int64_t& exponent) {
+    bool negative = false;
+    if (Peek() == '+' || Peek() == '-') {
+      negative = Peek() == '-';
+      ++pos_;
+    }
+    if (!IsDigit(Peek())) return false;
+    std::int64_t value = 0;
+    for (; !AtEnd() && IsDigit(Peek()); ++pos_)
+      if (value < kExponentCap) value = value * 10 + (Peek() - '0');
+    exponent = negative ? -value : value;
+    return true;
+  }
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+Extended Signed(bool negative, Extended magnitude) { return negative ? -magnitude : magnitude; }
+
+// The magnitude digits × 10^power, correctly rounded to Extended.
+// Returns false when the value is too large for Extended.
+bool ToExtended(const TScannedNumber& number, std::int64_t power, Extended& value) {
+  std::string digits = number.Significant;
+  const auto dropped = static_cast<std::int64_t>(number.SignificantCount) - static_cast<std::int64_t>(digits.size());
+  std::int64_t scale = power + dropped;
+  if (number.DroppedNonZero) {
+    digits += '1';
+    --scale;
+  }
+  const std::int64_t leading = power + number.SignificantCount - 1;
+  if (leading > kHugeLeadingExponent) return false;
+  if (leading < kTinyLeadingExponent) {
+    value = 0;
+    return true;
+  }
+  digits += 'e';
+  digits += std::to_string(scale);
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    if (leading > 0) return false;
+    value = 0;  // below the smallest Extended
+  }
+  return true;
+}
+
+}  // namespace
+
+TNumberReading ReadStandardNumber(std::string_view text) {
+  TScannedNumber number;
+  if (!Scanner(text).Scan(number)) return {TNumberStatus::NotANumber, 0};
+
+  const std::int64_t power = number.Exponent - number.FractionDigits;
+  Extended magnitude = 0;
+  if (power >= kInfinitePower) {
+    magnitude = std::numeric_limits<Extended>::infinity();
+  } else if (power > -kInfinitePower && number.SignificantCount > 0) {
+    if (!ToExtended(number, power, magnitude)) return {TNumberStatus::Overflow, 0};
+  }
+  const Single stored = ToSingle(Signed(number.Negative, magnitude));
+  if (std::isinf(stored) && !std::isinf(magnitude)) return {TNumberStatus::Overflow, 0};
+  return {TNumberStatus::Valid, stored};
+}
+
+}  // namespace lqas
