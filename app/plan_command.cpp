@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <string>
+#include <string_view>
+#include <vector>
 #include <variant>
 
 #include "calc/plan_search.h"
@@ -78,6 +80,23 @@ int Calculate(const TCommandOptions& options, std::ostream& out, std::ostream& e
   return out ? 0 : kRejectedInput;
 }
 
+// CLI11 reads "--lower=" as a missing value, but an empty standard is a text
+// the window accepts (and rejects with its own message), so "--name=" is
+// handed on as "--name" followed by an empty argument.
+std::vector<std::string> SplitEmptyAssignments(int argc, const char* const* argv) {
+  std::vector<std::string> args;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (i > 0 && arg.starts_with("--") && arg.find('=') == arg.size() - 1) {
+      args.emplace_back(arg.substr(0, arg.size() - 1));
+      args.emplace_back();
+    } else {
+      args.emplace_back(arg);
+    }
+  }
+  return args;
+}
+
 }  // namespace
 
 int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -86,8 +105,11 @@ int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::os
                "lqas-plans");
   TCommandOptions options;
   DefineOptions(app, options);
+  const std::vector<std::string> args = SplitEmptyAssignments(argc, argv);
+  std::vector<const char*> argPointers;
+  for (const std::string& arg : args) argPointers.push_back(arg.c_str());
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(argPointers.size()), argPointers.data());
   } catch (const CLI::CallForHelp&) {
     out << app.help();
     return 0;

@@ -1,0 +1,135 @@
+// Runs the real lqas-plans executable, as a script would.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "calc/plan_search.h"
+#include "report/plan_report.h"
+
+namespace lqas {
+namespace {
+
+struct CliResult {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+std::string ShellQuoted(const std::string& arg) {
+  std::string quoted = "'";
+  for (char c : arg) {
+    if (c == '\'') quoted += "'\\''";
+    else quoted += c;
+  }
+  return quoted + "'";
+}
+
+CliResult RunCli(const std::vector<std::string>& args) {
+  const auto dir = std::filesystem::temp_directory_path();
+  const auto out = dir / ("lqas_cli_out_" + std::to_string(::getpid()));
+  const auto err = dir / ("lqas_cli_err_" + std::to_string(::getpid()));
+  std::string command = ShellQuoted(LQAS_PLANS_EXE);
+  for (const std::string& arg : args) command.append(" ").append(ShellQuoted(arg));
+  command.append(" >").append(ShellQuoted(out.string())).append(" 2>").append(ShellQuoted(err.string()));
+  command.append(" </dev/null");
+  const int status = std::system(command.c_str());
+  CliResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+  std::filesystem::remove(out);
+  std::filesystem::remove(err);
+  return result;
+}
+
+TEST(LqasPlans, WritesTheReportBytesWithCrLf) {
+  const CliResult result = RunCli({"--lower=6.3", "--upper", "30", "--lower-error=3"});
+  const TPlanCriteria criteria{6.3f, 30, "6.3", "30", 10, 3};
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, FormatPlanReport(criteria, FindSamplingPlans(criteria)));
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(LqasPlans, KeepsLeadingSpacesOfTheStandardTexts) {
+  const CliResult result = RunCli({"--lower= 5", "--upper=80"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_NE(result.out.find("    Lower standard :   5%\r\n"), std::string::npos) << result.out;
+}
+
+TEST(LqasPlans, WritesCsvWithLfLineEnds) {
+  const CliResult result = RunCli({"--lower=40", "--upper=60", "--upper-error=2", "--lower-error=2", "--format=csv"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "n,d,upper_risk,lower_risk\n95,47,2,2\n97,48,2,2\n99,49,2,2\n");
+}
+
+struct RejectionRow {
+  const char* name;
+  std::vector<std::string> args;
+  const char* message;
+};
+
+void PrintTo(const RejectionRow& row, std::ostream* os) { *os << row.name; }
+
+class RejectedInputs : public testing::TestWithParam<RejectionRow> {};
+
+TEST_P(RejectedInputs, PrintOnlyTheWindowsMessageAndExitWithOne) {
+  const CliResult result = RunCli(GetParam().args);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, std::string(GetParam().message) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RejectedInputs,
+    testing::Values(
+        RejectionRow{"empty_lower", {"--lower=", "--upper=50"}, "You must specify a number (%) for the lower level."},
+        RejectionRow{"negative_lower", {"--lower=-10", "--upper=-5"}, "You cannot enter percentages below zero"},
+        RejectionRow{"upper_above_99", {"--lower=20", "--upper=150"}, "Upper level may not exceed 99.0%."},
+        RejectionRow{"overflow", {"--lower=1e39", "--upper=50"}, "Floating point overflow."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UsageRow {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+void PrintTo(const UsageRow& row, std::ostream* os) { *os << row.name; }
+
+class UsageErrors : public testing::TestWithParam<UsageRow> {};
+
+TEST_P(UsageErrors, PrintTheUsageAndExitWithTwo) {
+  const CliResult result = RunCli(GetParam().args);
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find("--upper-error"), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UsageErrors,
+                         testing::Values(UsageRow{"missing_upper", {"--lower=5"}},
+                                         UsageRow{"error_level_zero", {"--lower=5", "--upper=50", "--upper-error=0"}},
+                                         UsageRow{"error_level_21", {"--lower=5", "--upper=50", "--lower-error=21"}},
+                                         UsageRow{"error_level_not_whole", {"--lower=5", "--upper=50", "--lower-error=2.5"}},
+                                         UsageRow{"unknown_format", {"--lower=5", "--upper=50", "--format=xml"}},
+                                         UsageRow{"unknown_option", {"--lower=5", "--upper=50", "--colour"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LqasPlans, AnswersHelpAndVersionOnStandardOutput) {
+  const CliResult help = RunCli({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("--lower"), std::string::npos);
+  const CliResult version = RunCli({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out.rfind("lqas-plans ", 0), 0u) << version.out;
+}
+
+}  // namespace
+}  // namespace lqas

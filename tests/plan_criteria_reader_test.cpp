@@ -1,0 +1,130 @@
+#include "ui/plan_criteria_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "ui/spin_value.h"
+
+namespace lqas {
+namespace {
+
+struct RejectionRow {
+  const char* name;
+  const char* lower;
+  const char* upper;
+  const char* message;
+  TInputField field;
+};
+
+void PrintTo(const RejectionRow& row, std::ostream* os) { *os << row.name; }
+
+class RejectedInputs : public testing::TestWithParam<RejectionRow> {};
+
+TEST_P(RejectedInputs, GiveTheFirstFailedChecksMessageAndField) {
+  const RejectionRow& row = GetParam();
+  const TCriteriaReading reading = ReadPlanCriteria(row.lower, row.upper, 10, 10);
+  ASSERT_TRUE(std::holds_alternative<TInputRejection>(reading));
+  EXPECT_EQ(std::get<TInputRejection>(reading), (TInputRejection{row.message, row.field}));
+}
+
+constexpr const char* kLowerNotANumber = "You must specify a number (%) for the lower level.";
+constexpr const char* kUpperNotANumber = "You must specify a number (%) for the upper level.";
+constexpr const char* kUpperBelowLower = "Upper level may not be less than lower level.";
+constexpr const char* kUpperAbove99 = "Upper level may not exceed 99.0%.";
+constexpr const char* kBelowZero = "You cannot enter percentages below zero";
+constexpr auto kLower = TInputField::txtLower;
+constexpr auto kUpper = TInputField::txtUpper;
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, RejectedInputs,
+    testing::Values(RejectionRow{"both_empty_names_the_lower_field", "", "", kLowerNotANumber, kLower},
+                    RejectionRow{"trailing_space_in_lower", "50 ", "60", kLowerNotANumber, kLower},
+                    RejectionRow{"comma_in_upper", "10", "12,5", kUpperNotANumber, kUpper},
+                    RejectionRow{"long_digit_run_then_bad_character", "10", "99999999999999999999999999x",
+                                 kUpperNotANumber, kUpper},
+                    RejectionRow{"upper_below_lower", "60", "50", kUpperBelowLower, kUpper},
+                    RejectionRow{"upper_above_99", "20", "150", kUpperAbove99, kUpper},
+                    RejectionRow{"upper_99_5", "20", "99.5", kUpperAbove99, kUpper},
+                    RejectionRow{"negative_standards_pass_checks_3_and_4", "-10", "-5", kBelowZero, kLower},
+                    RejectionRow{"infinite_upper_is_above_99", "10", "1e6000", kUpperAbove99, kUpper},
+                    RejectionRow{"infinite_lower_is_above_a_finite_upper", "1e6000", "50", kUpperBelowLower, kUpper},
+                    RejectionRow{"negative_infinite_lower_is_below_zero", "-1e6000", "50", kBelowZero, kLower}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadPlanCriteria, AcceptsBoundaryValuesAndEchoesTheTextsAsTyped) {
+  const TCriteriaReading reading = ReadPlanCriteria(" 0", "99.000001", 20, 1);
+  ASSERT_TRUE(std::holds_alternative<TPlanCriteria>(reading));
+  const auto& criteria = std::get<TPlanCriteria>(reading);
+  EXPECT_EQ(criteria.LowerStandard, 0.0f);
+  EXPECT_EQ(criteria.UpperStandard, 99.0f);
+  EXPECT_EQ(criteria.LowerText, " 0");
+  EXPECT_EQ(criteria.UpperText, "99.000001");
+  EXPECT_EQ(criteria.UpperErrorLimit, 20);
+  EXPECT_EQ(criteria.LowerErrorLimit, 1);
+}
+
+TEST(ReadPlanCriteria, AcceptsEqualStandards) {
+  EXPECT_TRUE(std::holds_alternative<TPlanCriteria>(ReadPlanCriteria("50", "5e1", 10, 10)));
+}
+
+struct OverflowRow {
+  const char* name;
+  const char* lower;
+  const char* upper;
+  bool overflow;
+};
+
+void PrintTo(const OverflowRow& row, std::ostream* os) { *os << row.name; }
+
+class OverflowOrder : public testing::TestWithParam<OverflowRow> {};
+
+// Reading goes lower text, lower value, upper text, upper value, checks.
+TEST_P(OverflowOrder, StopsWhereTheTextsAreConverted) {
+  const OverflowRow& row = GetParam();
+  const TCriteriaReading reading = ReadPlanCriteria(row.lower, row.upper, 10, 10);
+  EXPECT_EQ(std::holds_alternative<TInputOverflow>(reading), row.overflow);
+  if (row.overflow) {
+    EXPECT_EQ(std::get<TInputOverflow>(reading).Message, "Floating point overflow.");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverflowOrder,
+                         testing::Values(OverflowRow{"lower_overflows_before_the_upper_is_read", "1e39", "abc", true},
+                                         OverflowRow{"bad_lower_is_reported_before_upper_overflow", "abc", "1e39",
+                                                     false},
+                                         OverflowRow{"upper_overflows_before_the_range_checks", "-5", "4e38", true},
+                                         OverflowRow{"negative_overflow", "10", "-1e40", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SpinRow {
+  const char* name;
+  const char* text;
+  std::int32_t value;
+};
+
+void PrintTo(const SpinRow& row, std::ostream* os) { *os << row.name; }
+
+class SpinFieldTexts : public testing::TestWithParam<SpinRow> {};
+
+TEST_P(SpinFieldTexts, ReadAsTheirWholeNumberOrOne) {
+  EXPECT_EQ(SpinFieldValue(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpinFieldTexts,
+                         testing::Values(SpinRow{"plain", "15", 15}, SpinRow{"not_clamped", "35", 35},
+                                         SpinRow{"leading_space", " 7", 7}, SpinRow{"plus", "+7", 7},
+                                         SpinRow{"minus", "-3", -3}, SpinRow{"empty", "", 1},
+                                         SpinRow{"decimal", "2.5", 1}, SpinRow{"trailing_space", "7 ", 1},
+                                         SpinRow{"two_signs", "+-7", 1}, SpinRow{"beyond_32_bits", "99999999999", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ClampSpinFieldText, BringsWholeNumbersIntoRangeAndLeavesOtherTextAlone) {
+  std::int32_t value = 0;
+  EXPECT_TRUE(ClampSpinFieldText("35", value));
+  EXPECT_EQ(value, 20);
+  EXPECT_TRUE(ClampSpinFieldText("-4", value));
+  EXPECT_EQ(value, 1);
+  EXPECT_FALSE(ClampSpinFieldText("1.5", value));
+}
+
+}  // namespace
+}  // namespace lqas
