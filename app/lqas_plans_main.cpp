@@ -1,5 +1,9 @@
 #include <iostream>
 
+#include "app/memory_tuning.h"
 #include "app/plan_command.h"
 
-int main(int argc, char** argv) { return lqas::RunPlanCommand(argc, argv, std::cout, std::cerr); }
+int main(int argc, char** argv) {
+  lqas::KeepFreedMemoryForReuse();
+  return lqas::RunPlanCommand(argc, argv, std::cout, std::cerr);
+}

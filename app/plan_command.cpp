@@ -4,8 +4,8 @@
 #include <charconv>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <variant>
+#include <vector>
 
 #include "calc/plan_search.h"
 #include "report/plan_csv.h"
@@ -40,7 +40,7 @@ const CLI::Validator kErrorLevel(
     [](const std::string& text) {
       const std::int32_t value = ParseErrorLevel(text);
       return value >= kMinErrorLevel && value <= kMaxErrorLevel ? std::string()
-                                                                 : "must be a whole number from 1 to 20";
+                                                                : "must be a whole number from 1 to 20";
     },
     "1..20");
 
@@ -62,9 +62,9 @@ void DefineOptions(CLI::App& app, TCommandOptions& options) {
 }
 
 int Calculate(const TCommandOptions& options, std::ostream& out, std::ostream& err) {
-  const TCriteriaReading reading = ReadPlanCriteria(options.LowerText, options.UpperText,
-                                                    ParseErrorLevel(options.UpperError),
-                                                    ParseErrorLevel(options.LowerError));
+  const TCriteriaReading reading =
+      ReadPlanCriteria(options.LowerText, options.UpperText, ParseErrorLevel(options.UpperError),
+                       ParseErrorLevel(options.LowerError));
   if (const auto* rejection = std::get_if<TInputRejection>(&reading)) {
     err << rejection->Message << '\n';
     return kRejectedInput;
@@ -100,9 +100,10 @@ std::vector<std::string> SplitEmptyAssignments(int argc, const char* const* argv
 }  // namespace
 
 int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-  CLI::App app("Lists every LQAS sampling plan (n 10-99, decision rule d) whose two classification risks, "
-               "in whole percent, stay within the error levels.",
-               "lqas-plans");
+  CLI::App app(
+      "Lists every LQAS sampling plan (n 10-99, decision rule d) whose two classification risks, "
+      "in whole percent, stay within the error levels.",
+      "lqas-plans");
   TCommandOptions options;
   DefineOptions(app, options);
   const std::vector<std::string> args = SplitEmptyAssignments(argc, argv);

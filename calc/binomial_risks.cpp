@@ -32,6 +32,4 @@ TPlanRisks PlanRisks(std::int32_t n, std::int32_t d, Single qLower, Single qUppe
   return {LowerRiskFromCumulative(CumulativeBinomial(n, d, qLower)), CumulativeBinomial(n, d, qUpper)};
 }
 
-std::int64_t RiskPercent(Single risk) { return RoundToInt64(static_cast<Extended>(risk) * 100); }
-
 }  // namespace lqas

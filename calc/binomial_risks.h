@@ -4,6 +4,7 @@
 // step with the widths of extended_arithmetic.h. These are the defining,
 // uncached forms; plan_search.cpp reuses their building blocks on tables.
 
+#include <cfloat>
 #include <cstdint>
 
 #include "calc/extended_arithmetic.h"
@@ -35,11 +36,26 @@ inline Single AddBinomialTerm(Single sum, Extended coefficient, Extended qPower,
 Single CumulativeBinomial(std::int32_t n, std::int32_t d, Single q);
 
 // 1 − cumulative at Extended, stored as Single.
-inline Single LowerRiskFromCumulative(Single cumulative) { return ToSingle(1 - static_cast<Extended>(cumulative)); }
+inline Single LowerRiskFromCumulative(Single cumulative) {
+  return ToSingle(1 - static_cast<Extended>(cumulative));
+}
 
 TPlanRisks PlanRisks(std::int32_t n, std::int32_t d, Single qLower, Single qUpper);
 
-// Nearest whole percent of a risk; the product × 100 is exact at Extended.
-std::int64_t RiskPercent(Single risk);
+// Nearest whole percent of a risk, halves to even. A Single has 24 bits and
+// 100 needs 7, so risk × 100 is exact at Extended and equally exact in
+// double; where doubles are evaluated as doubles, adding and removing 2^52
+// rounds a value in [0, 2^51) to the nearest integer, ties to even, in one
+// step without a library call (this runs for every plan).
+inline std::int64_t RiskPercent(Single risk) {
+#if FLT_EVAL_METHOD == 0
+  const double percent = static_cast<double>(risk) * 100;
+  if (percent >= 0 && percent < 0x1p51) {
+    constexpr double kRoundingShift = 0x1p52;
+    return static_cast<std::int64_t>((percent + kRoundingShift) - kRoundingShift);
+  }
+#endif
+  return RoundToInt64(static_cast<Extended>(risk) * 100);
+}
 
 }  // namespace lqas

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #if !LQAS_HAS_X87
-#pragma message("No x87 extended format on this target: the widest floating type stands in, so results may differ from x87 builds in the last bit.")
+#pragma message( \
+    "No x87 extended format on this target: the widest floating type stands in, so results may differ from x87 builds in the last bit.")
 #endif
 
 namespace lqas {
@@ -87,6 +88,16 @@ Extended IntPower(Extended base, std::int32_t exponent) {
   return result;
 }
 
+#if LQAS_HAS_X87
+// fistp rounds by the FPU's mode, which is to nearest, ties to even; unlike
+// llrintl it needs no library call on the hot path.
+std::int64_t RoundToInt64(Extended x) {
+  std::int64_t r;
+  asm("fistpll %0" : "=m"(r) : "t"(x) : "st");
+  return r;
+}
+#else
 std::int64_t RoundToInt64(Extended x) { return std::llrint(x); }
+#endif
 
 }  // namespace lqas

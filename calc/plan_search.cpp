@@ -3,33 +3,49 @@
 #include <array>
 
 #include "calc/binomial_risks.h"
-#include "calc/cumulative_binomial_rows.h"
+#include "calc/cumulative_binomial_table.h"
 
 namespace lqas {
 
+namespace {
+
+// Accepted plans are gathered compactly first so that the result is
+// allocated once at its final size. n, d and percentages all fit a byte.
+struct CompactPlan {
+  std::uint8_t n, d, upper, lower;
+};
+
+TSamplingPlans Expand(const std::array<CompactPlan, kPlanCount>& accepted, std::size_t count) {
+  TSamplingPlans plans;
+  plans.reserve(count);
+  for (std::size_t k = 0; k < count; ++k)
+    plans.push_back({accepted[k].n, accepted[k].d, accepted[k].upper, accepted[k].lower});
+  return plans;
+}
+
+}  // namespace
+
 TSamplingPlans FindSamplingPlans(const TPlanCriteria& criteria, const std::function<void()>& onProgress) {
-  const CumulativeBinomialRows lowerRows(QFromStandard(criteria.LowerStandard));
-  const CumulativeBinomialRows upperRows(QFromStandard(criteria.UpperStandard));
+  const CumulativeBinomialTable lowerSums(QFromStandard(criteria.LowerStandard));
+  const CumulativeBinomialTable upperSums(QFromStandard(criteria.UpperStandard));
   // The limits are compared as reals, so they are held as Single.
   const Extended lowerLimit = static_cast<Single>(criteria.LowerErrorLimit);
   const Extended upperLimit = static_cast<Single>(criteria.UpperErrorLimit);
 
-  TSamplingPlans plans;
-  std::array<Single, kMaxSampleSize + 1> lowerSums{};
-  std::array<Single, kMaxSampleSize + 1> upperSums{};
+  std::array<CompactPlan, kPlanCount> accepted;
+  std::size_t count = 0;
   for (std::int32_t n = kMinSampleSize; n <= kMaxSampleSize; ++n) {
-    lowerRows.Fill(n, lowerSums);
-    upperRows.Fill(n, upperSums);
     for (std::int32_t d = 0; d <= n; ++d) {
-      const std::int64_t lower = RiskPercent(LowerRiskFromCumulative(lowerSums[d]));
+      const std::int64_t lower = RiskPercent(LowerRiskFromCumulative(lowerSums.At(n, d)));
       if (static_cast<Extended>(lower) > lowerLimit) continue;
-      const std::int64_t upper = RiskPercent(upperSums[d]);
+      const std::int64_t upper = RiskPercent(upperSums.At(n, d));
       if (static_cast<Extended>(upper) > upperLimit) continue;
-      plans.push_back({n, d, upper, lower});
+      accepted[count++] = {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(d),
+                           static_cast<std::uint8_t>(upper), static_cast<std::uint8_t>(lower)};
     }
     if (onProgress) onProgress();
   }
-  return plans;
+  return Expand(accepted, count);
 }
 
 }  // namespace lqas

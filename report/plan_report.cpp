@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "calc/binomial_risks.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kRule = "---------------------------";
 constexpr std::size_t kRowLength = 32;
+constexpr std::string_view kBlankRow = "                                \r\n";
+static_assert(kBlankRow.size() == kRowLength + kLineEnd.size());
 
 void AppendLine(std::string& out, std::string_view line) {
   out += line;
@@ -43,23 +46,25 @@ void AppendLimitLine(std::string& out, std::string_view label, std::int32_t limi
   out += kLineEnd;
 }
 
-// Right-aligns a percentage in three places, then "%" and five spaces.
-void AppendPercentField(std::string& out, std::int64_t percent) {
-  if (percent < 10) out += "  ";
-  else if (percent < 100) out += ' ';
-  AppendNumber(out, percent);
-  out += "%     ";
+// Writes the digits of value so that the last one stands just before end.
+void WriteRightAligned(char* end, std::int64_t value) {
+  do {
+    *--end = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
 }
 
-void AppendPlanRow(std::string& out, const TSamplingPlan& plan) {
-  AppendNumber(out, plan.SampleSize);
-  out += "     ";
-  if (plan.DecisionRule < 10) out += ' ';
-  AppendNumber(out, plan.DecisionRule);
-  out += "     ";
-  AppendPercentField(out, plan.UpperRisk);
-  AppendPercentField(out, plan.LowerRisk);
-  out += kLineEnd;
+// Rows are the bulk of a large report, so each is laid out in place: n in
+// columns 1-2, d ending in column 9, the percent signs in columns 18 and 27
+// under "Upper" and "Lower", spaces everywhere else.
+void WritePlanRow(char* row, const TSamplingPlan& plan) {
+  std::memcpy(row, kBlankRow.data(), kBlankRow.size());
+  WriteRightAligned(row + 2, plan.SampleSize);
+  WriteRightAligned(row + 9, plan.DecisionRule);
+  WriteRightAligned(row + 17, plan.UpperRisk);
+  row[17] = '%';
+  WriteRightAligned(row + 26, plan.LowerRisk);
+  row[26] = '%';
 }
 
 void AppendHeading(std::string& out, const TPlanCriteria& criteria) {
@@ -76,7 +81,12 @@ void AppendHeading(std::string& out, const TPlanCriteria& criteria) {
 void AppendPlanTable(std::string& out, const TSamplingPlans& plans) {
   AppendLine(out, " n      d    Upper    Lower");
   AppendLine(out, kRule);
-  for (const TSamplingPlan& plan : plans) AppendPlanRow(out, plan);
+  std::size_t at = out.size();
+  out.resize(at + plans.size() * kBlankRow.size());
+  for (const TSamplingPlan& plan : plans) {
+    WritePlanRow(out.data() + at, plan);
+    at += kBlankRow.size();
+  }
   AppendLine(out, kRule);
   AppendLine(out, "");
 }
@@ -93,10 +103,12 @@ void AppendNoPlansBlock(std::string& out) {
 
 std::string FormatPlanReport(const TPlanCriteria& criteria, const TSamplingPlans& plans) {
   std::string out;
-  out.reserve(512 + criteria.LowerText.size() + criteria.UpperText.size() + plans.size() * (kRowLength + 2));
+  out.reserve(512 + criteria.LowerText.size() + criteria.UpperText.size() + plans.size() * kBlankRow.size());
   AppendHeading(out, criteria);
-  if (plans.empty()) AppendNoPlansBlock(out);
-  else AppendPlanTable(out, plans);
+  if (plans.empty())
+    AppendNoPlansBlock(out);
+  else
+    AppendPlanTable(out, plans);
   return out;
 }
 

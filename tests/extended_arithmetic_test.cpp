@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "calc/binomial_risks.h"
-#include "calc/cumulative_binomial_rows.h"
+#include "calc/cumulative_binomial_table.h"
 
 namespace lqas {
 namespace {
@@ -45,20 +45,22 @@ TEST_P(IntPowerRows, GivesTheExactPower) {
   EXPECT_EQ(IntPower(row.base, row.exponent), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IntPowerRows,
-    testing::Values(PowerRow{"zero_to_the_zero_is_one", 0, 0, 1}, PowerRow{"anything_to_the_zero_is_one", 0.3L, 0, 1},
-                    PowerRow{"zero_base_is_zero", 0, 5, 0}, PowerRow{"first_power_is_the_base", 0.3L, 1, 0.3L},
-                    PowerRow{"powers_of_two_are_exact", 2, 63, 9223372036854775808.0L},
-                    PowerRow{"half_to_the_99th", 0.5L, 99, std::ldexp(1.0L, -99)},
-                    PowerRow{"one_stays_one", 1, 99, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, IntPowerRows,
+                         testing::Values(PowerRow{"zero_to_the_zero_is_one", 0, 0, 1},
+                                         PowerRow{"anything_to_the_zero_is_one", 0.3L, 0, 1},
+                                         PowerRow{"zero_base_is_zero", 0, 5, 0},
+                                         PowerRow{"first_power_is_the_base", 0.3L, 1, 0.3L},
+                                         PowerRow{"powers_of_two_are_exact", 2, 63, 9223372036854775808.0L},
+                                         PowerRow{"half_to_the_99th", 0.5L, 99, std::ldexp(1.0L, -99)},
+                                         PowerRow{"one_stays_one", 1, 99, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(IntPowerTable, MatchesIntPowerForEveryExponentBitForBit) {
   for (Extended base : {0.0L, 1.0L, 0.05L, 0.937L, 0.3L, 1 - static_cast<Extended>(QFromStandard(6.3f)),
                         static_cast<Extended>(QFromStandard(95.0f))}) {
     const auto table = IntPowerTable(base);
-    for (std::int32_t e = 0; e <= kMaxSampleSize; ++e) EXPECT_EQ(table[e], IntPower(base, e)) << base << "^" << e;
+    for (std::int32_t e = 0; e <= kMaxSampleSize; ++e)
+      EXPECT_EQ(table[e], IntPower(base, e)) << base << "^" << e;
   }
 }
 

@@ -30,8 +30,10 @@ std::string ReadFile(const std::filesystem::path& path) {
 std::string ShellQuoted(const std::string& arg) {
   std::string quoted = "'";
   for (char c : arg) {
-    if (c == '\'') quoted += "'\\''";
-    else quoted += c;
+    if (c == '\'')
+      quoted += "'\\''";
+    else
+      quoted += c;
   }
   return quoted + "'";
 }
@@ -66,7 +68,8 @@ TEST(LqasPlans, KeepsLeadingSpacesOfTheStandardTexts) {
 }
 
 TEST(LqasPlans, WritesCsvWithLfLineEnds) {
-  const CliResult result = RunCli({"--lower=40", "--upper=60", "--upper-error=2", "--lower-error=2", "--format=csv"});
+  const CliResult result =
+      RunCli({"--lower=40", "--upper=60", "--upper-error=2", "--lower-error=2", "--format=csv"});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, "n,d,upper_risk,lower_risk\n95,47,2,2\n97,48,2,2\n99,49,2,2\n");
 }
@@ -91,8 +94,10 @@ TEST_P(RejectedInputs, PrintOnlyTheWindowsMessageAndExitWithOne) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RejectedInputs,
     testing::Values(
-        RejectionRow{"empty_lower", {"--lower=", "--upper=50"}, "You must specify a number (%) for the lower level."},
-        RejectionRow{"negative_lower", {"--lower=-10", "--upper=-5"}, "You cannot enter percentages below zero"},
+        RejectionRow{
+            "empty_lower", {"--lower=", "--upper=50"}, "You must specify a number (%) for the lower level."},
+        RejectionRow{
+            "negative_lower", {"--lower=-10", "--upper=-5"}, "You cannot enter percentages below zero"},
         RejectionRow{"upper_above_99", {"--lower=20", "--upper=150"}, "Upper level may not exceed 99.0%."},
         RejectionRow{"overflow", {"--lower=1e39", "--upper=50"}, "Floating point overflow."}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -113,14 +118,15 @@ TEST_P(UsageErrors, PrintTheUsageAndExitWithTwo) {
   EXPECT_NE(result.err.find("--upper-error"), std::string::npos) << result.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UsageErrors,
-                         testing::Values(UsageRow{"missing_upper", {"--lower=5"}},
-                                         UsageRow{"error_level_zero", {"--lower=5", "--upper=50", "--upper-error=0"}},
-                                         UsageRow{"error_level_21", {"--lower=5", "--upper=50", "--lower-error=21"}},
-                                         UsageRow{"error_level_not_whole", {"--lower=5", "--upper=50", "--lower-error=2.5"}},
-                                         UsageRow{"unknown_format", {"--lower=5", "--upper=50", "--format=xml"}},
-                                         UsageRow{"unknown_option", {"--lower=5", "--upper=50", "--colour"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UsageErrors,
+    testing::Values(UsageRow{"missing_upper", {"--lower=5"}},
+                    UsageRow{"error_level_zero", {"--lower=5", "--upper=50", "--upper-error=0"}},
+                    UsageRow{"error_level_21", {"--lower=5", "--upper=50", "--lower-error=21"}},
+                    UsageRow{"error_level_not_whole", {"--lower=5", "--upper=50", "--lower-error=2.5"}},
+                    UsageRow{"unknown_format", {"--lower=5", "--upper=50", "--format=xml"}},
+                    UsageRow{"unknown_option", {"--lower=5", "--upper=50", "--colour"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LqasPlans, AnswersHelpAndVersionOnStandardOutput) {
   const CliResult help = RunCli({"--help"});

@@ -36,18 +36,19 @@ constexpr auto kUpper = TInputField::txtUpper;
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, RejectedInputs,
-    testing::Values(RejectionRow{"both_empty_names_the_lower_field", "", "", kLowerNotANumber, kLower},
-                    RejectionRow{"trailing_space_in_lower", "50 ", "60", kLowerNotANumber, kLower},
-                    RejectionRow{"comma_in_upper", "10", "12,5", kUpperNotANumber, kUpper},
-                    RejectionRow{"long_digit_run_then_bad_character", "10", "99999999999999999999999999x",
-                                 kUpperNotANumber, kUpper},
-                    RejectionRow{"upper_below_lower", "60", "50", kUpperBelowLower, kUpper},
-                    RejectionRow{"upper_above_99", "20", "150", kUpperAbove99, kUpper},
-                    RejectionRow{"upper_99_5", "20", "99.5", kUpperAbove99, kUpper},
-                    RejectionRow{"negative_standards_pass_checks_3_and_4", "-10", "-5", kBelowZero, kLower},
-                    RejectionRow{"infinite_upper_is_above_99", "10", "1e6000", kUpperAbove99, kUpper},
-                    RejectionRow{"infinite_lower_is_above_a_finite_upper", "1e6000", "50", kUpperBelowLower, kUpper},
-                    RejectionRow{"negative_infinite_lower_is_below_zero", "-1e6000", "50", kBelowZero, kLower}),
+    testing::Values(
+        RejectionRow{"both_empty_names_the_lower_field", "", "", kLowerNotANumber, kLower},
+        RejectionRow{"trailing_space_in_lower", "50 ", "60", kLowerNotANumber, kLower},
+        RejectionRow{"comma_in_upper", "10", "12,5", kUpperNotANumber, kUpper},
+        RejectionRow{"long_digit_run_then_bad_character", "10", "99999999999999999999999999x",
+                     kUpperNotANumber, kUpper},
+        RejectionRow{"upper_below_lower", "60", "50", kUpperBelowLower, kUpper},
+        RejectionRow{"upper_above_99", "20", "150", kUpperAbove99, kUpper},
+        RejectionRow{"upper_99_5", "20", "99.5", kUpperAbove99, kUpper},
+        RejectionRow{"negative_standards_pass_checks_3_and_4", "-10", "-5", kBelowZero, kLower},
+        RejectionRow{"infinite_upper_is_above_99", "10", "1e6000", kUpperAbove99, kUpper},
+        RejectionRow{"infinite_lower_is_above_a_finite_upper", "1e6000", "50", kUpperBelowLower, kUpper},
+        RejectionRow{"negative_infinite_lower_is_below_zero", "-1e6000", "50", kBelowZero, kLower}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadPlanCriteria, AcceptsBoundaryValuesAndEchoesTheTextsAsTyped) {
@@ -87,13 +88,13 @@ TEST_P(OverflowOrder, StopsWhereTheTextsAreConverted) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OverflowOrder,
-                         testing::Values(OverflowRow{"lower_overflows_before_the_upper_is_read", "1e39", "abc", true},
-                                         OverflowRow{"bad_lower_is_reported_before_upper_overflow", "abc", "1e39",
-                                                     false},
-                                         OverflowRow{"upper_overflows_before_the_range_checks", "-5", "4e38", true},
-                                         OverflowRow{"negative_overflow", "10", "-1e40", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverflowOrder,
+    testing::Values(OverflowRow{"lower_overflows_before_the_upper_is_read", "1e39", "abc", true},
+                    OverflowRow{"bad_lower_is_reported_before_upper_overflow", "abc", "1e39", false},
+                    OverflowRow{"upper_overflows_before_the_range_checks", "-5", "4e38", true},
+                    OverflowRow{"negative_overflow", "10", "-1e40", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct SpinRow {
   const char* name;
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpinFieldTexts,
                                          SpinRow{"leading_space", " 7", 7}, SpinRow{"plus", "+7", 7},
                                          SpinRow{"minus", "-3", -3}, SpinRow{"empty", "", 1},
                                          SpinRow{"decimal", "2.5", 1}, SpinRow{"trailing_space", "7 ", 1},
-                                         SpinRow{"two_signs", "+-7", 1}, SpinRow{"beyond_32_bits", "99999999999", 1}),
+                                         SpinRow{"two_signs", "+-7", 1},
+                                         SpinRow{"beyond_32_bits", "99999999999", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClampSpinFieldText, BringsWholeNumbersIntoRangeAndLeavesOtherTextAlone) {

@@ -44,7 +44,8 @@ TEST(FormatPlanReport, WritesTheNoPlansBlockForAnEmptyList) {
 
 TEST(FormatPlanReport, ReportsARealSearchByteForByte) {
   const TPlanCriteria criteria = Criteria(40, "40", 60, "60", 2, 2);
-  EXPECT_EQ(FormatPlanReport(criteria, FindSamplingPlans(criteria)), ReadGolden("standards_40_60_errors_2_2.txt"));
+  EXPECT_EQ(FormatPlanReport(criteria, FindSamplingPlans(criteria)),
+            ReadGolden("standards_40_60_errors_2_2.txt"));
 }
 
 struct HeadingRow {
@@ -65,20 +66,22 @@ TEST_P(HeadingLines, FillFromTheStoredValueAndEchoTheTypedText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HeadingLines,
-    testing::Values(
-        HeadingRow{"single_digit_standard_gets_a_space", Criteria(5, "5", 50, "50", 10, 10), 3,
-                   "    Lower standard :  5%"},
-        HeadingRow{"standard_of_ten_gets_none", Criteria(10, "10", 50, "50", 10, 10), 3, "    Lower standard : 10%"},
-        HeadingRow{"fraction_below_ten_gets_a_space", Criteria(9.5f, "9.5", 50, "50", 10, 10), 3,
-                   "    Lower standard :  9.5%"},
-        HeadingRow{"text_stored_as_ten_gets_none", Criteria(10, "9.99999999", 50, "50", 10, 10), 3,
-                   "    Lower standard : 9.99999999%"},
-        HeadingRow{"leading_space_is_kept_beside_the_fill", Criteria(5, " 5", 50, "50", 10, 10), 3,
-                   "    Lower standard :   5%"},
-        HeadingRow{"upper_standard_follows_the_same_rule", Criteria(1, "1", 7, "7e0", 10, 10), 4,
-                   "    Upper standard :  7e0%"},
-        HeadingRow{"error_level_nine_gets_a_space", Criteria(1, "1", 7, "7", 9, 10), 5, "    Upper error <= :  9%"},
-        HeadingRow{"error_level_ten_gets_none", Criteria(1, "1", 7, "7", 9, 10), 6, "    Lower error <= : 10%"}),
+    testing::Values(HeadingRow{"single_digit_standard_gets_a_space", Criteria(5, "5", 50, "50", 10, 10), 3,
+                               "    Lower standard :  5%"},
+                    HeadingRow{"standard_of_ten_gets_none", Criteria(10, "10", 50, "50", 10, 10), 3,
+                               "    Lower standard : 10%"},
+                    HeadingRow{"fraction_below_ten_gets_a_space", Criteria(9.5f, "9.5", 50, "50", 10, 10), 3,
+                               "    Lower standard :  9.5%"},
+                    HeadingRow{"text_stored_as_ten_gets_none", Criteria(10, "9.99999999", 50, "50", 10, 10),
+                               3, "    Lower standard : 9.99999999%"},
+                    HeadingRow{"leading_space_is_kept_beside_the_fill", Criteria(5, " 5", 50, "50", 10, 10),
+                               3, "    Lower standard :   5%"},
+                    HeadingRow{"upper_standard_follows_the_same_rule", Criteria(1, "1", 7, "7e0", 10, 10), 4,
+                               "    Upper standard :  7e0%"},
+                    HeadingRow{"error_level_nine_gets_a_space", Criteria(1, "1", 7, "7", 9, 10), 5,
+                               "    Upper error <= :  9%"},
+                    HeadingRow{"error_level_ten_gets_none", Criteria(1, "1", 7, "7", 9, 10), 6,
+                               "    Lower error <= : 10%"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatPlanReport, KeepsRowsAt32CharactersWhenARiskIs100) {
@@ -100,7 +103,8 @@ TEST(FormatPlanReport, MakesWholeNumberHeadingLinesAsWideAsTheTitle) {
 }
 
 TEST(FormatPlanCsv, WritesAHeaderAndOneLinePerPlan) {
-  EXPECT_EQ(FormatPlanCsv({{12, 3, 7, 9}, {99, 99, 100, 0}}), "n,d,upper_risk,lower_risk\n12,3,7,9\n99,99,100,0\n");
+  EXPECT_EQ(FormatPlanCsv({{12, 3, 7, 9}, {99, 99, 100, 0}}),
+            "n,d,upper_risk,lower_risk\n12,3,7,9\n99,99,100,0\n");
   EXPECT_EQ(FormatPlanCsv({}), "n,d,upper_risk,lower_risk\n");
 }
 

@@ -9,7 +9,8 @@
 namespace lqas {
 
 void PrintTo(const TPlanCriteria& c, std::ostream* os) {
-  *os << c.LowerStandard << "/" << c.UpperStandard << " errors " << c.UpperErrorLimit << "/" << c.LowerErrorLimit;
+  *os << c.LowerStandard << "/" << c.UpperStandard << " errors " << c.UpperErrorLimit << "/"
+      << c.LowerErrorLimit;
 }
 
 namespace {
@@ -19,8 +20,9 @@ TPlanCriteria Criteria(float lower, float upper, std::int32_t upperError, std::i
 }
 
 const TSamplingPlan* FindPlan(const TSamplingPlans& plans, std::int32_t n, std::int32_t d) {
-  const auto it = std::find_if(plans.begin(), plans.end(),
-                               [&](const TSamplingPlan& p) { return p.SampleSize == n && p.DecisionRule == d; });
+  const auto it = std::find_if(plans.begin(), plans.end(), [&](const TSamplingPlan& p) {
+    return p.SampleSize == n && p.DecisionRule == d;
+  });
   return it == plans.end() ? nullptr : &*it;
 }
 
@@ -55,7 +57,8 @@ TEST(FindSamplingPlans, ReportsProgressNinetyTimesEvenWhenNothingIsFound) {
 TEST(FindSamplingPlans, GivesEveryPlanALowerRiskOfZeroAtALowerStandardOfZero) {
   const TSamplingPlans plans = FindSamplingPlans(Criteria(0, 50, 10, 10));
   ASSERT_FALSE(plans.empty());
-  for (const TSamplingPlan& plan : plans) EXPECT_EQ(plan.LowerRisk, 0) << plan.SampleSize << "," << plan.DecisionRule;
+  for (const TSamplingPlan& plan : plans)
+    EXPECT_EQ(plan.LowerRisk, 0) << plan.SampleSize << "," << plan.DecisionRule;
 }
 
 TEST(FindSamplingPlans, OrdersByNThenDAndListsSeveralDForOneN) {
@@ -83,8 +86,8 @@ TEST_P(SearchMatchesTheLiteralSearch, PlanForPlan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Criteria, SearchMatchesTheLiteralSearch,
-                         testing::Values(Criteria(0, 99, 20, 20), Criteria(6.3f, 30, 10, 3), Criteria(50, 80, 10, 10),
-                                         Criteria(95, 95, 20, 20)));
+                         testing::Values(Criteria(0, 99, 20, 20), Criteria(6.3f, 30, 10, 3),
+                                         Criteria(50, 80, 10, 10), Criteria(95, 95, 20, 20)));
 
 }  // namespace
 }  // namespace lqas

@@ -19,10 +19,11 @@ TCriteriaReading ReadPlanCriteria(std::string_view lowerText, std::string_view u
   if (upper.Value < lower.Value)
     return TInputRejection{"Upper level may not be less than lower level.", TInputField::txtUpper};
   if (upper.Value > 99) return TInputRejection{"Upper level may not exceed 99.0%.", TInputField::txtUpper};
-  if (lower.Value < 0) return TInputRejection{"You cannot enter percentages below zero", TInputField::txtLower};
+  if (lower.Value < 0)
+    return TInputRejection{"You cannot enter percentages below zero", TInputField::txtLower};
 
-  return TPlanCriteria{lower.Value,          upper.Value,    std::string(lowerText),
-                       std::string(upperText), upperErrorValue, lowerErrorValue};
+  return TPlanCriteria{lower.Value,     upper.Value,    std::string(lowerText), std::string(upperText),
+                       upperErrorValue, lowerErrorValue};
 }
 
 }  // namespace lqas

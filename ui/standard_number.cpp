@@ -70,8 +70,10 @@ class Scanner {
       if (afterPoint) ++number.FractionDigits;
       if (number.SignificantCount == 0 && digit == '0') continue;
       ++number.SignificantCount;
-      if (number.Significant.size() < kKeptDigits) number.Significant += digit;
-      else if (digit != '0') number.DroppedNonZero = true;
+      if (number.Significant.size() < kKeptDigits)
+        number.Significant += digit;
+      else if (digit != '0')
+        number.DroppedNonZero = true;
     }
   }
 
@@ -99,7 +101,8 @@ Extended Signed(bool negative, Extended magnitude) { return negative ? -magnitud
 // Returns false when the value is too large for Extended.
 bool ToExtended(const TScannedNumber& number, std::int64_t power, Extended& value) {
   std::string digits = number.Significant;
-  const auto dropped = static_cast<std::int64_t>(number.SignificantCount) - static_cast<std::int64_t>(digits.size());
+  const auto dropped =
+      static_cast<std::int64_t>(number.SignificantCount) - static_cast<std::int64_t>(digits.size());
   std::int64_t scale = power + dropped;
   if (number.DroppedNonZero) {
     digits += '1';

@@ -1,9 +1,8 @@
-#include "calc/cumulative_binomial_rows.h"
+#include "calc/cumulative_binomial_table.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cstring>
 #include <sstream>
 
 #include "calc/binomial_risks.h"
@@ -28,19 +27,16 @@ class TabulatedSumsMatchTheUncachedForm : public testing::TestWithParam<float> {
 
 TEST_P(TabulatedSumsMatchTheUncachedForm, ForAllPairsBitForBit) {
   const Single q = QFromStandard(GetParam());
-  const CumulativeBinomialRows rows(q);
-  std::array<Single, kMaxSampleSize + 1> sums{};
-  for (std::int32_t n = kMinSampleSize; n <= kMaxSampleSize; ++n) {
-    rows.Fill(n, sums);
+  const CumulativeBinomialTable table(q);
+  for (std::int32_t n = kMinSampleSize; n <= kMaxSampleSize; ++n)
     for (std::int32_t d = 0; d <= n; ++d)
-      ASSERT_EQ(Bits(sums[d]), Bits(CumulativeBinomial(n, d, q))) << "n=" << n << " d=" << d;
-  }
+      ASSERT_EQ(Bits(table.At(n, d)), Bits(CumulativeBinomial(n, d, q))) << "n=" << n << " d=" << d;
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, TabulatedSumsMatchTheUncachedForm,
-                         testing::Values(0.0f, 0.001f, 0.5f, 1.0f, 2.75f, 5.0f, 6.3f, 9.99f, 10.0f, 12.5f, 17.3f,
-                                         23.45f, 30.0f, 33.333f, 41.7f, 50.0f, 61.25f, 66.6f, 72.9f, 80.0f, 88.8f,
-                                         95.0f, 98.76f, 99.0f),
+                         testing::Values(0.0f, 0.001f, 0.5f, 1.0f, 2.75f, 5.0f, 6.3f, 9.99f, 10.0f, 12.5f,
+                                         17.3f, 23.45f, 30.0f, 33.333f, 41.7f, 50.0f, 61.25f, 66.6f, 72.9f,
+                                         80.0f, 88.8f, 95.0f, 98.76f, 99.0f),
                          [](const auto& info) { return Name(info.param); });
 
 }  // namespace

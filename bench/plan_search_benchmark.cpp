@@ -1,0 +1,64 @@
+// The shipped search + report against the literal, uncached search, on the
+// largest case (about 4,800 plans) and a typical one.
+
+#include <benchmark/benchmark.h>
+
+#include "app/memory_tuning.h"
+#include "calc/plan_search.h"
+#include "report/plan_report.h"
+#include "tests/reference/literal_plan_search.h"
+
+namespace {
+
+const lqas::TPlanCriteria kLargest{0, 99, "0", "99", 20, 20};
+const lqas::TPlanCriteria kTypical{50, 80, "50", "80", 10, 10};
+
+void ShippedSearchAndReport(benchmark::State& state, const lqas::TPlanCriteria& criteria) {
+  for (auto _ : state) {
+    int progress = 0;
+    const lqas::TSamplingPlans plans = lqas::FindSamplingPlans(criteria, [&] { ++progress; });
+    std::string report = lqas::FormatPlanReport(criteria, plans);
+    benchmark::DoNotOptimize(report);
+    state.counters["plans"] = static_cast<double>(plans.size());
+  }
+}
+
+void LiteralSearchAndReport(benchmark::State& state, const lqas::TPlanCriteria& criteria) {
+  for (auto _ : state) {
+    const lqas::TSamplingPlans plans = lqas::reference::LiteralFindSamplingPlans(criteria);
+    std::string report = lqas::FormatPlanReport(criteria, plans);
+    benchmark::DoNotOptimize(report);
+    state.counters["plans"] = static_cast<double>(plans.size());
+  }
+}
+
+BENCHMARK_CAPTURE(ShippedSearchAndReport, largest, kLargest)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(ShippedSearchAndReport, typical, kTypical)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(LiteralSearchAndReport, largest, kLargest)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(LiteralSearchAndReport, typical, kTypical)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+// Measured with the allocator set up as the executables set it.
+int main(int argc, char** argv) {
+  lqas::KeepFreedMemoryForReuse();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

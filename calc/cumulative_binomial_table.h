@@ -1,0 +1,42 @@
+#pragma once
+
+// CumulativeBinomial(n, d, Q) for every plan (n 10 … 99, d 0 … n) of one Q,
+// bit for bit the same as the uncached form: ln k!, C(n, i) and the integer
+// powers are pure functions of their arguments, so tabulating them changes
+// no bit, and the sum for d is the sum for d − 1 plus the term i = d in the
+// same order.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "calc/extended_arithmetic.h"
+#include "calc/sampling_plan.h"
+
+namespace lqas {
+
+inline constexpr std::int32_t kPowerTableSize = kMaxSampleSize + 1;
+
+// IntPower(base, e) for e = 0 … kMaxSampleSize. IntPower(b, e) is
+// IntPower(b, e without its top bit) × b^(2^top), the same multiplications in
+// the same order, so each entry costs one multiplication.
+std::array<Extended, kPowerTableSize> IntPowerTable(Extended base);
+
+inline constexpr std::size_t kPlanCount = 4995;  // d = 0 … n for n = 10 … 99
+
+class CumulativeBinomialTable {
+ public:
+  explicit CumulativeBinomialTable(Single q);
+
+  Single At(std::int32_t n, std::int32_t d) const { return sums_[RowStart(n) + d]; }
+
+ private:
+  static constexpr std::size_t RowStart(std::int32_t n) {
+    // Rows 10 … n−1 hold 11 + … + n sums.
+    return static_cast<std::size_t>((n * (n + 1) - kMinSampleSize * (kMinSampleSize + 1)) / 2);
+  }
+
+  std::array<Single, kPlanCount> sums_;
+};
+
+}  // namespace lqas
