@@ -84,3 +84,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, RiskPercentRows,
 
 }  // namespace
 }  // namespace lqas
+
+namespace lqas {
+namespace {
+
+// RiskPercent takes a shortcut through double; around every half percent,
+// where rounding decides, it must agree with rounding the Extended product.
+TEST(RiskPercent, AgreesWithTheExtendedProductAroundEveryHalfPercent) {
+  for (int k = 0; k <= 100; ++k) {
+    float x = static_cast<float>((k + 0.5) / 100);
+    for (int step = 0; step < 64; ++step) x = std::nextafter(x, 0.0f);
+    for (int step = 0; step < 128; ++step, x = std::nextafter(x, 2.0f))
+      ASSERT_EQ(RiskPercent(x), RoundToInt64(static_cast<Extended>(x) * 100)) << x;
+  }
+  for (float tiny : {0.0f, std::numeric_limits<float>::denorm_min(), 1e-30f})
+    EXPECT_EQ(RiskPercent(tiny), 0);
+}
+
+}  // namespace
+}  // namespace lqas
