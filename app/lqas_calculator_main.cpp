@@ -1,0 +1,12 @@
+#include "app/memory_tuning.h"
+#include "ui/frm_vantomir.h"
+#include "ui/lqas_application.h"
+
+int main(int argc, char** argv) {
+  lqas::KeepFreedMemoryForReuse();
+  lqas::TLqasApplication application(argc, argv);
+  application.setWindowIcon(QIcon(QStringLiteral(":/lqas-calculator.png")));
+  lqas::TfrmVantomir frmVantomir;
+  frmVantomir.show();
+  return application.exec();
+}

@@ -1,0 +1,33 @@
+#include "modal_box_watcher.h"
+
+#include <QApplication>
+#include <QTest>
+
+ModalBoxWatcher::ModalBoxWatcher() {
+  connect(&timer_, &QTimer::timeout, this, &ModalBoxWatcher::poll);
+  timer_.start(10);
+}
+
+void ModalBoxWatcher::expectBox(int closingKey) { closingKey_ = closingKey; }
+
+int ModalBoxWatcher::unexpectedCount() const {
+  int count = 0;
+  for (const SeenBox& box : seen_) count += box.expected ? 0 : 1;
+  return count;
+}
+
+void ModalBoxWatcher::poll() {
+  QWidget* modal = QApplication::activeModalWidget();
+  auto* box = qobject_cast<QMessageBox*>(modal);
+  if (!box || !box->isVisible()) {
+    if (modal) modal->close();
+    return;
+  }
+  const bool expected = closingKey_ != 0;
+  SeenBox seen{box->windowTitle(), box->text(), box->icon(), expected, false};
+  QTest::keyClick(box, static_cast<Qt::Key>(expected ? closingKey_ : Qt::Key_Escape));
+  seen.closedByKey = !box->isVisible();
+  if (box->isVisible()) box->done(0);  // never hang on a box the key did not close
+  seen_.push_back(seen);
+  closingKey_ = 0;
+}
