@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program.
+# Installs what is missing, builds, and opens the calculator window.
+# Without a display it says so and shows the command-line companion instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,4 +8,10 @@ scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
 
-build/release/app/lqas-plans --lower=6.3 --upper=30 --lower-error=3 "$@"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec build/release/app/lqas-calculator "$@"
+fi
+echo "No display found: start a desktop session (or 'xvfb-run build/release/app/lqas-calculator')," >&2
+echo "or use the command line, as in this example:" >&2
+echo "  build/release/app/lqas-plans --lower=6.3 --upper=30 --lower-error=3" >&2
+exec build/release/app/lqas-plans --lower=6.3 --upper=30 --lower-error=3

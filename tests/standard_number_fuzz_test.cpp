@@ -46,7 +46,7 @@ std::string RandomNumber(std::mt19937& rng) {
   for (int k = digits(rng); k > 0; --k) text += static_cast<char>('0' + digit(rng));
   text += '.';
   for (int k = digits(rng); k > 0; --k) text += static_cast<char>('0' + digit(rng));
-  if (coin(rng)) text += "e" + std::to_string(exponent(rng));
+  if (coin(rng)) text.append("e").append(std::to_string(exponent(rng)));
   return text;
 }
 
