@@ -2,11 +2,12 @@
 // offscreen platform: input reading, search, report, the pane's new text and
 // a synchronous repaint of the whole window.
 
+#include <benchmark/benchmark.h>
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <benchmark/benchmark.h>
 
 #include "app/memory_tuning.h"
 #include "ui/frm_vantomir.h"

@@ -97,8 +97,7 @@ TEST(RiskPercent, AgreesWithTheExtendedProductAroundEveryHalfPercent) {
     for (int step = 0; step < 128; ++step, x = std::nextafter(x, 2.0f))
       ASSERT_EQ(RiskPercent(x), RoundToInt64(static_cast<Extended>(x) * 100)) << x;
   }
-  for (float tiny : {0.0f, std::numeric_limits<float>::denorm_min(), 1e-30f})
-    EXPECT_EQ(RiskPercent(tiny), 0);
+  for (float tiny : {0.0f, std::numeric_limits<float>::denorm_min(), 1e-30f}) EXPECT_EQ(RiskPercent(tiny), 0);
 }
 
 }  // namespace
