@@ -10,12 +10,7 @@
 
 namespace lqas {
 
-TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
-  setValue(kDefaultErrorLevel);
-  // QAbstractSpinBox would otherwise rewrite the text on focus loss.
-  setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
-  setKeyboardTracking(true);
-}
+TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) { setValue(kDefaultErrorLevel); }
 
 int TSpinEdit::value() const { return SpinFieldValue(text().toStdString()); }
 
@@ -34,8 +29,6 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
 
 // Any text may stand; the refused characters never get this far.
 QValidator::State TSpinEdit::validate(QString&, int&) const { return QValidator::Acceptable; }
-
-void TSpinEdit::fixup(QString&) const {}
 
 bool TSpinEdit::IsRefused(const QKeyEvent& event) const {
   if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) return true;

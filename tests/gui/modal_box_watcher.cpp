@@ -18,9 +18,11 @@ int ModalBoxWatcher::unexpectedCount() const {
 
 void ModalBoxWatcher::poll() {
   QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || !modal->isVisible()) return;
   auto* box = qobject_cast<QMessageBox*>(modal);
-  if (!box || !box->isVisible()) {
-    if (modal) modal->close();
+  if (!box) {
+    seen_.push_back({modal->windowTitle(), QString(), QMessageBox::NoIcon, false, false});
+    modal->close();
     return;
   }
   const bool expected = closingKey_ != 0;
