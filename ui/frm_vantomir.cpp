@@ -50,19 +50,17 @@ QFont WindowFont() {
   return FontOf({"MS Sans Serif", "Liberation Sans", "DejaVu Sans", "Sans Serif"}, 11, QFont::SansSerif);
 }
 
-// Labels grow to their text, which other fonts than the design's need.
-QLabel* PlaceLabel(QLabel* label, const char* name, int left, int top, int width, int height) {
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(left, top, width, height);
-  label->adjustSize();
-  return label;
-}
-
 template <typename Widget>
 Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
   widget->setObjectName(QString::fromLatin1(name));
   widget->setGeometry(left, top, width, height);
   return widget;
+}
+
+// Labels grow to their text, which other fonts than the design's need.
+QLabel* PlaceLabel(QLabel* label, const char* name, int left, int top, int width, int height) {
+  Place(label, name, left, top, width, height)->adjustSize();
+  return label;
 }
 
 bool IsEnterKey(const QKeyEvent& event) {

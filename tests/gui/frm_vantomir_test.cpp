@@ -151,6 +151,13 @@ class FrmVantomirTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTRY_COMPARE(QApplication::focusWidget(), window_->txtUpper);
     QCOMPARE(window_->txtUpper->selectedText(), QStringLiteral("30"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), window_->spnCPE);
+    QCOMPARE(window_->spnCPE->findChild<QLineEdit*>()->selectedText(), QStringLiteral("10"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), window_->rtfOutput);
+    QVERIFY(!window_->rtfOutput->textCursor().hasSelection());
   }
 
   void enterStartsTheCalculation_data() {
@@ -299,11 +306,14 @@ class FrmVantomirTest : public QObject {
     QVERIFY(window_->prgND->value() < window_->prgND->minimum());
   }
 
+  // The largest report, about 4,800 plans, is shown and copied whole.
   void selectAllAndCopyPutTheWholeReportOnTheClipboard() {
+    window_->spnCPE->setValue(20);
+    window_->spnPPE->setValue(20);
     calculate(QStringLiteral("0"), QStringLiteral("99"));
     window_->mnuSelectAll->trigger();
     window_->mnuCopy->trigger();
-    QCOMPARE(QApplication::clipboard()->text(), ExpectedReport(0, "0", 99, "99", 10, 10));
+    QCOMPARE(QApplication::clipboard()->text(), ExpectedReport(0, "0", 99, "99", 20, 20));
   }
 
   void theContextMenuOffersCopyThenSelectAll() {
