@@ -77,7 +77,11 @@ int Calculate(const TCommandOptions& options, std::ostream& out, std::ostream& e
   const TSamplingPlans plans = FindSamplingPlans(criteria);
   out << (options.Format == "csv" ? FormatPlanCsv(plans) : FormatPlanReport(criteria, plans));
   out.flush();
-  return out ? 0 : kRejectedInput;
+  if (!out) {
+    err << "lqas-plans: could not write the output\n";
+    return kRejectedInput;
+  }
+  return 0;
 }
 
 // CLI11 reads "--lower=" as a missing value, but an empty standard is a text
