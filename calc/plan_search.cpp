@@ -10,9 +10,11 @@ namespace lqas {
 namespace {
 
 // Accepted plans are gathered compactly first so that the result is
-// allocated once at its final size. n, d and percentages all fit a byte.
+// allocated once at its final size. Accepted percentages are at most their
+// limit and never far below 0, so 16 bits hold them.
 struct CompactPlan {
-  std::uint8_t n, d, upper, lower;
+  std::uint8_t n, d;
+  std::int16_t upper, lower;
 };
 
 TSamplingPlans Expand(const std::array<CompactPlan, kPlanCount>& accepted, std::size_t count) {
@@ -41,7 +43,7 @@ TSamplingPlans FindSamplingPlans(const TPlanCriteria& criteria, const std::funct
       const std::int64_t upper = RiskPercent(upperSums.At(n, d));
       if (static_cast<Extended>(upper) > upperLimit) continue;
       accepted[count++] = {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(d),
-                           static_cast<std::uint8_t>(upper), static_cast<std::uint8_t>(lower)};
+                           static_cast<std::int16_t>(upper), static_cast<std::int16_t>(lower)};
     }
     if (onProgress) onProgress();
   }
