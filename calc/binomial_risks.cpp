@@ -8,7 +8,7 @@ Single QFromStandard(Single standardPercent) {
 
 double LogFactorial(std::int32_t k) {
   double sum = 0;
-  for (std::int32_t j = 1; j <= k; ++j) sum = static_cast<double>(sum + ExtendedLn(j));
+  for (std::int32_t j = 1; j <= k; ++j) sum = NextLogFactorial(sum, j);
   return sum;
 }
 

@@ -19,8 +19,14 @@ struct TPlanRisks {
 // Q = 1 − standard/100: divided and subtracted at Extended, stored as Single.
 Single QFromStandard(Single standardPercent);
 
-// ln(k!) as the running sum ln 1 + … + ln k, each addition done at Extended
-// and rounded to double before the next. 0 for k ≤ 0.
+// One step of the running sum for ln k!: ln k added to ln (k−1)! at
+// Extended, the result rounded to double.
+inline double NextLogFactorial(double previous, std::int32_t k) {
+  return static_cast<double>(previous + ExtendedLn(k));
+}
+
+// ln(k!) as the running sum ln 1 + … + ln k, step by step as above. 0 for
+// k ≤ 0.
 double LogFactorial(std::int32_t k);
 
 // C(n, i) = exp(ln n! − (ln (n−i)! + ln i!)), the inner sum at Extended.

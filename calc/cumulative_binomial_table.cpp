@@ -16,7 +16,7 @@ class BinomialCoefficientTable {
   BinomialCoefficientTable() {
     std::array<double, kPowerTableSize> logFactorial{};
     for (std::int32_t k = 1; k < kPowerTableSize; ++k)
-      logFactorial[k] = static_cast<double>(logFactorial[k - 1] + ExtendedLn(k));
+      logFactorial[k] = NextLogFactorial(logFactorial[k - 1], k);
     for (std::int32_t n = 0; n < kPowerTableSize; ++n)
       for (std::int32_t i = 0; i <= n; ++i)
         byTermThenSize_[i][n] = BinomialCoefficient(logFactorial[n], logFactorial[i], logFactorial[n - i]);
