@@ -7,11 +7,9 @@
 #include <variant>
 #include <vector>
 
-#include "calc/plan_search.h"
+#include "calculation/plan_calculation.h"
+#include "input/spin_value.h"
 #include "report/plan_csv.h"
-#include "report/plan_report.h"
-#include "ui/plan_criteria_reader.h"
-#include "ui/spin_value.h"
 
 namespace lqas {
 
@@ -61,27 +59,34 @@ void DefineOptions(CLI::App& app, TCommandOptions& options) {
   app.set_version_flag("--version", std::string("lqas-plans ") + LQAS_VERSION);
 }
 
-int Calculate(const TCommandOptions& options, std::ostream& out, std::ostream& err) {
-  const TCriteriaReading reading =
-      ReadPlanCriteria(options.LowerText, options.UpperText, ParseErrorLevel(options.UpperError),
-                       ParseErrorLevel(options.LowerError));
-  if (const auto* rejection = std::get_if<TInputRejection>(&reading)) {
-    err << rejection->Message << '\n';
-    return kRejectedInput;
-  }
-  if (const auto* overflow = std::get_if<TInputOverflow>(&reading)) {
-    err << overflow->Message << '\n';
-    return kRejectedInput;
-  }
-  const auto& criteria = std::get<TPlanCriteria>(reading);
-  const TSamplingPlans plans = FindSamplingPlans(criteria);
-  out << (options.Format == "csv" ? FormatPlanCsv(plans) : FormatPlanReport(criteria, plans));
+// Writes what was asked for; a stream that cannot take it is a failure,
+// never a silent success.
+int Write(std::ostream& out, std::ostream& err, const std::string& text) {
+  out << text;
   out.flush();
   if (!out) {
     err << "lqas-plans: could not write the output\n";
     return kRejectedInput;
   }
   return 0;
+}
+
+int Calculate(const TCommandOptions& options, std::ostream& out, std::ostream& err) {
+  const TPlanCalculationResult result =
+      CalculatePlans({.LowerStandard = options.LowerText,
+                      .UpperStandard = options.UpperText,
+                      .UpperErrorLevel = ParseErrorLevel(options.UpperError),
+                      .LowerErrorLevel = ParseErrorLevel(options.LowerError)});
+  if (const auto* rejection = std::get_if<TInputRejection>(&result)) {
+    err << rejection->Message << '\n';
+    return kRejectedInput;
+  }
+  if (const auto* overflow = std::get_if<TInputOverflow>(&result)) {
+    err << overflow->Message << '\n';
+    return kRejectedInput;
+  }
+  const auto& calculation = std::get<TPlanCalculation>(result);
+  return Write(out, err, options.Format == "csv" ? FormatPlanCsv(calculation.Plans) : calculation.Report);
 }
 
 // CLI11 reads "--lower=" as a missing value, but an empty standard is a text
@@ -116,11 +121,9 @@ int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::os
   try {
     app.parse(static_cast<int>(argPointers.size()), argPointers.data());
   } catch (const CLI::CallForHelp&) {
-    out << app.help();
-    return 0;
+    return Write(out, err, app.help());
   } catch (const CLI::CallForVersion& e) {
-    out << e.what() << '\n';
-    return 0;
+    return Write(out, err, std::string(e.what()) + '\n');
   } catch (const CLI::ParseError& e) {
     err << "lqas-plans: " << e.what() << "\n\n" << app.help();
     return kUsageError;

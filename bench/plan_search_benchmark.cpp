@@ -5,13 +5,23 @@
 
 #include "app/memory_tuning.h"
 #include "calc/plan_search.h"
+#include "reference/literal_plan_search.h"
 #include "report/plan_report.h"
-#include "tests/reference/literal_plan_search.h"
 
 namespace {
 
-const lqas::TPlanCriteria kLargest{0, 99, "0", "99", 20, 20};
-const lqas::TPlanCriteria kTypical{50, 80, "50", "80", 10, 10};
+const lqas::TPlanCriteria kLargest{.LowerStandard = 0,
+                                   .UpperStandard = 99,
+                                   .LowerText = "0",
+                                   .UpperText = "99",
+                                   .UpperErrorLimit = 20,
+                                   .LowerErrorLimit = 20};
+const lqas::TPlanCriteria kTypical{.LowerStandard = 50,
+                                   .UpperStandard = 80,
+                                   .LowerText = "50",
+                                   .UpperText = "80",
+                                   .UpperErrorLimit = 10,
+                                   .LowerErrorLimit = 10};
 
 void ShippedSearchAndReport(benchmark::State& state, const lqas::TPlanCriteria& criteria) {
   for (auto _ : state) {

@@ -2,10 +2,6 @@
 
 namespace lqas {
 
-Single QFromStandard(Single standardPercent) {
-  return ToSingle(1 - static_cast<Extended>(standardPercent) / 100);
-}
-
 double LogFactorial(std::int32_t k) {
   double sum = 0;
   for (std::int32_t j = 1; j <= k; ++j) sum = NextLogFactorial(sum, j);

@@ -7,7 +7,8 @@
 #include <cfloat>
 #include <cstdint>
 
-#include "calc/extended_arithmetic.h"
+#include "arithmetic/extended_arithmetic.h"
+#include "calc/standard_complement.h"
 
 namespace lqas {
 
@@ -15,9 +16,6 @@ struct TPlanRisks {
   Single LowerRisk;  // P(more than d positives | lower standard)
   Single UpperRisk;  // P(at most d positives | upper standard)
 };
-
-// Q = 1 − standard/100: divided and subtracted at Extended, stored as Single.
-Single QFromStandard(Single standardPercent);
 
 // One step of the running sum for ln k!: ln k added to ln (k−1)! at
 // Extended, the result rounded to double.

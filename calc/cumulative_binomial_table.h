@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "calc/extended_arithmetic.h"
+#include "arithmetic/extended_arithmetic.h"
 #include "calc/sampling_plan.h"
 
 namespace lqas {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
@@ -5,12 +6,14 @@
 
 namespace lqas {
 
-// The inputs of one calculation.
+// The inputs of one calculation. The standards come lower first, the error
+// limits upper first, as the window shows them; build it with designated
+// initialisers so that an order mix-up cannot hide.
 struct TPlanCriteria {
   float LowerStandard = 0;  // percent
   float UpperStandard = 0;  // percent
-  std::string LowerText;    // the standard fields' texts as typed, echoed in the report
-  std::string UpperText;
+  std::string LowerText{};  // the standard fields' texts as typed, echoed in the report
+  std::string UpperText{};
   std::int32_t UpperErrorLimit = 10;  // whole percent
   std::int32_t LowerErrorLimit = 10;
 };

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "calc/binomial_risks.h"
+#include "calc/standard_complement.h"
 
 namespace lqas {
 
@@ -28,11 +28,11 @@ void AppendNumber(std::string& out, std::int64_t value) {
   out.append(digits, end);
 }
 
-// A standard below 10 % (Q above 0.9) gets one space so that one- and
-// two-digit standards end in the same column.
-void AppendStandardLine(std::string& out, std::string_view label, Single q, const std::string& text) {
+// A standard below 10 % gets one space so that one- and two-digit
+// standards end in the same column.
+void AppendStandardLine(std::string& out, std::string_view label, float standard, const std::string& text) {
   out += label;
-  if (static_cast<Extended>(q) > 0.9L) out += ' ';
+  if (IsBelowTenPercent(standard)) out += ' ';
   out += text;
   out += '%';
   out += kLineEnd;
@@ -71,8 +71,8 @@ void AppendHeading(std::string& out, const TPlanCriteria& criteria) {
   AppendLine(out, "       Sampling Plans   ");
   AppendLine(out, "       -------- -----   ");
   AppendLine(out, "");
-  AppendStandardLine(out, "    Lower standard : ", QFromStandard(criteria.LowerStandard), criteria.LowerText);
-  AppendStandardLine(out, "    Upper standard : ", QFromStandard(criteria.UpperStandard), criteria.UpperText);
+  AppendStandardLine(out, "    Lower standard : ", criteria.LowerStandard, criteria.LowerText);
+  AppendStandardLine(out, "    Upper standard : ", criteria.UpperStandard, criteria.UpperText);
   AppendLimitLine(out, "    Upper error <= : ", criteria.UpperErrorLimit);
   AppendLimitLine(out, "    Lower error <= : ", criteria.LowerErrorLimit);
   AppendLine(out, "");

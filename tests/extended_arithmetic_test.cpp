@@ -1,4 +1,4 @@
-#include "calc/extended_arithmetic.h"
+#include "arithmetic/extended_arithmetic.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the real lqas-plans executable, as a script would.
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ struct CliResult {
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
+  if (!file) return "";
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
@@ -38,13 +40,15 @@ std::string ShellQuoted(const std::string& arg) {
   return quoted + "'";
 }
 
-CliResult RunCli(const std::vector<std::string>& args) {
+// stdoutRedirect replaces the capture of standard output, e.g. ">/dev/full".
+CliResult RunCli(const std::vector<std::string>& args, const std::string& stdoutRedirect = "") {
   const auto dir = std::filesystem::temp_directory_path();
   const auto out = dir / ("lqas_cli_out_" + std::to_string(::getpid()));
   const auto err = dir / ("lqas_cli_err_" + std::to_string(::getpid()));
   std::string command = ShellQuoted(LQAS_PLANS_EXE);
   for (const std::string& arg : args) command.append(" ").append(ShellQuoted(arg));
-  command.append(" >").append(ShellQuoted(out.string())).append(" 2>").append(ShellQuoted(err.string()));
+  command.append(stdoutRedirect.empty() ? " >" + ShellQuoted(out.string()) : " " + stdoutRedirect);
+  command.append(" 2>").append(ShellQuoted(err.string()));
   command.append(" </dev/null");
   const int status = std::system(command.c_str());
   CliResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
@@ -55,7 +59,12 @@ CliResult RunCli(const std::vector<std::string>& args) {
 
 TEST(LqasPlans, WritesTheReportBytesWithCrLf) {
   const CliResult result = RunCli({"--lower=6.3", "--upper", "30", "--lower-error=3"});
-  const TPlanCriteria criteria{6.3f, 30, "6.3", "30", 10, 3};
+  const TPlanCriteria criteria{.LowerStandard = 6.3f,
+                               .UpperStandard = 30,
+                               .LowerText = "6.3",
+                               .UpperText = "30",
+                               .UpperErrorLimit = 10,
+                               .LowerErrorLimit = 3};
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, FormatPlanReport(criteria, FindSamplingPlans(criteria)));
   EXPECT_EQ(result.err, "");
@@ -136,6 +145,33 @@ TEST(LqasPlans, AnswersHelpAndVersionOnStandardOutput) {
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out.rfind("lqas-plans ", 0), 0u) << version.out;
 }
+
+struct UnwritableRow {
+  const char* name;
+  std::vector<std::string> args;
+  const char* redirect;
+};
+
+void PrintTo(const UnwritableRow& row, std::ostream* os) { *os << row.name; }
+
+class UnwritableOutput : public testing::TestWithParam<UnwritableRow> {};
+
+TEST_P(UnwritableOutput, IsAFailureWithAMessage) {
+  const CliResult result = RunCli(GetParam().args, GetParam().redirect);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "lqas-plans: could not write the output\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnwritableOutput,
+    testing::Values(UnwritableRow{"report_to_a_full_device", {"--lower=0", "--upper=99"}, ">/dev/full"},
+                    UnwritableRow{
+                        "csv_to_a_closed_stdout", {"--lower=0", "--upper=99", "--format=csv"}, ">&-"},
+                    UnwritableRow{"help_to_a_full_device", {"--help"}, ">/dev/full"},
+                    UnwritableRow{"help_to_a_closed_stdout", {"--help"}, ">&-"},
+                    UnwritableRow{"version_to_a_full_device", {"--version"}, ">/dev/full"},
+                    UnwritableRow{"version_to_a_closed_stdout", {"--version"}, ">&-"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lqas

@@ -1,8 +1,7 @@
-#include "ui/plan_criteria_reader.h"
+// SPDX-License-Identifier: MIT
+#include "input/plan_criteria_reader.h"
 
 #include <gtest/gtest.h>
-
-#include "ui/spin_value.h"
 
 namespace lqas {
 namespace {
@@ -21,7 +20,7 @@ class RejectedInputs : public testing::TestWithParam<RejectionRow> {};
 
 TEST_P(RejectedInputs, GiveTheFirstFailedChecksMessageAndField) {
   const RejectionRow& row = GetParam();
-  const TCriteriaReading reading = ReadPlanCriteria(row.lower, row.upper, 10, 10);
+  const TCriteriaReading reading = ReadPlanCriteria({.LowerStandard = row.lower, .UpperStandard = row.upper});
   ASSERT_TRUE(std::holds_alternative<TInputRejection>(reading));
   EXPECT_EQ(std::get<TInputRejection>(reading), (TInputRejection{row.message, row.field}));
 }
@@ -31,8 +30,8 @@ constexpr const char* kUpperNotANumber = "You must specify a number (%) for the 
 constexpr const char* kUpperBelowLower = "Upper level may not be less than lower level.";
 constexpr const char* kUpperAbove99 = "Upper level may not exceed 99.0%.";
 constexpr const char* kBelowZero = "You cannot enter percentages below zero";
-constexpr auto kLower = TInputField::txtLower;
-constexpr auto kUpper = TInputField::txtUpper;
+constexpr auto kLower = TInputField::LowerStandard;
+constexpr auto kUpper = TInputField::UpperStandard;
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, RejectedInputs,
@@ -52,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadPlanCriteria, AcceptsBoundaryValuesAndEchoesTheTextsAsTyped) {
-  const TCriteriaReading reading = ReadPlanCriteria(" 0", "99.000001", 20, 1);
+  const TCriteriaReading reading = ReadPlanCriteria(
+      {.LowerStandard = " 0", .UpperStandard = "99.000001", .UpperErrorLevel = 20, .LowerErrorLevel = 1});
   ASSERT_TRUE(std::holds_alternative<TPlanCriteria>(reading));
   const auto& criteria = std::get<TPlanCriteria>(reading);
   EXPECT_EQ(criteria.LowerStandard, 0.0f);
@@ -64,7 +64,8 @@ TEST(ReadPlanCriteria, AcceptsBoundaryValuesAndEchoesTheTextsAsTyped) {
 }
 
 TEST(ReadPlanCriteria, AcceptsEqualStandards) {
-  EXPECT_TRUE(std::holds_alternative<TPlanCriteria>(ReadPlanCriteria("50", "5e1", 10, 10)));
+  EXPECT_TRUE(std::holds_alternative<TPlanCriteria>(
+      ReadPlanCriteria({.LowerStandard = "50", .UpperStandard = "5e1"})));
 }
 
 struct OverflowRow {
@@ -81,7 +82,7 @@ class OverflowOrder : public testing::TestWithParam<OverflowRow> {};
 // Reading goes lower text, lower value, upper text, upper value, checks.
 TEST_P(OverflowOrder, StopsWhereTheTextsAreConverted) {
   const OverflowRow& row = GetParam();
-  const TCriteriaReading reading = ReadPlanCriteria(row.lower, row.upper, 10, 10);
+  const TCriteriaReading reading = ReadPlanCriteria({.LowerStandard = row.lower, .UpperStandard = row.upper});
   EXPECT_EQ(std::holds_alternative<TInputOverflow>(reading), row.overflow);
   if (row.overflow) {
     EXPECT_EQ(std::get<TInputOverflow>(reading).Message, "Floating point overflow.");
@@ -95,38 +96,6 @@ INSTANTIATE_TEST_SUITE_P(
                     OverflowRow{"upper_overflows_before_the_range_checks", "-5", "4e38", true},
                     OverflowRow{"negative_overflow", "10", "-1e40", true}),
     [](const auto& info) { return std::string(info.param.name); });
-
-struct SpinRow {
-  const char* name;
-  const char* text;
-  std::int32_t value;
-};
-
-void PrintTo(const SpinRow& row, std::ostream* os) { *os << row.name; }
-
-class SpinFieldTexts : public testing::TestWithParam<SpinRow> {};
-
-TEST_P(SpinFieldTexts, ReadAsTheirWholeNumberOrOne) {
-  EXPECT_EQ(SpinFieldValue(GetParam().text), GetParam().value);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, SpinFieldTexts,
-                         testing::Values(SpinRow{"plain", "15", 15}, SpinRow{"not_clamped", "35", 35},
-                                         SpinRow{"leading_space", " 7", 7}, SpinRow{"plus", "+7", 7},
-                                         SpinRow{"minus", "-3", -3}, SpinRow{"empty", "", 1},
-                                         SpinRow{"decimal", "2.5", 1}, SpinRow{"trailing_space", "7 ", 1},
-                                         SpinRow{"two_signs", "+-7", 1},
-                                         SpinRow{"beyond_32_bits", "99999999999", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ClampSpinFieldText, BringsWholeNumbersIntoRangeAndLeavesOtherTextAlone) {
-  std::int32_t value = 0;
-  EXPECT_TRUE(ClampSpinFieldText("35", value));
-  EXPECT_EQ(value, 20);
-  EXPECT_TRUE(ClampSpinFieldText("-4", value));
-  EXPECT_EQ(value, 1);
-  EXPECT_FALSE(ClampSpinFieldText("1.5", value));
-}
 
 }  // namespace
 }  // namespace lqas

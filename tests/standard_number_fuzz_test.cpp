@@ -8,8 +8,8 @@
 #include <random>
 #include <regex>
 
-#include "ui/plan_criteria_reader.h"
-#include "ui/standard_number.h"
+#include "input/plan_criteria_reader.h"
+#include "input/standard_number.h"
 
 namespace lqas {
 namespace {
@@ -69,7 +69,9 @@ TEST(StandardNumberFuzz, RoundsLikeTheCLibraryWhereBothAccept) {
 TEST(StandardNumberFuzz, ReadsAnyPairOfTextsIntoAResultOrAFailure) {
   std::mt19937 rng(99);
   for (int i = 0; i < 5000; ++i) {
-    const TCriteriaReading reading = ReadPlanCriteria(RandomText(rng), RandomText(rng), 10, 10);
+    const std::string lower = RandomText(rng);
+    const std::string upper = RandomText(rng);
+    const TCriteriaReading reading = ReadPlanCriteria({.LowerStandard = lower, .UpperStandard = upper});
     if (const auto* criteria = std::get_if<TPlanCriteria>(&reading)) {
       EXPECT_LE(criteria->LowerStandard, criteria->UpperStandard);
       EXPECT_GE(criteria->LowerStandard, 0.0f);

@@ -1,4 +1,4 @@
-#include "ui/standard_number.h"
+#include "input/standard_number.h"
 
 #include <gtest/gtest.h>
 

@@ -16,10 +16,8 @@
 #include <QTextDocumentFragment>
 #include <variant>
 
-#include "calc/plan_search.h"
-#include "report/plan_report.h"
+#include "calculation/plan_calculation.h"
 #include "ui/error_boxes.h"
-#include "ui/plan_criteria_reader.h"
 #include "ui/spin_edit.h"
 
 namespace lqas {
@@ -169,24 +167,35 @@ void TfrmVantomir::SetTabOrder() {
 }
 
 void TfrmVantomir::cmdCalculateClick() {
-  const TCriteriaReading reading = ReadPlanCriteria(
-      txtLower->text().toStdString(), txtUpper->text().toStdString(), spnCPE->value(), spnPPE->value());
-  if (const auto* rejection = std::get_if<TInputRejection>(&reading)) {
+  const std::string lower = txtLower->text().toStdString();
+  const std::string upper = txtUpper->text().toStdString();
+  const TPlanCalculationResult result =
+      CalculatePlans({.LowerStandard = lower,
+                      .UpperStandard = upper,
+                      .UpperErrorLevel = spnCPE->value(),
+                      .LowerErrorLevel = spnPPE->value()},
+                     {.OnAccepted =
+                          [this] {
+                            rtfOutput->clear();
+                            prgND->setValue(prgND->minimum());
+                          },
+                      .OnProgress = [this] { prgND->setValue(prgND->value() + 1); }});
+  if (const auto* rejection = std::get_if<TInputRejection>(&result)) {
     ShowInputErrorBox(this, QString::fromStdString(rejection->Message));
-    (rejection->Field == TInputField::txtLower ? txtLower : txtUpper)->setFocus();
+    FieldOf(rejection->Field)->setFocus();
     return;
   }
-  if (const auto* overflow = std::get_if<TInputOverflow>(&reading)) {
+  if (const auto* overflow = std::get_if<TInputOverflow>(&result)) {
     ShowApplicationErrorBox(this, QString::fromStdString(overflow->Message));
     return;
   }
-  const auto& criteria = std::get<TPlanCriteria>(reading);
-  rtfOutput->clear();
-  prgND->setValue(prgND->minimum());
-  const TSamplingPlans plans = FindSamplingPlans(criteria, [this] { prgND->setValue(prgND->value() + 1); });
-  ShowReport(FormatPlanReport(criteria, plans));
+  ShowReport(std::get<TPlanCalculation>(result).Report);
   prgND->reset();  // below the minimum: the bar shows empty
   rtfOutput->setFocus();
+}
+
+QLineEdit* TfrmVantomir::FieldOf(TInputField field) const {
+  return field == TInputField::LowerStandard ? txtLower : txtUpper;
 }
 
 void TfrmVantomir::ShowReport(const std::string& report) { rtfOutput->setPlainText(DisplayText(report)); }

@@ -14,6 +14,7 @@ class QPushButton;
 namespace lqas {
 
 class TSpinEdit;
+enum class TInputField;
 
 // The calculator's one window. It reads its fields, hands them to the core
 // (input reading, plan search, report text) and shows what comes back; it
@@ -60,6 +61,7 @@ class TfrmVantomir : public QDialog {
   void CreateButtons();
   void SetTabOrder();
   void ShowReport(const std::string& report);
+  QLineEdit* FieldOf(TInputField field) const;
 };
 
 }  // namespace lqas

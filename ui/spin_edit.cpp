@@ -6,11 +6,18 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "ui/spin_value.h"
+#include "input/spin_value.h"
+#include "ui/spin_repeat_style.h"
 
 namespace lqas {
 
-TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) { setValue(kDefaultErrorLevel); }
+TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+  // A widget does not own its style, so the field parents it.
+  auto* repeatStyle = new TSpinRepeatStyle;
+  repeatStyle->setParent(this);
+  setStyle(repeatStyle);
+  setValue(kDefaultErrorLevel);
+}
 
 int TSpinEdit::value() const { return SpinFieldValue(text().toStdString()); }
 
@@ -49,9 +56,9 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
-  std::int32_t clamped = 0;
-  if (ClampSpinFieldText(text().toStdString(), clamped) && clamped != SpinFieldValue(text().toStdString()))
-    lineEdit()->setText(QString::number(clamped));
+  const std::string typed = text().toStdString();
+  const auto clamped = ClampedSpinFieldValue(typed);
+  if (clamped && *clamped != SpinFieldValue(typed)) lineEdit()->setText(QString::number(*clamped));
   QAbstractSpinBox::focusOutEvent(event);
 }
 

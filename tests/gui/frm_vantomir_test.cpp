@@ -17,9 +17,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "calc/plan_search.h"
+#include "calculation/plan_calculation.h"
 #include "modal_box_watcher.h"
-#include "report/plan_report.h"
 #include "ui/lqas_application.h"
 #include "ui/spin_edit.h"
 
@@ -30,10 +29,8 @@ namespace {
 const QString kLowerNotANumber = QStringLiteral("You must specify a number (%) for the lower level.");
 const QString kApplicationTitle = QStringLiteral("ORVEL Sampling Plan Calculator");
 
-QString ExpectedReport(float lower, const char* lowerText, float upper, const char* upperText, int upperError,
-                       int lowerError) {
-  const lqas::TPlanCriteria criteria{lower, upper, lowerText, upperText, upperError, lowerError};
-  return QString::fromStdString(lqas::FormatPlanReport(criteria, lqas::FindSamplingPlans(criteria)));
+QString ExpectedReport(const lqas::TPlanFields& fields) {
+  return QString::fromStdString(std::get<lqas::TPlanCalculation>(lqas::CalculatePlans(fields)).Report);
 }
 
 QString PaneText(const TfrmVantomir& window) {
@@ -172,7 +169,7 @@ class FrmVantomirTest : public QObject {
     QFETCH(QString, field);
     fill(QStringLiteral("6.3"), QStringLiteral("30"));
     pressEnterIn(window_->findChild<QWidget*>(field));
-    QCOMPARE(PaneText(*window_), ExpectedReport(6.3f, "6.3", 30, "30", 10, 10));
+    QCOMPARE(PaneText(*window_), ExpectedReport({.LowerStandard = "6.3", .UpperStandard = "30"}));
     QTRY_COMPARE(QApplication::focusWidget(), window_->rtfOutput);
   }
 
@@ -313,7 +310,10 @@ class FrmVantomirTest : public QObject {
     calculate(QStringLiteral("0"), QStringLiteral("99"));
     window_->mnuSelectAll->trigger();
     window_->mnuCopy->trigger();
-    QCOMPARE(QApplication::clipboard()->text(), ExpectedReport(0, "0", 99, "99", 20, 20));
+    QCOMPARE(
+        QApplication::clipboard()->text(),
+        ExpectedReport(
+            {.LowerStandard = "0", .UpperStandard = "99", .UpperErrorLevel = 20, .LowerErrorLevel = 20}));
   }
 
   void theContextMenuOffersCopyThenSelectAll() {
@@ -327,7 +327,7 @@ class FrmVantomirTest : public QObject {
   void aSecondCalculationReplacesTheFirst() {
     calculate(QStringLiteral("6.3"), QStringLiteral("30"));
     calculate(QStringLiteral("40"), QStringLiteral("40"));
-    QCOMPARE(PaneText(*window_), ExpectedReport(40, "40", 40, "40", 10, 10));
+    QCOMPARE(PaneText(*window_), ExpectedReport({.LowerStandard = "40", .UpperStandard = "40"}));
   }
 
   void spinArrowsStepWithinOneToTwenty() {

@@ -1,4 +1,4 @@
-#include "ui/standard_number.h"
+#include "input/standard_number.h"
 
 #include <charconv>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "calc/extended_arithmetic.h"
+#include "arithmetic/extended_arithmetic.h"
 
 namespace lqas {
 

@@ -1,4 +1,4 @@
-#include "tests/reference/literal_plan_search.h"
+#include "reference/literal_plan_search.h"
 
 #include "calc/binomial_risks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <cstdint>
@@ -9,11 +10,20 @@
 
 namespace lqas {
 
-// The window fields a rejected input sends the focus to.
-enum class TInputField { txtLower, txtUpper };
+// The four inputs as typed. Build it with designated initialisers, so that
+// the two error levels, which are both whole percentages, cannot change
+// places unnoticed.
+struct TPlanFields {
+  std::string_view LowerStandard;
+  std::string_view UpperStandard;
+  std::int32_t UpperErrorLevel = 10;
+  std::int32_t LowerErrorLevel = 10;
+};
 
-// Input the checks refuse: the window shows Message in an error box and
-// focuses Field.
+// The field a rejected input sends the focus to.
+enum class TInputField { LowerStandard, UpperStandard };
+
+// Input the checks refuse: a front end shows Message and points at Field.
 struct TInputRejection {
   std::string Message;
   TInputField Field;
@@ -31,8 +41,7 @@ using TCriteriaReading = std::variant<TPlanCriteria, TInputRejection, TInputOver
 
 // Reads the lower text, then the upper text, then checks, in this order:
 // upper not below lower, upper at most 99, lower not below 0. The error
-// levels are taken as given; their spin fields keep them within 1 … 20.
-TCriteriaReading ReadPlanCriteria(std::string_view lowerText, std::string_view upperText,
-                                  std::int32_t upperErrorValue, std::int32_t lowerErrorValue);
+// levels are taken as given; their fields keep them within 1 … 20.
+TCriteriaReading ReadPlanCriteria(const TPlanFields& fields);
 
 }  // namespace lqas

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The calculator's one request, from the four inputs as typed to the plans
+// and their report, shared by the window and the command line so that both
+// read, search and format in exactly the same way.
+
+#include <functional>
+#include <string>
+#include <variant>
+
+#include "calc/plan_criteria.h"
+#include "calc/sampling_plan.h"
+#include "input/plan_criteria_reader.h"
+
+namespace lqas {
+
+// An accepted calculation. Plans is the data the report was made from;
+// anything that works on single plans takes them from here, never from the
+// report text.
+struct TPlanCalculation {
+  TPlanCriteria Criteria;
+  TSamplingPlans Plans{};
+  std::string Report{};  // FormatPlanReport of the two above
+};
+
+using TPlanCalculationResult = std::variant<TPlanCalculation, TInputRejection, TInputOverflow>;
+
+struct TPlanCalculationHooks {
+  // Runs once the inputs have passed every check, before the search.
+  std::function<void()> OnAccepted;
+  // Runs after each sample size has been examined: 90 times.
+  std::function<void()> OnProgress;
+};
+
+TPlanCalculationResult CalculatePlans(const TPlanFields& fields, const TPlanCalculationHooks& hooks = {});
+
+}  // namespace lqas

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace lqas {
+
+inline constexpr std::int32_t kMinErrorLevel = 1;
+inline constexpr std::int32_t kMaxErrorLevel = 20;
+inline constexpr std::int32_t kDefaultErrorLevel = 10;
+
+// The value an error-level spin field holds: the whole number written in it
+// (leading spaces and a sign allowed), or its minimum of 1 when the text is
+// not a whole number that fits 32 bits. Reading does not clamp to 1 … 20.
+std::int32_t SpinFieldValue(std::string_view text);
+
+// The typed whole number brought into 1 … 20, as the field does when it
+// loses the focus, however many digits it has; nothing for a text that is
+// not a whole number, which the field leaves alone.
+std::optional<std::int32_t> ClampedSpinFieldValue(std::string_view text);
+
+}  // namespace lqas
