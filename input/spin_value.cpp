@@ -50,7 +50,8 @@ std::optional<std::int32_t> ClampedSpinFieldValue(std::string_view text) {
   if (number->Digits.size() > 2) return kMaxErrorLevel;
   std::int32_t value = 0;
   std::from_chars(number->Digits.data(), number->Digits.data() + number->Digits.size(), value);
-  return std::clamp(value, kMinErrorLevel, kMaxErrorLevel);
+  if (value > kMaxErrorLevel) return kMaxErrorLevel;
+  return std::nullopt;
 }
 
 }  // namespace lqas

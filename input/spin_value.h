@@ -16,9 +16,10 @@ inline constexpr std::int32_t kDefaultErrorLevel = 10;
 // not a whole number that fits 32 bits. Reading does not clamp to 1 … 20.
 std::int32_t SpinFieldValue(std::string_view text);
 
-// The typed whole number brought into 1 … 20, as the field does when it
-// loses the focus, however many digits it has; nothing for a text that is
-// not a whole number, which the field leaves alone.
+// What the field writes in place of its text when it loses the focus: a
+// whole number outside 1 … 20, however many digits it has, comes back as 20
+// or 1. Nothing when the text stays as typed: a whole number within range,
+// or a text that is not a whole number.
 std::optional<std::int32_t> ClampedSpinFieldValue(std::string_view text);
 
 }  // namespace lqas

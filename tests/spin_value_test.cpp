@@ -45,19 +45,19 @@ void PrintTo(const ClampRow& row, std::ostream* os) { *os << row.name; }
 
 class ClampedSpinFieldTexts : public testing::TestWithParam<ClampRow> {};
 
-TEST_P(ClampedSpinFieldTexts, ComeBackIntoOneToTwentyWhenTheFocusLeaves) {
+TEST_P(ClampedSpinFieldTexts, ComeBackIntoOneToTwentyWhenTheFocusLeavesOrStayAsTyped) {
   EXPECT_EQ(ClampedSpinFieldValue(GetParam().text), GetParam().clamped);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClampedSpinFieldTexts,
-    testing::Values(ClampRow{"in_range_stays", "7", 7}, ClampRow{"above_twenty", "35", 20},
-                    ClampRow{"zero", "0", 1}, ClampRow{"negative", "-4", 1},
-                    ClampRow{"beyond_32_bits", "99999999999", 20},
+    testing::Values(ClampRow{"in_range_stays_as_typed", " +07", std::nullopt},
+                    ClampRow{"above_twenty", "35", 20}, ClampRow{"zero", "0", 1},
+                    ClampRow{"negative", "-4", 1}, ClampRow{"beyond_32_bits", "99999999999", 20},
                     ClampRow{"beyond_64_bits", "999999999999999999999999999999", 20},
                     ClampRow{"negative_beyond_32_bits", "-99999999999", 1},
-                    ClampRow{"leading_zeros_before_a_small_number", "000000000000000000009", 9},
-                    ClampRow{"many_zeros", "00000000000000000000", 1},
+                    ClampRow{"leading_zeros_before_twenty_stay", "000000000000000000020", std::nullopt},
+                    ClampRow{"many_zeros", "00000000000000000000", 1}, ClampRow{"negative_zero", "-0", 1},
                     ClampRow{"plus_and_spaces", "  +25", 20},
                     ClampRow{"decimal_is_left_alone", "1.5", std::nullopt},
                     ClampRow{"empty_is_left_alone", "", std::nullopt},

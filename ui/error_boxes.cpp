@@ -9,15 +9,34 @@ namespace lqas {
 
 namespace {
 
+// Parented boxes open over their parent; these open in the screen's centre.
+// A message box settles its size only as it is shown (the caption's width
+// counts, and at a scale factor the layout is redone), so it is centred
+// again then; the move before showing keeps Qt from placing it itself.
+class CentredMessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+  void MoveToScreenCentre() {
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    // move() places the frame, whose size is known once the box is shown.
+    const QRect frame = frameGeometry();
+    if (screen) move(screen->availableGeometry().center() - (frame.center() - frame.topLeft()));
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    MoveToScreenCentre();
+  }
+};
+
 void ShowErrorBox(QWidget* parent, const QString& title, const QString& message) {
-  QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, parent);
+  CentredMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, parent);
   box.setEscapeButton(QMessageBox::Ok);
   box.setDefaultButton(QMessageBox::Ok);
-  // Parented boxes open over their parent; these open in the screen's
-  // centre, and moving them first keeps Qt from repositioning them.
   box.adjustSize();
-  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-  if (screen) box.move(screen->availableGeometry().center() - box.rect().center());
+  box.MoveToScreenCentre();
   box.exec();
 }
 

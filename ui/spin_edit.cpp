@@ -56,9 +56,8 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent* event) {
-  const std::string typed = text().toStdString();
-  const auto clamped = ClampedSpinFieldValue(typed);
-  if (clamped && *clamped != SpinFieldValue(typed)) lineEdit()->setText(QString::number(*clamped));
+  if (const auto clamped = ClampedSpinFieldValue(text().toStdString()))
+    lineEdit()->setText(QString::number(*clamped));
   QAbstractSpinBox::focusOutEvent(event);
 }
 

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
@@ -264,6 +265,27 @@ class FrmVantomirTest : public QObject {
     QCOMPARE(window_->txtUpper->text(), upper);
   }
 
+  // Also run with QT_SCALE_FACTOR=2, where the box grows once it is shown.
+  void errorBoxesOpenInTheCentreOfTheScreen_data() {
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("input error") << ""
+                                 << "Error";
+    QTest::newRow("application error") << "1e39" << kApplicationTitle;
+  }
+
+  void errorBoxesOpenInTheCentreOfTheScreen() {
+    QFETCH(QString, lower);
+    QFETCH(QString, title);
+    boxes_->expectBox(Qt::Key_Return);
+    calculate(lower, QStringLiteral("50"));
+    QCOMPARE(boxes_->seen().size(), size_t(1));
+    QCOMPARE(boxes_->seen()[0].title, title);
+    const QPoint offCentre = boxes_->seen()[0].offCentre;
+    QVERIFY2(std::abs(offCentre.x()) <= 1 && std::abs(offCentre.y()) <= 1,
+             qPrintable(QStringLiteral("off centre by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
+  }
+
   void errorBoxClosesWithEscapeToo() {
     boxes_->expectBox(Qt::Key_Escape);
     calculate(QString(), QString());
@@ -350,13 +372,38 @@ class FrmVantomirTest : public QObject {
     QVERIFY(window_->rtfOutput->toPlainText().contains(QStringLiteral("    Lower error <= :  1%")));
   }
 
+  void spinFieldBringsAWholeNumberIntoRangeWhenTheFocusLeaves_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("above twenty") << "35"
+                                  << "20";
+    QTest::newRow("beyond 32 bits") << "99999999999"
+                                    << "20";
+    QTest::newRow("negative beyond 32 bits") << "-99999999999"
+                                             << "1";
+    QTest::newRow("zero") << "0"
+                          << "1";
+  }
+
   void spinFieldBringsAWholeNumberIntoRangeWhenTheFocusLeaves() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
     window_->spnCPE->setFocus();
     QTest::keyClick(window_->spnCPE, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(window_->spnCPE, QStringLiteral("35"));
-    QCOMPARE(window_->spnCPE->text(), QStringLiteral("35"));
+    QTest::keyClicks(window_->spnCPE, typed);
+    QCOMPARE(window_->spnCPE->text(), typed);
     window_->txtLower->setFocus();
-    QTRY_COMPARE(window_->spnCPE->text(), QStringLiteral("20"));
+    QTRY_COMPARE(window_->spnCPE->text(), kept);
+    calculate(QStringLiteral("6.3"), QStringLiteral("30"));
+    QVERIFY(window_->rtfOutput->toPlainText().contains(
+        QStringLiteral("    Upper error <= : %1%").arg(kept, 2, u' ')));
+  }
+
+  void spinArrowsHeldDownRepeatAfter400MsThenEvery100Ms() {
+    for (const lqas::TSpinEdit* field : {window_->spnCPE, window_->spnPPE}) {
+      QCOMPARE(field->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, field), 400);
+      QCOMPARE(field->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, field), 100);
+    }
   }
 };
 

@@ -1,6 +1,7 @@
 #include "modal_box_watcher.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 
 ModalBoxWatcher::ModalBoxWatcher() {
@@ -21,12 +22,15 @@ void ModalBoxWatcher::poll() {
   if (!modal || !modal->isVisible()) return;
   auto* box = qobject_cast<QMessageBox*>(modal);
   if (!box) {
-    seen_.push_back({modal->windowTitle(), QString(), QMessageBox::NoIcon, false, false});
+    seen_.push_back({modal->windowTitle(), QString(), QMessageBox::NoIcon, false, false, QPoint()});
     modal->close();
     return;
   }
   const bool expected = closingKey_ != 0;
-  SeenBox seen{box->windowTitle(), box->text(), box->icon(), expected, false};
+  const QScreen* screen = box->screen();
+  const QPoint offCentre =
+      screen ? box->frameGeometry().center() - screen->availableGeometry().center() : QPoint();
+  SeenBox seen{box->windowTitle(), box->text(), box->icon(), expected, false, offCentre};
   QTest::keyClick(box, static_cast<Qt::Key>(expected ? closingKey_ : Qt::Key_Escape));
   seen.closedByKey = !box->isVisible();
   if (box->isVisible()) box->done(0);  // never hang on a box the key did not close

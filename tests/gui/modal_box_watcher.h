@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QTimer>
 #include <vector>
@@ -19,6 +20,7 @@ class ModalBoxWatcher : public QObject {
     QMessageBox::Icon icon;
     bool expected;
     bool closedByKey;
+    QPoint offCentre;  // the box's centre less the screen's, when it was seen
   };
 
   ModalBoxWatcher();
