@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/memory_tuning.h"
 #include "ui/frm_vantomir.h"
 #include "ui/lqas_application.h"

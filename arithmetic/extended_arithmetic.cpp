@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "arithmetic/extended_arithmetic.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shipped search + report against the literal, uncached search, on the
 // largest case (about 4,800 plans) and a typical one.
 

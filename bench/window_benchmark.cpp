@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // From a click on Calculate to the report painted, in the real window on the
 // offscreen platform: input reading, search, report, the pane's new text and
 // a synchronous repaint of the whole window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The two classification risks of one sampling plan (n, d), computed step by

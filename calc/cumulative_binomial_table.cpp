@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/cumulative_binomial_table.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // CumulativeBinomial(n, d, Q) for every plan (n 10 … 99, d 0 … n) of one Q,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/plan_search.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/standard_number.h"
 
 #include <charconv>

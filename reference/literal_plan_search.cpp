@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "reference/literal_plan_search.h"
 
 #include "calc/binomial_risks.h"

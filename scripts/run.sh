@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and opens the calculator window.
 # Without a display it says so and shows the command-line companion instead.
 set -euo pipefail

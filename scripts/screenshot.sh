@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the calculator in a real X window under Xvfb, runs one calculation
 # and saves a screenshot: scripts/screenshot.sh [BUILD_DIR] [OUTPUT.png]
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/binomial_risks.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks that a desktop system
 # would find the programs, the menu entry and the icon.
 file(REMOVE_RECURSE "${PREFIX}")

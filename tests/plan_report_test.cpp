@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "report/plan_report.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <sstream>
 
 #include "calc/plan_search.h"
+#include "input/plan_criteria_reader.h"
 #include "report/plan_csv.h"
 
 namespace lqas {
@@ -19,6 +21,10 @@ std::string ReadGolden(const std::string& name) {
   return text.str();
 }
 
+// The criteria as the window would read them from these texts, so that each
+// stored standard is the one its text gives.
+TPlanCriteria Read(const TPlanFields& fields) { return std::get<TPlanCriteria>(ReadPlanCriteria(fields)); }
+
 std::vector<std::string> Lines(const std::string& report) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -30,34 +36,19 @@ std::vector<std::string> Lines(const std::string& report) {
 
 TEST(FormatPlanReport, LaysOutRowsUnderTheColumnHeadings) {
   const TSamplingPlans plans{{12, 3, 7, 9}, {45, 30, 10, 0}};
-  EXPECT_EQ(FormatPlanReport(TPlanCriteria{.LowerStandard = 5,
-                                           .UpperStandard = 80,
-                                           .LowerText = "5",
-                                           .UpperText = "80",
-                                           .UpperErrorLimit = 10,
-                                           .LowerErrorLimit = 9},
-                             plans),
-            ReadGolden("layout_two_rows.txt"));
+  EXPECT_EQ(
+      FormatPlanReport(Read({.LowerStandard = "5", .UpperStandard = "80", .LowerErrorLevel = 9}), plans),
+      ReadGolden("layout_two_rows.txt"));
 }
 
 TEST(FormatPlanReport, WritesTheNoPlansBlockForAnEmptyList) {
-  EXPECT_EQ(FormatPlanReport(TPlanCriteria{.LowerStandard = 40,
-                                           .UpperStandard = 40,
-                                           .LowerText = "40",
-                                           .UpperText = "40",
-                                           .UpperErrorLimit = 10,
-                                           .LowerErrorLimit = 10},
-                             {}),
+  EXPECT_EQ(FormatPlanReport(Read({.LowerStandard = "40", .UpperStandard = "40"}), {}),
             ReadGolden("no_plans_found.txt"));
 }
 
 TEST(FormatPlanReport, ReportsARealSearchByteForByte) {
-  const TPlanCriteria criteria = TPlanCriteria{.LowerStandard = 40,
-                                               .UpperStandard = 60,
-                                               .LowerText = "40",
-                                               .UpperText = "60",
-                                               .UpperErrorLimit = 2,
-                                               .LowerErrorLimit = 2};
+  const TPlanCriteria criteria =
+      Read({.LowerStandard = "40", .UpperStandard = "60", .UpperErrorLevel = 2, .LowerErrorLevel = 2});
   EXPECT_EQ(FormatPlanReport(criteria, FindSamplingPlans(criteria)),
             ReadGolden("standards_40_60_errors_2_2.txt"));
 }
@@ -78,106 +69,48 @@ TEST_P(HeadingLines, FillFromTheStoredValueAndEchoTheTypedText) {
   EXPECT_EQ(Lines(FormatPlanReport(row.criteria, {}))[row.line], row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HeadingLines,
-                         testing::Values(HeadingRow{"single_digit_standard_gets_a_space",
-                                                    TPlanCriteria{.LowerStandard = 5,
-                                                                  .UpperStandard = 50,
-                                                                  .LowerText = "5",
-                                                                  .UpperText = "50",
-                                                                  .UpperErrorLimit = 10,
-                                                                  .LowerErrorLimit = 10},
-                                                    3, "    Lower standard :  5%"},
-                                         HeadingRow{"standard_of_ten_gets_none",
-                                                    TPlanCriteria{.LowerStandard = 10,
-                                                                  .UpperStandard = 50,
-                                                                  .LowerText = "10",
-                                                                  .UpperText = "50",
-                                                                  .UpperErrorLimit = 10,
-                                                                  .LowerErrorLimit = 10},
-                                                    3, "    Lower standard : 10%"},
-                                         HeadingRow{"fraction_below_ten_gets_a_space",
-                                                    TPlanCriteria{.LowerStandard = 9.5f,
-                                                                  .UpperStandard = 50,
-                                                                  .LowerText = "9.5",
-                                                                  .UpperText = "50",
-                                                                  .UpperErrorLimit = 10,
-                                                                  .LowerErrorLimit = 10},
-                                                    3, "    Lower standard :  9.5%"},
-                                         HeadingRow{"text_stored_as_ten_gets_none",
-                                                    TPlanCriteria{.LowerStandard = 10,
-                                                                  .UpperStandard = 50,
-                                                                  .LowerText = "9.99999999",
-                                                                  .UpperText = "50",
-                                                                  .UpperErrorLimit = 10,
-                                                                  .LowerErrorLimit = 10},
-                                                    3, "    Lower standard : 9.99999999%"},
-                                         HeadingRow{"leading_space_is_kept_beside_the_fill",
-                                                    TPlanCriteria{.LowerStandard = 5,
-                                                                  .UpperStandard = 50,
-                                                                  .LowerText = " 5",
-                                                                  .UpperText = "50",
-                                                                  .UpperErrorLimit = 10,
-                                                                  .LowerErrorLimit = 10},
-                                                    3, "    Lower standard :   5%"},
-                                         HeadingRow{"upper_standard_follows_the_same_rule",
-                                                    TPlanCriteria{.LowerStandard = 1,
-                                                                  .UpperStandard = 7,
-                                                                  .LowerText = "1",
-                                                                  .UpperText = "7e0",
-                                                                  .UpperErrorLimit = 10,
-                                                                  .LowerErrorLimit = 10},
-                                                    4, "    Upper standard :  7e0%"},
-                                         HeadingRow{"error_level_nine_gets_a_space",
-                                                    TPlanCriteria{.LowerStandard = 1,
-                                                                  .UpperStandard = 7,
-                                                                  .LowerText = "1",
-                                                                  .UpperText = "7",
-                                                                  .UpperErrorLimit = 9,
-                                                                  .LowerErrorLimit = 10},
-                                                    5, "    Upper error <= :  9%"},
-                                         HeadingRow{"error_level_ten_gets_none",
-                                                    TPlanCriteria{.LowerStandard = 1,
-                                                                  .UpperStandard = 7,
-                                                                  .LowerText = "1",
-                                                                  .UpperText = "7",
-                                                                  .UpperErrorLimit = 9,
-                                                                  .LowerErrorLimit = 10},
-                                                    6, "    Lower error <= : 10%"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeadingLines,
+    testing::Values(
+        HeadingRow{"single_digit_standard_gets_a_space", Read({.LowerStandard = "5", .UpperStandard = "50"}),
+                   3, "    Lower standard :  5%"},
+        HeadingRow{"standard_of_ten_gets_none", Read({.LowerStandard = "10", .UpperStandard = "50"}), 3,
+                   "    Lower standard : 10%"},
+        HeadingRow{"fraction_below_ten_gets_a_space", Read({.LowerStandard = "9.5", .UpperStandard = "50"}),
+                   3, "    Lower standard :  9.5%"},
+        HeadingRow{"text_stored_as_ten_gets_none",
+                   Read({.LowerStandard = "9.99999999", .UpperStandard = "50"}), 3,
+                   "    Lower standard : 9.99999999%"},
+        HeadingRow{"leading_space_is_kept_beside_the_fill",
+                   Read({.LowerStandard = " 5", .UpperStandard = "50"}), 3, "    Lower standard :   5%"},
+        HeadingRow{"upper_standard_follows_the_same_rule",
+                   Read({.LowerStandard = "1", .UpperStandard = "7e0"}), 4, "    Upper standard :  7e0%"},
+        HeadingRow{"error_level_nine_gets_a_space",
+                   Read({.LowerStandard = "1", .UpperStandard = "7", .UpperErrorLevel = 9}), 5,
+                   "    Upper error <= :  9%"},
+        HeadingRow{"error_level_ten_gets_none",
+                   Read({.LowerStandard = "1", .UpperStandard = "7", .UpperErrorLevel = 9}), 6,
+                   "    Lower error <= : 10%"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatPlanReport, KeepsRowsAt32CharactersWhenARiskIs100) {
-  const auto lines = Lines(FormatPlanReport(TPlanCriteria{.LowerStandard = 5,
-                                                          .UpperStandard = 80,
-                                                          .LowerText = "5",
-                                                          .UpperText = "80",
-                                                          .UpperErrorLimit = 10,
-                                                          .LowerErrorLimit = 9},
-                                            {{99, 99, 100, 0}}));
+  const auto lines = Lines(FormatPlanReport(
+      Read({.LowerStandard = "5", .UpperStandard = "80", .LowerErrorLevel = 9}), {{99, 99, 100, 0}}));
   EXPECT_EQ(lines[10], "99     99     100%       0%     ");
 }
 
 TEST(FormatPlanReport, HasTwoTableHeadingLinesKRowsARuleAndAnEmptyLine) {
   const TSamplingPlans plans(7, TSamplingPlan{20, 5, 3, 4});
-  const auto lines = Lines(FormatPlanReport(TPlanCriteria{.LowerStandard = 5,
-                                                          .UpperStandard = 80,
-                                                          .LowerText = "5",
-                                                          .UpperText = "80",
-                                                          .UpperErrorLimit = 10,
-                                                          .LowerErrorLimit = 9},
-                                            plans));
+  const auto lines = Lines(
+      FormatPlanReport(Read({.LowerStandard = "5", .UpperStandard = "80", .LowerErrorLevel = 9}), plans));
   ASSERT_EQ(lines.size(), 8u + 2u + 7u + 2u);
   EXPECT_EQ(lines[17], "---------------------------");
   EXPECT_EQ(lines[18], "");
 }
 
 TEST(FormatPlanReport, MakesWholeNumberHeadingLinesAsWideAsTheTitle) {
-  const auto lines = Lines(FormatPlanReport(TPlanCriteria{.LowerStandard = 6,
-                                                          .UpperStandard = 40,
-                                                          .LowerText = "6",
-                                                          .UpperText = "40",
-                                                          .UpperErrorLimit = 3,
-                                                          .LowerErrorLimit = 20},
-                                            {}));
+  const auto lines = Lines(FormatPlanReport(
+      Read({.LowerStandard = "6", .UpperStandard = "40", .UpperErrorLevel = 3, .LowerErrorLevel = 20}), {}));
   for (std::size_t i : {0u, 1u, 3u, 4u, 5u, 6u}) EXPECT_EQ(lines[i].size(), 24u) << i;
 }
 

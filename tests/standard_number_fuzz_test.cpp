@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Randomised inputs, a bounded number per run with a fixed seed, so that CI
 // (and the sanitizer build) sees the same thousands of odd texts each time.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/lqas_application.h"
 
 #include <exception>

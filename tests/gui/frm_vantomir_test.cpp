@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the real window headless, with key presses and clicks, as a user
 // would. Run with QT_QPA_PLATFORM=offscreen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "modal_box_watcher.h"
 
 #include <QApplication>

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Fails when a C++ source differs from what .clang-format makes of it.
+# scripts/check-format.sh --fix rewrites the files instead.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mapfile -t sources < <(find arithmetic calc input report calculation reference ui app tests bench \
+  -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+if [ "${1:-}" = "--fix" ]; then
+  clang-format -i "${sources[@]}"
+else
+  clang-format --dry-run -Werror "${sources[@]}"
+  echo "format: ${#sources[@]} files as .clang-format lays them out"
+fi
