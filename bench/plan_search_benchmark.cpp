@@ -6,6 +6,7 @@
 
 #include "app/memory_tuning.h"
 #include "calc/plan_search.h"
+#include "calculation/plan_calculation.h"
 #include "reference/literal_plan_search.h"
 #include "report/plan_report.h"
 
@@ -34,6 +35,14 @@ void ShippedSearchAndReport(benchmark::State& state, const lqas::TPlanCriteria& 
   }
 }
 
+// What both front ends run: reading the texts, search and report.
+void WholeCalculation(benchmark::State& state, const lqas::TPlanFields& fields) {
+  for (auto _ : state) {
+    lqas::TPlanCalculationResult result = lqas::CalculatePlans(fields);
+    benchmark::DoNotOptimize(result);
+  }
+}
+
 void LiteralSearchAndReport(benchmark::State& state, const lqas::TPlanCriteria& criteria) {
   for (auto _ : state) {
     const lqas::TSamplingPlans plans = lqas::reference::LiteralFindSamplingPlans(criteria);
@@ -48,6 +57,14 @@ BENCHMARK_CAPTURE(ShippedSearchAndReport, largest, kLargest)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(ShippedSearchAndReport, typical, kTypical)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(WholeCalculation, largest,
+                  lqas::TPlanFields{.LowerStandard = "0",
+                                    .UpperStandard = "99",
+                                    .UpperErrorLevel = 20,
+                                    .LowerErrorLevel = 20})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
