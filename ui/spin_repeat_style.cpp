@@ -9,7 +9,6 @@ int TSpinRepeatStyle::styleHint(StyleHint hint, const QStyleOption* option, cons
     case SH_SpinBox_ClickAutoRepeatThreshold:
       return kFirstRepeatMs;
     case SH_SpinBox_ClickAutoRepeatRate:
-    case SH_SpinBox_KeyPressAutoRepeatRate:
       return kRepeatIntervalMs;
     default:
       return QProxyStyle::styleHint(hint, option, widget, returnData);
