@@ -4,6 +4,8 @@
 // The two classification risks of one sampling plan (n, d), computed step by
 // step with the widths of extended_arithmetic.h. These are the defining,
 // uncached forms; plan_search.cpp reuses their building blocks on tables.
+// Each term is C(n, i) × Q^(n−i) × (1−Q)^i with C(n, i) from
+// binomial_coefficients.h.
 
 #include <cfloat>
 #include <cstdint>
@@ -18,21 +20,9 @@ struct TPlanRisks {
   Single UpperRisk;  // P(at most d positives | upper standard)
 };
 
-// One step of the running sum for ln k!: ln k added to ln (k−1)! at
-// Extended, the result rounded to double.
-inline double NextLogFactorial(double previous, std::int32_t k) {
-  return static_cast<double>(previous + ExtendedLn(k));
-}
-
-// ln(k!) as the running sum ln 1 + … + ln k, step by step as above. 0 for
-// k ≤ 0.
-double LogFactorial(std::int32_t k);
-
-// C(n, i) = exp(ln n! − (ln (n−i)! + ln i!)), the inner sum at Extended.
-Extended BinomialCoefficient(double logFactorialN, double logFactorialI, double logFactorialNMinusI);
-
 // sum + (1−Q)^i × (C(n, i) × Q^(n−i)), formed at Extended and rounded to Single.
-inline Single AddBinomialTerm(Single sum, Extended coefficient, Extended qPower, Extended complementPower) {
+inline Single AddBinomialTerm(Single sum, const Extended& coefficient, const Extended& qPower,
+                              const Extended& complementPower) {
   const Extended t = coefficient * qPower;
   return ToSingle(sum + complementPower * t);
 }

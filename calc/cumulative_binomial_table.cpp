@@ -3,38 +3,10 @@
 
 #include <bit>
 
+#include "calc/binomial_coefficients.h"
 #include "calc/binomial_risks.h"
 
 namespace lqas {
-
-namespace {
-
-// C(n, i) for 0 ≤ i ≤ n ≤ kMaxSampleSize, built once per process: it does not
-// depend on the standards, and it is the only part that needs exp. Stored by
-// i, then n, the order the sums walk it.
-class BinomialCoefficientTable {
- public:
-  BinomialCoefficientTable() {
-    std::array<double, kPowerTableSize> logFactorial{};
-    for (std::int32_t k = 1; k < kPowerTableSize; ++k)
-      logFactorial[k] = NextLogFactorial(logFactorial[k - 1], k);
-    for (std::int32_t n = 0; n < kPowerTableSize; ++n)
-      for (std::int32_t i = 0; i <= n; ++i)
-        byTermThenSize_[i][n] = BinomialCoefficient(logFactorial[n], logFactorial[i], logFactorial[n - i]);
-  }
-
-  Extended At(std::int32_t n, std::int32_t i) const { return byTermThenSize_[i][n]; }
-
- private:
-  std::array<std::array<Extended, kPowerTableSize>, kPowerTableSize> byTermThenSize_{};
-};
-
-const BinomialCoefficientTable& Coefficients() {
-  static const BinomialCoefficientTable table;
-  return table;
-}
-
-}  // namespace
 
 std::array<Extended, kPowerTableSize> IntPowerTable(Extended base) {
   std::array<Extended, kPowerTableSize> powers{};
@@ -55,11 +27,11 @@ std::array<Extended, kPowerTableSize> IntPowerTable(Extended base) {
 CumulativeBinomialTable::CumulativeBinomialTable(Single q) {
   const auto qPowers = IntPowerTable(q);
   const auto complementPowers = IntPowerTable(1 - static_cast<Extended>(q));
-  const BinomialCoefficientTable& coefficients = Coefficients();
   std::array<Single, kPowerTableSize> running{};
   for (std::int32_t i = 0; i <= kMaxSampleSize; ++i) {
     for (std::int32_t n = std::max(i, kMinSampleSize); n <= kMaxSampleSize; ++n) {
-      running[n] = AddBinomialTerm(running[n], coefficients.At(n, i), qPowers[n - i], complementPowers[i]);
+      running[n] =
+          AddBinomialTerm(running[n], BinomialCoefficient(n, i), qPowers[n - i], complementPowers[i]);
       sums_[RowStart(n) + i] = running[n];
     }
   }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "input/standard_number.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
-#include "arithmetic/extended_arithmetic.h"
+#include "arithmetic/extended_decimal.h"
 
 namespace lqas {
 
@@ -96,7 +96,7 @@ class Scanner {
   std::size_t pos_ = 0;
 };
 
-Extended Signed(bool negative, Extended magnitude) { return negative ? -magnitude : magnitude; }
+Extended Signed(bool negative, const Extended& magnitude) { return negative ? -magnitude : magnitude; }
 
 // The magnitude digits × 10^power, correctly rounded to Extended.
 // Returns false when the value is too large for Extended.
@@ -115,13 +115,9 @@ bool ToExtended(const TScannedNumber& number, std::int64_t power, Extended& valu
     value = 0;
     return true;
   }
-  digits += 'e';
-  digits += std::to_string(scale);
-  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    if (leading > 0) return false;
-    value = 0;  // below the smallest Extended
-  }
+  const std::optional<Extended> read = DecimalToExtended(digits, scale);
+  if (!read) return false;
+  value = *read;
   return true;
 }
 
@@ -132,14 +128,15 @@ TNumberReading ReadStandardNumber(std::string_view text) {
   if (!Scanner(text).Scan(number)) return {TNumberStatus::NotANumber, 0};
 
   const std::int64_t power = number.Exponent - number.FractionDigits;
+  const bool infinite = power >= kInfinitePower;
   Extended magnitude = 0;
-  if (power >= kInfinitePower) {
-    magnitude = std::numeric_limits<Extended>::infinity();
+  if (infinite) {
+    magnitude = std::numeric_limits<double>::infinity();
   } else if (power > -kInfinitePower && number.SignificantCount > 0) {
     if (!ToExtended(number, power, magnitude)) return {TNumberStatus::Overflow, 0};
   }
   const Single stored = ToSingle(Signed(number.Negative, magnitude));
-  if (std::isinf(stored) && !std::isinf(magnitude)) return {TNumberStatus::Overflow, 0};
+  if (std::isinf(stored) && !infinite) return {TNumberStatus::Overflow, 0};
   return {TNumberStatus::Valid, stored};
 }
 

@@ -8,18 +8,6 @@
 namespace lqas {
 namespace {
 
-TEST(LogFactorial, IsZeroForZeroOneAndNegativeArguments) {
-  EXPECT_EQ(LogFactorial(0), 0.0);
-  EXPECT_EQ(LogFactorial(1), 0.0);
-  EXPECT_EQ(LogFactorial(-5), 0.0);
-}
-
-TEST(LogFactorial, IsTheRunningSumOfLogarithms) {
-  EXPECT_EQ(LogFactorial(2), static_cast<double>(ExtendedLn(2)));
-  EXPECT_NEAR(LogFactorial(10), std::log(3628800.0), 1e-12);
-  EXPECT_NEAR(LogFactorial(99), std::lgamma(100.0), 1e-10);
-}
-
 TEST(QFromStandard, IsTheSingleNearestOneMinusTheFraction) {
   EXPECT_EQ(QFromStandard(0), 1.0f);
   EXPECT_EQ(QFromStandard(6.3f), 0.93699998f);

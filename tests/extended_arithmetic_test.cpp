@@ -11,27 +11,6 @@
 namespace lqas {
 namespace {
 
-TEST(ExtendedArithmetic, LongDoubleIsTheX87FormatOnThisBuild) {
-  if (!LQAS_HAS_X87) GTEST_SKIP() << "no x87 on this target";
-  EXPECT_TRUE(kExtendedIsX87);
-  EXPECT_EQ(std::numeric_limits<Extended>::digits, 64);
-}
-
-TEST(ExtendedArithmetic, ExpOfZeroAndLnOfOneAreExact) {
-  EXPECT_EQ(ExtendedExp(0), Extended(1));
-  EXPECT_EQ(ExtendedLn(1), Extended(0));
-}
-
-// Compared in double, which every backend converts to exactly.
-TEST(ExtendedArithmetic, LnAndExpAgreeWithTheLibraryToWithinRoundingOfTheirSteps) {
-  for (double x : {0.5, 1.0, 2.0, 10.0, 99.0, 12345.678})
-    EXPECT_NEAR(static_cast<double>(ExtendedLn(Extended(x))), std::log(x), 1e-15) << x;
-  for (double x : {-3.5, 0.25, 1.0, 20.0, 66.0}) {
-    const double expected = std::exp(x);
-    EXPECT_NEAR(static_cast<double>(ExtendedExp(Extended(x))) / expected, 1.0, 1e-15) << x;
-  }
-}
-
 struct PowerRow {
   const char* name;
   Extended base;
