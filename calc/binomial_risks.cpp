@@ -10,7 +10,7 @@ Single CumulativeBinomial(std::int32_t n, std::int32_t d, Single q) {
   Single sum = 0;
   for (std::int32_t i = 0; i <= d; ++i) {
     const Extended g = IntPower(q, n - i);
-    sum = AddBinomialTerm(sum, BinomialCoefficient(n, i), g, IntPower(complement, i));
+    sum = AddBinomialTerm(sum, BinomialCoefficients().At(n, i), g, IntPower(complement, i));
   }
   return sum;
 }

@@ -27,11 +27,11 @@ std::array<Extended, kPowerTableSize> IntPowerTable(Extended base) {
 CumulativeBinomialTable::CumulativeBinomialTable(Single q) {
   const auto qPowers = IntPowerTable(q);
   const auto complementPowers = IntPowerTable(1 - static_cast<Extended>(q));
+  const TBinomialCoefficients& coefficients = BinomialCoefficients();
   std::array<Single, kPowerTableSize> running{};
   for (std::int32_t i = 0; i <= kMaxSampleSize; ++i) {
     for (std::int32_t n = std::max(i, kMinSampleSize); n <= kMaxSampleSize; ++n) {
-      running[n] =
-          AddBinomialTerm(running[n], BinomialCoefficient(n, i), qPowers[n - i], complementPowers[i]);
+      running[n] = AddBinomialTerm(running[n], coefficients.At(n, i), qPowers[n - i], complementPowers[i]);
       sums_[RowStart(n) + i] = running[n];
     }
   }
