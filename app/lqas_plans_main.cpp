@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include <iostream>
 
+#include "app/binary_output.h"
 #include "app/memory_tuning.h"
 #include "app/plan_command.h"
 
 int main(int argc, char** argv) {
   lqas::KeepFreedMemoryForReuse();
+  lqas::WriteStandardOutputAsBytes();
   return lqas::RunPlanCommand(argc, argv, std::cout, std::cerr);
 }

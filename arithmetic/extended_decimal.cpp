@@ -2,7 +2,6 @@
 #include "arithmetic/extended_decimal.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
-#include <charconv>
 #include <string>
 
 namespace lqas {
@@ -28,9 +27,9 @@ std::int64_t BitLength(const cpp_int& x) {
 // by a power of two makes the quotient 66 or 67 bits long, so that it holds
 // the 64 kept bits and the rounding bit; the remainder says whether
 // anything lies beyond them.
-std::optional<SoftExtended> DecimalToSoftExtended(std::string_view digits, std::int64_t scale) {
+std::optional<TExtendedParts> DecimalToExtendedParts(std::string_view digits, std::int64_t scale) {
   cpp_int numerator{std::string(digits)};
-  if (numerator == 0) return SoftExtended(0);
+  if (numerator == 0) return TExtendedParts{};
   cpp_int denominator = 1;
   if (scale >= 0)
     numerator *= PowerOfTen(scale);
@@ -59,36 +58,10 @@ std::optional<SoftExtended> DecimalToSoftExtended(std::string_view digits, std::
 
   const std::int64_t exponent = 63 + excess - shift;
   if (exponent > kMaxExponent) return std::nullopt;
-  if (exponent < kMinExponent) return SoftExtended(0);
-  return SoftExtended::FromParts({.Negative = false,
-                                  .Exponent = static_cast<std::int32_t>(exponent),
-                                  .Significand = kept.convert_to<std::uint64_t>()});
-}
-
-#if LQAS_HAS_X87
-
-std::optional<long double> DecimalToLongDouble(std::string_view digits, std::int64_t scale) {
-  std::string text(digits);
-  text += 'e';
-  text += std::to_string(scale);
-  long double value = 0;
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (result.ec == std::errc::result_out_of_range) {
-    const auto leading = scale + static_cast<std::int64_t>(digits.size()) - 1;
-    if (leading > 0) return std::nullopt;
-    return 0.0L;
-  }
-  return value;
-}
-
-#endif
-
-std::optional<Extended> DecimalToExtended(std::string_view digits, std::int64_t scale) {
-#if LQAS_EXTENDED_SOFT
-  return DecimalToSoftExtended(digits, scale);
-#else
-  return DecimalToLongDouble(digits, scale);
-#endif
+  if (exponent < kMinExponent) return TExtendedParts{};
+  return TExtendedParts{.Negative = false,
+                        .Exponent = static_cast<std::int32_t>(exponent),
+                        .Significand = kept.convert_to<std::uint64_t>()};
 }
 
 }  // namespace lqas

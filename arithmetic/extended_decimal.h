@@ -2,9 +2,9 @@
 #pragma once
 
 // Decimal text to Extended, the one place the standards enter the
-// arithmetic. WebAssembly's C++ library has no long double from_chars, and
-// the soft backend has no long double at all, so each backend reads
-// decimals its own way; both round once, to nearest with ties to even.
+// arithmetic. The reading is exact big-integer arithmetic, the same on
+// every backend and target: WebAssembly's C++ library has no long double
+// from_chars, and MinGW's C library rounds some long double ties wrongly.
 
 #include <cstdint>
 #include <optional>
@@ -14,18 +14,16 @@
 
 namespace lqas {
 
-// digits × 10^scale rounded once to the nearest Extended. `digits` holds
-// decimal digits only and no more than a few thousand of them. Nothing is
-// returned when the magnitude is beyond the largest finite Extended; one
-// below the normal range reads as 0.
-std::optional<Extended> DecimalToExtended(std::string_view digits, std::int64_t scale);
+// digits × 10^scale rounded once to the nearest Extended, ties to even.
+// `digits` holds decimal digits only and no more than a few thousand of
+// them. Nothing is returned when the magnitude is beyond the largest finite
+// Extended; one below the normal range reads as 0.
+std::optional<TExtendedParts> DecimalToExtendedParts(std::string_view digits, std::int64_t scale);
 
-// The soft reading on every backend: exact big-integer arithmetic.
-std::optional<SoftExtended> DecimalToSoftExtended(std::string_view digits, std::int64_t scale);
-
-#if LQAS_HAS_X87
-// The hardware reading: the C library's correctly rounded long double.
-std::optional<long double> DecimalToLongDouble(std::string_view digits, std::int64_t scale);
-#endif
+inline std::optional<Extended> DecimalToExtended(std::string_view digits, std::int64_t scale) {
+  const std::optional<TExtendedParts> parts = DecimalToExtendedParts(digits, scale);
+  if (!parts) return std::nullopt;
+  return ExtendedFromParts(*parts);
+}
 
 }  // namespace lqas

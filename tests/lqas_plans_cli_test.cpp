@@ -40,12 +40,21 @@ std::string ShellQuoted(const std::string& arg) {
   return quoted + "'";
 }
 
+// The command that runs lqas-plans: the one built beside this test or, to
+// test a build for another platform, LQAS_PLANS_COMMAND, which is ready for
+// the shell (an emulator and the program).
+std::string PlansCommand() {
+  if (const char* command = std::getenv("LQAS_PLANS_COMMAND"); command != nullptr && *command != '\0')
+    return command;
+  return ShellQuoted(LQAS_PLANS_EXE);
+}
+
 // stdoutRedirect replaces the capture of standard output, e.g. ">/dev/full".
 CliResult RunCli(const std::vector<std::string>& args, const std::string& stdoutRedirect = "") {
   const auto dir = std::filesystem::temp_directory_path();
   const auto out = dir / ("lqas_cli_out_" + std::to_string(::getpid()));
   const auto err = dir / ("lqas_cli_err_" + std::to_string(::getpid()));
-  std::string command = ShellQuoted(LQAS_PLANS_EXE);
+  std::string command = PlansCommand();
   for (const std::string& arg : args) command.append(" ").append(ShellQuoted(arg));
   command.append(stdoutRedirect.empty() ? " >" + ShellQuoted(out.string()) : " " + stdoutRedirect);
   command.append(" 2>").append(ShellQuoted(err.string()));

@@ -117,9 +117,22 @@ TEST(SoftExtendedAgainstX87, RoundsToIntegersAsFistpDoes) {
   }
 }
 
-// Decimal reading is big-integer work, so fewer cases; their digit counts
-// and scales span what a standard field can hold, and a third are written
-// out from a value near a tie so that rounding decides.
+#if defined(__GLIBC__)
+// The decimal reading against glibc's correctly rounded strtold, which
+// long double from_chars calls. Big-integer work, so fewer cases; their
+// digit counts and scales span what a standard field can hold, and a third
+// are written out from a value near a tie so that rounding decides.
+std::optional<long double> CLibraryReading(const std::string& digits, std::int64_t scale) {
+  const std::string text = digits + "e" + std::to_string(scale);
+  long double value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    if (scale + static_cast<std::int64_t>(digits.size()) > 1) return std::nullopt;
+    return 0.0L;
+  }
+  return value;
+}
+
 TEST(SoftExtendedAgainstX87, ReadsDecimalsAsTheCLibraryDoes) {
   RandomOperands random(6);
   for (int k = 0; k < kOperandsPerOperation / 20; ++k) {
@@ -140,13 +153,14 @@ TEST(SoftExtendedAgainstX87, ReadsDecimalsAsTheCLibraryDoes) {
       for (int d = 0; d < length; ++d) digits += static_cast<char>('0' + random.Between(d == 0 ? 1 : 0, 9));
       scale = random.Between(-4950, 4930);
     }
-    const std::optional<long double> hardware = DecimalToLongDouble(digits, scale);
-    const std::optional<SoftExtended> soft = DecimalToSoftExtended(digits, scale);
-    ASSERT_EQ(hardware.has_value(), soft.has_value()) << digits << "e" << scale;
-    if (!hardware || *hardware < 0x1p-16382L) continue;  // the soft format has no denormals
-    ASSERT_TRUE(SameBits(*hardware, *soft)) << digits << "e" << scale;
+    const std::optional<long double> library = CLibraryReading(digits, scale);
+    const std::optional<TExtendedParts> read = DecimalToExtendedParts(digits, scale);
+    ASSERT_EQ(library.has_value(), read.has_value()) << digits << "e" << scale;
+    if (!library || *library < 0x1p-16382L) continue;  // the exact reading keeps no denormals
+    ASSERT_EQ(X87Parts(*library), *read) << digits << "e" << scale;
   }
 }
+#endif
 
 }  // namespace
 }  // namespace lqas

@@ -101,10 +101,10 @@ class SoftDecimals : public testing::TestWithParam<DecimalRow> {};
 
 TEST_P(SoftDecimals, AreRoundedOnceToNearestEven) {
   const DecimalRow& row = GetParam();
-  const std::optional<SoftExtended> read = DecimalToSoftExtended(row.digits, row.scale);
+  const std::optional<TExtendedParts> read = DecimalToExtendedParts(row.digits, row.scale);
   ASSERT_EQ(read.has_value(), row.expected.has_value());
   if (read) {
-    EXPECT_EQ(read->Parts(), row.expected->Parts());
+    EXPECT_EQ(*read, row.expected->Parts());
   }
 }
 
