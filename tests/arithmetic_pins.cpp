@@ -2,7 +2,6 @@
 #include "tests/arithmetic_pins.h"
 
 #include <algorithm>
-#include <bit>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +11,7 @@
 
 #include "calc/cumulative_binomial_table.h"
 #include "calc/standard_complement.h"
+#include "tests/bit_cast.h"
 
 namespace lqas::pins {
 
@@ -60,7 +60,7 @@ TDigests DigestEverySum() {
   std::array<Fnv1a, kBandCount> bands;
   std::array<Fnv1a, kSizeCount> sizes;
   ForEverySum([&](std::int32_t k, std::int32_t n, std::int32_t, float sum) {
-    const auto bits = std::bit_cast<std::uint32_t>(sum);
+    const auto bits = BitCast<std::uint32_t>(sum);
     all.Add(bits);
     bands[BandOf(k)].Add(bits);
     sizes[static_cast<std::size_t>(n - kMinSampleSize)].Add(bits);
@@ -83,7 +83,7 @@ std::vector<TPinnedSum> SumsNearestHalfPercents(std::size_t count) {
   std::priority_queue<Candidate> nearest;  // the farthest kept on top
   ForEverySum([&](std::int32_t k, std::int32_t n, std::int32_t d, float sum) {
     // Sums that are exactly 0 or 1 are far from every half percent.
-    const Candidate candidate{DistanceFromHalfPercent(sum), {k, n, d, std::bit_cast<std::uint32_t>(sum)}};
+    const Candidate candidate{DistanceFromHalfPercent(sum), {k, n, d, BitCast<std::uint32_t>(sum)}};
     if (nearest.size() < count) {
       nearest.push(candidate);
     } else if (candidate < nearest.top()) {
@@ -100,8 +100,7 @@ std::vector<TPinnedSum> SumsNearestHalfPercents(std::size_t count) {
 }
 
 std::uint32_t SumBits(std::int32_t hundredths, std::int32_t n, std::int32_t d) {
-  return std::bit_cast<std::uint32_t>(
-      CumulativeBinomialTable(QFromStandard(GridStandard(hundredths))).At(n, d));
+  return BitCast<std::uint32_t>(CumulativeBinomialTable(QFromStandard(GridStandard(hundredths))).At(n, d));
 }
 
 std::string FormatPins(const TDigests& digests, const std::vector<TPinnedSum>& sums) {
@@ -122,7 +121,7 @@ std::string FormatPins(const TDigests& digests, const std::vector<TPinnedSum>& s
   out << "# standard(hundredths) n d sum(bits) sum(decimal)\n";
   for (const TPinnedSum& sum : sums) {
     std::snprintf(line, sizeof line, "near %d %d %d %08" PRIx32 " %.9g\n", sum.Hundredths, sum.N, sum.D,
-                  sum.Bits, static_cast<double>(std::bit_cast<float>(sum.Bits)));
+                  sum.Bits, static_cast<double>(BitCast<float>(sum.Bits)));
     out << line;
   }
   return out.str();

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 
 #include "calc/binomial_coefficients.h"
 #include "calc/coefficient_steps.h"
+#include "tests/bit_cast.h"
 
 namespace lqas {
 namespace {
@@ -17,8 +17,7 @@ namespace {
 TEST(CoefficientTable, EveryEntryHasTheBitsTheX87StepsGive) {
   const TCoefficientTable computed = ComputeCoefficientTable();
   for (std::size_t k = 0; k < kLogFactorialCount; ++k)
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(computed.LogFactorials[k]),
-              std::bit_cast<std::uint64_t>(kLogFactorials[k]))
+    EXPECT_EQ(BitCast<std::uint64_t>(computed.LogFactorials[k]), BitCast<std::uint64_t>(kLogFactorials[k]))
         << "ln " << k << "!";
   for (std::int32_t n = 0; n < static_cast<std::int32_t>(kLogFactorialCount); ++n)
     for (std::int32_t i = 0; i <= n; ++i)

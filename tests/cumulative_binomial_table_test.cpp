@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <sstream>
 
 #include "calc/binomial_risks.h"
+#include "tests/bit_cast.h"
 
 namespace lqas {
 namespace {
 
-std::uint32_t Bits(float x) { return std::bit_cast<std::uint32_t>(x); }
+std::uint32_t Bits(float x) { return BitCast<std::uint32_t>(x); }
 
 std::string Name(float standard) {
   std::ostringstream name;

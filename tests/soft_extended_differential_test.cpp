@@ -10,6 +10,7 @@
 
 #include "arithmetic/extended_arithmetic.h"
 #include "arithmetic/extended_decimal.h"
+#include "tests/bit_cast.h"
 
 #if LQAS_HAS_X87
 
@@ -87,12 +88,12 @@ TEST(SoftExtendedAgainstX87, NarrowsToSingleAndDoubleAroundTies) {
   RandomOperands random(3);
   for (int k = 0; k < kOperandsPerOperation; ++k) {
     const TOperand single = random.WithExponent(random.Between(-155, 130), random.NearTie(24));
-    ASSERT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(single.Soft)),
-              std::bit_cast<std::uint32_t>(static_cast<float>(single.Hardware)))
+    ASSERT_EQ(BitCast<std::uint32_t>(static_cast<float>(single.Soft)),
+              BitCast<std::uint32_t>(static_cast<float>(single.Hardware)))
         << k;
     const TOperand dbl = random.WithExponent(random.Between(-1080, 1025), random.NearTie(53));
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(dbl.Soft)),
-              std::bit_cast<std::uint64_t>(static_cast<double>(dbl.Hardware)))
+    ASSERT_EQ(BitCast<std::uint64_t>(static_cast<double>(dbl.Soft)),
+              BitCast<std::uint64_t>(static_cast<double>(dbl.Hardware)))
         << k;
   }
 }
@@ -100,9 +101,9 @@ TEST(SoftExtendedAgainstX87, NarrowsToSingleAndDoubleAroundTies) {
 TEST(SoftExtendedAgainstX87, WidensSinglesAndDoublesExactly) {
   RandomOperands random(4);
   for (int k = 0; k < kOperandsPerOperation; ++k) {
-    const auto single = std::bit_cast<float>(static_cast<std::uint32_t>(random.Bits()) & 0x7F7FFFFFu);
+    const auto single = BitCast<float>(static_cast<std::uint32_t>(random.Bits()) & 0x7F7FFFFFu);
     ASSERT_TRUE(SameBits(single, SoftExtended(single))) << single;
-    const auto dbl = std::bit_cast<double>(random.Bits() & 0x7FEFFFFFFFFFFFFFull);
+    const auto dbl = BitCast<double>(random.Bits() & 0x7FEFFFFFFFFFFFFFull);
     ASSERT_TRUE(SameBits(dbl, SoftExtended(dbl))) << dbl;
   }
 }
