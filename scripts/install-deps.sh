@@ -5,10 +5,16 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
-  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libboost-dev
   qt6-base-dev libgl-dev
   xvfb xauth x11-apps x11-utils xdotool imagemagick
   fonts-liberation fonts-dejavu-core
+)
+# The other platforms, built here and run through emulators.
+packages+=(
+  g++-aarch64-linux-gnu qemu-user
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64
+  emscripten nodejs node-acorn
 )
 
 missing=()

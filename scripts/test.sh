@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing, checks the formatting, then builds and runs every
-# test twice: optimised (where any compiler warning is an error), and under
-# AddressSanitizer + UndefinedBehaviorSanitizer.
+# test: optimised (where any compiler warning is an error), with the software
+# extended-precision backend forced, under AddressSanitizer +
+# UndefinedBehaviorSanitizer, and for ARM64, Windows and WebAssembly through
+# their emulators. Each leg says how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,11 +12,15 @@ scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 scripts/check-format.sh
 
-for preset in release sanitize; do
+# The cross legs compare their lqas-plans with the release build's, so
+# release comes first.
+for preset in release soft sanitize arm64 windows wasm; do
   echo "== $preset"
+  start=$SECONDS
   warnings_as_errors=OFF
   [ "$preset" = release ] && warnings_as_errors=ON
   cmake --preset "$preset" -DCMAKE_COMPILE_WARNING_AS_ERROR=$warnings_as_errors >/dev/null
   cmake --build --preset "$preset"
   ctest --preset "$preset"
+  echo "== $preset took $((SECONDS - start)) s"
 done

@@ -4,6 +4,7 @@
 // bit. Only x86 has the hardware to compare with.
 #include <gtest/gtest.h>
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <charconv>
 #include <random>
 #include <string>
@@ -122,7 +123,7 @@ TEST(SoftExtendedAgainstX87, RoundsToIntegersAsFistpDoes) {
 // The decimal reading against glibc's correctly rounded strtold, which
 // long double from_chars calls. Big-integer work, so fewer cases; their
 // digit counts and scales span what a standard field can hold, and a third
-// are written out from a value near a tie so that rounding decides.
+// are exact ties or one digit away from one, so that rounding decides.
 std::optional<long double> CLibraryReading(const std::string& digits, std::int64_t scale) {
   const std::string text = digits + "e" + std::to_string(scale);
   long double value = 0;
@@ -140,15 +141,16 @@ TEST(SoftExtendedAgainstX87, ReadsDecimalsAsTheCLibraryDoes) {
     std::string digits;
     std::int64_t scale = 0;
     if (k % 3 == 0) {
-      const long double nearTie =
-          X87FromParts({.Exponent = random.Between(-300, 300), .Significand = random.NearTie(64)});
-      char text[64];
-      const auto written =
-          std::to_chars(text, text + sizeof text, nearTie, std::chars_format::scientific, 25);
-      const std::string s(text, written.ptr);
-      const auto e = s.find('e');
-      digits = s.substr(0, 1) + s.substr(2, e - 2);
-      scale = std::stoll(s.substr(e + 1)) - 25;
+      // The midpoint between two neighbouring Extended values, written out
+      // exactly, (2s + 1) × 2^−m = (2s + 1) × 5^m × 10^−m, or one unit of its
+      // last digit either side.
+      const int m = random.Between(1, 360);
+      using boost::multiprecision::cpp_int;
+      cpp_int midpoint =
+          (cpp_int(random.Bits() | (1ull << 63)) * 2 + 1) * boost::multiprecision::pow(cpp_int(5), m);
+      midpoint += random.Between(-1, 1);
+      digits = midpoint.str();
+      scale = -m;
     } else {
       const int length = random.Between(1, 40);
       for (int d = 0; d < length; ++d) digits += static_cast<char>('0' + random.Between(d == 0 ? 1 : 0, 9));
