@@ -5,7 +5,9 @@
 // and their report, shared by the window and the command line so that both
 // read, search and format in exactly the same way.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -20,6 +22,7 @@ namespace lqas {
 // report text.
 struct TPlanCalculation {
   TPlanCriteria Criteria;
+  std::optional<std::int64_t> PopulationSize{};
   TSamplingPlans Plans{};
   std::string Report{};  // FormatPlanReport of the two above
 };
@@ -34,5 +37,10 @@ struct TPlanCalculationHooks {
 };
 
 TPlanCalculationResult CalculatePlans(const TPlanFields& fields, const TPlanCalculationHooks& hooks = {});
+
+// The same for an area of populationSize cases (1 … 10,000,000, checked by
+// the caller): the hypergeometric search, its size in the report.
+TPlanCalculationResult CalculatePlans(const TPlanFields& fields, std::optional<std::int64_t> populationSize,
+                                      const TPlanCalculationHooks& hooks = {});
 
 }  // namespace lqas

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "input/standard_number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -39,7 +40,8 @@ struct TScannedNumber {
 
 class Scanner {
  public:
-  explicit Scanner(std::string_view text) : text_(text) {}
+  explicit Scanner(std::string_view text, std::size_t keptDigits = kKeptDigits)
+      : text_(text), keptDigits_(keptDigits) {}
 
   bool Scan(TScannedNumber& number) {
     while (Peek() == ' ') ++pos_;
@@ -71,7 +73,7 @@ class Scanner {
       if (afterPoint) ++number.FractionDigits;
       if (number.SignificantCount == 0 && digit == '0') continue;
       ++number.SignificantCount;
-      if (number.Significant.size() < kKeptDigits)
+      if (number.Significant.size() < keptDigits_)
         number.Significant += digit;
       else if (digit != '0')
         number.DroppedNonZero = true;
@@ -93,6 +95,7 @@ class Scanner {
   }
 
   std::string_view text_;
+  std::size_t keptDigits_;
   std::size_t pos_ = 0;
 };
 
@@ -121,7 +124,42 @@ bool ToExtended(const TScannedNumber& number, std::int64_t power, Extended& valu
   return true;
 }
 
+// The decimal digits of digits × factor, for a factor up to 10^7: one pass
+// with a carry, so that a text of any length costs time in proportion.
+std::string MultiplyDigits(const std::string& digits, std::int64_t factor) {
+  std::string product;
+  std::int64_t carry = 0;
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    const std::int64_t place = (*it - '0') * factor + carry;
+    product += static_cast<char>('0' + place % 10);
+    carry = place / 10;
+  }
+  for (; carry > 0; carry /= 10) product += static_cast<char>('0' + carry % 10);
+  std::reverse(product.begin(), product.end());
+  return product;
+}
+
 }  // namespace
+
+std::int64_t PositivesAtStandard(std::string_view text, std::int64_t population) {
+  TScannedNumber number;
+  if (!Scanner(text, std::string::npos).Scan(number) || number.Negative || number.SignificantCount == 0)
+    return 0;
+  const std::int64_t power = number.Exponent - number.FractionDigits;
+  if (power <= -kInfinitePower) return 0;  // read as 0, whatever the digits
+  // N × s / 100 = (digits × N) × 10^(power − 2): whole digits, then a
+  // fraction that rounds the count up if any of its digits is not zero.
+  const std::string product = MultiplyDigits(number.Significant, population);
+  const std::int64_t shift = power - 2;
+  const auto length = static_cast<std::int64_t>(product.size());
+  const std::int64_t wholeLength = shift >= 0 ? length + shift : std::max<std::int64_t>(0, length + shift);
+  if (wholeLength > 18) return population;  // beyond any standard the checks let through
+  std::int64_t whole = 0;
+  for (std::int64_t k = 0; k < wholeLength; ++k) whole = whole * 10 + (k < length ? product[k] - '0' : 0);
+  const bool fraction =
+      shift < 0 && product.find_first_not_of('0', static_cast<std::size_t>(wholeLength)) != std::string::npos;
+  return std::min(population, whole + (fraction ? 1 : 0));
+}
 
 TNumberReading ReadStandardNumber(std::string_view text) {
   TScannedNumber number;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace lqas {
@@ -22,5 +23,12 @@ struct TNumberReading {
 // and one of −5120 or less as zero, whatever the digits. Linear in the
 // length of the text, for any bytes.
 TNumberReading ReadStandardNumber(std::string_view text);
+
+// ⌈N × s / 100⌉, the positives in an area of N at the standard s that
+// `text` spells, worked out from its decimal digits rather than from its
+// Single value (6.3 % of 1,000 is 63, where the Single 6.3 would give 64).
+// For a text ReadStandardNumber reads as a valid standard from 0 to 99;
+// linear in its length.
+std::int64_t PositivesAtStandard(std::string_view text, std::int64_t population);
 
 }  // namespace lqas

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "calc/standard_complement.h"
@@ -68,12 +69,18 @@ void WritePlanRow(char* row, const TSamplingPlan& plan) {
   row[26] = '%';
 }
 
-void AppendHeading(std::string& out, const TPlanCriteria& criteria) {
+void AppendHeading(std::string& out, const TPlanCriteria& criteria,
+                   std::optional<std::int64_t> populationSize) {
   AppendLine(out, "       Sampling Plans   ");
   AppendLine(out, "       -------- -----   ");
   AppendLine(out, "");
   AppendStandardLine(out, "    Lower standard : ", criteria.LowerStandard, criteria.LowerText);
   AppendStandardLine(out, "    Upper standard : ", criteria.UpperStandard, criteria.UpperText);
+  if (populationSize) {
+    out += "    Population size : ";
+    AppendNumber(out, *populationSize);
+    out += kLineEnd;
+  }
   AppendLimitLine(out, "    Upper error <= : ", criteria.UpperErrorLimit);
   AppendLimitLine(out, "    Lower error <= : ", criteria.LowerErrorLimit);
   AppendLine(out, "");
@@ -102,10 +109,11 @@ void AppendNoPlansBlock(std::string& out) {
 
 }  // namespace
 
-std::string FormatPlanReport(const TPlanCriteria& criteria, const TSamplingPlans& plans) {
+std::string FormatPlanReport(const TPlanCriteria& criteria, const TSamplingPlans& plans,
+                             std::optional<std::int64_t> populationSize) {
   std::string out;
   out.reserve(512 + criteria.LowerText.size() + criteria.UpperText.size() + plans.size() * kBlankRow.size());
-  AppendHeading(out, criteria);
+  AppendHeading(out, criteria, populationSize);
   if (plans.empty())
     AppendNoPlansBlock(out);
   else

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calc/plan_criteria.h"
@@ -10,7 +12,10 @@ namespace lqas {
 
 // The fixed-width text of one calculation: heading, the four inputs echoed,
 // then the plan table or the "No plans found!" block. 8-bit text, every line
-// ended by CR LF, columns aligned with spaces for a fixed-pitch font.
-std::string FormatPlanReport(const TPlanCriteria& criteria, const TSamplingPlans& plans);
+// ended by CR LF, columns aligned with spaces for a fixed-pitch font. For
+// an area of known size the line "    Population size : N" follows the
+// standards.
+std::string FormatPlanReport(const TPlanCriteria& criteria, const TSamplingPlans& plans,
+                             std::optional<std::int64_t> populationSize = std::nullopt);
 
 }  // namespace lqas

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Risks in a finite population: n cases drawn without replacement from an
+// area of N holding K positives, so that the number of positives found is
+// hypergeometric(N, K, n). Risks are exact rationals; a plan's whole
+// percentages come from a double evaluation wherever that cannot be on the
+// wrong side of a half percent, and from the exact rational otherwise.
+
+#include <array>
+#include <boost/multiprecision/cpp_int.hpp>
+#include <cstdint>
+
+#include "calc/sampling_plan.h"
+
+namespace lqas {
+
+inline constexpr std::int64_t kMaxPopulationSize = 10'000'000;
+
+struct THypergeometric {
+  std::int64_t Population = 0;  // N
+  std::int64_t Positives = 0;   // K, 0 … N
+  std::int32_t SampleSize = 0;  // n, 0 … min(N, kMaxSampleSize)
+};
+
+// P(X ≤ d) and P(X > d) as exact fractions over C(N, n).
+struct TExactTails {
+  boost::multiprecision::cpp_int AtMost, Above, Total;
+};
+TExactTails ExactHypergeometricTails(const THypergeometric& h, std::int32_t d);
+
+// Nearest whole percent of numerator / denominator, halves to even.
+std::int64_t ExactPercent(const boost::multiprecision::cpp_int& numerator,
+                          const boost::multiprecision::cpp_int& denominator);
+
+// P(X ≤ d) and P(X > d) for every d = 0 … n in double, each tail summed
+// from its own terms so that neither suffers cancellation. Relative error
+// below 1e-12.
+struct TApproximateTails {
+  std::array<double, kMaxSampleSize + 1> AtMost{}, Above{};
+};
+TApproximateTails ApproximateHypergeometricTails(const THypergeometric& h);
+
+// The whole percent of a probability known to within 1e-12 relative: the
+// approximation decides unless it lies within 1e-9 percent of a half
+// percent, where exactPercent() is asked instead.
+template <class ExactPercentFn>
+std::int64_t WholePercent(double probability, ExactPercentFn exactPercent) {
+  constexpr double kDoubtful = 1e-9;
+  const double percent = probability * 100;
+  const double below = static_cast<double>(static_cast<std::int64_t>(percent));
+  if (percent - below > 0.5 - kDoubtful && percent - below < 0.5 + kDoubtful) return exactPercent();
+  return static_cast<std::int64_t>(below) + (percent - below > 0.5 ? 1 : 0);
+}
+
+}  // namespace lqas
