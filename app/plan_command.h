@@ -1,13 +1,32 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <CLI/CLI.hpp>
 #include <ostream>
+#include <string>
+
+#include "input/spin_value.h"
 
 namespace lqas {
 
-// The lqas-plans command: 0 on success, 1 when the inputs are rejected (the
-// window's message on err) or the output cannot be written, 2 on a usage
-// error.
+// The plan search's options as typed; error levels and population are
+// checked by their validators before RunPlans sees them.
+struct TPlanOptions {
+  std::string LowerText;
+  std::string UpperText;
+  std::string UpperError = std::to_string(kDefaultErrorLevel);
+  std::string LowerError = std::to_string(kDefaultErrorLevel);
+  std::string Population;  // empty: no population, the binomial search
+  std::string Format = "report";
+};
+
+void DefinePlanOptions(CLI::App& app, TPlanOptions& options, bool withPopulation);
+
+// The search and its report or CSV on out: 0, or 1 when the inputs are
+// rejected (the window's message on err) or the output cannot be written.
+int RunPlans(const TPlanOptions& options, const std::string& program, std::ostream& out, std::ostream& err);
+
+// The lqas-plans command: the above, and 2 on a usage error.
 int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 }  // namespace lqas

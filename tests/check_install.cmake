@@ -7,7 +7,7 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
-foreach(file bin/lqas-calculator bin/lqas-plans share/doc/lqas/LICENSE share/applications/lqas-calculator.desktop
+foreach(file bin/lqas-calculator bin/lqas-plans bin/lqas share/doc/lqas/LICENSE share/applications/lqas-calculator.desktop
              share/icons/hicolor/64x64/apps/lqas-calculator.png share/icons/hicolor/scalable/apps/lqas-calculator.svg)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")

@@ -2,43 +2,15 @@
 // Runs the real lqas-plans executable, as a script would.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "calc/plan_search.h"
 #include "report/plan_report.h"
+#include "tests/cli_runner.h"
 
 namespace lqas {
 namespace {
-
-struct CliResult {
-  int exitCode;
-  std::string out;
-  std::string err;
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return "";
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-std::string ShellQuoted(const std::string& arg) {
-  std::string quoted = "'";
-  for (char c : arg) {
-    if (c == '\'')
-      quoted += "'\\''";
-    else
-      quoted += c;
-  }
-  return quoted + "'";
-}
 
 // The command that runs lqas-plans: the one built beside this test or, to
 // test a build for another platform, LQAS_PLANS_COMMAND, which is ready for
@@ -49,21 +21,8 @@ std::string PlansCommand() {
   return ShellQuoted(LQAS_PLANS_EXE);
 }
 
-// stdoutRedirect replaces the capture of standard output, e.g. ">/dev/full".
 CliResult RunCli(const std::vector<std::string>& args, const std::string& stdoutRedirect = "") {
-  const auto dir = std::filesystem::temp_directory_path();
-  const auto out = dir / ("lqas_cli_out_" + std::to_string(::getpid()));
-  const auto err = dir / ("lqas_cli_err_" + std::to_string(::getpid()));
-  std::string command = PlansCommand();
-  for (const std::string& arg : args) command.append(" ").append(ShellQuoted(arg));
-  command.append(stdoutRedirect.empty() ? " >" + ShellQuoted(out.string()) : " " + stdoutRedirect);
-  command.append(" 2>").append(ShellQuoted(err.string()));
-  command.append(" </dev/null");
-  const int status = std::system(command.c_str());
-  CliResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
-  std::filesystem::remove(out);
-  std::filesystem::remove(err);
-  return result;
+  return RunCommand(PlansCommand(), args, stdoutRedirect);
 }
 
 TEST(LqasPlans, WritesTheReportBytesWithCrLf) {

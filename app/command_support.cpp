@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#include "app/command_support.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace lqas {
+
+int Write(std::ostream& out, std::ostream& err, const std::string& program, const std::string& text) {
+  out << text;
+  out.flush();
+  if (!out) {
+    err << program << ": could not write the output\n";
+    return kRejectedInput;
+  }
+  return 0;
+}
+
+std::int64_t ParseWholeNumber(const std::string& text) {
+  std::int64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.starts_with('-')) return 0;
+  return value;
+}
+
+CLI::Validator WholeNumberBetween(std::int64_t low, std::int64_t high) {
+  const std::string range = std::to_string(low) + ".." + std::to_string(high);
+  const std::string message =
+      "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+  return CLI::Validator(
+      [low, high, message](const std::string& text) {
+        const std::int64_t value = ParseWholeNumber(text);
+        return value >= low && value <= high ? std::string() : message;
+      },
+      range);
+}
+
+std::vector<std::string> SplitEmptyAssignments(int argc, const char* const* argv) {
+  std::vector<std::string> args;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (i > 0 && arg.starts_with("--") && arg.find('=') == arg.size() - 1) {
+      args.emplace_back(arg.substr(0, arg.size() - 1));
+      args.emplace_back();
+    } else {
+      args.emplace_back(arg);
+    }
+  }
+  return args;
+}
+
+int ParseArguments(CLI::App& app, const std::string& program, int argc, const char* const* argv,
+                   std::ostream& out, std::ostream& err) {
+  const std::vector<std::string> args = SplitEmptyAssignments(argc, argv);
+  std::vector<const char*> argPointers;
+  for (const std::string& arg : args) argPointers.push_back(arg.c_str());
+  try {
+    app.parse(static_cast<int>(argPointers.size()), argPointers.data());
+  } catch (const CLI::CallForHelp&) {
+    return Write(out, err, program, app.help());
+  } catch (const CLI::CallForVersion& e) {
+    return Write(out, err, program, std::string(e.what()) + '\n');
+  } catch (const CLI::ParseError& e) {
+    err << program << ": " << e.what() << "\n\n" << app.help();
+    return kUsageError;
+  }
+  return -1;
+}
+
+}  // namespace lqas

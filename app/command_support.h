@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What every command-line program here shares: exit codes, writing that
+// never reports a failed write as success, the error-level option, and the
+// handling of "--name=" with an empty value.
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace lqas {
+
+inline constexpr int kRejectedInput = 1;
+inline constexpr int kUsageError = 2;
+
+// Writes text; a stream that cannot take it is a failure with
+// "<program>: could not write the output" on err.
+int Write(std::ostream& out, std::ostream& err, const std::string& program, const std::string& text);
+
+// Plain digits only, else 0: a command line has no spin field to tidy what
+// was typed.
+std::int64_t ParseWholeNumber(const std::string& text);
+
+// Checks a whole number from low to high, with the message the option shows.
+CLI::Validator WholeNumberBetween(std::int64_t low, std::int64_t high);
+
+// CLI11 reads "--lower=" as a missing value, but an empty standard is a text
+// the window accepts (and rejects with its own message), so "--name=" is
+// handed on as "--name" followed by an empty argument.
+std::vector<std::string> SplitEmptyAssignments(int argc, const char* const* argv);
+
+// Parses args into app: the exit code of help, version or a usage error,
+// or -1 when the command is to run.
+int ParseArguments(CLI::App& app, const std::string& program, int argc, const char* const* argv,
+                   std::ostream& out, std::ostream& err);
+
+}  // namespace lqas

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#include "app/lqas_command.h"
+
+#include "app/command_support.h"
+#include "app/plan_command.h"
+
+namespace lqas {
+
+int RunLqasCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const std::string program = "lqas";
+  CLI::App app("LQAS survey planning: sampling plans, in an infinite or a finite population.", program);
+  app.set_version_flag("--version", program + " " + LQAS_VERSION);
+  app.require_subcommand(1);
+
+  TPlanOptions planOptions;
+  CLI::App* plans = app.add_subcommand(
+      "plans",
+      "Every plan (n 10-99, decision rule d; a plan classifies an area as above when more than d of n are "
+      "positive) whose two risks, in whole percent, stay within the error levels.");
+  DefinePlanOptions(*plans, planOptions, true);
+
+  const int parsed = ParseArguments(app, program, argc, argv, out, err);
+  if (parsed >= 0) return parsed;
+  if (plans->parsed()) return RunPlans(planOptions, program, out, err);
+  return kUsageError;
+}
+
+}  // namespace lqas

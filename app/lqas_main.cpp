@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#include <iostream>
+
+#include "app/binary_output.h"
+#include "app/lqas_command.h"
+#include "app/memory_tuning.h"
+
+int main(int argc, char** argv) {
+  lqas::KeepFreedMemoryForReuse();
+  lqas::WriteStandardOutputAsBytes();
+  return lqas::RunLqasCommand(argc, argv, std::cout, std::cerr);
+}

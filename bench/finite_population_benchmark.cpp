@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// The finite-population search + report: reading, hypergeometric risks in
+// double with their exact fallbacks, and the report.
+
+#include <benchmark/benchmark.h>
+
+#include "calculation/plan_calculation.h"
+
+namespace {
+
+void FinitePopulationCalculation(benchmark::State& state, const lqas::TPlanFields& fields) {
+  const auto population = static_cast<std::int64_t>(state.range(0));
+  for (auto _ : state) {
+    lqas::TPlanCalculationResult result = lqas::CalculatePlans(fields, population);
+    benchmark::DoNotOptimize(result);
+  }
+}
+
+BENCHMARK_CAPTURE(FinitePopulationCalculation, largest,
+                  lqas::TPlanFields{.LowerStandard = "0",
+                                    .UpperStandard = "99",
+                                    .UpperErrorLevel = 20,
+                                    .LowerErrorLevel = 20})
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(FinitePopulationCalculation, typical,
+                  lqas::TPlanFields{.LowerStandard = "50",
+                                    .UpperStandard = "80",
+                                    .UpperErrorLevel = 10,
+                                    .LowerErrorLevel = 10})
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Runs a real command-line program through the shell, as a script would,
+// and captures what it writes.
+
+#include <string>
+#include <vector>
+
+namespace lqas {
+
+struct CliResult {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+std::string ShellQuoted(const std::string& arg);
+
+// command is ready for the shell (a quoted program, maybe behind an
+// emulator); stdoutRedirect replaces the capture of standard output, e.g.
+// ">/dev/full".
+CliResult RunCommand(const std::string& command, const std::vector<std::string>& args,
+                     const std::string& stdoutRedirect = "");
+
+}  // namespace lqas
