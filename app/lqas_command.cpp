@@ -2,13 +2,17 @@
 #include "app/lqas_command.h"
 
 #include "app/command_support.h"
+#include "app/oc_command.h"
 #include "app/plan_command.h"
 
 namespace lqas {
 
 int RunLqasCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   const std::string program = "lqas";
-  CLI::App app("LQAS survey planning: sampling plans, in an infinite or a finite population.", program);
+  CLI::App app(
+      "LQAS survey planning: sampling plans and their operating characteristics, in an infinite or a finite "
+      "population.",
+      program);
   app.set_version_flag("--version", program + " " + LQAS_VERSION);
   app.require_subcommand(1);
 
@@ -19,9 +23,15 @@ int RunLqasCommand(int argc, const char* const* argv, std::ostream& out, std::os
       "positive) whose two risks, in whole percent, stay within the error levels.");
   DefinePlanOptions(*plans, planOptions, true);
 
+  TOcOptions ocOptions;
+  CLI::App* oc = app.add_subcommand(
+      "oc", "Operating characteristic of a plan: P(classified above) at each true level from 0 to 100%.");
+  DefineOcOptions(*oc, ocOptions);
+
   const int parsed = ParseArguments(app, program, argc, argv, out, err);
   if (parsed >= 0) return parsed;
   if (plans->parsed()) return RunPlans(planOptions, program, out, err);
+  if (oc->parsed()) return RunOc(ocOptions, program, out, err);
   return kUsageError;
 }
 

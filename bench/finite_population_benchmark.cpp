@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The finite-population search + report: reading, hypergeometric risks in
-// double with their exact fallbacks, and the report.
+// The finite-population search + report (reading, hypergeometric risks in
+// double with their exact fallbacks, the report), and the operating
+// characteristic over its finest grid, infinite (0) and in an area.
 
 #include <benchmark/benchmark.h>
 
+#include "calc/operating_characteristic.h"
 #include "calculation/plan_calculation.h"
 
 namespace {
@@ -32,6 +34,23 @@ BENCHMARK_CAPTURE(FinitePopulationCalculation, typical,
                                     .LowerErrorLevel = 10})
     ->Arg(300)
     ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// 10,001 levels, 0.00 % to 100.00 % by 0.01 %.
+void OperatingCharacteristicCurve(benchmark::State& state) {
+  std::optional<std::int64_t> population;
+  if (state.range(0) > 0) population = state.range(0);
+  for (auto _ : state) {
+    auto points = lqas::OperatingCharacteristic(19, 5, 1, population);
+    benchmark::DoNotOptimize(points);
+  }
+}
+
+BENCHMARK(OperatingCharacteristicCurve)
+    ->Arg(0)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 

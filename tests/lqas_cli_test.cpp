@@ -56,6 +56,19 @@ TEST(LqasPlansWithPopulation, WritesTheFinitePopulationReport) {
   EXPECT_NE(result.out.find("    Population size : 80\r\n"), std::string::npos);
 }
 
+TEST(LqasOc, WritesTheCurveAsCsv) {
+  const CliResult result = RunLqas({"oc", "--n=19", "--d=5", "--step=50", "--format=csv"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "level,p_above\n0.00,0.000000\n50.00,0.968216\n100.00,1.000000\n");
+}
+
+TEST(LqasOc, RejectsStandardsWithTheWindowsMessage) {
+  const CliResult result = RunLqas({"oc", "--n=19", "--d=5", "--lower=50", "--upper=40"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "Upper level may not be less than lower level.\n");
+}
+
 struct UsageRow {
   const char* name;
   std::vector<std::string> args;

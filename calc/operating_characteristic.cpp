@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#include "calc/operating_characteristic.h"
+
+#include <cmath>
+#include <string>
+
+#include "arithmetic/extended_decimal.h"
+#include "calc/binomial_coefficients.h"
+#include "calc/binomial_risks.h"
+#include "calc/cumulative_binomial_table.h"
+#include "calc/hypergeometric_risks.h"
+#include "calc/standard_complement.h"
+
+namespace lqas {
+
+namespace {
+
+constexpr std::int32_t kWholeHundredths = 10'000;
+
+// A Single has 24 bits and 10^6 needs 20, so the product is exact in
+// double and rounding it to an integer is the one rounding.
+std::int64_t MillionthsOfSingle(float p) {
+  return static_cast<std::int64_t>(std::nearbyint(static_cast<double>(p) * 1e6));
+}
+
+// Like WholePercent, at the scale of millionths: the double decides unless
+// it lies within a hair of a half millionth.
+std::int64_t MillionthsOfTail(double p, const THypergeometric& h, std::int32_t d) {
+  constexpr double kDoubtful = 1e-5;  // of a millionth; the double is good to about 1e-8 of one
+  const double scaled = p * 1e6;
+  const double below = std::floor(scaled);
+  if (std::fabs(scaled - below - 0.5) < kDoubtful) {
+    const TExactTails exact = ExactHypergeometricTails(h, d);
+    boost::multiprecision::cpp_int quotient, remainder;
+    boost::multiprecision::divide_qr(boost::multiprecision::cpp_int(exact.Above * 1'000'000), exact.Total,
+                                     quotient, remainder);
+    auto millionths = quotient.convert_to<std::int64_t>();
+    const boost::multiprecision::cpp_int twice = remainder * 2;
+    if (twice > exact.Total || (twice == exact.Total && (millionths & 1))) ++millionths;
+    return millionths;
+  }
+  return static_cast<std::int64_t>(below) + (scaled - below > 0.5 ? 1 : 0);
+}
+
+}  // namespace
+
+float LevelFromHundredths(std::int32_t hundredths) {
+  return ToSingle(*DecimalToExtended(std::to_string(hundredths), -2));
+}
+
+float InfinitePAbove(std::int32_t n, std::int32_t d, float level) {
+  return LowerRiskFromCumulative(CumulativeBinomial(n, d, QFromStandard(level)));
+}
+
+std::vector<TOcPoint> OperatingCharacteristic(std::int32_t n, std::int32_t d, std::int32_t stepHundredths,
+                                              std::optional<std::int64_t> populationSize) {
+  std::vector<TOcPoint> points;
+  points.reserve(static_cast<std::size_t>(kWholeHundredths / stepHundredths + 1));
+  for (std::int32_t level = 0; level <= kWholeHundredths; level += stepHundredths) {
+    std::int64_t millionths = 0;
+    if (populationSize) {
+      // ⌈N × level / 10,000⌉ in whole numbers: the level is exact here.
+      const std::int64_t positives = (*populationSize * level + kWholeHundredths - 1) / kWholeHundredths;
+      const THypergeometric h{*populationSize, positives, n};
+      millionths = MillionthsOfTail(ApproximateHypergeometricTails(h).Above[d], h, d);
+    } else {
+      millionths = MillionthsOfSingle(InfinitePAbove(n, d, LevelFromHundredths(level)));
+    }
+    points.push_back({level, millionths});
+  }
+  return points;
+}
+
+}  // namespace lqas

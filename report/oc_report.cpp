@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "report/oc_report.h"
+
+namespace lqas {
+
+namespace {
+
+// whole / 10^decimals with all its decimals, e.g. 630 and 2 give "6.30".
+std::string FixedPoint(std::int64_t scaled, int decimals) {
+  std::string digits = std::to_string(scaled);
+  const auto places = static_cast<std::size_t>(decimals);
+  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+  digits.insert(digits.size() - places, 1, '.');
+  return digits;
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+}  // namespace
+
+// Built by appending: GCC 12 reports a false -Wrestrict for a literal
+// followed by std::string operator+ chains.
+std::string FormatOcTable(const TOcHeading& heading, const std::vector<TOcPoint>& points) {
+  const std::string n = std::to_string(heading.SampleSize), d = std::to_string(heading.DecisionRule);
+  std::string out;
+  out.append("Operating characteristic of the plan n = ").append(n).append(", d = ").append(d);
+  out.append(" (decision rule r = ").append(std::to_string(heading.DecisionRule + 1)).append(")\n");
+  out.append("An area is classified above when more than ").append(d).append(" of the ").append(n);
+  out.append(" sampled cases are positive.\n");
+  if (heading.PopulationSize)
+    out.append("Population size: ")
+        .append(std::to_string(*heading.PopulationSize))
+        .append(" (sampling without replacement)\n");
+  else
+    out.append("Population: infinite (binomial)\n");
+  if (heading.Risks) {
+    out.append("Lower standard ")
+        .append(heading.Risks->LowerText)
+        .append("%: lower risk (classified above) ");
+    out.append(std::to_string(heading.Risks->LowerRisk)).append("%\n");
+    out.append("Upper standard ")
+        .append(heading.Risks->UpperText)
+        .append("%: upper risk (classified below) ");
+    out.append(std::to_string(heading.Risks->UpperRisk)).append("%\n");
+  }
+  out.append("\n   Level  P(above)\n");
+  for (const TOcPoint& point : points)
+    out.append(Padded(FixedPoint(point.LevelHundredths, 2), 7))
+        .append("%  ")
+        .append(FixedPoint(point.PAboveMillionths, 6))
+        .append("\n");
+  return out;
+}
+
+std::string FormatOcCsv(const std::vector<TOcPoint>& points) {
+  std::string out = "level,p_above\n";
+  for (const TOcPoint& point : points)
+    out.append(FixedPoint(point.LevelHundredths, 2))
+        .append(",")
+        .append(FixedPoint(point.PAboveMillionths, 6))
+        .append("\n");
+  return out;
+}
+
+}  // namespace lqas
