@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
+
+#include "input/plan_criteria_reader.h"
 
 namespace lqas {
 
@@ -36,5 +39,20 @@ std::vector<std::string> SplitEmptyAssignments(int argc, const char* const* argv
 // or -1 when the command is to run.
 int ParseArguments(CLI::App& app, const std::string& program, int argc, const char* const* argv,
                    std::ostream& out, std::ostream& err);
+
+// For a calculation's result: writes the message of a rejected input or
+// an overflow on err and says whether there was one.
+template <class Result>
+bool ReportedRejection(const Result& result, std::ostream& err) {
+  if (const auto* rejection = std::get_if<TInputRejection>(&result)) {
+    err << rejection->Message << '\n';
+    return true;
+  }
+  if (const auto* overflow = std::get_if<TInputOverflow>(&result)) {
+    err << overflow->Message << '\n';
+    return true;
+  }
+  return false;
+}
 
 }  // namespace lqas

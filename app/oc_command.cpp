@@ -81,14 +81,7 @@ int RunOc(const TOcOptions& options, const std::string& program, std::ostream& o
     request.UpperStandard = options.UpperText;
   }
   const TOcCalculationResult result = CalculateOperatingCharacteristic(request);
-  if (const auto* rejection = std::get_if<TInputRejection>(&result)) {
-    err << rejection->Message << '\n';
-    return kRejectedInput;
-  }
-  if (const auto* overflow = std::get_if<TInputOverflow>(&result)) {
-    err << overflow->Message << '\n';
-    return kRejectedInput;
-  }
+  if (ReportedRejection(result, err)) return kRejectedInput;
   const auto& calculation = std::get<TOcCalculation>(result);
   const TOcHeading heading{.SampleSize = request.SampleSize,
                            .DecisionRule = request.DecisionRule,

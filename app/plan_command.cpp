@@ -42,14 +42,7 @@ int RunPlans(const TPlanOptions& options, const std::string& program, std::ostre
                       .UpperErrorLevel = static_cast<std::int32_t>(ParseWholeNumber(options.UpperError)),
                       .LowerErrorLevel = static_cast<std::int32_t>(ParseWholeNumber(options.LowerError))},
                      population);
-  if (const auto* rejection = std::get_if<TInputRejection>(&result)) {
-    err << rejection->Message << '\n';
-    return kRejectedInput;
-  }
-  if (const auto* overflow = std::get_if<TInputOverflow>(&result)) {
-    err << overflow->Message << '\n';
-    return kRejectedInput;
-  }
+  if (ReportedRejection(result, err)) return kRejectedInput;
   const auto& calculation = std::get<TPlanCalculation>(result);
   return Write(out, err, program,
                options.Format == "csv" ? FormatPlanCsv(calculation.Plans) : calculation.Report);
