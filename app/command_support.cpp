@@ -4,6 +4,9 @@
 #include <charconv>
 #include <string_view>
 
+#include "calc/hypergeometric_risks.h"
+#include "input/spin_value.h"
+
 namespace lqas {
 
 int Write(std::ostream& out, std::ostream& err, const std::string& program, const std::string& text) {
@@ -23,6 +26,23 @@ std::int64_t ParseWholeNumber(const std::string& text) {
   return value;
 }
 
+std::optional<std::int32_t> ParseHundredths(const std::string& text) {
+  const auto point = text.find('.');
+  const std::string whole = text.substr(0, point);
+  const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+  const auto allDigits = [](const std::string& part) {
+    return part.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if ((whole.empty() && fraction.empty()) || fraction.size() > 2 || !allDigits(whole) ||
+      !allDigits(fraction) || whole.size() > 3)
+    return std::nullopt;
+  const std::int64_t hundredths =
+      (whole.empty() ? 0 : ParseWholeNumber(whole)) * 100 +
+      (fraction.empty() ? 0 : ParseWholeNumber(fraction) * (fraction.size() == 1 ? 10 : 1));
+  if (hundredths > 10'000) return std::nullopt;
+  return static_cast<std::int32_t>(hundredths);
+}
+
 CLI::Validator WholeNumberBetween(std::int64_t low, std::int64_t high) {
   const std::string range = std::to_string(low) + ".." + std::to_string(high);
   const std::string message =
@@ -33,6 +53,29 @@ CLI::Validator WholeNumberBetween(std::int64_t low, std::int64_t high) {
         return value >= low && value <= high ? std::string() : message;
       },
       range);
+}
+
+void AddErrorLevelOptions(CLI::App& app, std::string& upperError, std::string& lowerError) {
+  const CLI::Validator errorLevel = WholeNumberBetween(kMinErrorLevel, kMaxErrorLevel);
+  app.add_option("--upper-error", upperError, "Upper error level in percent (default 10)")
+      ->check(errorLevel)
+      ->type_name("N");
+  app.add_option("--lower-error", lowerError, "Lower error level in percent (default 10)")
+      ->check(errorLevel)
+      ->type_name("N");
+}
+
+void AddPopulationOption(CLI::App& app, std::string& population) {
+  app.add_option("--population", population,
+                 "Size of the area, for sampling without replacement (hypergeometric)")
+      ->check(WholeNumberBetween(1, kMaxPopulationSize))
+      ->type_name("N");
+}
+
+void AddFormatOption(CLI::App& app, std::string& format, const std::vector<std::string>& formats) {
+  app.add_option("--format", format, formats[0] + " (default) or " + formats[1])
+      ->check(CLI::IsMember(formats))
+      ->type_name("FORMAT");
 }
 
 std::vector<std::string> SplitEmptyAssignments(int argc, const char* const* argv) {

@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -27,8 +28,19 @@ int Write(std::ostream& out, std::ostream& err, const std::string& program, cons
 // was typed.
 std::int64_t ParseWholeNumber(const std::string& text);
 
+// A percentage with at most two decimals ("5", "0.5", "12.25") in
+// hundredths, from 0 to 100 %; nothing for anything else.
+std::optional<std::int32_t> ParseHundredths(const std::string& text);
+
 // Checks a whole number from low to high, with the message the option shows.
 CLI::Validator WholeNumberBetween(std::int64_t low, std::int64_t high);
+
+// The options the subcommands share: the two error levels (1 … 20), the
+// population size (1 … 10,000,000) and the output format, the first of
+// `formats` being the default.
+void AddErrorLevelOptions(CLI::App& app, std::string& upperError, std::string& lowerError);
+void AddPopulationOption(CLI::App& app, std::string& population);
+void AddFormatOption(CLI::App& app, std::string& format, const std::vector<std::string>& formats);
 
 // CLI11 reads "--lower=" as a missing value, but an empty standard is a text
 // the window accepts (and rejects with its own message), so "--name=" is

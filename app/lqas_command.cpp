@@ -4,6 +4,7 @@
 #include "app/command_support.h"
 #include "app/oc_command.h"
 #include "app/plan_command.h"
+#include "app/rules_command.h"
 
 namespace lqas {
 
@@ -28,10 +29,16 @@ int RunLqasCommand(int argc, const char* const* argv, std::ostream& out, std::os
       "oc", "Operating characteristic of a plan: P(classified above) at each true level from 0 to 100%.");
   DefineOcOptions(*oc, ocOptions);
 
+  TRulesOptions rulesOptions;
+  CLI::App* rules = app.add_subcommand(
+      "rules", "Decision rules for fixed sample sizes across coverage targets, as field manuals print them.");
+  DefineRulesOptions(*rules, rulesOptions);
+
   const int parsed = ParseArguments(app, program, argc, argv, out, err);
   if (parsed >= 0) return parsed;
   if (plans->parsed()) return RunPlans(planOptions, program, out, err);
   if (oc->parsed()) return RunOc(ocOptions, program, out, err);
+  if (rules->parsed()) return RunRules(rulesOptions, program, out, err);
   return kUsageError;
 }
 

@@ -12,24 +12,6 @@
 
 namespace lqas {
 
-namespace {
-
-// "1", "0.5", "2.25": hundredths of a percent from 1 to 10,000, else 0.
-std::int32_t StepHundredths(const std::string& text) {
-  const auto point = text.find('.');
-  const std::string whole = text.substr(0, point);
-  std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
-  if (fraction.size() > 2 || (whole.empty() && fraction.empty())) return 0;
-  fraction.resize(2, '0');
-  const std::int64_t wholePart = whole.empty() ? 0 : ParseWholeNumber(whole);
-  if (!whole.empty() && wholePart == 0 && whole.find_first_not_of('0') != std::string::npos) return 0;
-  const std::int64_t hundredths = wholePart * 100 + ParseWholeNumber(fraction);
-  if (fraction != "00" && ParseWholeNumber(fraction) == 0) return 0;
-  return hundredths >= 1 && hundredths <= 10'000 ? static_cast<std::int32_t>(hundredths) : 0;
-}
-
-}  // namespace
-
 void DefineOcOptions(CLI::App& app, TOcOptions& options) {
   app.add_option("--n", options.SampleSize, "Sample size")
       ->required()
@@ -39,9 +21,7 @@ void DefineOcOptions(CLI::App& app, TOcOptions& options) {
       ->required()
       ->check(WholeNumberBetween(0, kMaxSampleSize))
       ->type_name("D");
-  app.add_option("--population", options.Population, "Size of the area, for sampling without replacement")
-      ->check(WholeNumberBetween(1, kMaxPopulationSize))
-      ->type_name("N");
+  AddPopulationOption(app, options.Population);
   CLI::Option* lower =
       app.add_option("--lower", options.LowerText, "Lower standard in percent, for the plan's risks")
           ->type_name("TEXT");
@@ -52,19 +32,18 @@ void DefineOcOptions(CLI::App& app, TOcOptions& options) {
   app.add_option("--step", options.Step, "Step between levels in percent, 0.01 to 100 (default 1)")
       ->check(CLI::Validator(
           [](const std::string& text) {
-            return StepHundredths(text) > 0 ? std::string() : "must be 0.01 to 100 with at most two decimals";
+            return ParseHundredths(text).value_or(0) > 0 ? std::string()
+                                                         : "must be 0.01 to 100 with at most two decimals";
           },
           "S"))
       ->type_name("S");
-  app.add_option("--format", options.Format, "table (default) or csv")
-      ->check(CLI::IsMember({"table", "csv"}))
-      ->type_name("FORMAT");
+  AddFormatOption(app, options.Format, {"table", "csv"});
 }
 
 int RunOc(const TOcOptions& options, const std::string& program, std::ostream& out, std::ostream& err) {
   TOcRequest request{.SampleSize = static_cast<std::int32_t>(ParseWholeNumber(options.SampleSize)),
                      .DecisionRule = static_cast<std::int32_t>(ParseWholeNumber(options.DecisionRule)),
-                     .StepHundredths = StepHundredths(options.Step)};
+                     .StepHundredths = *ParseHundredths(options.Step)};
   if (request.DecisionRule > request.SampleSize) {
     err << program << ": --d may not exceed --n\n";
     return kUsageError;

@@ -12,25 +12,13 @@
 namespace lqas {
 
 void DefinePlanOptions(CLI::App& app, TPlanOptions& options, bool withPopulation) {
-  const CLI::Validator errorLevel = WholeNumberBetween(kMinErrorLevel, kMaxErrorLevel);
   app.add_option("--lower", options.LowerText, "Lower standard in percent, read as the window reads it")
       ->required()
       ->type_name("TEXT");
   app.add_option("--upper", options.UpperText, "Upper standard in percent")->required()->type_name("TEXT");
-  app.add_option("--upper-error", options.UpperError, "Upper error level in percent (default 10)")
-      ->check(errorLevel)
-      ->type_name("N");
-  app.add_option("--lower-error", options.LowerError, "Lower error level in percent (default 10)")
-      ->check(errorLevel)
-      ->type_name("N");
-  if (withPopulation)
-    app.add_option("--population", options.Population,
-                   "Size of the area, for sampling without replacement (hypergeometric risks)")
-        ->check(WholeNumberBetween(1, kMaxPopulationSize))
-        ->type_name("N");
-  app.add_option("--format", options.Format, "report (default) or csv")
-      ->check(CLI::IsMember({"report", "csv"}))
-      ->type_name("FORMAT");
+  AddErrorLevelOptions(app, options.UpperError, options.LowerError);
+  if (withPopulation) AddPopulationOption(app, options.Population);
+  AddFormatOption(app, options.Format, {"report", "csv"});
 }
 
 int RunPlans(const TPlanOptions& options, const std::string& program, std::ostream& out, std::ostream& err) {

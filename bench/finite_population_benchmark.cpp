@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "calc/decision_rules.h"
 #include "calc/operating_characteristic.h"
 #include "calculation/plan_calculation.h"
 
@@ -48,6 +49,23 @@ void OperatingCharacteristicCurve(benchmark::State& state) {
 }
 
 BENCHMARK(OperatingCharacteristicCurve)
+    ->Arg(0)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+
+// The default table: n 12 … 30, targets 10 … 95 % by 5, gap 30.
+void DefaultDecisionRuleTable(benchmark::State& state) {
+  lqas::TRuleTableRequest request;
+  if (state.range(0) > 0) request.PopulationSize = state.range(0);
+  for (auto _ : state) {
+    auto cells = lqas::DecisionRuleTable(request);
+    benchmark::DoNotOptimize(cells);
+  }
+}
+
+BENCHMARK(DefaultDecisionRuleTable)
     ->Arg(0)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)

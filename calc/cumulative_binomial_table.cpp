@@ -22,6 +22,19 @@ std::array<Extended, kPowerTableSize> IntPowerTable(Extended base) {
   return powers;
 }
 
+std::array<Single, kPowerTableSize> CumulativeBinomialRow(std::int32_t n, Single q) {
+  const auto qPowers = IntPowerTable(q);
+  const auto complementPowers = IntPowerTable(1 - static_cast<Extended>(q));
+  const TBinomialCoefficients& coefficients = BinomialCoefficients();
+  std::array<Single, kPowerTableSize> sums{};
+  Single running = 0;
+  for (std::int32_t i = 0; i <= n; ++i) {
+    running = AddBinomialTerm(running, coefficients.At(n, i), qPowers[n - i], complementPowers[i]);
+    sums[i] = running;
+  }
+  return sums;
+}
+
 // Term i is added to the sums of all rows before term i + 1, so the 90
 // running sums advance side by side instead of one long dependent chain.
 CumulativeBinomialTable::CumulativeBinomialTable(Single q) {

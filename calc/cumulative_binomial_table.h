@@ -23,6 +23,10 @@ inline constexpr std::int32_t kPowerTableSize = kMaxSampleSize + 1;
 // the same order, so each entry costs one multiplication.
 std::array<Extended, kPowerTableSize> IntPowerTable(Extended base);
 
+// CumulativeBinomial(n, d, q) for d = 0 … n of one n (1 … 99), by the same
+// argument as the whole table below.
+std::array<Single, kPowerTableSize> CumulativeBinomialRow(std::int32_t n, Single q);
+
 inline constexpr std::size_t kPlanCount = 4995;  // d = 0 … n for n = 10 … 99
 
 class CumulativeBinomialTable {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "calculation/plan_calculation.h"
 #include "tests/cli_runner.h"
 
@@ -67,6 +69,13 @@ TEST(LqasOc, RejectsStandardsWithTheWindowsMessage) {
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, "Upper level may not be less than lower level.\n");
+}
+
+TEST(LqasRules, WritesTheDefaultGridOfNineteenSizesAndEighteenTargets) {
+  const CliResult result = RunLqas({"rules", "--format=csv"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1 + 19 * 18);
+  EXPECT_NE(result.out.find("\n19,80,50,12,13,7,8,1\n"), std::string::npos) << result.out;
 }
 
 struct UsageRow {

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <ostream>
+#include <string>
+
+#include "input/spin_value.h"
+
+namespace lqas {
+
+struct TRulesOptions {
+  std::string SampleSizes = "12-30", Targets = "10:95:5", Gap = "30";
+  std::string UpperError = std::to_string(kDefaultErrorLevel),
+              LowerError = std::to_string(kDefaultErrorLevel);
+  std::string Population, Format = "table";
+};
+
+// lqas rules: its options on app, checked by their validators.
+void DefineRulesOptions(CLI::App& app, TRulesOptions& options);
+
+// The table or its CSV on out: 0, 1 when the output cannot be written, 2
+// when the largest sample exceeds the population.
+int RunRules(const TRulesOptions& options, const std::string& program, std::ostream& out, std::ostream& err);
+
+}  // namespace lqas

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Decision-rule tables for fixed sample sizes, as field manuals print them:
+// for each sample size n and coverage target (the upper standard, with the
+// lower standard a gap below it), the rule d whose two risks are within the
+// error levels with the smallest sum; where no d is, the d with the
+// smallest sum, flagged. Ties go to the smaller d.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace lqas {
+
+struct TRuleTableRequest {
+  std::int32_t FirstSampleSize = 12, LastSampleSize = 30;  // 1 … 99
+  // Targets and gap in hundredths of a percent: 10 % to 95 % by 5, gap 30.
+  std::int32_t FirstTarget = 1000, LastTarget = 9500, TargetStep = 500;
+  std::int32_t Gap = 3000;
+  std::int32_t UpperErrorLevel = 10, LowerErrorLevel = 10;
+  std::optional<std::int64_t> PopulationSize{};  // at least LastSampleSize
+};
+
+struct TRuleCell {
+  std::int32_t SampleSize = 0;
+  std::int32_t Target = 0, Lower = 0;         // hundredths of a percent; Lower = max(0, Target − Gap)
+  std::int32_t DecisionRule = 0;              // d; the rule as manuals count it is d + 1
+  std::int64_t UpperRisk = 0, LowerRisk = 0;  // whole percent
+  bool Within = false;                        // both risks within the error levels
+
+  friend bool operator==(const TRuleCell&, const TRuleCell&) = default;
+};
+
+// Cells by n, then by target.
+std::vector<TRuleCell> DecisionRuleTable(const TRuleTableRequest& request);
+
+}  // namespace lqas
