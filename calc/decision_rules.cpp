@@ -23,9 +23,9 @@ struct TCandidate {
 using TCandidates = std::array<TCandidate, kMaxSampleSize + 1>;
 
 // The plan search's arithmetic: Single risks, ranked by their sum.
-TCandidates BinomialCandidates(std::int32_t n, std::int32_t lower, std::int32_t target) {
-  const auto atLower = CumulativeBinomialRow(n, QFromStandard(LevelFromHundredths(lower)));
-  const auto atTarget = CumulativeBinomialRow(n, QFromStandard(LevelFromHundredths(target)));
+TCandidates BinomialCandidates(std::int32_t n, float lower, float target) {
+  const auto atLower = CumulativeBinomialRow(n, QFromStandard(lower));
+  const auto atTarget = CumulativeBinomialRow(n, QFromStandard(target));
   TCandidates candidates{};
   for (std::int32_t d = 0; d <= n; ++d) {
     const Single lowerRisk = LowerRiskFromCumulative(atLower[d]);
@@ -40,10 +40,10 @@ std::int64_t PositivesAt(std::int64_t population, std::int32_t hundredths) {
   return (population * hundredths + 9'999) / 10'000;
 }
 
-TCandidates HypergeometricCandidates(std::int32_t n, std::int32_t lower, std::int32_t target,
+TCandidates HypergeometricCandidates(std::int32_t n, std::int64_t lowerPositives, std::int64_t targetPositives,
                                      std::int64_t population) {
-  const THypergeometric atLower{population, PositivesAt(population, lower), n};
-  const THypergeometric atTarget{population, PositivesAt(population, target), n};
+  const THypergeometric atLower{population, lowerPositives, n};
+  const THypergeometric atTarget{population, targetPositives, n};
   const TApproximateTails lowerTails = ApproximateHypergeometricTails(atLower);
   const TApproximateTails targetTails = ApproximateHypergeometricTails(atTarget);
   TCandidates candidates{};
@@ -61,25 +61,37 @@ TCandidates HypergeometricCandidates(std::int32_t n, std::int32_t lower, std::in
   return candidates;
 }
 
-TRuleCell BestRule(const TRuleTableRequest& request, std::int32_t n, std::int32_t target) {
-  const std::int32_t lower = std::max(0, target - request.Gap);
-  const TCandidates candidates = request.PopulationSize
-                                     ? HypergeometricCandidates(n, lower, target, *request.PopulationSize)
-                                     : BinomialCandidates(n, lower, target);
-  TRuleCell best{.SampleSize = n, .Target = target, .Lower = lower};
+TRuleChoice Best(const TCandidates& candidates, std::int32_t n, std::int32_t upperErrorLevel,
+                 std::int32_t lowerErrorLevel) {
+  TRuleChoice best;
   std::optional<double> bestSum;
   for (std::int32_t d = 0; d <= n; ++d) {
     const TCandidate& c = candidates[d];
-    const bool within = c.Upper <= request.UpperErrorLevel && c.Lower <= request.LowerErrorLevel;
+    const bool within = c.Upper <= upperErrorLevel && c.Lower <= lowerErrorLevel;
     const bool better = !bestSum || (within && !best.Within) || (within == best.Within && c.Sum < *bestSum);
     if (!better) continue;
-    best.DecisionRule = d;
-    best.UpperRisk = c.Upper;
-    best.LowerRisk = c.Lower;
-    best.Within = within;
+    best = {.DecisionRule = d, .UpperRisk = c.Upper, .LowerRisk = c.Lower, .Within = within};
     bestSum = c.Sum;
   }
   return best;
+}
+
+TRuleCell TableCell(const TRuleTableRequest& request, std::int32_t n, std::int32_t target) {
+  const std::int32_t lower = std::max(0, target - request.Gap);
+  TRuleStandards standards{.Lower = LevelFromHundredths(lower), .Upper = LevelFromHundredths(target)};
+  if (request.PopulationSize) {
+    standards.LowerPositives = PositivesAt(*request.PopulationSize, lower);
+    standards.UpperPositives = PositivesAt(*request.PopulationSize, target);
+  }
+  const TRuleChoice choice = ChooseDecisionRule(n, standards, request.PopulationSize, request.UpperErrorLevel,
+                                                request.LowerErrorLevel);
+  return {.SampleSize = n,
+          .Target = target,
+          .Lower = lower,
+          .DecisionRule = choice.DecisionRule,
+          .UpperRisk = choice.UpperRisk,
+          .LowerRisk = choice.LowerRisk,
+          .Within = choice.Within};
 }
 
 }  // namespace
@@ -89,8 +101,18 @@ std::vector<TRuleCell> DecisionRuleTable(const TRuleTableRequest& request) {
   for (std::int32_t n = request.FirstSampleSize; n <= request.LastSampleSize; ++n)
     for (std::int32_t target = request.FirstTarget; target <= request.LastTarget;
          target += request.TargetStep)
-      cells.push_back(BestRule(request, n, target));
+      cells.push_back(TableCell(request, n, target));
   return cells;
+}
+
+TRuleChoice ChooseDecisionRule(std::int32_t n, const TRuleStandards& standards,
+                               std::optional<std::int64_t> populationSize, std::int32_t upperErrorLevel,
+                               std::int32_t lowerErrorLevel) {
+  const TCandidates candidates =
+      populationSize
+          ? HypergeometricCandidates(n, standards.LowerPositives, standards.UpperPositives, *populationSize)
+          : BinomialCandidates(n, standards.Lower, standards.Upper);
+  return Best(candidates, n, upperErrorLevel, lowerErrorLevel);
 }
 
 }  // namespace lqas

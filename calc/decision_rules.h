@@ -35,4 +35,23 @@ struct TRuleCell {
 // Cells by n, then by target.
 std::vector<TRuleCell> DecisionRuleTable(const TRuleTableRequest& request);
 
+// The two standards one rule is chosen for: their Single values for an
+// infinite population, their positives for an area of known size.
+struct TRuleStandards {
+  float Lower = 0, Upper = 0;
+  std::int64_t LowerPositives = 0, UpperPositives = 0;
+};
+
+struct TRuleChoice {
+  std::int32_t DecisionRule = 0;
+  std::int64_t UpperRisk = 0, LowerRisk = 0;
+  bool Within = false;
+};
+
+// The rule of the table for one sample size n (1 … 99, at most the
+// population when one is given).
+TRuleChoice ChooseDecisionRule(std::int32_t n, const TRuleStandards& standards,
+                               std::optional<std::int64_t> populationSize, std::int32_t upperErrorLevel,
+                               std::int32_t lowerErrorLevel);
+
 }  // namespace lqas
