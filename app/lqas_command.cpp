@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/lqas_command.h"
 
+#include <iostream>
+
+#include "app/classify_command.h"
 #include "app/command_support.h"
 #include "app/oc_command.h"
 #include "app/plan_command.h"
@@ -34,11 +37,17 @@ int RunLqasCommand(int argc, const char* const* argv, std::ostream& out, std::os
       "rules", "Decision rules for fixed sample sizes across coverage targets, as field manuals print them.");
   DefineRulesOptions(*rules, rulesOptions);
 
+  TClassifyOptions classifyOptions;
+  CLI::App* classify = app.add_subcommand(
+      "classify", "Classifies surveyed areas as above or below and estimates the overall coverage.");
+  DefineClassifyOptions(*classify, classifyOptions);
+
   const int parsed = ParseArguments(app, program, argc, argv, out, err);
   if (parsed >= 0) return parsed;
   if (plans->parsed()) return RunPlans(planOptions, program, out, err);
   if (oc->parsed()) return RunOc(ocOptions, program, out, err);
   if (rules->parsed()) return RunRules(rulesOptions, program, out, err);
+  if (classify->parsed()) return RunClassify(classifyOptions, program, std::cin, out, err);
   return kUsageError;
 }
 

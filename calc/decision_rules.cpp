@@ -40,8 +40,8 @@ std::int64_t PositivesAt(std::int64_t population, std::int32_t hundredths) {
   return (population * hundredths + 9'999) / 10'000;
 }
 
-TCandidates HypergeometricCandidates(std::int32_t n, std::int64_t lowerPositives, std::int64_t targetPositives,
-                                     std::int64_t population) {
+TCandidates HypergeometricCandidates(std::int32_t n, std::int64_t lowerPositives,
+                                     std::int64_t targetPositives, std::int64_t population) {
   const THypergeometric atLower{population, lowerPositives, n};
   const THypergeometric atTarget{population, targetPositives, n};
   const TApproximateTails lowerTails = ApproximateHypergeometricTails(atLower);

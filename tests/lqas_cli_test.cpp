@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "calculation/plan_calculation.h"
 #include "tests/cli_runner.h"
@@ -76,6 +78,40 @@ TEST(LqasRules, WritesTheDefaultGridOfNineteenSizesAndEighteenTargets) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1 + 19 * 18);
   EXPECT_NE(result.out.find("\n19,80,50,12,13,7,8,1\n"), std::string::npos) << result.out;
+}
+
+TEST(LqasClassify, WritesTheAreasAsCsvAndTheOverallRow) {
+  const auto input = std::filesystem::temp_directory_path() / "lqas_classify_input.csv";
+  std::ofstream(input) << "area,n,positives,population\nNorth,19,13,1200\n\"South, camp\",19,12,\n";
+  const CliResult fromFile =
+      RunLqas({"classify", input.string(), "--lower=50", "--upper=80", "--format=csv"});
+  EXPECT_EQ(fromFile.exitCode, 0);
+  EXPECT_EQ(fromFile.out,
+            "area,n,positives,population,d,r,upper_risk,lower_risk,class\n"
+            "North,19,13,1200,12,13,7,8,above\n"
+            "\"South, camp\",19,12,,12,13,7,8,below\n");
+  const CliResult overall =
+      RunLqas({"classify", input.string(), "--lower=50", "--upper=80", "--overall", "--format=csv"});
+  EXPECT_EQ(overall.out.substr(0, overall.out.find('\n')), "areas,above,below,coverage,ci_low,ci_high");
+  std::filesystem::remove(input);
+}
+
+TEST(LqasClassify, NamesTheLineAndColumnOfABadRowAndPrintsNoResult) {
+  const auto input = std::filesystem::temp_directory_path() / "lqas_classify_bad.csv";
+  std::ofstream(input) << "area,n,positives\nNorth,19,13\nSouth,19,25\n";
+  const CliResult result = RunLqas({"classify", input.string(), "--lower=50", "--upper=80"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  std::string expected = "lqas: ";
+  expected.append(input.string()).append(": line 3, column 3: positives may not exceed n\n");
+  EXPECT_EQ(result.err, expected);
+  std::filesystem::remove(input);
+}
+
+TEST(LqasClassify, SaysWhenTheFileCannotBeRead) {
+  const CliResult result = RunLqas({"classify", "/nonexistent/survey.csv", "--lower=50", "--upper=80"});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "lqas: cannot read /nonexistent/survey.csv\n");
 }
 
 struct UsageRow {

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "calc/area_classification.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lqas {
+
+TAreaClass AreaClassifier::Classify(const TAreaSample& area) {
+  const std::pair key{area.SampleSize, area.PopulationSize.value_or(0)};
+  auto found = rules_.find(key);
+  if (found == rules_.end()) {
+    TRuleStandards standards{.Lower = standards_.Lower, .Upper = standards_.Upper};
+    if (area.PopulationSize) {
+      standards.LowerPositives = standards_.LowerPositivesAt(*area.PopulationSize);
+      standards.UpperPositives = standards_.UpperPositivesAt(*area.PopulationSize);
+    }
+    const TRuleChoice rule = ChooseDecisionRule(area.SampleSize, standards, area.PopulationSize,
+                                                standards_.UpperErrorLevel, standards_.LowerErrorLevel);
+    found = rules_.emplace(key, rule).first;
+  }
+  return {found->second, area.Positives > found->second.DecisionRule};
+}
+
+TOverallCoverage OverallCoverage(const std::vector<TAreaSample>& areas) {
+  TOverallCoverage overall;
+  if (areas.empty()) return overall;
+  overall.PopulationWeighted = std::all_of(areas.begin(), areas.end(),
+                                           [](const TAreaSample& a) { return a.PopulationSize.has_value(); });
+  double totalPopulation = 0;
+  if (overall.PopulationWeighted)
+    for (const TAreaSample& a : areas) totalPopulation += static_cast<double>(*a.PopulationSize);
+  double variance = 0;
+  bool defined = true;
+  for (const TAreaSample& a : areas) {
+    const double weight = overall.PopulationWeighted
+                              ? static_cast<double>(*a.PopulationSize) / totalPopulation
+                              : 1.0 / static_cast<double>(areas.size());
+    const double n = a.SampleSize;
+    const double p = static_cast<double>(a.Positives) / n;
+    overall.Coverage += weight * p;
+    if (a.SampleSize < 2) {
+      defined = false;
+      continue;
+    }
+    const double finite = a.PopulationSize ? 1 - n / static_cast<double>(*a.PopulationSize) : 1;
+    variance += weight * weight * finite * p * (1 - p) / (n - 1);
+  }
+  if (defined) {
+    const double half = 1.96 * std::sqrt(variance);
+    overall.Low = std::clamp(overall.Coverage - half, 0.0, 1.0);
+    overall.High = std::clamp(overall.Coverage + half, 0.0, 1.0);
+  }
+  return overall;
+}
+
+}  // namespace lqas

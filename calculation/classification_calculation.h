@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Classifying a survey's areas, from the standards as typed and the table
+// as read: every area's rule, risks and class, and the overall coverage.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "calc/area_classification.h"
+#include "input/plan_criteria_reader.h"
+#include "input/survey_table_reader.h"
+
+namespace lqas {
+
+struct TClassificationRequest {
+  TPlanFields Standards;  // read and checked as the window reads them
+  std::optional<std::int64_t> DefaultPopulation{};
+  std::string_view Table;  // the CSV text
+};
+
+struct TClassifiedArea {
+  TSurveyArea Area;
+  std::optional<std::int64_t> PopulationSize{};  // the row's, else the default
+  TAreaClass Class;
+};
+
+struct TClassification {
+  std::vector<TClassifiedArea> Areas{};
+  TOverallCoverage Overall{};
+};
+
+using TClassificationResult =
+    std::variant<TClassification, TInputRejection, TInputOverflow, TSurveyTableError>;
+
+TClassificationResult ClassifySurvey(const TClassificationRequest& request);
+
+}  // namespace lqas

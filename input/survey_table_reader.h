@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Reads a table of surveyed areas: UTF-8 CSV with a header row naming the
+// columns area, n, positives and optionally population (in any order, any
+// case), separated by commas, semicolons or tabs (whichever the header
+// uses most), fields quoted as RFC 4180 allows. Either every row reads
+// cleanly or the first fault is reported with its line and column.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace lqas {
+
+struct TSurveyArea {
+  std::string Name;
+  std::int64_t SampleSize = 0;                   // n, 1 … 99
+  std::int64_t Positives = 0;                    // 0 … n
+  std::optional<std::int64_t> PopulationSize{};  // n … 10,000,000, when the row gives one
+  std::int64_t Line = 0;                         // where the row starts in the file
+
+  friend bool operator==(const TSurveyArea&, const TSurveyArea&) = default;
+};
+
+struct TSurveyTableError {
+  std::int64_t Line = 0, Column = 0;  // 1-based; column 0 when the fault is the whole line
+  std::string Message;
+
+  friend bool operator==(const TSurveyTableError&, const TSurveyTableError&) = default;
+};
+
+using TSurveyTableReading = std::variant<std::vector<TSurveyArea>, TSurveyTableError>;
+
+// A default population, when given, stands in for rows that give none,
+// and is checked against their n in the same way.
+TSurveyTableReading ReadSurveyTable(std::string_view text,
+                                    std::optional<std::int64_t> defaultPopulation = {});
+
+// "line 4, column 2: …", or "line 4: …" for a whole-line fault.
+std::string DescribeSurveyTableError(const TSurveyTableError& error);
+
+}  // namespace lqas
