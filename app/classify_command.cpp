@@ -78,7 +78,8 @@ int RunClassify(const TClassifyOptions& options, const std::string& program, std
   if (options.Format == "csv")
     text = options.Overall ? FormatOverallCsv(rows, classification.Overall) : FormatClassificationCsv(rows);
   else
-    text = FormatClassificationTable(rows, classification.Overall);
+    text = options.Overall ? FormatOverallSummary(rows, classification.Overall)
+                           : FormatClassificationTable(rows, classification.Overall);
   return Write(out, err, program, text);
 }
 

@@ -56,11 +56,15 @@ std::string FormatClassificationTable(const std::vector<TClassificationRow>& row
     out.append(Padded(std::to_string(row.Class.Rule.LowerRisk) + "%", 7));
     out.append(row.Class.Rule.Within ? "  " : " *").append(row.Class.Above ? "above" : "below").append("\n");
   }
+  out.append("\n").append(FormatOverallSummary(rows, overall));
+  return out;
+}
+
+std::string FormatOverallSummary(const std::vector<TClassificationRow>& rows,
+                                 const TOverallCoverage& overall) {
   const std::size_t above = CountAbove(rows);
-  out.append("\nAreas: ")
-      .append(std::to_string(rows.size()))
-      .append(", above: ")
-      .append(std::to_string(above));
+  std::string out = "Areas: ";
+  out.append(std::to_string(rows.size())).append(", above: ").append(std::to_string(above));
   out.append(", below: ").append(std::to_string(rows.size() - above)).append("\n");
   out.append("Overall coverage: ").append(Percent(overall.Coverage)).append("% (");
   out.append(overall.PopulationWeighted ? "weighted by population" : "equal weights").append(")\n");

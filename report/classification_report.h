@@ -21,6 +21,10 @@ struct TClassificationRow {
 std::string FormatClassificationTable(const std::vector<TClassificationRow>& rows,
                                       const TOverallCoverage& overall);
 
+// Only the counts and the overall coverage that end the table above.
+std::string FormatOverallSummary(const std::vector<TClassificationRow>& rows,
+                                 const TOverallCoverage& overall);
+
 // "area,n,positives,population,d,r,upper_risk,lower_risk,class".
 std::string FormatClassificationCsv(const std::vector<TClassificationRow>& rows);
 

@@ -18,9 +18,14 @@ std::string CellText(const TRuleCell& cell) {
 }
 
 void AppendHeading(std::string& out, const TRuleTableRequest& request) {
-  out.append("Decision rules d/r for sample sizes ").append(std::to_string(request.FirstSampleSize));
+  out.append("Decision rules d/r for ");
   if (request.LastSampleSize != request.FirstSampleSize)
-    out.append("-").append(std::to_string(request.LastSampleSize));
+    out.append("sample sizes ")
+        .append(std::to_string(request.FirstSampleSize))
+        .append("-")
+        .append(std::to_string(request.LastSampleSize));
+  else
+    out.append("the sample size ").append(std::to_string(request.FirstSampleSize));
   out.append("; the lower standard is ").append(PercentFromHundredths(request.Gap));
   out.append(" points below the target, at least 0%.\n");
   out.append("An area is classified above when more than d of the n sampled cases are positive; ");

@@ -40,5 +40,14 @@ INSTANTIATE_TEST_SUITE_P(Grid, TabulatedSumsMatchTheUncachedForm,
                                          80.0f, 88.8f, 95.0f, 98.76f, 99.0f),
                          [](const auto& info) { return Name(info.param); });
 
+TEST(CumulativeBinomialRow, HasTheBitsOfTheUncachedSumForEveryDecisionRule) {
+  for (const float q : {QFromStandard(6.3f), QFromStandard(50), QFromStandard(0), QFromStandard(99)})
+    for (const std::int32_t n : {1, 12, 19, 30, 99}) {
+      const auto row = CumulativeBinomialRow(n, q);
+      for (std::int32_t d = 0; d <= n; ++d)
+        ASSERT_EQ(Bits(row[d]), Bits(CumulativeBinomial(n, d, q))) << n << "," << d << "," << q;
+    }
+}
+
 }  // namespace
 }  // namespace lqas
