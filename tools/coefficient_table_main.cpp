@@ -16,9 +16,11 @@ int main() {
       "#include \"calc/binomial_coefficient_data.h\"\n\n"
       "namespace lqas {\n\n"
       "const std::array<double, kLogFactorialCount> kLogFactorials = {\n");
-  for (std::size_t k = 0; k < kLogFactorialCount; ++k) std::printf("    %a,  // ln %zu!\n", table.LogFactorials[k], k);
-  std::printf("};\n\n// {negative, exponent, significand}: significand × 2^(exponent − 63).\n"
-              "const std::array<TExtendedParts, kCoefficientCount> kBinomialCoefficientParts = {{\n");
+  for (std::size_t k = 0; k < kLogFactorialCount; ++k)
+    std::printf("    %a,  // ln %zu!\n", table.LogFactorials[k], k);
+  std::printf(
+      "};\n\n// {negative, exponent, significand}: significand × 2^(exponent − 63).\n"
+      "const std::array<TExtendedParts, kCoefficientCount> kBinomialCoefficientParts = {{\n");
   for (std::int32_t n = 0; n < static_cast<std::int32_t>(kLogFactorialCount); ++n)
     for (std::int32_t i = 0; i <= n; ++i) {
       const TExtendedParts& c = table.Coefficients[CoefficientIndex(n, i)];
