@@ -36,10 +36,6 @@ TCandidates BinomialCandidates(std::int32_t n, float lower, float target) {
   return candidates;
 }
 
-std::int64_t PositivesAt(std::int64_t population, std::int32_t hundredths) {
-  return (population * hundredths + 9'999) / 10'000;
-}
-
 TCandidates HypergeometricCandidates(std::int32_t n, std::int64_t lowerPositives,
                                      std::int64_t targetPositives, std::int64_t population) {
   const THypergeometric atLower{population, lowerPositives, n};
@@ -48,14 +44,8 @@ TCandidates HypergeometricCandidates(std::int32_t n, std::int64_t lowerPositives
   const TApproximateTails targetTails = ApproximateHypergeometricTails(atTarget);
   TCandidates candidates{};
   for (std::int32_t d = 0; d <= n; ++d) {
-    const std::int64_t lowerPercent = WholePercent(lowerTails.Above[d], [&] {
-      const TExactTails exact = ExactHypergeometricTails(atLower, d);
-      return ExactPercent(exact.Above, exact.Total);
-    });
-    const std::int64_t upperPercent = WholePercent(targetTails.AtMost[d], [&] {
-      const TExactTails exact = ExactHypergeometricTails(atTarget, d);
-      return ExactPercent(exact.AtMost, exact.Total);
-    });
+    const std::int64_t lowerPercent = AbovePercent(atLower, lowerTails, d);
+    const std::int64_t upperPercent = AtMostPercent(atTarget, targetTails, d);
     candidates[d] = {upperPercent, lowerPercent, lowerTails.Above[d] + targetTails.AtMost[d]};
   }
   return candidates;
@@ -80,8 +70,8 @@ TRuleCell TableCell(const TRuleTableRequest& request, std::int32_t n, std::int32
   const std::int32_t lower = std::max(0, target - request.Gap);
   TRuleStandards standards{.Lower = LevelFromHundredths(lower), .Upper = LevelFromHundredths(target)};
   if (request.PopulationSize) {
-    standards.LowerPositives = PositivesAt(*request.PopulationSize, lower);
-    standards.UpperPositives = PositivesAt(*request.PopulationSize, target);
+    standards.LowerPositives = PositivesAtHundredths(*request.PopulationSize, lower);
+    standards.UpperPositives = PositivesAtHundredths(*request.PopulationSize, target);
   }
   const TRuleChoice choice = ChooseDecisionRule(n, standards, request.PopulationSize, request.UpperErrorLevel,
                                                 request.LowerErrorLevel);

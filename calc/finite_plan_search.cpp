@@ -17,15 +17,9 @@ TSamplingPlans FindFinitePopulationPlans(const TPlanCriteria& criteria, const TF
     const TApproximateTails lowerTails = ApproximateHypergeometricTails(atLower);
     const TApproximateTails upperTails = ApproximateHypergeometricTails(atUpper);
     for (std::int32_t d = 0; d <= n; ++d) {
-      const std::int64_t lower = WholePercent(lowerTails.Above[d], [&] {
-        const TExactTails exact = ExactHypergeometricTails(atLower, d);
-        return ExactPercent(exact.Above, exact.Total);
-      });
+      const std::int64_t lower = AbovePercent(atLower, lowerTails, d);
       if (lower > criteria.LowerErrorLimit) continue;
-      const std::int64_t upper = WholePercent(upperTails.AtMost[d], [&] {
-        const TExactTails exact = ExactHypergeometricTails(atUpper, d);
-        return ExactPercent(exact.AtMost, exact.Total);
-      });
+      const std::int64_t upper = AtMostPercent(atUpper, upperTails, d);
       if (upper > criteria.UpperErrorLimit) continue;
       plans.push_back({n, d, upper, lower});
     }

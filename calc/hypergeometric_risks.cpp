@@ -75,4 +75,22 @@ TApproximateTails ApproximateHypergeometricTails(const THypergeometric& h) {
   return tails;
 }
 
+std::int64_t AbovePercent(const THypergeometric& h, const TApproximateTails& tails, std::int32_t d) {
+  return WholePercent(tails.Above[d], [&] {
+    const TExactTails exact = ExactHypergeometricTails(h, d);
+    return ExactPercent(exact.Above, exact.Total);
+  });
+}
+
+std::int64_t AtMostPercent(const THypergeometric& h, const TApproximateTails& tails, std::int32_t d) {
+  return WholePercent(tails.AtMost[d], [&] {
+    const TExactTails exact = ExactHypergeometricTails(h, d);
+    return ExactPercent(exact.AtMost, exact.Total);
+  });
+}
+
+std::int64_t PositivesAtHundredths(std::int64_t population, std::int32_t hundredths) {
+  return (population * hundredths + 9'999) / 10'000;
+}
+
 }  // namespace lqas

@@ -53,4 +53,13 @@ std::int64_t WholePercent(double probability, ExactPercentFn exactPercent) {
   return static_cast<std::int64_t>(below) + (percent - below > 0.5 ? 1 : 0);
 }
 
+// The whole-percent tails P(X > d) and P(X ≤ d) of h by WholePercent: from
+// its approximate tails, from the exact fraction near a half percent.
+std::int64_t AbovePercent(const THypergeometric& h, const TApproximateTails& tails, std::int32_t d);
+std::int64_t AtMostPercent(const THypergeometric& h, const TApproximateTails& tails, std::int32_t d);
+
+// ⌈N × level / 100 %⌉ for a level given in hundredths of a percent: whole
+// numbers, so the count is exact.
+std::int64_t PositivesAtHundredths(std::int64_t population, std::int32_t hundredths);
+
 }  // namespace lqas

@@ -59,9 +59,7 @@ std::vector<TOcPoint> OperatingCharacteristic(std::int32_t n, std::int32_t d, st
   for (std::int32_t level = 0; level <= kWholeHundredths; level += stepHundredths) {
     std::int64_t millionths = 0;
     if (populationSize) {
-      // ⌈N × level / 10,000⌉ in whole numbers: the level is exact here.
-      const std::int64_t positives = (*populationSize * level + kWholeHundredths - 1) / kWholeHundredths;
-      const THypergeometric h{*populationSize, positives, n};
+      const THypergeometric h{*populationSize, PositivesAtHundredths(*populationSize, level), n};
       millionths = MillionthsOfTail(ApproximateHypergeometricTails(h).Above[d], h, d);
     } else {
       millionths = MillionthsOfSingle(InfinitePAbove(n, d, LevelFromHundredths(level)));

@@ -13,10 +13,7 @@ std::int64_t FinitePercent(std::int64_t population, std::string_view standard, s
                            bool above) {
   const THypergeometric h{population, PositivesAtStandard(standard, population), n};
   const TApproximateTails tails = ApproximateHypergeometricTails(h);
-  return WholePercent(above ? tails.Above[d] : tails.AtMost[d], [&] {
-    const TExactTails exact = ExactHypergeometricTails(h, d);
-    return ExactPercent(above ? exact.Above : exact.AtMost, exact.Total);
-  });
+  return above ? AbovePercent(h, tails, d) : AtMostPercent(h, tails, d);
 }
 
 }  // namespace
