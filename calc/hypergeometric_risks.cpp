@@ -37,13 +37,13 @@ TExactTails ExactHypergeometricTails(const THypergeometric& h, std::int32_t d) {
   return tails;
 }
 
-std::int64_t ExactPercent(const cpp_int& numerator, const cpp_int& denominator) {
+std::int64_t ExactRounded(const cpp_int& numerator, const cpp_int& denominator, std::int64_t scale) {
   cpp_int quotient, remainder;
-  boost::multiprecision::divide_qr(cpp_int(numerator * 100), denominator, quotient, remainder);
-  auto percent = quotient.convert_to<std::int64_t>();
+  boost::multiprecision::divide_qr(cpp_int(numerator * scale), denominator, quotient, remainder);
+  auto rounded = quotient.convert_to<std::int64_t>();
   const cpp_int twice = remainder * 2;
-  if (twice > denominator || (twice == denominator && (percent & 1))) ++percent;
-  return percent;
+  if (twice > denominator || (twice == denominator && (rounded & 1))) ++rounded;
+  return rounded;
 }
 
 // Term weights relative to the lowest possible count, from the ratio of

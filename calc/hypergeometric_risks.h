@@ -29,9 +29,15 @@ struct TExactTails {
 };
 TExactTails ExactHypergeometricTails(const THypergeometric& h, std::int32_t d);
 
+// Nearest whole number of scale × numerator / denominator, halves to even.
+std::int64_t ExactRounded(const boost::multiprecision::cpp_int& numerator,
+                          const boost::multiprecision::cpp_int& denominator, std::int64_t scale);
+
 // Nearest whole percent of numerator / denominator, halves to even.
-std::int64_t ExactPercent(const boost::multiprecision::cpp_int& numerator,
-                          const boost::multiprecision::cpp_int& denominator);
+inline std::int64_t ExactPercent(const boost::multiprecision::cpp_int& numerator,
+                                 const boost::multiprecision::cpp_int& denominator) {
+  return ExactRounded(numerator, denominator, 100);
+}
 
 // P(X ≤ d) and P(X > d) for every d = 0 … n in double, each tail summed
 // from its own terms so that neither suffers cancellation. Relative error

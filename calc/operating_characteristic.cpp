@@ -31,13 +31,7 @@ std::int64_t MillionthsOfTail(double p, const THypergeometric& h, std::int32_t d
   const double below = std::floor(scaled);
   if (std::fabs(scaled - below - 0.5) < kDoubtful) {
     const TExactTails exact = ExactHypergeometricTails(h, d);
-    boost::multiprecision::cpp_int quotient, remainder;
-    boost::multiprecision::divide_qr(boost::multiprecision::cpp_int(exact.Above * 1'000'000), exact.Total,
-                                     quotient, remainder);
-    auto millionths = quotient.convert_to<std::int64_t>();
-    const boost::multiprecision::cpp_int twice = remainder * 2;
-    if (twice > exact.Total || (twice == exact.Total && (millionths & 1))) ++millionths;
-    return millionths;
+    return ExactRounded(exact.Above, exact.Total, 1'000'000);
   }
   return static_cast<std::int64_t>(below) + (scaled - below > 0.5 ? 1 : 0);
 }
