@@ -26,14 +26,6 @@ std::optional<std::string> ReadAll(const std::string& file, std::istream& in) {
   return text.str();
 }
 
-std::vector<TClassificationRow> Rows(const TClassification& classification) {
-  std::vector<TClassificationRow> rows;
-  rows.reserve(classification.Areas.size());
-  for (const TClassifiedArea& a : classification.Areas)
-    rows.push_back({a.Area.Name, a.Area.SampleSize, a.Area.Positives, a.PopulationSize, a.Class});
-  return rows;
-}
-
 }  // namespace
 
 void DefineClassifyOptions(CLI::App& app, TClassifyOptions& options) {
@@ -73,7 +65,7 @@ int RunClassify(const TClassifyOptions& options, const std::string& program, std
     return kRejectedInput;
   }
   const auto& classification = std::get<TClassification>(result);
-  const std::vector<TClassificationRow> rows = Rows(classification);
+  const std::vector<TClassificationRow> rows = ClassificationRows(classification);
   std::string text;
   if (options.Format == "csv")
     text = options.Overall ? FormatOverallCsv(rows, classification.Overall) : FormatClassificationCsv(rows);

@@ -18,6 +18,8 @@ namespace lqas {
 struct TOcPoint {
   std::int32_t LevelHundredths = 0;   // the true level in hundredths of a percent, 0 … 10,000
   std::int64_t PAboveMillionths = 0;  // P(classified above), to the nearest millionth, halves to even
+
+  friend bool operator==(const TOcPoint&, const TOcPoint&) = default;
 };
 
 // A plan's two risks at the standards as typed, in whole percent as in

@@ -41,4 +41,12 @@ TClassificationResult ClassifySurvey(const TClassificationRequest& request) {
   return classification;
 }
 
+std::vector<TClassificationRow> ClassificationRows(const TClassification& classification) {
+  std::vector<TClassificationRow> rows;
+  rows.reserve(classification.Areas.size());
+  for (const TClassifiedArea& a : classification.Areas)
+    rows.push_back({a.Area.Name, a.Area.SampleSize, a.Area.Positives, a.PopulationSize, a.Class});
+  return rows;
+}
+
 }  // namespace lqas

@@ -13,6 +13,7 @@
 #include "calc/area_classification.h"
 #include "input/plan_criteria_reader.h"
 #include "input/survey_table_reader.h"
+#include "report/classification_report.h"
 
 namespace lqas {
 
@@ -37,5 +38,8 @@ using TClassificationResult =
     std::variant<TClassification, TInputRejection, TInputOverflow, TSurveyTableError>;
 
 TClassificationResult ClassifySurvey(const TClassificationRequest& request);
+
+// The areas as the reports take them.
+std::vector<TClassificationRow> ClassificationRows(const TClassification& classification);
 
 }  // namespace lqas

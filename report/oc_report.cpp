@@ -64,4 +64,25 @@ std::string FormatOcCsv(const std::vector<TOcPoint>& points) {
   return out;
 }
 
+std::string FormatOcCurvesCsv(const std::vector<TOcHeading>& plans,
+                              const std::vector<std::vector<TOcPoint>>& curves) {
+  std::string out = "level";
+  for (const TOcHeading& plan : plans) {
+    out.append(",n")
+        .append(std::to_string(plan.SampleSize))
+        .append("_d")
+        .append(std::to_string(plan.DecisionRule));
+    if (plan.PopulationSize) out.append("_N").append(std::to_string(*plan.PopulationSize));
+  }
+  out.append("\n");
+  const std::size_t levels = curves.empty() ? 0 : curves.front().size();
+  for (std::size_t i = 0; i < levels; ++i) {
+    out.append(FixedPoint(curves.front()[i].LevelHundredths, 2));
+    for (const std::vector<TOcPoint>& curve : curves)
+      out.append(",").append(i < curve.size() ? FixedPoint(curve[i].PAboveMillionths, 6) : std::string());
+    out.append("\n");
+  }
+  return out;
+}
+
 }  // namespace lqas

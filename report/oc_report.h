@@ -26,4 +26,10 @@ std::string FormatOcTable(const TOcHeading& heading, const std::vector<TOcPoint>
 // "level,p_above", then one row per level.
 std::string FormatOcCsv(const std::vector<TOcPoint>& points);
 
+// Several plans' curves at the same levels side by side: "level", then a
+// column per plan named "n19_d12", or "n19_d12_N1000" for an area of known
+// size.
+std::string FormatOcCurvesCsv(const std::vector<TOcHeading>& plans,
+                              const std::vector<std::vector<TOcPoint>>& curves);
+
 }  // namespace lqas

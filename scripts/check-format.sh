@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mapfile -t sources < <(find arithmetic calc input report calculation reference ui app tools tests bench \
+mapfile -t sources < <(find arithmetic calc input report calculation plot reference ui workbench app tools tests bench \
   -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 if [ "${1:-}" = "--fix" ]; then
   clang-format -i "${sources[@]}"

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// lqas-workbench [--dark] [SURVEY.csv]
+
+#include <QCommandLineParser>
+#include <QStyleFactory>
+
+#include "ui/lqas_application.h"
+#include "workbench/workbench_palette.h"
+#include "workbench/workbench_window.h"
+
+int main(int argc, char** argv) {
+  lqas::TLqasApplication application(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("LQAS"));
+  QApplication::setApplicationName(QStringLiteral("LQAS Workbench"));
+  QApplication::setApplicationVersion(QStringLiteral(LQAS_VERSION));
+  QApplication::setDesktopFileName(QStringLiteral("lqas-workbench"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/lqas-workbench.png")));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Plans, decision rules, operating characteristics and survey "
+                     "classification for LQAS."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Use a dark palette."));
+  parser.addOption(dark);
+  parser.addPositionalArgument(QStringLiteral("survey"), QStringLiteral("A survey CSV to open."),
+                               "[SURVEY.csv]");
+  parser.process(application);
+  if (parser.isSet(dark)) {
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(lqas::DarkPalette());
+  }
+
+  lqas::WorkbenchWindow window;
+  window.show();
+  if (!parser.positionalArguments().isEmpty())
+    window.reportFailure(window.openSurvey(parser.positionalArguments().front()));
+  return application.exec();
+}

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Starts the workbench in a real X window under Xvfb and saves a
+# screenshot of each page: scripts/screenshot-workbench.sh [BUILD_DIR] [OUTPUT_DIR]
+# Each page is taken at 1× in the light palette, and the plans page also
+# at 2× and in the dark palette.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/release}
+output=${2:-docs}
+mkdir -p "$output"
+source=$PWD
+
+display=:98
+Xvfb "$display" -screen 0 2400x1600x24 -nolisten tcp &
+xvfb=$!
+settings=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$settings"' EXIT
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$settings
+
+# shoot NAME SCALE EXTRA_ARGS...: one run of the program, every page shot.
+shoot() {
+  local name=$1 scale=$2
+  shift 2
+  QT_SCALE_FACTOR=$scale "$build/app/lqas-workbench" "$@" "$source/docs/example-survey.csv" &
+  local app=$!
+  sleep 3
+  local window
+  window=$(xdotool search --name "LQAS Workbench" | head -1)
+  local page=1
+  for shot in plans rules oc survey; do
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    xdotool key "ctrl+$page"
+    sleep 1
+    import -window "$window" "$output/workbench-$shot$name.png"
+    echo "saved $output/workbench-$shot$name.png"
+    page=$((page + 1))
+  done
+  kill $app 2>/dev/null || true
+  wait $app 2>/dev/null || true
+}
+shoot "" 1
+shoot "-2x" 2
+shoot "-dark" 1 --dark

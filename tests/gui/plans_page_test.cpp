@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: MIT
+// The plans page typed into headless: its table is the core's plan list,
+// a bad field marks itself and keeps the last plans, a chosen plan draws.
+
+#include "workbench/plans_page.h"
+
+#include <QFont>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+
+#include "calc/operating_characteristic.h"
+#include "workbench/criteria_fields.h"
+#include "workbench/field_marks.h"
+#include "workbench/locale_numbers.h"
+#include "workbench/oc_plot_widget.h"
+#include "workbench/plan_curves.h"
+#include "workbench_fixture.h"
+#include "workbench_tests.h"
+
+using namespace lqas;
+
+namespace {
+
+std::vector<QStringList> ExpectedRows(const TPlanCalculation& calculation) {
+  std::vector<QStringList> rows;
+  for (const TSamplingPlan& plan : calculation.Plans)
+    rows.push_back({LocaleWholeNumber(plan.SampleSize), LocaleWholeNumber(plan.DecisionRule),
+                    LocaleWholeNumber(plan.DecisionRule + 1), LocaleWholeNumber(plan.UpperRisk),
+                    LocaleWholeNumber(plan.LowerRisk)});
+  return rows;
+}
+
+TPlanCalculation Calculated(const char* lower, const char* upper, int upperError, int lowerError,
+                            std::optional<std::int64_t> population = std::nullopt) {
+  return std::get<TPlanCalculation>(CalculatePlans({.LowerStandard = lower,
+                                                    .UpperStandard = upper,
+                                                    .UpperErrorLevel = upperError,
+                                                    .LowerErrorLevel = lowerError},
+                                                   population));
+}
+
+}  // namespace
+
+class PlansPageTest : public QObject, public WorkbenchFixture {
+  Q_OBJECT
+
+  PlansPage* page() const { return window_->plansPage; }
+  CriteriaFields* fields() const { return window_->plansPage->fields; }
+
+  void typeInputs(const QString& lower, const QString& upper, int upperError, int lowerError,
+                  const QString& population = {}) {
+    retype(fields()->lower, lower);
+    retype(fields()->upper, upper);
+    retype(fields()->upperError, QString::number(upperError));
+    retype(fields()->lowerError, QString::number(lowerError));
+    retype(fields()->population, population);
+  }
+
+ private slots:
+  void init() { QVERIFY(openWindow()); }
+  void cleanup() { QVERIFY2(closeWindow(), "an unexpected modal box"); }
+
+  void theTableHoldsTheCoresPlansForTheTypedInputs_data() {
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<int>("upperError");
+    QTest::addColumn<int>("lowerError");
+    QTest::addColumn<QString>("population");
+    QTest::newRow("the classic example") << "6.3"
+                                         << "30" << 10 << 3 << "";
+    QTest::newRow("the largest search") << "0"
+                                        << "99" << 20 << 20 << "";
+    QTest::newRow("an area of 300") << "50"
+                                    << "80" << 10 << 10 << "300";
+    QTest::newRow("an area smaller than every sample") << "50"
+                                                       << "80" << 10 << 10 << "9";
+  }
+
+  void theTableHoldsTheCoresPlansForTheTypedInputs() {
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QFETCH(int, upperError);
+    QFETCH(int, lowerError);
+    QFETCH(QString, population);
+    typeInputs(lower, upper, upperError, lowerError, population);
+    std::optional<std::int64_t> size;
+    if (!population.isEmpty()) size = population.toLongLong();
+    const TPlanCalculation expected =
+        Calculated(qPrintable(lower), qPrintable(upper), upperError, lowerError, size);
+    QCOMPARE(CellTexts(page()->table()), ExpectedRows(expected));
+    QCOMPARE(status(), QString());
+    QCOMPARE(page()->plot()->curves().empty(), expected.Plans.empty());
+  }
+
+  void theSmallestSampleSizeIsBold() {
+    typeInputs("6.3", "30", 10, 3);
+    const QAbstractItemModel& table = page()->table();
+    QVERIFY(table.rowCount() > 1);
+    const int smallest = table.index(0, 0).data().toInt();
+    for (int row = 0; row < table.rowCount(); ++row) {
+      const bool bold = table.index(row, 0).data(Qt::FontRole).value<QFont>().bold();
+      QCOMPARE(bold, table.index(row, 0).data().toInt() == smallest);
+    }
+  }
+
+  void aRefusedFieldIsMarkedWithTheClassicMessageAndThePlansStay_data() {
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("population");
+    QTest::addColumn<QString>("marked");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("lower not a number") << "abc"
+                                        << "30"
+                                        << ""
+                                        << "lower"
+                                        << "You must specify a number (%) for the lower level.";
+    QTest::newRow("upper below lower") << "40"
+                                       << "30"
+                                       << ""
+                                       << "upper"
+                                       << "Upper level may not be less than lower level.";
+    QTest::newRow("upper above 99") << "6.3"
+                                    << "99.5"
+                                    << ""
+                                    << "upper"
+                                    << "Upper level may not exceed 99.0%.";
+    QTest::newRow("lower below zero") << "-1"
+                                      << "30"
+                                      << ""
+                                      << "lower"
+                                      << "You cannot enter percentages below zero";
+    QTest::newRow("lower overflows a Single") << "1e39"
+                                              << "30"
+                                              << ""
+                                              << "lower"
+                                              << "Floating point overflow.";
+    QTest::newRow("population zero") << "6.3"
+                                     << "30"
+                                     << "0"
+                                     << "population"
+                                     << "The population size must be a whole number from 1 to 10,000,000.";
+    QTest::newRow("population not a number")
+        << "6.3"
+        << "30"
+        << "many"
+        << "population"
+        << "The population size must be a whole number from 1 to 10,000,000.";
+  }
+
+  void aRefusedFieldIsMarkedWithTheClassicMessageAndThePlansStay() {
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QFETCH(QString, population);
+    QFETCH(QString, marked);
+    QFETCH(QString, message);
+    typeInputs("6.3", "30", 10, 3);
+    QLineEdit* field = marked == "lower"   ? fields()->lower
+                       : marked == "upper" ? fields()->upper
+                                           : fields()->population;
+    fields()->lower->setText(marked == "lower" ? QStringLiteral("6.3") : lower);
+    fields()->upper->setText(marked == "upper" ? QStringLiteral("30") : upper);
+    fields()->population->setText(marked == "population" ? QString() : population);
+    // The text up to its last key may read well and give plans of its own:
+    // those are the last valid results, and they are what must stay.
+    const QString bad = marked == "lower" ? lower : marked == "upper" ? upper : population;
+    retype(field, bad.chopped(1));
+    const std::vector<QStringList> before = CellTexts(page()->table());
+    QTest::keyClicks(field, bad.right(1));
+    QCOMPARE(status(), message);
+    QVERIFY(IsMarkedInvalid(field));
+    QCOMPARE(field->toolTip(), message);
+    QCOMPARE(CellTexts(page()->table()), before);
+    // Mended, the mark and the message go.
+    typeInputs("6.3", "30", 10, 3);
+    QVERIFY(!IsMarkedInvalid(field));
+    QCOMPARE(status(), QString());
+  }
+
+  void choosingAPlanDrawsItsCurve() {
+    typeInputs("50", "80", 10, 10, "1000");
+    QTableView* view = page()->view;
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+    const QAbstractItemModel& table = page()->table();
+    const int n = table.index(2, 0).data().toInt(), d = table.index(2, 1).data().toInt();
+    QCOMPARE(view->currentIndex().row(), 2);
+    const std::vector<TPlotCurve>& curves = page()->plot()->curves();
+    QCOMPARE(curves.size(), std::size_t(1));
+    QCOMPARE(curves[0].Label, QStringLiteral("n = %1, d = %2, N = 1,000").arg(n).arg(d));
+    QVERIFY(curves[0].Points == OperatingCharacteristic(n, d, kCurveStepHundredths, 1000));
+    QCOMPARE(page()->plot()->marks().LowerStandard, std::optional<double>(50));
+    QCOMPARE(page()->plot()->marks().UpperStandard, std::optional<double>(80));
+  }
+
+  void theChosenPlanStaysChosenWhenTheLevelsChange() {
+    typeInputs("50", "80", 10, 10);
+    page()->view->selectRow(1);
+    const QString n = page()->table().index(1, 0).data().toString();
+    const QString d = page()->table().index(1, 1).data().toString();
+    fields()->lowerError->setValue(12);
+    const QModelIndex current = page()->view->currentIndex();
+    QCOMPARE(page()->table().index(current.row(), 0).data().toString(), n);
+    QCOMPARE(page()->table().index(current.row(), 1).data().toString(), d);
+  }
+
+  void aDecimalCommaReadsWhereTheLocaleUsesOne() {
+    QVERIFY(closeWindow());
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QVERIFY(openWindow());
+    typeInputs("6,3", "30", 10, 3, "12.000");
+    const TPlanCalculation expected = Calculated("6.3", "30", 10, 3, 12'000);
+    QCOMPARE(CellTexts(page()->table()), ExpectedRows(expected));
+    QCOMPARE(page()->heading().front(), QStringLiteral("Lower standard 6,3 %, upper standard 30 %"));
+    QCOMPARE(page()->heading().back(), QStringLiteral("Population size 12.000"));
+    QLocale::setDefault(kTestLocale);
+  }
+};
+
+LQAS_WORKBENCH_TEST(PlansPageTest)
+
+#include "plans_page_test.moc"

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "workbench_fixture.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QSettings>
+#include <QTest>
+
+bool WorkbenchFixture::openWindow(bool clearSettings) {
+  if (clearSettings) QSettings().clear();
+  boxes_ = std::make_unique<ModalBoxWatcher>();
+  window_ = std::make_unique<lqas::WorkbenchWindow>();
+  window_->show();
+  return QTest::qWaitForWindowExposed(window_.get());
+}
+
+bool WorkbenchFixture::closeWindow() {
+  if (window_) window_->close();
+  window_.reset();
+  const bool noSurprises = !boxes_ || boxes_->unexpectedCount() == 0;
+  boxes_.reset();
+  return noSurprises;
+}
+
+void WorkbenchFixture::retype(QWidget* field, const QString& text) {
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_Delete);
+  QTest::keyClicks(field, text);
+}
+
+QString WorkbenchFixture::status() const { return window_->statusText->text(); }
+
+std::vector<QStringList> CellTexts(const QAbstractItemModel& model) {
+  std::vector<QStringList> rows;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < model.columnCount(); ++column)
+      cells << model.index(row, column).data(Qt::DisplayRole).toString();
+    rows.push_back(cells);
+  }
+  return rows;
+}

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A fresh workbench window per test, with settings of its own and a
+// watcher that fails the test on any modal box it did not expect.
+
+#include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "modal_box_watcher.h"
+#include "workbench/workbench_window.h"
+
+class WorkbenchFixture {
+ protected:
+  std::unique_ptr<lqas::WorkbenchWindow> window_;
+  std::unique_ptr<ModalBoxWatcher> boxes_;
+
+  // Settings are cleared first, unless a test means to read them back.
+  bool openWindow(bool clearSettings = true);
+  bool closeWindow();
+
+  // Replaces a field's text by typing, key by key, as a user would.
+  static void retype(QWidget* field, const QString& text);
+  QString status() const;
+};
+
+// The display text of every cell of a model, row by row.
+std::vector<QStringList> CellTexts(const QAbstractItemModel& model);

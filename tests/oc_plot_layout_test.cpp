@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "plot/oc_plot_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "plot/axis_ticks.h"
+
+namespace lqas {
+namespace {
+
+struct TTicksRow {
+  const char* Name;
+  double Low, High;
+  int MaxTicks;
+  std::vector<double> Expected;
+};
+
+class NiceTicksTest : public testing::TestWithParam<TTicksRow> {};
+
+TEST_P(NiceTicksTest, GivesRoundStepsWithinTheLimit) {
+  const TTicksRow& row = GetParam();
+  const std::vector<double> ticks = NiceTicks(row.Low, row.High, row.MaxTicks);
+  EXPECT_EQ(ticks, row.Expected);
+  EXPECT_LE(static_cast<int>(ticks.size()), std::max(row.MaxTicks, 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, NiceTicksTest,
+    testing::Values(TTicksRow{"TenthsOfAHundred", 0, 100, 11, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
+                    TTicksRow{"FifthsWhenTenDoNotFit", 0, 100, 6, {0, 20, 40, 60, 80, 100}},
+                    TTicksRow{"HalvesInANarrowPlot", 0, 100, 3, {0, 50, 100}},
+                    TTicksRow{"EndsOnlyInATinyPlot", 0, 100, 2, {0, 100}},
+                    TTicksRow{"DecimalStepsWithoutBinaryNoise", 0, 1, 6, {0, 0.2, 0.4, 0.6, 0.8, 1}},
+                    TTicksRow{"AnOffsetIntervalStartsAtAMultiple", 13, 47, 5, {20, 30, 40}},
+                    TTicksRow{"AnEmptyIntervalStillHasItsPoint", 5, 5, 5, {5}}),
+    [](const testing::TestParamInfo<TTicksRow>& info) { return info.param.Name; });
+
+TEST(LinearScale, MapsAndInvertsAReversedPixelRange) {
+  const TLinearScale y{0, 100, 300, 20};
+  EXPECT_DOUBLE_EQ(y.Map(0), 300);
+  EXPECT_DOUBLE_EQ(y.Map(100), 20);
+  EXPECT_DOUBLE_EQ(y.Map(25), 230);
+  EXPECT_DOUBLE_EQ(y.Invert(230), 25);
+}
+
+const std::vector<TOcPoint> kCurve = {{0, 0}, {5000, 100'000}, {8000, 950'000}, {10'000, 1'000'000}};
+
+TEST(PAboveAtLevel, ReadsPointsExactlyAndInterpolatesBetweenThem) {
+  EXPECT_DOUBLE_EQ(PAboveAtLevel(kCurve, 50), 0.1);
+  EXPECT_DOUBLE_EQ(PAboveAtLevel(kCurve, 65), 0.525);
+  EXPECT_DOUBLE_EQ(PAboveAtLevel(kCurve, 100), 1);
+  EXPECT_DOUBLE_EQ(PAboveAtLevel({}, 50), 0);
+}
+
+TEST(OcPlotLayout, PlacesCurvesStandardsAndErrorMarksInThePlottingArea) {
+  const TPlotMargins margins{.Left = 40, .Top = 10, .Right = 10, .Bottom = 30};
+  const TOcPlotMarks marks{
+      .LowerStandard = 50, .UpperStandard = 80, .UpperErrorLevel = 10, .LowerErrorLevel = 5};
+  const TOcPlotLayout layout = LayOutOcPlot({kCurve}, marks, 450, 240, margins);
+  EXPECT_DOUBLE_EQ(layout.Left, 40);
+  EXPECT_DOUBLE_EQ(layout.Width, 400);
+  EXPECT_DOUBLE_EQ(layout.Height, 200);
+  // Level 0 % at the left of the area, P = 0 at its bottom.
+  ASSERT_EQ(layout.Curves.size(), 1u);
+  EXPECT_EQ(layout.Curves[0].front(), (TPlotPoint{40, 210}));
+  EXPECT_EQ(layout.Curves[0].back(), (TPlotPoint{440, 10}));
+  ASSERT_EQ(layout.StandardLines.size(), 2u);
+  EXPECT_DOUBLE_EQ(layout.StandardLines[0].From.X, 240);
+  EXPECT_DOUBLE_EQ(layout.StandardLines[1].From.X, 360);
+  // The lower standard allows at most 5 % above, the upper at least 90 %.
+  ASSERT_EQ(layout.ErrorMarks.size(), 2u);
+  EXPECT_DOUBLE_EQ(layout.ErrorMarks[0].PAbovePercent, 5);
+  EXPECT_DOUBLE_EQ(layout.ErrorMarks[0].Line.From.Y, 200);
+  EXPECT_DOUBLE_EQ(layout.ErrorMarks[1].PAbovePercent, 90);
+  EXPECT_DOUBLE_EQ(layout.ErrorMarks[1].Line.From.Y, 30);
+  ASSERT_EQ(layout.Crossings.size(), 2u);
+  EXPECT_EQ(layout.Crossings[0], (TPlotPoint{240, 190}));
+  EXPECT_EQ(layout.Crossings[1], (TPlotPoint{360, 20}));
+  EXPECT_EQ(layout.XTicks.size(), 11u);
+}
+
+TEST(OcPlotLayout, HasNoMarksWithoutStandardsAndSurvivesAPlotSmallerThanItsMargins) {
+  const TOcPlotLayout layout = LayOutOcPlot({kCurve, {}}, {}, 20, 20, {.Left = 40, .Bottom = 30});
+  EXPECT_TRUE(layout.StandardLines.empty());
+  EXPECT_TRUE(layout.ErrorMarks.empty());
+  EXPECT_GT(layout.Width, 0);
+  EXPECT_GT(layout.Height, 0);
+  EXPECT_EQ(layout.Curves.size(), 2u);
+  EXPECT_TRUE(layout.Curves[1].empty());
+}
+
+}  // namespace
+}  // namespace lqas

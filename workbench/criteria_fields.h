@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The inputs three pages share: the lower and upper standard as typed,
+// the two error levels (1–20) and an optional population size.
+
+#include <QGroupBox>
+#include <QString>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "input/plan_criteria_reader.h"
+#include "workbench/locale_numbers.h"
+
+class QFormLayout;
+class QLineEdit;
+class QSettings;
+class QSpinBox;
+
+namespace lqas {
+
+struct TCriteriaInput {
+  std::string Lower, Upper;  // in the core's "." form
+  std::int32_t UpperErrorLevel = 10, LowerErrorLevel = 10;
+  TPopulationReading Population;
+
+  TPlanFields Fields() const {
+    return {.LowerStandard = Lower,
+            .UpperStandard = Upper,
+            .UpperErrorLevel = UpperErrorLevel,
+            .LowerErrorLevel = LowerErrorLevel};
+  }
+};
+
+class CriteriaFields : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  CriteriaFields(const QString& populationLabel, QWidget* parent = nullptr);
+
+  TCriteriaInput input() const;
+  bool standardsEmpty() const;
+  // The typed texts, for headings.
+  QString lowerText() const;
+  QString upperText() const;
+
+  // Marks the standard the core refused (none: both clear) and the
+  // population field.
+  void markStandards(std::optional<TInputField> field, const QString& problem);
+  void markPopulation(const QString& problem);
+
+  // Marks the field a calculation refused, or clears both standards when
+  // it accepted them; returns the message, empty when accepted.
+  template <class Result>
+  QString markOutcome(const Result& result) {
+    if (const auto* rejection = std::get_if<TInputRejection>(&result))
+      return markRefusal(rejection->Field, rejection->Message);
+    if (const auto* overflow = std::get_if<TInputOverflow>(&result)) return markOverflow(overflow->Message);
+    markStandards(std::nullopt, {});
+    return {};
+  }
+
+  // For pages whose plans carry their own population sizes.
+  void hidePopulation();
+
+  void setValues(const QString& lower, const QString& upper, int upperError, int lowerError,
+                 const QString& population = {});
+  void save(QSettings& settings) const;
+  void restore(const QSettings& settings);
+
+  QLineEdit* lower;
+  QLineEdit* upper;
+  QSpinBox* upperError;
+  QSpinBox* lowerError;
+  QLineEdit* population;
+
+ signals:
+  void changed();
+
+ private:
+  QFormLayout* form_;
+  QString markRefusal(TInputField field, const std::string& message);
+  QString markOverflow(const std::string& message);
+};
+
+}  // namespace lqas

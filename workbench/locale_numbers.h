@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Numbers in the user's locale on screen, in the core's "." form inside:
+// the workbench reads and shows a decimal comma where the locale uses one.
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace lqas {
+
+// A standard as typed, with the locale's decimal separator turned into the
+// "." the core reads; everything else is left for the core to judge.
+std::string CoreNumberText(const QString& typed, const QLocale& locale = QLocale());
+
+// A core number text ("12.5") with the locale's decimal separator.
+QString LocaleNumberText(const std::string& coreText, const QLocale& locale = QLocale());
+
+// A whole number with the locale's digit grouping.
+QString LocaleWholeNumber(std::int64_t value, const QLocale& locale = QLocale());
+
+// A proportion as a percent with two decimals, in the locale.
+QString LocalePercent(double proportion, const QLocale& locale = QLocale());
+
+// An optional population field: empty means none; otherwise a whole number
+// from minimum to 10,000,000, with or without the locale's grouping.
+struct TPopulationReading {
+  bool Valid = true;
+  std::optional<std::int64_t> Size{};
+};
+TPopulationReading ReadPopulationField(const QString& typed, std::int64_t minimum = 1,
+                                       const QLocale& locale = QLocale());
+
+// "The population size must be a whole number from 19 to 10,000,000."
+QString PopulationProblem(std::int64_t minimum, const QLocale& locale = QLocale());
+
+}  // namespace lqas

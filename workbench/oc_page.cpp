@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: MIT
+#include "workbench/oc_page.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "calc/sampling_plan.h"
+#include "report/oc_report.h"
+#include "workbench/criteria_fields.h"
+#include "workbench/field_marks.h"
+#include "workbench/locale_numbers.h"
+#include "workbench/oc_plot_widget.h"
+#include "workbench/page_heading.h"
+#include "workbench/plan_curves.h"
+#include "workbench/result_table_model.h"
+#include "workbench/result_view.h"
+
+namespace lqas {
+
+namespace {
+
+struct TPlanDefault {
+  int SampleSize, DecisionRule;
+  bool Shown;
+};
+constexpr TPlanDefault kDefaults[OcPage::kPlans] = {{19, 12, true}, {30, 20, true}, {50, 34, false}};
+
+QSpinBox* Box(int low, int high, int value, const QString& name) {
+  auto* box = new QSpinBox;
+  box->setRange(low, high);
+  box->setValue(value);
+  box->setAccessibleName(name);
+  return box;
+}
+
+TTableCell Number(std::int64_t value) {
+  return {.Text = LocaleWholeNumber(value), .SortKey = static_cast<qlonglong>(value)};
+}
+
+}  // namespace
+
+OcPage::OcPage(QWidget* parent)
+    : WorkbenchPage(parent),
+      standards(new CriteriaFields(QString())),
+      model_(new ResultTableModel(this)),
+      plot_(new OcPlotWidget) {
+  standards->hidePopulation();
+  standards->setTitle(tr("Standards (optional)"));
+  auto* planBox = new QGroupBox(tr("Plans"));
+  auto* grid = new QGridLayout(planBox);
+  grid->addWidget(new QLabel(tr("n")), 0, 1);
+  grid->addWidget(new QLabel(tr("d")), 0, 2);
+  grid->addWidget(new QLabel(tr("Population")), 0, 3);
+  for (int i = 0; i < kPlans; ++i) {
+    const QString plan = tr("Plan %1").arg(i + 1);
+    TOcPlanFields& fields = plans[i];
+    fields.shown = new QCheckBox(tr("Plan &%1").arg(i + 1));
+    fields.shown->setChecked(kDefaults[i].Shown);
+    fields.sampleSize = Box(1, kMaxSampleSize, kDefaults[i].SampleSize, tr("%1 sample size").arg(plan));
+    fields.decisionRule =
+        Box(0, kMaxSampleSize, kDefaults[i].DecisionRule, tr("%1 decision rule d").arg(plan));
+    fields.population = new QLineEdit;
+    fields.population->setPlaceholderText(tr("infinite"));
+    fields.population->setAccessibleName(tr("%1 population size").arg(plan));
+    grid->addWidget(fields.shown, i + 1, 0);
+    grid->addWidget(fields.sampleSize, i + 1, 1);
+    grid->addWidget(fields.decisionRule, i + 1, 2);
+    grid->addWidget(fields.population, i + 1, 3);
+    connect(fields.shown, &QCheckBox::toggled, this, &OcPage::recalculate);
+    connect(fields.sampleSize, &QSpinBox::valueChanged, this, &OcPage::recalculate);
+    connect(fields.decisionRule, &QSpinBox::valueChanged, this, &OcPage::recalculate);
+    connect(fields.population, &QLineEdit::textChanged, this, &OcPage::recalculate);
+  }
+  auto* inputs = new QVBoxLayout;
+  inputs->addWidget(planBox);
+  inputs->addWidget(standards);
+  inputs->addStretch();
+
+  auto* results = new QSplitter(Qt::Vertical);
+  results->addWidget(plot_);
+  results->addWidget(MakeResultView(model_, tr("Plans drawn"), false));
+  results->setStretchFactor(0, 1);
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(inputs);
+  layout->addWidget(results, 1);
+  connect(standards, &CriteriaFields::changed, this, &OcPage::recalculate);
+  recalculate();
+}
+
+QStringList OcPage::heading() const {
+  QStringList lines;
+  if (standardValues_) {
+    lines << StandardsHeading(standards->lowerText(), standards->upperText())
+          << ErrorLevelsHeading(upperErrorLevel_, lowerErrorLevel_);
+  }
+  for (const TOcCalculation& calculation : calculations_)
+    lines << PlanLabel(calculation.Request.SampleSize, calculation.Request.DecisionRule,
+                       calculation.Request.PopulationSize);
+  return lines;
+}
+
+const QAbstractItemModel& OcPage::table() const { return *model_; }
+
+std::string OcPage::csv() const {
+  std::vector<TOcHeading> headings;
+  std::vector<std::vector<TOcPoint>> curves;
+  for (const TOcCalculation& calculation : calculations_) {
+    headings.push_back({.SampleSize = calculation.Request.SampleSize,
+                        .DecisionRule = calculation.Request.DecisionRule,
+                        .PopulationSize = calculation.Request.PopulationSize});
+    curves.push_back(calculation.Points);
+  }
+  return FormatOcCurvesCsv(headings, curves);
+}
+
+void OcPage::save(QSettings& settings) const {
+  standards->save(settings);
+  for (int i = 0; i < kPlans; ++i) {
+    const QString key = QStringLiteral("plan%1/").arg(i + 1);
+    settings.setValue(key + QStringLiteral("shown"), plans[i].shown->isChecked());
+    settings.setValue(key + QStringLiteral("n"), plans[i].sampleSize->value());
+    settings.setValue(key + QStringLiteral("d"), plans[i].decisionRule->value());
+    settings.setValue(key + QStringLiteral("population"), plans[i].population->text());
+  }
+}
+
+void OcPage::restore(const QSettings& settings) {
+  standards->restore(settings);
+  for (int i = 0; i < kPlans; ++i) {
+    const QString key = QStringLiteral("plan%1/").arg(i + 1);
+    plans[i].shown->setChecked(
+        settings.value(key + QStringLiteral("shown"), plans[i].shown->isChecked()).toBool());
+    plans[i].sampleSize->setValue(
+        settings.value(key + QStringLiteral("n"), plans[i].sampleSize->value()).toInt());
+    plans[i].decisionRule->setValue(
+        settings.value(key + QStringLiteral("d"), plans[i].decisionRule->value()).toInt());
+    plans[i].population->setText(
+        settings.value(key + QStringLiteral("population"), plans[i].population->text()).toString());
+  }
+}
+
+// The shown plans' requests, each field at fault marked; the first
+// problem, empty when every plan can be drawn.
+QString OcPage::readRequests(std::vector<TOcRequest>& requests, std::string& lower, std::string& upper) {
+  QString first;
+  const auto note = [&first](QWidget* field, const QString& problem) {
+    MarkField(field, problem);
+    if (first.isEmpty()) first = problem;
+  };
+  for (const TOcPlanFields& fields : plans) {
+    const bool shown = fields.shown->isChecked();
+    const int n = fields.sampleSize->value(), d = fields.decisionRule->value();
+    const TPopulationReading population = ReadPopulationField(fields.population->text(), n);
+    note(fields.decisionRule,
+         shown && d > n ? tr("The decision rule d may not exceed the sample size n.") : QString());
+    note(fields.population, shown && !population.Valid ? PopulationProblem(n) : QString());
+    if (shown && d <= n && population.Valid)
+      requests.push_back({.SampleSize = n,
+                          .DecisionRule = d,
+                          .StepHundredths = kCurveStepHundredths,
+                          .PopulationSize = population.Size});
+  }
+  standardValues_.reset();
+  if (standards->standardsEmpty()) {
+    standards->markStandards(std::nullopt, {});
+    return first;
+  }
+  const TCriteriaInput input = standards->input();
+  lower = input.Lower;
+  upper = input.Upper;
+  upperErrorLevel_ = input.UpperErrorLevel;
+  lowerErrorLevel_ = input.LowerErrorLevel;
+  const TCriteriaReading reading = ReadPlanCriteria(input.Fields());
+  const QString problem = standards->markOutcome(reading);
+  if (first.isEmpty()) first = problem;
+  if (problem.isEmpty()) {
+    const auto& criteria = std::get<TPlanCriteria>(reading);
+    standardValues_ = {criteria.LowerStandard, criteria.UpperStandard};
+    for (TOcRequest& request : requests) {
+      request.LowerStandard = lower;
+      request.UpperStandard = upper;
+    }
+  }
+  return first;
+}
+
+void OcPage::recalculate() {
+  std::vector<TOcRequest> requests;
+  std::string lower, upper;
+  const QString problem = readRequests(requests, lower, upper);
+  setProblem(problem);
+  if (!problem.isEmpty()) return;
+  calculations_.clear();
+  for (const TOcRequest& request : requests) {
+    TOcCalculationResult result = CalculateOperatingCharacteristic(request);
+    // The standards were read above; a plan's own result cannot refuse them.
+    if (auto* calculation = std::get_if<TOcCalculation>(&result)) {
+      // The texts it viewed end with this call.
+      calculation->Request.LowerStandard.reset();
+      calculation->Request.UpperStandard.reset();
+      calculations_.push_back(std::move(*calculation));
+    }
+  }
+  showCurves();
+}
+
+void OcPage::showCurves() {
+  std::vector<TPlotCurve> curves;
+  std::vector<TTableRow> rows;
+  for (const TOcCalculation& calculation : calculations_) {
+    const TOcRequest& request = calculation.Request;
+    curves.push_back(
+        {PlanLabel(request.SampleSize, request.DecisionRule, request.PopulationSize), calculation.Points});
+    TTableRow row{
+        Number(request.SampleSize), Number(request.DecisionRule), Number(request.DecisionRule + 1),
+        request.PopulationSize ? Number(*request.PopulationSize) : TTableCell{.Text = tr("infinite")}};
+    if (calculation.Risks) {
+      row.push_back(Number(calculation.Risks->UpperRisk));
+      row.push_back(Number(calculation.Risks->LowerRisk));
+    }
+    rows.push_back(std::move(row));
+  }
+  QStringList headers{tr("n"), tr("d"), tr("r = d + 1"), tr("Population")};
+  if (standardValues_) headers << tr("Upper risk (%)") << tr("Lower risk (%)");
+  model_->setTable(headers, std::move(rows));
+  TOcPlotMarks marks{.UpperErrorLevel = upperErrorLevel_, .LowerErrorLevel = lowerErrorLevel_};
+  if (standardValues_) {
+    marks.LowerStandard = standardValues_->first;
+    marks.UpperStandard = standardValues_->second;
+  }
+  plot_->setCurves(std::move(curves), marks);
+}
+
+}  // namespace lqas

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#include "workbench/plot_export.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include "workbench/oc_plot_widget.h"
+
+namespace lqas {
+
+namespace {
+
+QString CouldNotWrite(const QString& path) {
+  return QObject::tr("Could not write %1.").arg(QDir::toNativeSeparators(path));
+}
+
+QString ExportPng(const OcPlotWidget& plot, const QString& path, const QSize& size, double ratio) {
+  QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  QPainter painter(&image);
+  painter.setFont(plot.font());
+  plot.paintPlot(painter, size, OcPlotWidget::PaperPalette());
+  painter.end();
+  // Through a temporary file, so a failed write leaves no half image.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
+    return CouldNotWrite(path);
+  return {};
+}
+
+QString ExportSvg(const OcPlotWidget& plot, const QString& path, const QSize& size) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return CouldNotWrite(path);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&file);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setTitle(QObject::tr("Operating characteristic"));
+  QPainter painter(&svg);
+  painter.setFont(plot.font());
+  plot.paintPlot(painter, size, OcPlotWidget::PaperPalette());
+  painter.end();
+  if (!file.commit()) return CouldNotWrite(path);
+  return {};
+}
+
+QString ExportPdf(const OcPlotWidget& plot, const QString& path, const QSize& size) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return CouldNotWrite(path);
+  {
+    QPdfWriter pdf(&file);
+    pdf.setTitle(QObject::tr("Operating characteristic"));
+    pdf.setResolution(96);
+    pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
+    pdf.setPageMargins(QMarginsF());
+    QPainter painter(&pdf);
+    painter.setFont(plot.font());
+    const QRect page = painter.viewport();
+    painter.scale(page.width() / double(size.width()), page.height() / double(size.height()));
+    plot.paintPlot(painter, size, OcPlotWidget::PaperPalette());
+  }
+  if (!file.commit()) return CouldNotWrite(path);
+  return {};
+}
+
+}  // namespace
+
+QString ExportPlot(const OcPlotWidget& plot, const QString& path, const QSize& size,
+                   double devicePixelRatio) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == QStringLiteral("png")) return ExportPng(plot, path, size, devicePixelRatio);
+  if (suffix == QStringLiteral("svg")) return ExportSvg(plot, path, size);
+  if (suffix == QStringLiteral("pdf")) return ExportPdf(plot, path, size);
+  return QObject::tr("Choose a file ending in .png, .svg or .pdf.");
+}
+
+}  // namespace lqas

@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: MIT
+#include "workbench/rules_page.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <cmath>
+
+#include "calc/sampling_plan.h"
+#include "input/spin_value.h"
+#include "report/rule_report.h"
+#include "workbench/field_marks.h"
+#include "workbench/locale_numbers.h"
+#include "workbench/oc_plot_widget.h"
+#include "workbench/page_heading.h"
+#include "workbench/plan_curves.h"
+#include "workbench/result_table_model.h"
+#include "workbench/result_view.h"
+
+namespace lqas {
+
+namespace {
+
+QSpinBox* WholeBox(int low, int high, int value, const QString& name, const QString& suffix = {}) {
+  auto* box = new QSpinBox;
+  box->setRange(low, high);
+  box->setValue(value);
+  box->setSuffix(suffix);
+  box->setAccessibleName(name);
+  return box;
+}
+
+QDoubleSpinBox* PercentBox(double low, double high, double value, const QString& name) {
+  auto* box = new QDoubleSpinBox;
+  box->setDecimals(2);
+  box->setRange(low, high);
+  box->setValue(value);
+  box->setSuffix(QStringLiteral(" %"));
+  box->setAccessibleName(name);
+  return box;
+}
+
+// The box holds two decimals, so its double rounds to the hundredths shown.
+std::int32_t Hundredths(const QDoubleSpinBox* box) {
+  return static_cast<std::int32_t>(std::lround(box->value() * 100));
+}
+
+QString Percent(std::int32_t hundredths) {
+  return LocaleNumberText(PercentFromHundredths(hundredths)) + " %";
+}
+
+}  // namespace
+
+RulesPage::RulesPage(QWidget* parent)
+    : WorkbenchPage(parent),
+      firstSampleSize(WholeBox(1, kMaxSampleSize, 12, tr("Smallest sample size"))),
+      lastSampleSize(WholeBox(1, kMaxSampleSize, 30, tr("Largest sample size"))),
+      firstTarget(PercentBox(0.01, 99, 10, tr("First target"))),
+      lastTarget(PercentBox(0.01, 99, 95, tr("Last target"))),
+      targetStep(PercentBox(0.01, 99, 5, tr("Target step"))),
+      gap(PercentBox(0, 100, 30, tr("Gap to the lower standard"))),
+      upperError(WholeBox(kMinErrorLevel, kMaxErrorLevel, 10, tr("Upper error level"), QStringLiteral(" %"))),
+      lowerError(WholeBox(kMinErrorLevel, kMaxErrorLevel, 10, tr("Lower error level"), QStringLiteral(" %"))),
+      population(new QLineEdit),
+      model_(new ResultTableModel(this)),
+      plot_(new OcPlotWidget) {
+  population->setAccessibleName(tr("Population size"));
+  population->setPlaceholderText(tr("infinite"));
+  auto* inputs = new QGroupBox(tr("Grid"));
+  auto* form = new QFormLayout(inputs);
+  form->addRow(tr("Sample sizes &from:"), firstSampleSize);
+  form->addRow(tr("&to:"), lastSampleSize);
+  form->addRow(tr("T&argets from:"), firstTarget);
+  form->addRow(tr("t&o:"), lastTarget);
+  form->addRow(tr("in &steps of:"), targetStep);
+  form->addRow(tr("&Gap below target:"), gap);
+  form->addRow(tr("Upper &error level:"), upperError);
+  form->addRow(tr("Lower e&rror level:"), lowerError);
+  form->addRow(tr("&Population size:"), population);
+
+  view = MakeResultView(model_, tr("Decision rules"), false);
+  view->setSelectionBehavior(QAbstractItemView::SelectItems);
+  view->horizontalHeader()->setStretchLastSection(false);
+  view->horizontalHeader()->setDefaultSectionSize(
+      view->fontMetrics().horizontalAdvance(QStringLiteral("00 (00) *")) + 12);
+  auto* results = new QSplitter(Qt::Vertical);
+  results->addWidget(view);
+  results->addWidget(plot_);
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(inputs, 0, Qt::AlignTop);
+  layout->addWidget(results, 1);
+
+  for (QSpinBox* box : {firstSampleSize, lastSampleSize, upperError, lowerError})
+    connect(box, &QSpinBox::valueChanged, this, &RulesPage::recalculate);
+  for (QDoubleSpinBox* box : {firstTarget, lastTarget, targetStep, gap})
+    connect(box, &QDoubleSpinBox::valueChanged, this, &RulesPage::recalculate);
+  connect(population, &QLineEdit::textChanged, this, &RulesPage::recalculate);
+  connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &RulesPage::showSelectedCurve);
+  recalculate();
+}
+
+QStringList RulesPage::heading() const {
+  return {tr("Sample sizes %1 to %2").arg(request_.FirstSampleSize).arg(request_.LastSampleSize),
+          tr("Targets %1 to %2 in steps of %3, the lower standard %4 below")
+              .arg(Percent(request_.FirstTarget), Percent(request_.LastTarget), Percent(request_.TargetStep),
+                   Percent(request_.Gap)),
+          ErrorLevelsHeading(request_.UpperErrorLevel, request_.LowerErrorLevel),
+          PopulationHeading(request_.PopulationSize),
+          tr("Each cell: d (r = d + 1); * marks risks outside the error levels")};
+}
+
+const QAbstractItemModel& RulesPage::table() const { return *model_; }
+
+std::string RulesPage::csv() const { return FormatRuleCsv(cells_); }
+
+const TRuleCell* RulesPage::cellAt(const QModelIndex& index) const {
+  if (!index.isValid() || index.column() == 0 || targetCount_ == 0) return nullptr;
+  const std::size_t at = static_cast<std::size_t>(index.row()) * targetCount_ + (index.column() - 1);
+  return at < cells_.size() ? &cells_[at] : nullptr;
+}
+
+void RulesPage::save(QSettings& settings) const {
+  settings.setValue(QStringLiteral("firstSampleSize"), firstSampleSize->value());
+  settings.setValue(QStringLiteral("lastSampleSize"), lastSampleSize->value());
+  settings.setValue(QStringLiteral("firstTarget"), firstTarget->value());
+  settings.setValue(QStringLiteral("lastTarget"), lastTarget->value());
+  settings.setValue(QStringLiteral("targetStep"), targetStep->value());
+  settings.setValue(QStringLiteral("gap"), gap->value());
+  settings.setValue(QStringLiteral("upperError"), upperError->value());
+  settings.setValue(QStringLiteral("lowerError"), lowerError->value());
+  settings.setValue(QStringLiteral("population"), population->text());
+}
+
+void RulesPage::restore(const QSettings& settings) {
+  const auto restoreBox = [&](auto* box, const char* key) {
+    box->setValue(settings.value(QLatin1String(key), box->value()).template value<decltype(box->value())>());
+  };
+  restoreBox(firstSampleSize, "firstSampleSize");
+  restoreBox(lastSampleSize, "lastSampleSize");
+  restoreBox(firstTarget, "firstTarget");
+  restoreBox(lastTarget, "lastTarget");
+  restoreBox(targetStep, "targetStep");
+  restoreBox(gap, "gap");
+  restoreBox(upperError, "upperError");
+  restoreBox(lowerError, "lowerError");
+  population->setText(settings.value(QStringLiteral("population"), population->text()).toString());
+}
+
+// Fills request from the fields and marks the ones at fault; the problem,
+// empty when the request is sound.
+QString RulesPage::readRequest(TRuleTableRequest& request) {
+  request = {.FirstSampleSize = firstSampleSize->value(),
+             .LastSampleSize = lastSampleSize->value(),
+             .FirstTarget = Hundredths(firstTarget),
+             .LastTarget = Hundredths(lastTarget),
+             .TargetStep = Hundredths(targetStep),
+             .Gap = Hundredths(gap),
+             .UpperErrorLevel = upperError->value(),
+             .LowerErrorLevel = lowerError->value()};
+  const QString sizes = request.FirstSampleSize > request.LastSampleSize
+                            ? tr("The largest sample size may not be below the smallest.")
+                            : QString();
+  const QString targets = request.FirstTarget > request.LastTarget
+                              ? tr("The last target may not be below the first.")
+                              : QString();
+  const TPopulationReading reading = ReadPopulationField(population->text(), request.LastSampleSize);
+  const QString populationProblem = reading.Valid ? QString() : PopulationProblem(request.LastSampleSize);
+  request.PopulationSize = reading.Size;
+  MarkField(lastSampleSize, sizes);
+  MarkField(lastTarget, targets);
+  MarkField(population, populationProblem);
+  for (const QString& problem : {sizes, targets, populationProblem})
+    if (!problem.isEmpty()) return problem;
+  return {};
+}
+
+void RulesPage::recalculate() {
+  TRuleTableRequest request;
+  const QString problem = readRequest(request);
+  setProblem(problem);
+  if (!problem.isEmpty()) return;
+  request_ = request;
+  cells_ = DecisionRuleTable(request_);
+  showGrid();
+}
+
+void RulesPage::showGrid() {
+  const QModelIndex current = view->currentIndex();
+  std::vector<TTableRow> rows;
+  QStringList headers{tr("n")};
+  targetCount_ = 0;
+  for (const TRuleCell& cell : cells_) {
+    if (cell.SampleSize != request_.FirstSampleSize) break;
+    headers << Percent(cell.Target);
+    ++targetCount_;
+  }
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    const TRuleCell& cell = cells_[i];
+    if (targetCount_ == 0) break;
+    if (i % targetCount_ == 0)
+      rows.push_back(
+          {{.Text = QString::number(cell.SampleSize), .SortKey = cell.SampleSize, .Emphasised = true}});
+    QString text = QStringLiteral("%1 (%2)").arg(cell.DecisionRule).arg(cell.DecisionRule + 1);
+    if (!cell.Within) text += QStringLiteral(" *");
+    QString tip = tr("n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 %")
+                      .arg(cell.SampleSize)
+                      .arg(Percent(cell.Target), Percent(cell.Lower))
+                      .arg(cell.DecisionRule)
+                      .arg(cell.DecisionRule + 1)
+                      .arg(cell.UpperRisk)
+                      .arg(cell.LowerRisk);
+    if (!cell.Within) tip += tr(" (not both within the error levels)");
+    rows.back().push_back(
+        {.Text = text, .SortKey = cell.DecisionRule, .ToolTip = tip, .Flagged = !cell.Within});
+  }
+  model_->setTable(headers, std::move(rows));
+  const QModelIndex keep =
+      model_->index(current.isValid() ? current.row() : 0, current.isValid() ? current.column() : 1);
+  view->setCurrentIndex(keep.isValid() ? keep : model_->index(0, 1));
+  showSelectedCurve();
+}
+
+void RulesPage::showSelectedCurve() {
+  const TRuleCell* cell = cellAt(view->currentIndex());
+  if (!cell) {
+    plot_->clear();
+    return;
+  }
+  TPlotCurve curve = PlanCurve(cell->SampleSize, cell->DecisionRule, request_.PopulationSize);
+  const TOcPlotMarks marks{.LowerStandard = cell->Lower / 100.0,
+                           .UpperStandard = cell->Target / 100.0,
+                           .UpperErrorLevel = request_.UpperErrorLevel,
+                           .LowerErrorLevel = request_.LowerErrorLevel};
+  plot_->setCurves({std::move(curve)}, marks);
+}
+
+}  // namespace lqas

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A decision-rule grid, rows sample sizes and columns coverage targets,
+// each cell the rule d with its risks, and the curve of the cell chosen.
+
+#include <vector>
+
+#include "calc/decision_rules.h"
+#include "workbench/workbench_page.h"
+
+class QDoubleSpinBox;
+class QLineEdit;
+class QSpinBox;
+class QTableView;
+
+namespace lqas {
+
+class OcPlotWidget;
+class ResultTableModel;
+
+class RulesPage : public WorkbenchPage {
+  Q_OBJECT
+
+ public:
+  explicit RulesPage(QWidget* parent = nullptr);
+
+  QString title() const override { return tr("Decision rules"); }
+  QStringList heading() const override;
+  const QAbstractItemModel& table() const override;
+  std::string csv() const override;
+  const OcPlotWidget* plot() const override { return plot_; }
+  void save(QSettings& settings) const override;
+  void restore(const QSettings& settings) override;
+
+  // The request and cells the grid shows, by n then target.
+  const TRuleTableRequest& request() const { return request_; }
+  const std::vector<TRuleCell>& cells() const { return cells_; }
+  // The cell at a grid position, or none for the n column.
+  const TRuleCell* cellAt(const QModelIndex& index) const;
+
+  QSpinBox* firstSampleSize;
+  QSpinBox* lastSampleSize;
+  QDoubleSpinBox* firstTarget;
+  QDoubleSpinBox* lastTarget;
+  QDoubleSpinBox* targetStep;
+  QDoubleSpinBox* gap;
+  QSpinBox* upperError;
+  QSpinBox* lowerError;
+  QLineEdit* population;
+  QTableView* view;
+
+ private:
+  void recalculate();
+  QString readRequest(TRuleTableRequest& request);
+  void showGrid();
+  void showSelectedCurve();
+
+  ResultTableModel* model_;
+  OcPlotWidget* plot_;
+  TRuleTableRequest request_;
+  std::vector<TRuleCell> cells_;
+  int targetCount_ = 0;
+};
+
+}  // namespace lqas

@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: MIT
+#include "workbench/survey_page.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "report/classification_report.h"
+#include "workbench/criteria_fields.h"
+#include "workbench/locale_numbers.h"
+#include "workbench/page_heading.h"
+#include "workbench/result_table_model.h"
+#include "workbench/result_view.h"
+
+namespace lqas {
+
+namespace {
+
+// Translucent, so that both read on a light and a dark base.
+const QColor kAboveColour(46, 160, 67, 90);
+const QColor kBelowColour(215, 58, 73, 90);
+
+TTableCell Number(std::int64_t value, bool flagged = false) {
+  return {.Text = LocaleWholeNumber(value), .SortKey = static_cast<qlonglong>(value), .Flagged = flagged};
+}
+
+QString Capitalised(QString text) {
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  return text;
+}
+
+QString OverallText(const TClassification& classification) {
+  const std::size_t areas = classification.Areas.size();
+  std::size_t above = 0;
+  for (const TClassifiedArea& area : classification.Areas) above += area.Class.Above ? 1 : 0;
+  const TOverallCoverage& overall = classification.Overall;
+  QString text = QObject::tr("%1 areas: %2 above, %3 below. Overall coverage %4")
+                     .arg(areas)
+                     .arg(above)
+                     .arg(areas - above)
+                     .arg(LocalePercent(overall.Coverage));
+  if (overall.Low && overall.High)
+    text += QObject::tr(", 95 % interval %1 to %2")
+                .arg(LocalePercent(*overall.Low), LocalePercent(*overall.High));
+  else
+    text += QObject::tr(", 95 % interval undefined (an area has n = 1)");
+  text += overall.PopulationWeighted ? QObject::tr(", weighted by population.")
+                                     : QObject::tr(", areas weighted equally.");
+  return text;
+}
+
+}  // namespace
+
+SurveyPage::SurveyPage(QWidget* parent)
+    : WorkbenchPage(parent),
+      fields(new CriteriaFields(tr("Default population size"))),
+      openButton(new QPushButton(tr("&Open CSV…"))),
+      overall(new QLabel),
+      faults(new QListWidget),
+      model_(new ResultTableModel(this)),
+      sorted_(new ResultSortModel(model_, this)),
+      sourceLabel_(new QLabel(tr("Open a CSV file with the columns area, n, positives and, optionally, "
+                                 "population, drop one here, or paste rows copied from a spreadsheet."))) {
+  view = MakeResultView(sorted_, tr("Classified areas"), true);
+  view->sortByColumn(1, Qt::AscendingOrder);  // the file's order
+  sourceLabel_->setWordWrap(true);
+  overall->setWordWrap(true);
+  overall->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  overall->setAccessibleName(tr("Overall coverage"));
+  faults->setAccessibleName(tr("Problems in the file"));
+  faults->setVisible(false);
+  faults->setMaximumHeight(faults->fontMetrics().height() * 5);
+
+  auto* inputs = new QVBoxLayout;
+  inputs->addWidget(fields);
+  inputs->addWidget(openButton);
+  inputs->addStretch();
+  auto* results = new QVBoxLayout;
+  results->addWidget(sourceLabel_);
+  results->addWidget(faults);
+  results->addWidget(view, 1);
+  results->addWidget(overall);
+  auto* layout = new QHBoxLayout(this);
+  layout->addLayout(inputs);
+  layout->addLayout(results, 1);
+  connect(fields, &CriteriaFields::changed, this, &SurveyPage::recalculate);
+  connect(openButton, &QPushButton::clicked, this, &SurveyPage::openRequested);
+  showAreas();
+}
+
+QStringList SurveyPage::heading() const {
+  QStringList lines{StandardsHeading(fields->lowerText(), fields->upperText()),
+                    ErrorLevelsHeading(fields->upperError->value(), fields->lowerError->value())};
+  if (!source_.isEmpty()) lines << tr("Survey: %1").arg(source_);
+  if (classification_) lines << overall->text();
+  return lines;
+}
+
+const QAbstractItemModel& SurveyPage::table() const { return *sorted_; }
+
+std::string SurveyPage::csv() const {
+  return classification_ ? FormatClassificationCsv(ClassificationRows(*classification_))
+                         : FormatClassificationCsv({});
+}
+
+void SurveyPage::save(QSettings& settings) const { fields->save(settings); }
+
+void SurveyPage::restore(const QSettings& settings) { fields->restore(settings); }
+
+void SurveyPage::loadTable(const QByteArray& text, const QString& source) {
+  const TPopulationReading population = ReadPopulationField(fields->population->text());
+  const TSurveyTableReading reading =
+      ReadSurveyTable(std::string_view(text.constData(), text.size()), population.Size);
+  if (const auto* error = std::get_if<TSurveyTableError>(&reading)) {
+    listFault(*error, source);
+    return;
+  }
+  table_ = text;
+  source_ = source;
+  sourceLabel_->setText(tr("Survey: %1").arg(source));
+  recalculate();
+}
+
+void SurveyPage::listFault(const TSurveyTableError& error, const QString& source) {
+  faults->clear();
+  const QString fault = Capitalised(QString::fromStdString(DescribeSurveyTableError(error)));
+  faults->addItem(tr("%1, %2").arg(source, fault));
+  faults->setVisible(true);
+  setProblem(tr("%1 was not read: %2").arg(source, fault));
+}
+
+void SurveyPage::recalculate() {
+  const TCriteriaInput input = fields->input();
+  if (!input.Population.Valid) {
+    const QString problem = PopulationProblem(1);
+    fields->markPopulation(problem);
+    setProblem(problem);
+    return;
+  }
+  fields->markPopulation({});
+  if (table_.isNull()) {
+    setProblem(fields->markOutcome(ReadPlanCriteria(input.Fields())));
+    return;
+  }
+  TClassificationResult result =
+      ClassifySurvey({.Standards = input.Fields(),
+                      .DefaultPopulation = input.Population.Size,
+                      .Table = std::string_view(table_.constData(), table_.size())});
+  QString problem = fields->markOutcome(result);
+  if (const auto* error = std::get_if<TSurveyTableError>(&result)) {
+    // The table read cleanly before, so the default population is at fault.
+    const QString fault = Capitalised(QString::fromStdString(DescribeSurveyTableError(*error)));
+    fields->markPopulation(fault);
+    problem = fault;
+  }
+  setProblem(problem);
+  if (!problem.isEmpty()) return;
+  faults->clear();
+  faults->setVisible(false);
+  classification_ = std::get<TClassification>(std::move(result));
+  showAreas();
+}
+
+void SurveyPage::showAreas() {
+  std::vector<TTableRow> rows;
+  if (classification_) {
+    rows.reserve(classification_->Areas.size());
+    for (const TClassifiedArea& area : classification_->Areas) {
+      const TRuleChoice& rule = area.Class.Rule;
+      const bool outside = !rule.Within;
+      QString verdict = area.Class.Above ? tr("above") : tr("below");
+      if (outside) verdict += QStringLiteral(" *");
+      rows.push_back(
+          {{.Text = QString::fromStdString(area.Area.Name)},
+           Number(area.Area.Line),
+           Number(area.Area.SampleSize),
+           Number(area.Area.Positives),
+           area.PopulationSize ? Number(*area.PopulationSize) : TTableCell{.Text = tr("unknown")},
+           Number(rule.DecisionRule, outside),
+           Number(rule.DecisionRule + 1, outside),
+           Number(rule.UpperRisk, outside),
+           Number(rule.LowerRisk, outside),
+           {.Text = verdict,
+            .ToolTip = outside ? tr("The rule's risks are not both within the error levels") : QString(),
+            .Background = area.Class.Above ? kAboveColour : kBelowColour}});
+    }
+  }
+  model_->setTable({tr("Area"), tr("Line"), tr("n"), tr("Positives"), tr("Population"), tr("d"),
+                    tr("r = d + 1"), tr("Upper risk (%)"), tr("Lower risk (%)"), tr("Class")},
+                   std::move(rows));
+  overall->setText(classification_ ? OverallText(*classification_) : QString());
+}
+
+}  // namespace lqas

@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: MIT
+#include "workbench/workbench_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include "workbench/oc_page.h"
+#include "workbench/oc_plot_widget.h"
+#include "workbench/page_printer.h"
+#include "workbench/plans_page.h"
+#include "workbench/plot_export.h"
+#include "workbench/result_table_model.h"
+#include "workbench/rules_page.h"
+#include "workbench/survey_page.h"
+
+namespace lqas {
+
+namespace {
+
+// Larger survey files are refused before reading: 10,000,000 areas of a
+// few dozen bytes each stay well below it.
+constexpr qint64 kMaxSurveyFileSize = qint64(1) << 30;
+const QSize kExportedPlotSize(720, 480);
+
+const char kStyleSheet[] = "*[invalid=\"true\"] { border: 2px solid #d32f2f; border-radius: 2px; }";
+
+QString NativePath(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& keys, QObject* receiver,
+                   void (WorkbenchWindow::*slot)()) {
+  QAction* action = menu->addAction(text);
+  action->setShortcut(keys);
+  QObject::connect(action, &QAction::triggered, static_cast<WorkbenchWindow*>(receiver), slot);
+  return action;
+}
+
+}  // namespace
+
+WorkbenchWindow::WorkbenchWindow(QWidget* parent)
+    : QMainWindow(parent),
+      pages(new QTabWidget),
+      plansPage(new PlansPage),
+      rulesPage(new RulesPage),
+      ocPage(new OcPage),
+      surveyPage(new SurveyPage),
+      statusText(new QLabel) {
+  setWindowTitle(tr("LQAS Workbench"));
+  setStyleSheet(QLatin1String(kStyleSheet));
+  setAcceptDrops(true);
+  for (WorkbenchPage* page :
+       std::initializer_list<WorkbenchPage*>{plansPage, rulesPage, ocPage, surveyPage}) {
+    pages->addTab(page, page->title());
+    connect(page, &WorkbenchPage::problemChanged, this, &WorkbenchWindow::showProblem);
+  }
+  pages->setDocumentMode(true);
+  setCentralWidget(pages);
+  statusText->setAccessibleName(tr("Status"));
+  statusBar()->addWidget(statusText, 1);
+  createMenus();
+  connect(pages, &QTabWidget::currentChanged, this, &WorkbenchWindow::pageChanged);
+  connect(surveyPage, &SurveyPage::openRequested, this, &WorkbenchWindow::chooseSurvey);
+  restoreSettings();
+  pageChanged();
+}
+
+void WorkbenchWindow::createMenus() {
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  openAction = AddAction(file, tr("&Open Survey…"), QKeySequence::Open, this, &WorkbenchWindow::chooseSurvey);
+  file->addSeparator();
+  exportCsvAction = AddAction(file, tr("Export Table as &CSV…"), QKeySequence(tr("Ctrl+Shift+C")), this,
+                              &WorkbenchWindow::chooseCsv);
+  exportCurveAction = AddAction(file, tr("Export C&urve…"), QKeySequence(tr("Ctrl+Shift+U")), this,
+                                &WorkbenchWindow::chooseCurve);
+  exportPdfAction = AddAction(file, tr("Export Page as P&DF…"), QKeySequence(tr("Ctrl+Shift+P")), this,
+                              &WorkbenchWindow::choosePdf);
+  printAction = AddAction(file, tr("&Print…"), QKeySequence::Print, this, &WorkbenchWindow::print);
+  file->addSeparator();
+  QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
+  quit->setShortcut(QKeySequence::Quit);
+  quit->setMenuRole(QAction::QuitRole);
+
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  copyAction = AddAction(edit, tr("&Copy Table"), QKeySequence::Copy, this, &WorkbenchWindow::copyTable);
+  pasteAction =
+      AddAction(edit, tr("&Paste Survey Rows"), QKeySequence::Paste, this, &WorkbenchWindow::pasteTable);
+
+  QMenu* view = menuBar()->addMenu(tr("&View"));
+  for (int i = 0; i < pages->count(); ++i) {
+    QAction* show = view->addAction(pages->tabText(i), this, [this, i] { pages->setCurrentIndex(i); });
+    show->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
+  }
+
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  QAction* aboutAction = help->addAction(tr("&About LQAS Workbench"), this, &WorkbenchWindow::about);
+  aboutAction->setMenuRole(QAction::AboutRole);
+  help->addAction(tr("About &Qt"), qApp, &QApplication::aboutQt)->setMenuRole(QAction::AboutQtRole);
+}
+
+WorkbenchPage* WorkbenchWindow::currentPage() const {
+  return static_cast<WorkbenchPage*>(pages->currentWidget());
+}
+
+void WorkbenchWindow::showPage(WorkbenchPage* page) { pages->setCurrentWidget(page); }
+
+void WorkbenchWindow::pageChanged() {
+  const WorkbenchPage* page = currentPage();
+  exportCurveAction->setEnabled(page->plot() != nullptr);
+  pasteAction->setEnabled(page->takesTables());
+  showProblem();
+}
+
+void WorkbenchWindow::showProblem() { statusText->setText(currentPage()->problem()); }
+
+QString WorkbenchWindow::exportCsv(const QString& path) const {
+  QSaveFile file(path);
+  const std::string csv = currentPage()->csv();
+  if (!file.open(QIODevice::WriteOnly) || file.write(csv.data(), static_cast<qint64>(csv.size())) < 0 ||
+      !file.commit())
+    return tr("Could not write %1.").arg(NativePath(path));
+  return {};
+}
+
+QString WorkbenchWindow::exportCurve(const QString& path) const {
+  const OcPlotWidget* plot = currentPage()->plot();
+  if (!plot) return tr("This page has no curve.");
+  const QSize size =
+      plot->isVisible() && plot->width() >= 320 && plot->height() >= 200 ? plot->size() : kExportedPlotSize;
+  return ExportPlot(*plot, path, size, plot->devicePixelRatioF());
+}
+
+QString WorkbenchWindow::exportPdf(const QString& path) const { return ExportPagePdf(*currentPage(), path); }
+
+QString WorkbenchWindow::openSurvey(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return tr("Could not open %1: %2").arg(NativePath(path), file.errorString());
+  if (file.size() > kMaxSurveyFileSize)
+    return tr("%1 is too large for a survey table.").arg(NativePath(path));
+  const QByteArray text = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    return tr("Could not read %1: %2").arg(NativePath(path), file.errorString());
+  showPage(surveyPage);
+  surveyPage->loadTable(text, QFileInfo(path).fileName());
+  return {};
+}
+
+void WorkbenchWindow::copyTable() {
+  QApplication::clipboard()->setText(TabSeparated(currentPage()->table()));
+}
+
+void WorkbenchWindow::pasteTable() {
+  if (!currentPage()->takesTables()) return;
+  const QString text = QApplication::clipboard()->text();
+  if (!text.isEmpty()) surveyPage->loadTable(text.toUtf8(), tr("Pasted rows"));
+}
+
+void WorkbenchWindow::chooseSurvey() {
+  const QString path = QFileDialog::getOpenFileName(this, tr("Open Survey"), QString(),
+                                                    tr("CSV files (*.csv *.txt *.tsv);;All files (*)"));
+  if (!path.isEmpty()) reportFailure(openSurvey(path));
+}
+
+void WorkbenchWindow::chooseCsv() {
+  const QString path =
+      QFileDialog::getSaveFileName(this, tr("Export Table as CSV"), QString(), tr("CSV files (*.csv)"));
+  if (!path.isEmpty()) reportFailure(exportCsv(path));
+}
+
+void WorkbenchWindow::chooseCurve() {
+  const QString path =
+      QFileDialog::getSaveFileName(this, tr("Export Curve"), QString(),
+                                   tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
+  if (!path.isEmpty()) reportFailure(exportCurve(path));
+}
+
+void WorkbenchWindow::choosePdf() {
+  const QString path =
+      QFileDialog::getSaveFileName(this, tr("Export Page as PDF"), QString(), tr("PDF documents (*.pdf)"));
+  if (!path.isEmpty()) reportFailure(exportPdf(path));
+}
+
+void WorkbenchWindow::print() {
+  QPrinter printer;
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() == QDialog::Accepted) PrintPage(*currentPage(), printer);
+}
+
+void WorkbenchWindow::about() {
+  QMessageBox::about(this, tr("About LQAS Workbench"),
+                     tr("<h3>LQAS Workbench %1</h3>"
+                        "<p>Sampling plans, decision rules, operating characteristics and survey "
+                        "classification for lot quality assurance sampling, with exact risks.</p>"
+                        "<p>Released under the MIT licence.</p>")
+                         .arg(QApplication::applicationVersion()));
+}
+
+void WorkbenchWindow::reportFailure(const QString& problem) {
+  if (!problem.isEmpty()) QMessageBox::warning(this, windowTitle(), problem);
+}
+
+void WorkbenchWindow::closeEvent(QCloseEvent* event) {
+  saveSettings();
+  event->accept();
+}
+
+void WorkbenchWindow::dragEnterEvent(QDragEnterEvent* event) {
+  const QMimeData* data = event->mimeData();
+  if ((data->hasUrls() && !data->urls().isEmpty() && data->urls().front().isLocalFile()) || data->hasText())
+    event->acceptProposedAction();
+}
+
+void WorkbenchWindow::dropEvent(QDropEvent* event) {
+  const QMimeData* data = event->mimeData();
+  if (data->hasUrls() && !data->urls().isEmpty() && data->urls().front().isLocalFile()) {
+    reportFailure(openSurvey(data->urls().front().toLocalFile()));
+  } else if (data->hasText()) {
+    showPage(surveyPage);
+    surveyPage->loadTable(data->text().toUtf8(), tr("Dropped rows"));
+  }
+  event->acceptProposedAction();
+}
+
+void WorkbenchWindow::saveSettings() const {
+  QSettings settings;
+  settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+  settings.setValue(QStringLiteral("window/page"), pages->currentIndex());
+  for (int i = 0; i < pages->count(); ++i) {
+    settings.beginGroup(QStringLiteral("page%1").arg(i));
+    static_cast<const WorkbenchPage*>(pages->widget(i))->save(settings);
+    settings.endGroup();
+  }
+}
+
+void WorkbenchWindow::restoreSettings() {
+  QSettings settings;
+  if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) resize(1000, 680);
+  for (int i = 0; i < pages->count(); ++i) {
+    settings.beginGroup(QStringLiteral("page%1").arg(i));
+    static_cast<WorkbenchPage*>(pages->widget(i))->restore(settings);
+    settings.endGroup();
+  }
+  pages->setCurrentIndex(settings.value(QStringLiteral("window/page"), 0).toInt());
+}
+
+}  // namespace lqas
