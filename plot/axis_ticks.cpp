@@ -32,14 +32,17 @@ double NiceStep(double low, double high, int maxTicks) {
 
 std::vector<double> NiceTicks(double low, double high, int maxTicks) {
   const double step = NiceStep(low, high, maxTicks);
+  // A tick is k × step; below 1 it is formed as an integer over a power of
+  // ten, the one rounding that gives the double nearest the decimal (3 ×
+  // 0.2 would be 0.6000000000000001).
+  const int exponent = static_cast<int>(std::floor(std::log10(step) + 1e-9));
+  const double scale = std::pow(10.0, std::abs(std::min(exponent, 0)));
+  const double units = std::round(step * scale);
   std::vector<double> ticks;
-  const double first = std::ceil(low / step - 1e-9);
-  for (double k = first;; ++k) {
-    const double value = k * step;
+  for (double k = std::ceil(low / step - 1e-9);; ++k) {
+    const double value = k * units / scale;
     if (value > high + step * 1e-9) break;
-    // Multiples of a decimal step, written as k × step, carry binary noise;
-    // rounding to the step's own precision keeps labels clean.
-    ticks.push_back(std::round(value / step) * step);
+    ticks.push_back(value);
   }
   return ticks;
 }

@@ -7,13 +7,22 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
-foreach(file bin/lqas-calculator bin/lqas-plans bin/lqas share/doc/lqas/LICENSE share/applications/lqas-calculator.desktop
-             share/icons/hicolor/64x64/apps/lqas-calculator.png share/icons/hicolor/scalable/apps/lqas-calculator.svg)
+foreach(file bin/lqas-plans bin/lqas share/doc/lqas/LICENSE)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
-file(READ "${PREFIX}/share/applications/lqas-calculator.desktop" entry)
-if(NOT entry MATCHES "\nExec=lqas-calculator\n" OR NOT entry MATCHES "\nIcon=lqas-calculator\n")
-  message(FATAL_ERROR "the desktop entry does not start the program with its icon")
-endif()
+# Each desktop program with its menu entry and icons; the workbench's entry
+# also takes a survey file to open.
+foreach(program lqas-calculator lqas-workbench)
+  foreach(file bin/${program} share/applications/${program}.desktop share/icons/hicolor/64x64/apps/${program}.png
+               share/icons/hicolor/scalable/apps/${program}.svg)
+    if(NOT EXISTS "${PREFIX}/${file}")
+      message(FATAL_ERROR "not installed: ${file}")
+    endif()
+  endforeach()
+  file(READ "${PREFIX}/share/applications/${program}.desktop" entry)
+  if(NOT entry MATCHES "\nExec=${program}( %f)?\n" OR NOT entry MATCHES "\nIcon=${program}\n")
+    message(FATAL_ERROR "the desktop entry of ${program} does not start it with its icon")
+  endif()
+endforeach()

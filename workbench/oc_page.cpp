@@ -50,7 +50,7 @@ TTableCell Number(std::int64_t value) {
 
 OcPage::OcPage(QWidget* parent)
     : WorkbenchPage(parent),
-      standards(new CriteriaFields(QString())),
+      standards(new CriteriaFields(tr("Population size"))),
       model_(new ResultTableModel(this)),
       plot_(new OcPlotWidget) {
   standards->hidePopulation();

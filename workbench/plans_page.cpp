@@ -20,13 +20,20 @@ namespace lqas {
 
 namespace {
 
-enum TPlanColumn { kN, kD, kR, kUpperRisk, kLowerRisk };
-
-TTableCell Number(std::int64_t value, bool emphasised = false, const QString& toolTip = {}) {
-  return {.Text = LocaleWholeNumber(value),
-          .SortKey = static_cast<qlonglong>(value),
-          .ToolTip = toolTip,
-          .Emphasised = emphasised};
+// The table's columns: n, d, r, upper risk, lower risk.
+std::int64_t PlanColumn(const TSamplingPlan& plan, int column) {
+  switch (column) {
+    case 0:
+      return plan.SampleSize;
+    case 1:
+      return plan.DecisionRule;
+    case 2:
+      return plan.DecisionRule + 1;
+    case 3:
+      return plan.UpperRisk;
+    default:
+      return plan.LowerRisk;
+  }
 }
 
 }  // namespace
@@ -35,9 +42,8 @@ PlansPage::PlansPage(QWidget* parent)
     : WorkbenchPage(parent),
       fields(new CriteriaFields(tr("Population size"))),
       model_(new ResultTableModel(this)),
-      sorted_(new ResultSortModel(model_, this)),
       plot_(new OcPlotWidget) {
-  view = MakeResultView(sorted_, tr("Plans"), true);
+  view = MakeResultView(model_, tr("Plans"), true);
   auto* results = new QSplitter(Qt::Vertical);
   results->addWidget(view);
   results->addWidget(plot_);
@@ -57,7 +63,7 @@ QStringList PlansPage::heading() const {
           PopulationHeading(calculation_ ? calculation_->PopulationSize : std::nullopt)};
 }
 
-const QAbstractItemModel& PlansPage::table() const { return *sorted_; }
+const QAbstractItemModel& PlansPage::table() const { return *model_; }
 
 std::string PlansPage::csv() const {
   return calculation_ ? FormatPlanCsv(calculation_->Plans) : FormatPlanCsv({});
@@ -80,57 +86,64 @@ void PlansPage::recalculate() {
   const QString problem = fields->markOutcome(result);
   setProblem(problem);
   if (!problem.isEmpty()) return;
+  // Read before the plans it indexes are replaced.
+  const std::optional<TSamplingPlan> chosen = selectedPlan();
   calculation_ = std::get<TPlanCalculation>(std::move(result));
-  showPlans();
+  showPlans(chosen);
 }
 
-void PlansPage::showPlans() {
-  std::optional<std::pair<std::int32_t, std::int32_t>> chosen;
-  if (const QModelIndex current = view->currentIndex(); current.isValid()) {
-    const QModelIndex row = sorted_->mapToSource(current);
-    chosen = {model_->cell(row.row(), kN).SortKey.toInt(), model_->cell(row.row(), kD).SortKey.toInt()};
-  }
+void PlansPage::showPlans(const std::optional<TSamplingPlan>& chosen) {
   const TSamplingPlans& plans = calculation_->Plans;
   std::int32_t smallest = kMaxSampleSize + 1;
   for (const TSamplingPlan& plan : plans) smallest = std::min(smallest, plan.SampleSize);
-  const QString smallestTip = tr("The smallest sample size whose risks are within both error levels");
-  std::vector<TTableRow> rows;
-  rows.reserve(plans.size());
-  for (const TSamplingPlan& plan : plans) {
+  // Made as rows are shown: thousands of plans cost only the visible ones.
+  const auto cell = [this, smallest, locale = QLocale()](int row, int column) {
+    const TSamplingPlan& plan = calculation_->Plans[row];
+    const std::int64_t value = PlanColumn(plan, column);
     const bool isSmallest = plan.SampleSize == smallest;
-    const QString tip = isSmallest ? smallestTip : QString();
-    rows.push_back({Number(plan.SampleSize, isSmallest, tip), Number(plan.DecisionRule, isSmallest, tip),
-                    Number(plan.DecisionRule + 1, isSmallest, tip), Number(plan.UpperRisk, isSmallest, tip),
-                    Number(plan.LowerRisk, isSmallest, tip)});
-  }
+    return TTableCell{.Text = LocaleWholeNumber(value, locale),
+                      .SortKey = static_cast<qlonglong>(value),
+                      .ToolTip = isSmallest
+                                     ? tr("The smallest sample size whose risks are within both error levels")
+                                     : QString(),
+                      .Emphasised = isSmallest};
+  };
+  const auto key = [this](int row, int column) {
+    return QVariant(static_cast<qlonglong>(PlanColumn(calculation_->Plans[row], column)));
+  };
   model_->setTable({tr("n"), tr("d"), tr("r = d + 1"), tr("Upper risk (%)"), tr("Lower risk (%)")},
-                   std::move(rows));
-  if (chosen) selectPlan(chosen->first, chosen->second);
-  if (!view->currentIndex().isValid() && sorted_->rowCount() > 0) view->selectRow(0);
+                   static_cast<int>(plans.size()), cell, key);
+  if (chosen) selectPlan(chosen->SampleSize, chosen->DecisionRule);
+  if (!view->currentIndex().isValid() && model_->rowCount() > 0) view->selectRow(0);
   showSelectedCurve();
 }
 
+std::optional<TSamplingPlan> PlansPage::selectedPlan() const {
+  const QModelIndex current = view->currentIndex();
+  if (!calculation_ || !current.isValid()) return std::nullopt;
+  const int row = model_->dataRow(current.row());
+  if (row < 0 || row >= static_cast<int>(calculation_->Plans.size())) return std::nullopt;
+  return calculation_->Plans[row];
+}
+
 void PlansPage::selectPlan(std::int32_t n, std::int32_t d) {
-  for (int row = 0; row < sorted_->rowCount(); ++row) {
-    const QModelIndex source = sorted_->mapToSource(sorted_->index(row, 0));
-    if (model_->cell(source.row(), kN).SortKey.toInt() == n &&
-        model_->cell(source.row(), kD).SortKey.toInt() == d) {
-      view->selectRow(row);
+  const TSamplingPlans& plans = calculation_->Plans;
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    if (plans[i].SampleSize == n && plans[i].DecisionRule == d) {
+      view->selectRow(model_->shownRow(static_cast<int>(i)));
       return;
     }
   }
 }
 
 void PlansPage::showSelectedCurve() {
-  const QModelIndex current = view->currentIndex();
-  if (!calculation_ || !current.isValid()) {
+  const std::optional<TSamplingPlan> plan = selectedPlan();
+  if (!plan) {
     plot_->clear();
     return;
   }
-  const QModelIndex row = sorted_->mapToSource(current);
-  const std::int32_t n = model_->cell(row.row(), kN).SortKey.toInt();
-  const std::int32_t d = model_->cell(row.row(), kD).SortKey.toInt();
-  plot_->setCurves({PlanCurve(n, d, calculation_->PopulationSize)}, MarksFor(calculation_->Criteria));
+  plot_->setCurves({PlanCurve(plan->SampleSize, plan->DecisionRule, calculation_->PopulationSize)},
+                   MarksFor(calculation_->Criteria));
 }
 
 }  // namespace lqas

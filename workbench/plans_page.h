@@ -15,7 +15,6 @@ namespace lqas {
 
 class CriteriaFields;
 class OcPlotWidget;
-class ResultSortModel;
 class ResultTableModel;
 
 class PlansPage : public WorkbenchPage {
@@ -40,12 +39,13 @@ class PlansPage : public WorkbenchPage {
 
  private:
   void recalculate();
-  void showPlans();
+  // Keeps the chosen plan chosen when it is still among the plans.
+  void showPlans(const std::optional<TSamplingPlan>& chosen);
+  std::optional<TSamplingPlan> selectedPlan() const;
   void selectPlan(std::int32_t n, std::int32_t d);
   void showSelectedCurve();
 
   ResultTableModel* model_;
-  ResultSortModel* sorted_;
   OcPlotWidget* plot_;
   std::optional<TPlanCalculation> calculation_;
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/result_table_model.h"
 
-#include <QApplication>
 #include <QFont>
-#include <QPalette>
+#include <algorithm>
+#include <numeric>
 
 namespace lqas {
 
@@ -15,25 +15,42 @@ const QColor kFlagColour(230, 140, 20, 110);
 }  // namespace
 
 void ResultTableModel::setTable(const QStringList& headers, std::vector<TTableRow> rows) {
+  stored_ = std::move(rows);
+  const int count = static_cast<int>(stored_.size());
+  setTable(headers, count, [this](int row, int column) {
+    const TTableRow& cells = stored_[row];
+    return column < static_cast<int>(cells.size()) ? cells[column] : TTableCell{};
+  });
+}
+
+void ResultTableModel::setTable(const QStringList& headers, int rows, TCellFunction cell,
+                                TSortKeyFunction key) {
   beginResetModel();
   headers_ = headers;
-  rows_ = std::move(rows);
+  rows_ = rows;
+  cell_ = std::move(cell);
+  key_ = std::move(key);
+  reorder();
   endResetModel();
 }
 
-int ResultTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+int ResultTableModel::dataRow(int shownRow) const { return order_.empty() ? shownRow : order_[shownRow]; }
+
+int ResultTableModel::shownRow(int dataRow) const {
+  if (order_.empty()) return dataRow < rows_ ? dataRow : -1;
+  const auto at = std::find(order_.begin(), order_.end(), dataRow);
+  return at == order_.end() ? -1 : static_cast<int>(at - order_.begin());
 }
+
+int ResultTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 int ResultTableModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(headers_.size());
 }
 
 QVariant ResultTableModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
-  const TTableRow& row = rows_[index.row()];
-  if (index.column() >= static_cast<int>(row.size())) return {};
-  const TTableCell& cell = row[index.column()];
+  if (!index.isValid() || index.row() >= rows_ || index.column() >= columnCount()) return {};
+  const TTableCell cell = this->cell(index.row(), index.column());
   switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
@@ -70,6 +87,42 @@ QVariant ResultTableModel::headerData(int section, Qt::Orientation orientation, 
     return headers_[section];
   if (orientation == Qt::Vertical && role == Qt::DisplayRole) return section + 1;
   return {};
+}
+
+void ResultTableModel::sort(int column, Qt::SortOrder order) {
+  sortColumn_ = column;
+  sortOrder_ = order;
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  const QModelIndexList before = persistentIndexList();
+  std::vector<int> dataRows;
+  for (const QModelIndex& index : before) dataRows.push_back(dataRow(index.row()));
+  reorder();
+  QModelIndexList after;
+  for (std::size_t i = 0; i < dataRows.size(); ++i)
+    after << index(shownRow(dataRows[i]), before[static_cast<int>(i)].column());
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+QVariant ResultTableModel::sortKey(int row, int column) const {
+  if (key_) return key_(row, column);
+  const TTableCell cell = cell_(row, column);
+  return cell.SortKey.isValid() ? cell.SortKey : QVariant(cell.Text);
+}
+
+void ResultTableModel::reorder() {
+  order_.clear();
+  if (sortColumn_ < 0 || sortColumn_ >= columnCount() || rows_ == 0) return;
+  // Each key once, then a stable sort of row numbers by them.
+  std::vector<QVariant> keys(static_cast<std::size_t>(rows_));
+  for (int row = 0; row < rows_; ++row) keys[row] = sortKey(row, sortColumn_);
+  order_.resize(keys.size());
+  std::iota(order_.begin(), order_.end(), 0);
+  const bool ascending = sortOrder_ == Qt::AscendingOrder;
+  std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+    const QPartialOrdering ordering = QVariant::compare(keys[a], keys[b]);
+    return ascending ? ordering == QPartialOrdering::Less : ordering == QPartialOrdering::Greater;
+  });
 }
 
 QString TabSeparated(const QAbstractItemModel& model) {

@@ -3,13 +3,16 @@
 
 // A read-only table of results as the pages show them: each cell's text
 // in the locale, a key to sort by, a tooltip, and marks that read without
-// colour too (a flagged cell carries a symbol in its text as well).
+// colour too (a flagged cell carries a symbol in its text as well). Cells
+// are made when they are shown, so a table of 10,000 areas costs only the
+// rows on screen; the model sorts itself by keys, without a proxy.
 
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 namespace lqas {
@@ -24,6 +27,9 @@ struct TTableCell {
 };
 
 using TTableRow = std::vector<TTableCell>;
+// A cell and its sort key by the row of the data, not of the display.
+using TCellFunction = std::function<TTableCell(int row, int column)>;
+using TSortKeyFunction = std::function<QVariant(int row, int column)>;
 
 inline constexpr int kSortRole = Qt::UserRole;
 inline constexpr int kFlaggedRole = Qt::UserRole + 1;
@@ -35,16 +41,34 @@ class ResultTableModel : public QAbstractTableModel {
   using QAbstractTableModel::QAbstractTableModel;
 
   void setTable(const QStringList& headers, std::vector<TTableRow> rows);
-  const TTableCell& cell(int row, int column) const { return rows_[row][column]; }
+  // Without a key function, the cells' own keys sort.
+  void setTable(const QStringList& headers, int rows, TCellFunction cell, TSortKeyFunction key = {});
+
+  // The row of the data shown at a row of the display.
+  int dataRow(int shownRow) const;
+  // The display row of a row of the data, or -1.
+  int shownRow(int dataRow) const;
+  TTableCell cell(int shownRow, int column) const { return cell_(dataRow(shownRow), column); }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  // Stable, and kept for the next table.
+  void sort(int column, Qt::SortOrder order) override;
 
  private:
+  void reorder();
+  QVariant sortKey(int row, int column) const;
+
   QStringList headers_;
-  std::vector<TTableRow> rows_;
+  int rows_ = 0;
+  TCellFunction cell_;
+  TSortKeyFunction key_;
+  std::vector<TTableRow> stored_;
+  std::vector<int> order_;  // display row → data row; empty when unsorted
+  int sortColumn_ = -1;
+  Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 
 // The header and every row of a model in its present order, cells

@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/result_view.h"
 
+#include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QTableView>
-
-#include "workbench/result_table_model.h"
+#include <utility>
 
 namespace lqas {
-
-ResultSortModel::ResultSortModel(ResultTableModel* source, QObject* parent) : QSortFilterProxyModel(parent) {
-  setSourceModel(source);
-  setSortRole(kSortRole);
-}
 
 QTableView* MakeResultView(QAbstractItemModel* model, const QString& accessibleName, bool sortable) {
   auto* view = new QTableView;
@@ -30,7 +25,15 @@ QTableView* MakeResultView(QAbstractItemModel* model, const QString& accessibleN
   view->horizontalHeader()->setStretchLastSection(true);
   // Columns fit their headers and the first rows, however long the table.
   view->horizontalHeader()->setResizeContentsPrecision(200);
-  QObject::connect(model, &QAbstractItemModel::modelReset, view, [view] { view->resizeColumnsToContents(); });
+  // Only when a table first fills or changes shape: a keystroke that
+  // changes the figures keeps the widths, and its repaint stays quick.
+  QObject::connect(model, &QAbstractItemModel::modelReset, view,
+                   [view, model, shape = std::pair(-1, false)]() mutable {
+                     const std::pair now(model->columnCount(), model->rowCount() > 0);
+                     if (now == shape) return;
+                     shape = now;
+                     view->resizeColumnsToContents();
+                   });
   return view;
 }
 

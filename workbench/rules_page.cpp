@@ -52,6 +52,10 @@ std::int32_t Hundredths(const QDoubleSpinBox* box) {
   return static_cast<std::int32_t>(std::lround(box->value() * 100));
 }
 
+// A grid wider than this is no longer a table to read (a step of 0.01 %
+// would make 9,800 columns), and would take seconds to fill.
+constexpr std::int32_t kMaxTargets = 100;
+
 QString Percent(std::int32_t hundredths) {
   return LocaleNumberText(PercentFromHundredths(hundredths)) + " %";
 }
@@ -167,16 +171,20 @@ QString RulesPage::readRequest(TRuleTableRequest& request) {
   const QString sizes = request.FirstSampleSize > request.LastSampleSize
                             ? tr("The largest sample size may not be below the smallest.")
                             : QString();
-  const QString targets = request.FirstTarget > request.LastTarget
-                              ? tr("The last target may not be below the first.")
-                              : QString();
+  const bool reversed = request.FirstTarget > request.LastTarget;
+  const QString targets = reversed ? tr("The last target may not be below the first.") : QString();
+  const bool tooMany =
+      !reversed && (request.LastTarget - request.FirstTarget) / request.TargetStep + 1 > kMaxTargets;
+  const QString step =
+      tooMany ? tr("At most %1 targets fit the grid: choose a larger step.").arg(kMaxTargets) : QString();
   const TPopulationReading reading = ReadPopulationField(population->text(), request.LastSampleSize);
   const QString populationProblem = reading.Valid ? QString() : PopulationProblem(request.LastSampleSize);
   request.PopulationSize = reading.Size;
   MarkField(lastSampleSize, sizes);
   MarkField(lastTarget, targets);
+  MarkField(targetStep, step);
   MarkField(population, populationProblem);
-  for (const QString& problem : {sizes, targets, populationProblem})
+  for (const QString& problem : {sizes, targets, step, populationProblem})
     if (!problem.isEmpty()) return problem;
   return {};
 }

@@ -27,8 +27,59 @@ namespace {
 const QColor kAboveColour(46, 160, 67, 90);
 const QColor kBelowColour(215, 58, 73, 90);
 
-TTableCell Number(std::int64_t value, bool flagged = false) {
-  return {.Text = LocaleWholeNumber(value), .SortKey = static_cast<qlonglong>(value), .Flagged = flagged};
+enum TAreaColumn { kName, kLine, kN, kPositives, kPopulation, kD, kR, kUpperRisk, kLowerRisk, kClass };
+
+// A number column's value; unknown populations sort first.
+std::int64_t AreaNumber(const TClassifiedArea& area, int column) {
+  const TRuleChoice& rule = area.Class.Rule;
+  switch (column) {
+    case kLine:
+      return area.Area.Line;
+    case kN:
+      return area.Area.SampleSize;
+    case kPositives:
+      return area.Area.Positives;
+    case kPopulation:
+      return area.PopulationSize.value_or(-1);
+    case kD:
+      return rule.DecisionRule;
+    case kR:
+      return rule.DecisionRule + 1;
+    case kUpperRisk:
+      return rule.UpperRisk;
+    case kLowerRisk:
+      return rule.LowerRisk;
+    default:
+      return area.Class.Above ? 1 : 0;
+  }
+}
+
+QVariant AreaSortKey(const TClassifiedArea& area, int column) {
+  if (column == kName) return QString::fromStdString(area.Area.Name);
+  return static_cast<qlonglong>(AreaNumber(area, column));
+}
+
+TTableCell AreaCell(const TClassifiedArea& area, int column, const QLocale& locale) {
+  const bool outside = !area.Class.Rule.Within;
+  switch (column) {
+    case kName:
+      return {.Text = QString::fromStdString(area.Area.Name)};
+    case kPopulation:
+      if (!area.PopulationSize) return {.Text = QObject::tr("unknown")};
+      break;
+    case kClass:
+      return {.Text = (area.Class.Above ? QObject::tr("above") : QObject::tr("below")) +
+                      (outside ? QStringLiteral(" *") : QString()),
+              .ToolTip =
+                  outside ? QObject::tr("The rule's risks are not both within the error levels") : QString(),
+              .Background = area.Class.Above ? kAboveColour : kBelowColour};
+    default:
+      break;
+  }
+  const std::int64_t value = AreaNumber(area, column);
+  return {.Text = LocaleWholeNumber(value, locale),
+          .SortKey = static_cast<qlonglong>(value),
+          .Flagged = outside && column >= kD && column <= kLowerRisk};
 }
 
 QString Capitalised(QString text) {
@@ -65,10 +116,9 @@ SurveyPage::SurveyPage(QWidget* parent)
       overall(new QLabel),
       faults(new QListWidget),
       model_(new ResultTableModel(this)),
-      sorted_(new ResultSortModel(model_, this)),
       sourceLabel_(new QLabel(tr("Open a CSV file with the columns area, n, positives and, optionally, "
                                  "population, drop one here, or paste rows copied from a spreadsheet."))) {
-  view = MakeResultView(sorted_, tr("Classified areas"), true);
+  view = MakeResultView(model_, tr("Classified areas"), true);
   view->sortByColumn(1, Qt::AscendingOrder);  // the file's order
   sourceLabel_->setWordWrap(true);
   overall->setWordWrap(true);
@@ -103,7 +153,7 @@ QStringList SurveyPage::heading() const {
   return lines;
 }
 
-const QAbstractItemModel& SurveyPage::table() const { return *sorted_; }
+const QAbstractItemModel& SurveyPage::table() const { return *model_; }
 
 std::string SurveyPage::csv() const {
   return classification_ ? FormatClassificationCsv(ClassificationRows(*classification_))
@@ -169,32 +219,14 @@ void SurveyPage::recalculate() {
 }
 
 void SurveyPage::showAreas() {
-  std::vector<TTableRow> rows;
-  if (classification_) {
-    rows.reserve(classification_->Areas.size());
-    for (const TClassifiedArea& area : classification_->Areas) {
-      const TRuleChoice& rule = area.Class.Rule;
-      const bool outside = !rule.Within;
-      QString verdict = area.Class.Above ? tr("above") : tr("below");
-      if (outside) verdict += QStringLiteral(" *");
-      rows.push_back(
-          {{.Text = QString::fromStdString(area.Area.Name)},
-           Number(area.Area.Line),
-           Number(area.Area.SampleSize),
-           Number(area.Area.Positives),
-           area.PopulationSize ? Number(*area.PopulationSize) : TTableCell{.Text = tr("unknown")},
-           Number(rule.DecisionRule, outside),
-           Number(rule.DecisionRule + 1, outside),
-           Number(rule.UpperRisk, outside),
-           Number(rule.LowerRisk, outside),
-           {.Text = verdict,
-            .ToolTip = outside ? tr("The rule's risks are not both within the error levels") : QString(),
-            .Background = area.Class.Above ? kAboveColour : kBelowColour}});
-    }
-  }
+  const int rows = classification_ ? static_cast<int>(classification_->Areas.size()) : 0;
+  const auto cell = [this, locale = QLocale()](int row, int column) {
+    return AreaCell(classification_->Areas[row], column, locale);
+  };
+  const auto key = [this](int row, int column) { return AreaSortKey(classification_->Areas[row], column); };
   model_->setTable({tr("Area"), tr("Line"), tr("n"), tr("Positives"), tr("Population"), tr("d"),
                     tr("r = d + 1"), tr("Upper risk (%)"), tr("Lower risk (%)"), tr("Class")},
-                   std::move(rows));
+                   rows, cell, key);
   overall->setText(classification_ ? OverallText(*classification_) : QString());
 }
 

@@ -18,7 +18,6 @@ class QTableView;
 namespace lqas {
 
 class CriteriaFields;
-class ResultSortModel;
 class ResultTableModel;
 
 class SurveyPage : public WorkbenchPage {
@@ -56,7 +55,6 @@ class SurveyPage : public WorkbenchPage {
   void showAreas();
 
   ResultTableModel* model_;
-  ResultSortModel* sorted_;
   QLabel* sourceLabel_;
   QByteArray table_;  // the last text that read cleanly
   QString source_;

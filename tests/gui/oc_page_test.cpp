@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+// The curves page: each shown plan is the core's operating characteristic
+// with its risks at the standards; a bad plan field keeps the last curves.
+
+#include "workbench/oc_page.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTest>
+
+#include "workbench/criteria_fields.h"
+#include "workbench/field_marks.h"
+#include "workbench/oc_plot_widget.h"
+#include "workbench/plan_curves.h"
+#include "workbench_fixture.h"
+#include "workbench_tests.h"
+
+using namespace lqas;
+
+class OcPageTest : public QObject, public WorkbenchFixture {
+  Q_OBJECT
+
+  OcPage* page() const { return window_->ocPage; }
+
+  static TOcCalculation Expected(int n, int d, std::optional<std::int64_t> population, bool withStandards) {
+    TOcRequest request{.SampleSize = n,
+                       .DecisionRule = d,
+                       .StepHundredths = kCurveStepHundredths,
+                       .PopulationSize = population};
+    if (withStandards) {
+      request.LowerStandard = "50";
+      request.UpperStandard = "80";
+    }
+    return std::get<TOcCalculation>(CalculateOperatingCharacteristic(request));
+  }
+
+ private slots:
+  void init() {
+    QVERIFY(openWindow());
+    window_->showPage(page());
+  }
+  void cleanup() { QVERIFY2(closeWindow(), "an unexpected modal box"); }
+
+  void everyShownPlanIsDrawnWithTheCoresCurveAndRisks() {
+    page()->plans[2].shown->setChecked(true);
+    retype(page()->plans[2].population, "200");
+    const std::vector<TOcCalculation> expected = {Expected(19, 12, {}, true), Expected(30, 20, {}, true),
+                                                  Expected(50, 34, 200, true)};
+    QCOMPARE(page()->calculations().size(), expected.size());
+    const std::vector<TPlotCurve>& curves = page()->plot()->curves();
+    QCOMPARE(curves.size(), expected.size());
+    const QAbstractItemModel& table = page()->table();
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      QVERIFY(curves[i].Points == expected[i].Points);
+      const int row = static_cast<int>(i);
+      QCOMPARE(table.index(row, 4).data().toLongLong(), expected[i].Risks->UpperRisk);
+      QCOMPARE(table.index(row, 5).data().toLongLong(), expected[i].Risks->LowerRisk);
+    }
+    QCOMPARE(curves[2].Label, QStringLiteral("n = 50, d = 34, N = 200"));
+    QCOMPARE(page()->plot()->marks().LowerStandard, std::optional<double>(50));
+  }
+
+  void withoutStandardsThereAreNoRisksAndNoMarks() {
+    retype(page()->standards->lower, "");
+    retype(page()->standards->upper, "");
+    QCOMPARE(status(), QString());
+    QCOMPARE(page()->table().columnCount(), 4);
+    QVERIFY(!page()->plot()->marks().LowerStandard);
+    QVERIFY(page()->plot()->curves()[0].Points == Expected(19, 12, {}, false).Points);
+  }
+
+  void aPlanFieldAtFaultIsMarkedAndTheCurvesStay_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("d above n") << "d"
+                               << "The decision rule d may not exceed the sample size n.";
+    QTest::newRow("population below n")
+        << "population"
+        << "The population size must be a whole number from 30 to 10,000,000.";
+    QTest::newRow("a standard refused") << "standard"
+                                        << "Upper level may not be less than lower level.";
+  }
+
+  void aPlanFieldAtFaultIsMarkedAndTheCurvesStay() {
+    QFETCH(QString, which);
+    QFETCH(QString, message);
+    const std::vector<TPlotCurve> before = page()->plot()->curves();
+    QWidget* marked = nullptr;
+    if (which == "d") {
+      page()->plans[1].decisionRule->setValue(31);
+      marked = page()->plans[1].decisionRule;
+    } else if (which == "population") {
+      retype(page()->plans[1].population, "29");
+      marked = page()->plans[1].population;
+    } else {
+      page()->standards->upper->setText("40");
+      marked = page()->standards->upper;
+    }
+    QVERIFY(IsMarkedInvalid(marked));
+    QCOMPARE(status(), message);
+    QCOMPARE(page()->plot()->curves().size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+      QVERIFY(page()->plot()->curves()[i].Points == before[i].Points);
+  }
+
+  void theCsvHasALevelColumnAndOneColumnPerPlan() {
+    const QStringList lines = QString::fromStdString(page()->csv()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.front(), QStringLiteral("level,n19_d12,n30_d20"));
+    QCOMPARE(lines.size(), 1 + 10'000 / kCurveStepHundredths + 1);
+    QCOMPARE(lines[1], QStringLiteral("0.00,0.000000,0.000000"));
+    QCOMPARE(lines.back(), QStringLiteral("100.00,1.000000,1.000000"));
+  }
+};
+
+LQAS_WORKBENCH_TEST(OcPageTest)
+
+#include "oc_page_test.moc"

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+// The decision-rules page: its grid is the core's table for the typed
+// inputs, cells outside the error levels read as such without colour,
+// and a chosen cell draws its plan.
+
+#include "workbench/rules_page.h"
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+
+#include "calc/operating_characteristic.h"
+#include "workbench/field_marks.h"
+#include "workbench/oc_plot_widget.h"
+#include "workbench/plan_curves.h"
+#include "workbench/result_table_model.h"
+#include "workbench_fixture.h"
+#include "workbench_tests.h"
+
+using namespace lqas;
+
+class RulesPageTest : public QObject, public WorkbenchFixture {
+  Q_OBJECT
+
+  RulesPage* page() const { return window_->rulesPage; }
+
+ private slots:
+  void init() {
+    QVERIFY(openWindow());
+    window_->showPage(page());
+  }
+  void cleanup() { QVERIFY2(closeWindow(), "an unexpected modal box"); }
+
+  void theGridHoldsTheCoresRulesForTheTypedInputs_data() {
+    QTest::addColumn<int>("firstN");
+    QTest::addColumn<int>("lastN");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("population");
+    QTest::newRow("the defaults") << 12 << 30 << "10"
+                                  << "95"
+                                  << "5"
+                                  << "";
+    QTest::newRow("one sample size") << 19 << 19 << "50"
+                                     << "90"
+                                     << "10"
+                                     << "";
+    QTest::newRow("the largest grid") << 10 << 99 << "5"
+                                      << "95"
+                                      << "5"
+                                      << "";
+    QTest::newRow("an area of 500, odd targets") << 10 << 40 << "12.5"
+                                                 << "87.25"
+                                                 << "2.5"
+                                                 << "500";
+  }
+
+  void theGridHoldsTheCoresRulesForTheTypedInputs() {
+    QFETCH(int, firstN);
+    QFETCH(int, lastN);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, step);
+    QFETCH(QString, population);
+    retype(page()->lastSampleSize, QString::number(lastN));
+    retype(page()->firstSampleSize, QString::number(firstN));
+    retype(page()->lastTarget, to);
+    retype(page()->firstTarget, from);
+    retype(page()->targetStep, step);
+    retype(page()->population, population);
+    QCOMPARE(status(), QString());
+
+    TRuleTableRequest expected{.FirstSampleSize = firstN,
+                               .LastSampleSize = lastN,
+                               .FirstTarget = static_cast<std::int32_t>(std::lround(from.toDouble() * 100)),
+                               .LastTarget = static_cast<std::int32_t>(std::lround(to.toDouble() * 100)),
+                               .TargetStep = static_cast<std::int32_t>(std::lround(step.toDouble() * 100))};
+    if (!population.isEmpty()) expected.PopulationSize = population.toLongLong();
+    const std::vector<TRuleCell> cells = DecisionRuleTable(expected);
+    QVERIFY(page()->cells() == cells);
+
+    const QAbstractItemModel& grid = page()->table();
+    QCOMPARE(grid.rowCount(), lastN - firstN + 1);
+    const int targets = static_cast<int>(cells.size()) / grid.rowCount();
+    QCOMPARE(grid.columnCount(), targets + 1);
+    for (int row = 0; row < grid.rowCount(); ++row) {
+      QCOMPARE(grid.index(row, 0).data().toInt(), firstN + row);
+      for (int column = 1; column <= targets; ++column) {
+        const TRuleCell& cell = cells[row * targets + column - 1];
+        const QString text = QStringLiteral("%1 (%2)%3")
+                                 .arg(cell.DecisionRule)
+                                 .arg(cell.DecisionRule + 1)
+                                 .arg(cell.Within ? "" : " *");
+        QCOMPARE(grid.index(row, column).data().toString(), text);
+        QCOMPARE(grid.index(row, column).data(kFlaggedRole).toBool(), !cell.Within);
+        QVERIFY(grid.index(row, column)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("upper risk %1 %, lower risk %2 %")
+                                  .arg(cell.UpperRisk)
+                                  .arg(cell.LowerRisk)));
+      }
+    }
+  }
+
+  void aBadRangeIsMarkedAndTheGridStays_data() {
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("sizes reversed") << "sizes"
+                                    << "The largest sample size may not be below the smallest.";
+    QTest::newRow("targets reversed") << "targets"
+                                      << "The last target may not be below the first.";
+    QTest::newRow("too many targets") << "step"
+                                      << "At most 100 targets fit the grid: choose a larger step.";
+    QTest::newRow("population below the largest n")
+        << "population"
+        << "The population size must be a whole number from 30 to 10,000,000.";
+  }
+
+  void aBadRangeIsMarkedAndTheGridStays() {
+    QFETCH(QString, which);
+    QFETCH(QString, message);
+    const std::vector<QStringList> before = CellTexts(page()->table());
+    QWidget* marked = page()->population;
+    if (which == "sizes") {
+      page()->firstSampleSize->setValue(40);
+      marked = page()->lastSampleSize;
+    } else if (which == "targets") {
+      page()->firstTarget->setValue(96);
+      marked = page()->lastTarget;
+    } else if (which == "step") {
+      page()->targetStep->setValue(0.5);
+      marked = page()->targetStep;
+    } else {
+      retype(page()->population, "29");
+    }
+    QVERIFY(IsMarkedInvalid(marked));
+    QCOMPARE(status(), message);
+    QCOMPARE(CellTexts(page()->table()), before);
+  }
+
+  void choosingACellDrawsItsPlanAgainstItsStandards() {
+    QTableView* view = page()->view;
+    const QModelIndex cell = page()->table().index(7, 16);  // n = 19, target 85 %
+    view->setCurrentIndex(cell);
+    const TRuleCell* chosen = page()->cellAt(cell);
+    QVERIFY(chosen);
+    QCOMPARE(chosen->SampleSize, 19);
+    QCOMPARE(chosen->Target, 8500);
+    const std::vector<TPlotCurve>& curves = page()->plot()->curves();
+    QCOMPARE(curves.size(), std::size_t(1));
+    QVERIFY(curves[0].Points == OperatingCharacteristic(19, chosen->DecisionRule, kCurveStepHundredths));
+    QCOMPARE(page()->plot()->marks().LowerStandard, std::optional<double>(55));
+    QCOMPARE(page()->plot()->marks().UpperStandard, std::optional<double>(85));
+  }
+};
+
+LQAS_WORKBENCH_TEST(RulesPageTest)
+
+#include "rules_page_test.moc"

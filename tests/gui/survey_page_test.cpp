@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+// The survey page: a clean file is classified as the core classifies it;
+// a faulty one lists its line and replaces nothing; rows pasted from a
+// spreadsheet read like a file.
+
+#include "workbench/survey_page.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "workbench/criteria_fields.h"
+#include "workbench/field_marks.h"
+#include "workbench/locale_numbers.h"
+#include "workbench_fixture.h"
+#include "workbench_tests.h"
+
+using namespace lqas;
+
+namespace {
+
+const char kSurvey[] =
+    "area,n,positives,population\n"
+    "North,19,15,4200\n"
+    "South,19,11,3900\n"
+    "Hill,12,10,900\n"
+    "Central,30,24,12000\n";
+
+const char kFaultyLineThree[] =
+    "area,n,positives\n"
+    "North,19,15\n"
+    "South,19,twenty\n";
+
+TClassification Expected(const char* table, const char* lower = "50") {
+  return std::get<TClassification>(
+      ClassifySurvey({.Standards = {.LowerStandard = lower, .UpperStandard = "80"}, .Table = table}));
+}
+
+}  // namespace
+
+class SurveyPageTest : public QObject, public WorkbenchFixture {
+  Q_OBJECT
+
+  QTemporaryDir folder_;
+
+  SurveyPage* page() const { return window_->surveyPage; }
+
+  QString writeFile(const char* name, const char* text) {
+    const QString path = folder_.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(text);
+    return path;
+  }
+
+  void compareWith(const TClassification& expected) {
+    const QAbstractItemModel& table = page()->table();
+    QCOMPARE(table.rowCount(), static_cast<int>(expected.Areas.size()));
+    for (int row = 0; row < table.rowCount(); ++row) {
+      const TClassifiedArea& area = expected.Areas[row];
+      const QString verdict =
+          QString(area.Class.Above ? "above" : "below") + (area.Class.Rule.Within ? "" : " *");
+      const QStringList cells = {QString::fromStdString(area.Area.Name),
+                                 QString::number(area.Area.Line),
+                                 QString::number(area.Area.SampleSize),
+                                 QString::number(area.Area.Positives),
+                                 area.PopulationSize ? LocaleWholeNumber(*area.PopulationSize) : "unknown",
+                                 QString::number(area.Class.Rule.DecisionRule),
+                                 QString::number(area.Class.Rule.DecisionRule + 1),
+                                 QString::number(area.Class.Rule.UpperRisk),
+                                 QString::number(area.Class.Rule.LowerRisk),
+                                 verdict};
+      QCOMPARE(CellTexts(table)[row], cells);
+    }
+    QCOMPARE(page()->overall->text().startsWith(QStringLiteral("%1 areas: ").arg(expected.Areas.size())),
+             true);
+    QVERIFY(page()->overall->text().contains(LocalePercent(expected.Overall.Coverage)));
+  }
+
+ private slots:
+  void init() { QVERIFY(openWindow()); }
+  void cleanup() { QVERIFY2(closeWindow(), "an unexpected modal box"); }
+
+  void aCleanFileIsClassifiedAsTheCoreClassifiesIt() {
+    QCOMPARE(window_->openSurvey(writeFile("survey.csv", kSurvey)), QString());
+    QCOMPARE(window_->currentPage(), page());
+    compareWith(Expected(kSurvey));
+    QVERIFY(!page()->faults->isVisible());
+    // New standards classify the same areas again.
+    retype(page()->fields->lower, "60");
+    compareWith(Expected(kSurvey, "60"));
+  }
+
+  void aFaultyFileListsItsLineAndReplacesNothing() {
+    QCOMPARE(window_->openSurvey(writeFile("survey.csv", kSurvey)), QString());
+    QCOMPARE(window_->openSurvey(writeFile("faulty.csv", kFaultyLineThree)), QString());
+    QVERIFY(page()->faults->isVisible());
+    QCOMPARE(page()->faults->count(), 1);
+    QVERIFY2(page()->faults->item(0)->text().startsWith(QStringLiteral("faulty.csv, Line 3, column 3: ")),
+             qPrintable(page()->faults->item(0)->text()));
+    QVERIFY(status().contains(QStringLiteral("Line 3")));
+    QCOMPARE(page()->source(), QStringLiteral("survey.csv"));
+    compareWith(Expected(kSurvey));
+  }
+
+  void aMissingFileSaysSoAndReplacesNothing() {
+    QCOMPARE(window_->openSurvey(writeFile("survey.csv", kSurvey)), QString());
+    QVERIFY(
+        window_->openSurvey(folder_.filePath("absent.csv")).startsWith(QStringLiteral("Could not open ")));
+    compareWith(Expected(kSurvey));
+  }
+
+  void rowsPastedFromASpreadsheetReadLikeAFile() {
+    window_->showPage(page());
+    QString tabs = QString::fromLatin1(kSurvey);
+    tabs.replace(u',', u'\t');
+    QApplication::clipboard()->setText(tabs);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    page()->view->setFocus();
+    QTest::keyClick(page()->view, Qt::Key_V, Qt::ControlModifier);
+    compareWith(Expected(kSurvey));
+    QCOMPARE(page()->source(), QStringLiteral("Pasted rows"));
+  }
+
+  void aDefaultPopulationBelowAnAreasSampleIsMarkedAndTheResultsStay() {
+    QCOMPARE(window_->openSurvey(writeFile("survey.csv", "area,n,positives\nNorth,19,15\nSouth,30,20\n")),
+             QString());
+    const std::vector<QStringList> before = CellTexts(page()->table());
+    page()->fields->population->setText("25");
+    QVERIFY(IsMarkedInvalid(page()->fields->population));
+    QVERIFY2(status().startsWith(QStringLiteral("Line 3")), qPrintable(status()));
+    QCOMPARE(CellTexts(page()->table()), before);
+  }
+};
+
+LQAS_WORKBENCH_TEST(SurveyPageTest)
+
+#include "survey_page_test.moc"

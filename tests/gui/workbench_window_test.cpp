@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+// The window around the pages: Copy, the exports, the status bar, the
+// settings that bring inputs back, and the About box.
+
+#include "workbench/workbench_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "report/plan_csv.h"
+#include "workbench/criteria_fields.h"
+#include "workbench/oc_plot_widget.h"
+#include "workbench/plans_page.h"
+#include "workbench/rules_page.h"
+#include "workbench/survey_page.h"
+#include "workbench_fixture.h"
+#include "workbench_tests.h"
+
+using namespace lqas;
+
+namespace {
+
+QByteArray FileStart(const QString& path, int bytes) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
+}
+
+}  // namespace
+
+class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
+  Q_OBJECT
+
+  QTemporaryDir folder_;
+
+  void showPlansFor(const QString& lower, const QString& upper) {
+    window_->showPage(window_->plansPage);
+    retype(window_->plansPage->fields->lower, lower);
+    retype(window_->plansPage->fields->upper, upper);
+  }
+
+ private slots:
+  void init() { QVERIFY(openWindow()); }
+  void cleanup() { QVERIFY2(closeWindow(), "an unexpected modal box"); }
+
+  void theWindowIsTitledAndOpensOnThePlans() {
+    QCOMPARE(window_->windowTitle(), QStringLiteral("LQAS Workbench"));
+    QCOMPARE(window_->currentPage(), window_->plansPage);
+    QCOMPARE(window_->pages->count(), 4);
+  }
+
+  void copyPutsTheShownTableOnTheClipboardAsTabSeparatedText() {
+    showPlansFor("6.3", "30");
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTableView* view = window_->plansPage->view;
+    view->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    const TSamplingPlans& plans = window_->plansPage->calculation()->Plans;
+    QString expected = QStringLiteral("n\td\tr = d + 1\tUpper risk (%)\tLower risk (%)\n");
+    for (const TSamplingPlan& plan : plans)
+      expected += QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
+                      .arg(plan.SampleSize)
+                      .arg(plan.DecisionRule)
+                      .arg(plan.DecisionRule + 1)
+                      .arg(plan.UpperRisk)
+                      .arg(plan.LowerRisk);
+    QCOMPARE(QApplication::clipboard()->text(), expected);
+  }
+
+  void theCsvExportReadsBackAsThePlans() {
+    showPlansFor("6.3", "30");
+    const QString path = folder_.filePath("plans.csv");
+    QCOMPARE(window_->exportCsv(path), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.front(), QStringLiteral("n,d,upper_risk,lower_risk"));
+    const TSamplingPlans& plans = window_->plansPage->calculation()->Plans;
+    QCOMPARE(lines.size(), static_cast<int>(plans.size()) + 1);
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+      const QStringList fields = lines[static_cast<int>(i) + 1].split(u',');
+      QCOMPARE(fields.size(), 4);
+      QCOMPARE(fields[0].toInt(), plans[i].SampleSize);
+      QCOMPARE(fields[1].toInt(), plans[i].DecisionRule);
+      QCOMPARE(fields[2].toLongLong(), plans[i].UpperRisk);
+      QCOMPARE(fields[3].toLongLong(), plans[i].LowerRisk);
+    }
+  }
+
+  void theCurveExportsAsPngSvgAndPdf_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("png") << "curve.png" << QByteArray("\x89PNG", 4);
+    QTest::newRow("svg") << "curve.svg" << QByteArray("<?xml");
+    QTest::newRow("pdf") << "curve.pdf" << QByteArray("%PDF-");
+  }
+
+  void theCurveExportsAsPngSvgAndPdf() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, start);
+    showPlansFor("50", "80");
+    const QString path = folder_.filePath(name);
+    QCOMPARE(window_->exportCurve(path), QString());
+    QCOMPARE(FileStart(path, start.size()), start);
+    if (name.endsWith(".png")) {
+      const OcPlotWidget* plot = window_->plansPage->plot();
+      const QImage image(path);
+      QCOMPARE(image.size(), plot->size() * plot->devicePixelRatioF());
+    }
+    if (name.endsWith(".svg")) QVERIFY(FileStart(path, 4096).contains("<svg"));
+  }
+
+  void aCurveNeedsAPageWithOne() {
+    window_->showPage(window_->surveyPage);
+    QVERIFY(!window_->exportCurveAction->isEnabled());
+    QCOMPARE(window_->exportCurve(folder_.filePath("none.png")), QStringLiteral("This page has no curve."));
+    QVERIFY(!QFile::exists(folder_.filePath("none.png")));
+  }
+
+  void everyPageExportsAsAPdf() {
+    for (int i = 0; i < window_->pages->count(); ++i) {
+      window_->pages->setCurrentIndex(i);
+      const QString path = folder_.filePath(QStringLiteral("page%1.pdf").arg(i));
+      QCOMPARE(window_->exportPdf(path), QString());
+      QCOMPARE(FileStart(path, 5), QByteArray("%PDF-"));
+    }
+  }
+
+  void anExportToAnUnwritablePlaceSaysSo() {
+    const QString path = folder_.filePath("missing-folder/plans.csv");
+    QVERIFY(window_->exportCsv(path).startsWith(QStringLiteral("Could not write ")));
+    QVERIFY(
+        window_->exportCurve(folder_.filePath("missing-folder/curve.png")).startsWith("Could not write "));
+  }
+
+  void theStatusBarSpeaksForThePageShown() {
+    showPlansFor("abc", "30");
+    QCOMPARE(status(), QStringLiteral("You must specify a number (%) for the lower level."));
+    window_->showPage(window_->rulesPage);
+    QCOMPARE(status(), QString());
+    window_->showPage(window_->plansPage);
+    QCOMPARE(status(), QStringLiteral("You must specify a number (%) for the lower level."));
+  }
+
+  void inputsPageAndGeometryComeBackNextTime() {
+    showPlansFor("6.3", "30");
+    window_->plansPage->fields->lowerError->setValue(3);
+    window_->rulesPage->firstSampleSize->setValue(15);
+    window_->showPage(window_->rulesPage);
+    window_->resize(900, 640);
+    QVERIFY(closeWindow());
+    QVERIFY(openWindow(false));
+    QCOMPARE(window_->plansPage->fields->lower->text(), QStringLiteral("6.3"));
+    QCOMPARE(window_->plansPage->fields->upper->text(), QStringLiteral("30"));
+    QCOMPARE(window_->plansPage->fields->lowerError->value(), 3);
+    QCOMPARE(window_->rulesPage->firstSampleSize->value(), 15);
+    QCOMPARE(window_->currentPage(), window_->rulesPage);
+    QCOMPARE(window_->size(), QSize(900, 640));
+  }
+
+  void theAboutBoxGivesTheVersionAndLicence() {
+    boxes_->expectBox(Qt::Key_Return);
+    QAction* about = nullptr;
+    for (QAction* action : window_->findChildren<QAction*>())
+      if (action->menuRole() == QAction::AboutRole) about = action;
+    QVERIFY(about);
+    about->trigger();
+    QCOMPARE(boxes_->seen().size(), std::size_t(1));
+    QCOMPARE(boxes_->seen()[0].title, QStringLiteral("About LQAS Workbench"));
+    QVERIFY(boxes_->seen()[0].text.contains(QStringLiteral("MIT licence")));
+  }
+
+  void everyInputHasAnAccessibleName() {
+    for (const QWidget* field : window_->findChildren<QWidget*>()) {
+      if (!qobject_cast<const QLineEdit*>(field) && !qobject_cast<const QAbstractSpinBox*>(field)) continue;
+      if (qobject_cast<const QAbstractSpinBox*>(field->parentWidget()))
+        continue;  // a spin box's own line edit
+      QVERIFY2(!field->accessibleName().isEmpty(), field->metaObject()->className());
+    }
+  }
+};
+
+LQAS_WORKBENCH_TEST(WorkbenchWindowTest)
+
+#include "workbench_window_test.moc"
