@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds, and opens the calculator window.
-# Without a display it says so and shows the command-line companion instead.
+# Installs what is missing, builds, and opens the calculator window, or the
+# workbench with "scripts/run.sh workbench [SURVEY.csv]". Without a display
+# it says so and shows the command-line companion instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,10 +10,15 @@ scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
 
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec build/release/app/lqas-calculator "$@"
+program=lqas-calculator
+if [ "${1:-}" = workbench ]; then
+  program=lqas-workbench
+  shift
 fi
-echo "No display found: start a desktop session (or 'xvfb-run build/release/app/lqas-calculator')," >&2
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "build/release/app/$program" "$@"
+fi
+echo "No display found: start a desktop session (or 'xvfb-run build/release/app/$program')," >&2
 echo "or use the command line, as in this example:" >&2
 echo "  build/release/app/lqas-plans --lower=6.3 --upper=30 --lower-error=3" >&2
 exec build/release/app/lqas-plans --lower=6.3 --upper=30 --lower-error=3

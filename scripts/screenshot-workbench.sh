@@ -12,7 +12,7 @@ mkdir -p "$output"
 source=$PWD
 
 display=:98
-Xvfb "$display" -screen 0 2400x1600x24 -nolisten tcp &
+Xvfb "$display" -screen 0 2600x1700x24 -nolisten tcp &
 xvfb=$!
 settings=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$settings"' EXIT

@@ -97,6 +97,8 @@ RulesPage::RulesPage(QWidget* parent)
   auto* results = new QSplitter(Qt::Vertical);
   results->addWidget(view);
   results->addWidget(plot_);
+  results->setStretchFactor(0, 1);
+  results->setStretchFactor(1, 1);
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(inputs, 0, Qt::AlignTop);
   layout->addWidget(results, 1);
@@ -229,10 +231,20 @@ void RulesPage::showGrid() {
         {.Text = text, .SortKey = cell.DecisionRule, .ToolTip = tip, .Flagged = !cell.Within});
   }
   model_->setTable(headers, std::move(rows));
-  const QModelIndex keep =
-      model_->index(current.isValid() ? current.row() : 0, current.isValid() ? current.column() : 1);
-  view->setCurrentIndex(keep.isValid() ? keep : model_->index(0, 1));
+  const QModelIndex keep = current.isValid() ? model_->index(current.row(), current.column()) : QModelIndex();
+  view->setCurrentIndex(keep.isValid() ? keep : firstChoice());
   showSelectedCurve();
+}
+
+// The manuals' favourite, n = 19 at 80 %, when the grid has it; else its
+// first cell.
+QModelIndex RulesPage::firstChoice() const {
+  int row = 0, column = 1;
+  for (std::size_t i = 0; targetCount_ > 0 && i < cells_.size(); ++i) {
+    if (cells_[i].SampleSize == 19) row = static_cast<int>(i) / targetCount_;
+    if (cells_[i].Target == 8000) column = static_cast<int>(i) % targetCount_ + 1;
+  }
+  return model_->index(row, column);
 }
 
 void RulesPage::showSelectedCurve() {

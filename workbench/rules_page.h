@@ -54,6 +54,7 @@ class RulesPage : public WorkbenchPage {
   void recalculate();
   QString readRequest(TRuleTableRequest& request);
   void showGrid();
+  QModelIndex firstChoice() const;
   void showSelectedCurve();
 
   ResultTableModel* model_;

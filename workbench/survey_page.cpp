@@ -27,14 +27,13 @@ namespace {
 const QColor kAboveColour(46, 160, 67, 90);
 const QColor kBelowColour(215, 58, 73, 90);
 
-enum TAreaColumn { kName, kLine, kN, kPositives, kPopulation, kD, kR, kUpperRisk, kLowerRisk, kClass };
+// The class comes early, so that a narrow window still shows it.
+enum TAreaColumn { kName, kN, kPositives, kClass, kD, kR, kUpperRisk, kLowerRisk, kPopulation, kLine };
 
 // A number column's value; unknown populations sort first.
 std::int64_t AreaNumber(const TClassifiedArea& area, int column) {
   const TRuleChoice& rule = area.Class.Rule;
   switch (column) {
-    case kLine:
-      return area.Area.Line;
     case kN:
       return area.Area.SampleSize;
     case kPositives:
@@ -49,8 +48,10 @@ std::int64_t AreaNumber(const TClassifiedArea& area, int column) {
       return rule.UpperRisk;
     case kLowerRisk:
       return rule.LowerRisk;
-    default:
+    case kClass:
       return area.Class.Above ? 1 : 0;
+    default:
+      return area.Area.Line;
   }
 }
 
@@ -119,7 +120,7 @@ SurveyPage::SurveyPage(QWidget* parent)
       sourceLabel_(new QLabel(tr("Open a CSV file with the columns area, n, positives and, optionally, "
                                  "population, drop one here, or paste rows copied from a spreadsheet."))) {
   view = MakeResultView(model_, tr("Classified areas"), true);
-  view->sortByColumn(1, Qt::AscendingOrder);  // the file's order
+  view->sortByColumn(kLine, Qt::AscendingOrder);  // the file's order
   sourceLabel_->setWordWrap(true);
   overall->setWordWrap(true);
   overall->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -224,8 +225,8 @@ void SurveyPage::showAreas() {
     return AreaCell(classification_->Areas[row], column, locale);
   };
   const auto key = [this](int row, int column) { return AreaSortKey(classification_->Areas[row], column); };
-  model_->setTable({tr("Area"), tr("Line"), tr("n"), tr("Positives"), tr("Population"), tr("d"),
-                    tr("r = d + 1"), tr("Upper risk (%)"), tr("Lower risk (%)"), tr("Class")},
+  model_->setTable({tr("Area"), tr("n"), tr("Positives"), tr("Class"), tr("d"), tr("r = d + 1"),
+                    tr("Upper risk (%)"), tr("Lower risk (%)"), tr("Population"), tr("Line")},
                    rows, cell, key);
   overall->setText(classification_ ? OverallText(*classification_) : QString());
 }

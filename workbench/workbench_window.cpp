@@ -248,7 +248,7 @@ void WorkbenchWindow::saveSettings() const {
 
 void WorkbenchWindow::restoreSettings() {
   QSettings settings;
-  if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) resize(1000, 680);
+  if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) resize(1100, 720);
   for (int i = 0; i < pages->count(); ++i) {
     settings.beginGroup(QStringLiteral("page%1").arg(i));
     static_cast<WorkbenchPage*>(pages->widget(i))->restore(settings);

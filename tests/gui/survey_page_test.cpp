@@ -17,6 +17,7 @@
 #include "workbench/criteria_fields.h"
 #include "workbench/field_marks.h"
 #include "workbench/locale_numbers.h"
+#include "workbench/result_table_model.h"
 #include "workbench_fixture.h"
 #include "workbench_tests.h"
 
@@ -60,21 +61,25 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
 
   void compareWith(const TClassification& expected) {
     const QAbstractItemModel& table = page()->table();
+    QCOMPARE(
+        TabSeparated(table).section(u'\n', 0, 0),
+        QStringLiteral(
+            "Area\tn\tPositives\tClass\td\tr = d + 1\tUpper risk (%)\tLower risk (%)\tPopulation\tLine"));
     QCOMPARE(table.rowCount(), static_cast<int>(expected.Areas.size()));
     for (int row = 0; row < table.rowCount(); ++row) {
       const TClassifiedArea& area = expected.Areas[row];
       const QString verdict =
           QString(area.Class.Above ? "above" : "below") + (area.Class.Rule.Within ? "" : " *");
       const QStringList cells = {QString::fromStdString(area.Area.Name),
-                                 QString::number(area.Area.Line),
                                  QString::number(area.Area.SampleSize),
                                  QString::number(area.Area.Positives),
-                                 area.PopulationSize ? LocaleWholeNumber(*area.PopulationSize) : "unknown",
+                                 verdict,
                                  QString::number(area.Class.Rule.DecisionRule),
                                  QString::number(area.Class.Rule.DecisionRule + 1),
                                  QString::number(area.Class.Rule.UpperRisk),
                                  QString::number(area.Class.Rule.LowerRisk),
-                                 verdict};
+                                 area.PopulationSize ? LocaleWholeNumber(*area.PopulationSize) : "unknown",
+                                 QString::number(area.Area.Line)};
       QCOMPARE(CellTexts(table)[row], cells);
     }
     QCOMPARE(page()->overall->text().startsWith(QStringLiteral("%1 areas: ").arg(expected.Areas.size())),
