@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mapfile -t sources < <(find arithmetic calc input report calculation plot reference ui workbench app tools tests bench \
-  -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+mapfile -t sources < <(find arithmetic calc input report calculation plot reference ui workbench app tools tests bench web \
+  -name node_modules -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | sort)
 if [ "${1:-}" = "--fix" ]; then
   clang-format -i "${sources[@]}"
 else

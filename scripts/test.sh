@@ -3,8 +3,9 @@
 # Installs what is missing, checks the formatting, then builds and runs every
 # test: optimised (where any compiler warning is an error), with the software
 # extended-precision backend forced, under AddressSanitizer +
-# UndefinedBehaviorSanitizer, and for ARM64, Windows and WebAssembly through
-# their emulators. Each leg says how long it took.
+# UndefinedBehaviorSanitizer, for ARM64, Windows and WebAssembly through
+# their emulators, and the web page in a headless Chromium. Each leg says how
+# long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,9 +13,9 @@ scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 scripts/check-format.sh
 
-# The cross legs compare their lqas-plans with the release build's, so
-# release comes first.
-for preset in release soft sanitize arm64 windows wasm; do
+# The cross legs and the web page compare their output with the release
+# build's programs, so release comes first.
+for preset in release soft sanitize arm64 windows wasm web; do
   echo "== $preset"
   start=$SECONDS
   warnings_as_errors=OFF

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// Keeps the page working offline: every file is cached when the worker is
+// installed, served from the cache first, and refreshed from the network
+// in the background when there is one.
+'use strict';
+
+const kCache = 'lqas-@PROJECT_VERSION@-@LQAS_WEB_FILES_HASH@';
+const kFiles = ['./', 'index.html', 'style.css', 'app.js', 'lqas.js', 'manifest.webmanifest', 'icon.svg'];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((name) => name !== kCache).map((name) => caches.delete(name))))
+    .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') return;
+  event.respondWith(caches.open(kCache).then(async (cache) => {
+    const cached = await cache.match(event.request, { ignoreSearch: true });
+    const refreshed = fetch(event.request).then((response) => {
+      if (response.ok) cache.put(event.request, response.clone());
+      return response;
+    });
+    if (cached) {
+      refreshed.catch(() => undefined);
+      return cached;
+    }
+    return refreshed;
+  }));
+});
