@@ -7,7 +7,6 @@
 (function () {
   const kPopulationMessage = 'The population size must be a whole number from 1 to 10,000,000.';
   const kErrorLevelMessage = 'The error level must be a whole number from 1 to 20.';
-  const kPlotWidth = 640, kPlotHeight = 400;
 
   const $ = (id) => document.getElementById(id);
   const fields = {
@@ -169,15 +168,21 @@
     return element;
   }
 
+  // The plot is laid out at the width it gets, so that its text keeps its
+  // size on a phone.
+  let plotWidth = 640, plotHeight = 400;
+
   function drawCurve(plan) {
     const [n, d] = plan;
     const inputs = page.inputs;
+    plotWidth = Math.round(Math.min(720, Math.max(280, $('curve').clientWidth || 640)));
+    plotHeight = Math.round(plotWidth * 0.62);
     const curve = JSON.parse(core.curve(n, d, inputs.population, inputs.lower, inputs.upper, inputs.upperError,
-                                        inputs.lowerError, kPlotWidth, kPlotHeight));
+                                        inputs.lowerError, plotWidth, plotHeight));
     page.curve = { n, d, population: inputs.population, points: curve.points };
     const [left, top, width, height] = curve.area;
     const bottom = top + height;
-    const svg = svgElement('svg', { viewBox: '0 0 ' + kPlotWidth + ' ' + kPlotHeight, xmlns: svgNS });
+    const svg = svgElement('svg', { viewBox: '0 0 ' + plotWidth + ' ' + plotHeight, xmlns: svgNS });
     for (const [value, x] of curve.xTicks) {
       svg.append(svgElement('line', { class: 'plot-grid', x1: x, y1: top, x2: x, y2: bottom }));
       svg.append(svgElement('text', { class: 'plot-text', x, y: bottom + 16, 'text-anchor': 'middle' }, value));
@@ -199,7 +204,7 @@
     }
     svg.append(svgElement('polyline', { class: 'plot-curve', points: curve.line.map((p) => p.join(',')).join(' ') }));
     for (const [x, y] of curve.crossings) svg.append(svgElement('circle', { class: 'plot-crossing', cx: x, cy: y, r: 3 }));
-    svg.append(svgElement('text', { class: 'plot-text', x: left + width / 2, y: kPlotHeight - 6, 'text-anchor': 'middle' },
+    svg.append(svgElement('text', { class: 'plot-text', x: left + width / 2, y: plotHeight - 6, 'text-anchor': 'middle' },
                           'True level (%)'));
     svg.append(svgElement('text', { class: 'plot-text', transform: 'translate(13 ' + (top + height / 2) + ') rotate(-90)',
                                     'text-anchor': 'middle' }, 'P(classified above) (%)'));
@@ -219,8 +224,8 @@
     const svg = $('curve').querySelector('svg');
     if (!svg) return null;
     const copy = svg.cloneNode(true);
-    copy.setAttribute('width', kPlotWidth);
-    copy.setAttribute('height', kPlotHeight);
+    copy.setAttribute('width', plotWidth);
+    copy.setAttribute('height', plotHeight);
     copy.prepend(svgElement('rect', { width: '100%', height: '100%', fill: '#ffffff' }));
     copy.prepend(svgElement('style', {}, kPaperStyle));
     return new XMLSerializer().serializeToString(copy);
@@ -253,8 +258,8 @@
     const image = new Image();
     image.onload = () => {
       const canvas = document.createElement('canvas');
-      canvas.width = kPlotWidth * scale;
-      canvas.height = kPlotHeight * scale;
+      canvas.width = plotWidth * scale;
+      canvas.height = plotHeight * scale;
       const context = canvas.getContext('2d');
       context.scale(scale, scale);
       context.drawImage(image, 0, 0);
