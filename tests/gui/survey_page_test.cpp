@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "workbench/criteria_fields.h"
 #include "workbench/field_marks.h"
@@ -131,6 +133,20 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
     QTest::keyClick(page()->view, Qt::Key_V, Qt::ControlModifier);
     compareWith(Expected(kSurvey));
     QCOMPARE(page()->source(), QStringLiteral("Pasted rows"));
+  }
+
+  void aFileDroppedOnTheWindowIsOpened() {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(writeFile("dropped.csv", kSurvey))});
+    const QPoint at = window_->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window_.get(), &drop);
+    QCOMPARE(window_->currentPage(), page());
+    QCOMPARE(page()->source(), QStringLiteral("dropped.csv"));
+    compareWith(Expected(kSurvey));
   }
 
   void aDefaultPopulationBelowAnAreasSampleIsMarkedAndTheResultsStay() {
