@@ -43,6 +43,13 @@ TEST(LinearScale, MapsAndInvertsAReversedPixelRange) {
   EXPECT_DOUBLE_EQ(y.Invert(230), 25);
 }
 
+// Pixels need no exact bits: a fused multiply-add (ARM64) may move the
+// last one.
+void ExpectPoint(const TPlotPoint& point, double x, double y) {
+  EXPECT_DOUBLE_EQ(point.X, x);
+  EXPECT_DOUBLE_EQ(point.Y, y);
+}
+
 const std::vector<TOcPoint> kCurve = {{0, 0}, {5000, 100'000}, {8000, 950'000}, {10'000, 1'000'000}};
 
 TEST(PAboveAtLevel, ReadsPointsExactlyAndInterpolatesBetweenThem) {
@@ -62,8 +69,8 @@ TEST(OcPlotLayout, PlacesCurvesStandardsAndErrorMarksInThePlottingArea) {
   EXPECT_DOUBLE_EQ(layout.Height, 200);
   // Level 0 % at the left of the area, P = 0 at its bottom.
   ASSERT_EQ(layout.Curves.size(), 1u);
-  EXPECT_EQ(layout.Curves[0].front(), (TPlotPoint{40, 210}));
-  EXPECT_EQ(layout.Curves[0].back(), (TPlotPoint{440, 10}));
+  ExpectPoint(layout.Curves[0].front(), 40, 210);
+  ExpectPoint(layout.Curves[0].back(), 440, 10);
   ASSERT_EQ(layout.StandardLines.size(), 2u);
   EXPECT_DOUBLE_EQ(layout.StandardLines[0].From.X, 240);
   EXPECT_DOUBLE_EQ(layout.StandardLines[1].From.X, 360);
@@ -74,8 +81,8 @@ TEST(OcPlotLayout, PlacesCurvesStandardsAndErrorMarksInThePlottingArea) {
   EXPECT_DOUBLE_EQ(layout.ErrorMarks[1].PAbovePercent, 90);
   EXPECT_DOUBLE_EQ(layout.ErrorMarks[1].Line.From.Y, 30);
   ASSERT_EQ(layout.Crossings.size(), 2u);
-  EXPECT_EQ(layout.Crossings[0], (TPlotPoint{240, 190}));
-  EXPECT_EQ(layout.Crossings[1], (TPlotPoint{360, 20}));
+  ExpectPoint(layout.Crossings[0], 240, 190);
+  ExpectPoint(layout.Crossings[1], 360, 20);
   EXPECT_EQ(layout.XTicks.size(), 11u);
 }
 

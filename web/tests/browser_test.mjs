@@ -282,9 +282,9 @@ describe('layout', () => {
     await phone.close();
     const desktop = await openPage({ width: 1200, height: 900 });
     await fill(desktop, kCases[0]);
-    await desktop.screenshot({ path: path.join(outputDir, 'web-desktop.png') });
+    await desktop.screenshot({ path: path.join(outputDir, 'web-desktop.png'), fullPage: true });
     await desktop.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
-    await desktop.screenshot({ path: path.join(outputDir, 'web-desktop-dark.png') });
+    await desktop.screenshot({ path: path.join(outputDir, 'web-desktop-dark.png'), fullPage: true });
     await desktop.close();
   });
 
