@@ -171,11 +171,24 @@
   // The plot is laid out at the width it gets, so that its text keeps its
   // size on a phone.
   let plotWidth = 640, plotHeight = 400;
+  // Kept up to date by an observer, so that drawing forces no layout.
+  let curveBoxWidth = 640;
+  function watchCurveWidth() {
+    const fit = (width) => Math.round(Math.min(720, Math.max(280, width || 640)));
+    curveBoxWidth = fit($('curve').clientWidth);
+    if (!('ResizeObserver' in window)) return;
+    new ResizeObserver((entries) => {
+      const width = fit(entries[0].contentRect.width);
+      if (width === curveBoxWidth) return;
+      curveBoxWidth = width;
+      if (page.selected >= 0) scheduleCurve();
+    }).observe($('curve'));
+  }
 
   function drawCurve(plan) {
     const [n, d] = plan;
     const inputs = page.inputs;
-    plotWidth = Math.round(Math.min(720, Math.max(280, $('curve').clientWidth || 640)));
+    plotWidth = curveBoxWidth;
     plotHeight = Math.round(plotWidth * 0.62);
     const curve = JSON.parse(core.curve(n, d, inputs.population, inputs.lower, inputs.upper, inputs.upperError,
                                         inputs.lowerError, plotWidth, plotHeight));
@@ -305,6 +318,7 @@
       download('rules-n19.csv', new Blob([core.rulesCsv()], { type: 'text/csv' })));
     $('curve-svg').addEventListener('click', downloadSvg);
     $('curve-png').addEventListener('click', downloadPng);
+    watchCurveWidth();
     update();
     page.ready = true;
     page.readyAt = performance.now();

@@ -65,16 +65,19 @@ function expectedRows(c) {
   });
 }
 
+// The system's Chromium, headless; as root it needs --no-sandbox.
+const kLaunch = {
+  executablePath: process.env.LQAS_CHROMIUM,
+  headless: true,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--lang=en-US'],
+};
+
 let server, browser, url;
 
 before(async () => {
   server = await serve(path.resolve(site));
   url = 'http://127.0.0.1:' + server.address().port + '/';
-  browser = await puppeteer.launch({
-    executablePath: process.env.LQAS_CHROMIUM,
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--lang=en-US'],
-  });
+  browser = await puppeteer.launch(kLaunch);
 });
 
 after(async () => {
@@ -299,8 +302,9 @@ describe('layout', () => {
 
 describe('speed and size (shown, not asserted)', () => {
   test('load, keystroke and transfer are measured', async () => {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
+    // A browser of its own, as a user with one page open has.
+    const own = await puppeteer.launch(kLaunch);
+    const page = await own.newPage();
     // The page's own requests only, not the service worker's copies.
     await page.setBypassServiceWorker(true);
     const session = await page.createCDPSession();
@@ -336,7 +340,7 @@ describe('speed and size (shown, not asserted)', () => {
     });
     const median = keystrokes[Math.floor(keystrokes.length / 2)];
     const plans = await page.evaluate(() => window.lqasPage.plans.length);
-    await context.close();
+    await own.close();
     const report = [
       'page load to interactive: ' + readyMs.toFixed(0) + ' ms',
       'keystroke to updated table, 0/99/20/20 (' + plans + ' plans), median of 21: ' + median.toFixed(1) + ' ms',
