@@ -6,30 +6,11 @@
 #include <QSettings>
 #include <QSpinBox>
 
-#include "input/spin_value.h"
 #include "input/standard_number.h"
 #include "workbench/field_marks.h"
+#include "workbench/input_fields.h"
 
 namespace lqas {
-
-namespace {
-
-QSpinBox* ErrorLevelBox(const QString& name) {
-  auto* box = new QSpinBox;
-  box->setRange(kMinErrorLevel, kMaxErrorLevel);
-  box->setSuffix(QStringLiteral(" %"));
-  box->setAccessibleName(name);
-  return box;
-}
-
-QLineEdit* TextField(const QString& name, const QString& placeholder = {}) {
-  auto* field = new QLineEdit;
-  field->setAccessibleName(name);
-  field->setPlaceholderText(placeholder);
-  return field;
-}
-
-}  // namespace
 
 CriteriaFields::CriteriaFields(const QString& populationLabel, QWidget* parent)
     : QGroupBox(tr("Standards"), parent),
@@ -37,7 +18,7 @@ CriteriaFields::CriteriaFields(const QString& populationLabel, QWidget* parent)
       upper(TextField(tr("Upper standard (%)"))),
       upperError(ErrorLevelBox(tr("Upper error level"))),
       lowerError(ErrorLevelBox(tr("Lower error level"))),
-      population(TextField(populationLabel, tr("infinite"))) {
+      population(PopulationField(populationLabel)) {
   form_ = new QFormLayout(this);
   QFormLayout* form = form_;
   form->addRow(tr("&Lower standard (%):"), lower);
@@ -86,6 +67,12 @@ QString CriteriaFields::markOverflow(const std::string& message) {
 }
 
 void CriteriaFields::markPopulation(const QString& problem) { MarkField(population, problem); }
+
+QString CriteriaFields::markPopulationReading(const TPopulationReading& reading) {
+  const QString problem = reading.Valid ? QString() : PopulationProblem(1);
+  markPopulation(problem);
+  return problem;
+}
 
 void CriteriaFields::hidePopulation() { form_->setRowVisible(population, false); }
 

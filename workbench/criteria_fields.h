@@ -49,6 +49,8 @@ class CriteriaFields : public QGroupBox {
   // population field.
   void markStandards(std::optional<TInputField> field, const QString& problem);
   void markPopulation(const QString& problem);
+  // Marks a population field that did not read; the problem, or empty.
+  QString markPopulationReading(const TPopulationReading& reading);
 
   // Marks the field a calculation refused, or clears both standards when
   // it accepted them; returns the message, empty when accepted.

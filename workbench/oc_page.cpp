@@ -17,6 +17,7 @@
 #include "report/oc_report.h"
 #include "workbench/criteria_fields.h"
 #include "workbench/field_marks.h"
+#include "workbench/input_fields.h"
 #include "workbench/locale_numbers.h"
 #include "workbench/oc_plot_widget.h"
 #include "workbench/page_heading.h"
@@ -33,14 +34,6 @@ struct TPlanDefault {
   bool Shown;
 };
 constexpr TPlanDefault kDefaults[OcPage::kPlans] = {{19, 12, true}, {30, 20, true}, {50, 34, false}};
-
-QSpinBox* Box(int low, int high, int value, const QString& name) {
-  auto* box = new QSpinBox;
-  box->setRange(low, high);
-  box->setValue(value);
-  box->setAccessibleName(name);
-  return box;
-}
 
 TTableCell Number(std::int64_t value) {
   return {.Text = LocaleWholeNumber(value), .SortKey = static_cast<qlonglong>(value)};
@@ -65,12 +58,11 @@ OcPage::OcPage(QWidget* parent)
     TOcPlanFields& fields = plans[i];
     fields.shown = new QCheckBox(tr("Plan &%1").arg(i + 1));
     fields.shown->setChecked(kDefaults[i].Shown);
-    fields.sampleSize = Box(1, kMaxSampleSize, kDefaults[i].SampleSize, tr("%1 sample size").arg(plan));
+    fields.sampleSize =
+        WholeNumberBox(1, kMaxSampleSize, kDefaults[i].SampleSize, tr("%1 sample size").arg(plan));
     fields.decisionRule =
-        Box(0, kMaxSampleSize, kDefaults[i].DecisionRule, tr("%1 decision rule d").arg(plan));
-    fields.population = new QLineEdit;
-    fields.population->setPlaceholderText(tr("infinite"));
-    fields.population->setAccessibleName(tr("%1 population size").arg(plan));
+        WholeNumberBox(0, kMaxSampleSize, kDefaults[i].DecisionRule, tr("%1 decision rule d").arg(plan));
+    fields.population = PopulationField(tr("%1 population size").arg(plan));
     grid->addWidget(fields.shown, i + 1, 0);
     grid->addWidget(fields.sampleSize, i + 1, 1);
     grid->addWidget(fields.decisionRule, i + 1, 2);

@@ -75,13 +75,10 @@ void PlansPage::restore(const QSettings& settings) { fields->restore(settings); 
 
 void PlansPage::recalculate() {
   const TCriteriaInput input = fields->input();
-  if (!input.Population.Valid) {
-    const QString problem = PopulationProblem(1);
-    fields->markPopulation(problem);
+  if (const QString problem = fields->markPopulationReading(input.Population); !problem.isEmpty()) {
     setProblem(problem);
     return;
   }
-  fields->markPopulation({});
   TPlanCalculationResult result = CalculatePlans(input.Fields(), input.Population.Size);
   const QString problem = fields->markOutcome(result);
   setProblem(problem);

@@ -14,9 +14,9 @@
 #include <cmath>
 
 #include "calc/sampling_plan.h"
-#include "input/spin_value.h"
 #include "report/rule_report.h"
 #include "workbench/field_marks.h"
+#include "workbench/input_fields.h"
 #include "workbench/locale_numbers.h"
 #include "workbench/oc_plot_widget.h"
 #include "workbench/page_heading.h"
@@ -27,15 +27,6 @@
 namespace lqas {
 
 namespace {
-
-QSpinBox* WholeBox(int low, int high, int value, const QString& name, const QString& suffix = {}) {
-  auto* box = new QSpinBox;
-  box->setRange(low, high);
-  box->setValue(value);
-  box->setSuffix(suffix);
-  box->setAccessibleName(name);
-  return box;
-}
 
 QDoubleSpinBox* PercentBox(double low, double high, double value, const QString& name) {
   auto* box = new QDoubleSpinBox;
@@ -64,19 +55,17 @@ QString Percent(std::int32_t hundredths) {
 
 RulesPage::RulesPage(QWidget* parent)
     : WorkbenchPage(parent),
-      firstSampleSize(WholeBox(1, kMaxSampleSize, 12, tr("Smallest sample size"))),
-      lastSampleSize(WholeBox(1, kMaxSampleSize, 30, tr("Largest sample size"))),
+      firstSampleSize(WholeNumberBox(1, kMaxSampleSize, 12, tr("Smallest sample size"))),
+      lastSampleSize(WholeNumberBox(1, kMaxSampleSize, 30, tr("Largest sample size"))),
       firstTarget(PercentBox(0.01, 99, 10, tr("First target"))),
       lastTarget(PercentBox(0.01, 99, 95, tr("Last target"))),
       targetStep(PercentBox(0.01, 99, 5, tr("Target step"))),
       gap(PercentBox(0, 100, 30, tr("Gap to the lower standard"))),
-      upperError(WholeBox(kMinErrorLevel, kMaxErrorLevel, 10, tr("Upper error level"), QStringLiteral(" %"))),
-      lowerError(WholeBox(kMinErrorLevel, kMaxErrorLevel, 10, tr("Lower error level"), QStringLiteral(" %"))),
-      population(new QLineEdit),
+      upperError(ErrorLevelBox(tr("Upper error level"))),
+      lowerError(ErrorLevelBox(tr("Lower error level"))),
+      population(PopulationField(tr("Population size"))),
       model_(new ResultTableModel(this)),
       plot_(new OcPlotWidget) {
-  population->setAccessibleName(tr("Population size"));
-  population->setPlaceholderText(tr("infinite"));
   auto* inputs = new QGroupBox(tr("Grid"));
   auto* form = new QFormLayout(inputs);
   form->addRow(tr("Sample sizes &from:"), firstSampleSize);

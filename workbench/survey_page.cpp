@@ -189,13 +189,10 @@ void SurveyPage::listFault(const TSurveyTableError& error, const QString& source
 
 void SurveyPage::recalculate() {
   const TCriteriaInput input = fields->input();
-  if (!input.Population.Valid) {
-    const QString problem = PopulationProblem(1);
-    fields->markPopulation(problem);
+  if (const QString problem = fields->markPopulationReading(input.Population); !problem.isEmpty()) {
     setProblem(problem);
     return;
   }
-  fields->markPopulation({});
   if (table_.isNull()) {
     setProblem(fields->markOutcome(ReadPlanCriteria(input.Fields())));
     return;

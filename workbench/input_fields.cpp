@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#include "workbench/input_fields.h"
+
+#include <QLineEdit>
+#include <QObject>
+#include <QSpinBox>
+
+#include "input/spin_value.h"
+
+namespace lqas {
+
+QSpinBox* WholeNumberBox(int low, int high, int value, const QString& accessibleName, const QString& suffix) {
+  auto* box = new QSpinBox;
+  box->setRange(low, high);
+  box->setValue(value);
+  box->setSuffix(suffix);
+  box->setAccessibleName(accessibleName);
+  return box;
+}
+
+QSpinBox* ErrorLevelBox(const QString& accessibleName) {
+  return WholeNumberBox(kMinErrorLevel, kMaxErrorLevel, 10, accessibleName, QStringLiteral(" %"));
+}
+
+QLineEdit* TextField(const QString& accessibleName) {
+  auto* field = new QLineEdit;
+  field->setAccessibleName(accessibleName);
+  return field;
+}
+
+QLineEdit* PopulationField(const QString& accessibleName) {
+  QLineEdit* field = TextField(accessibleName);
+  field->setPlaceholderText(QObject::tr("infinite"));
+  return field;
+}
+
+}  // namespace lqas
