@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/memory_tuning.h"
-#include "ui/frm_vantomir.h"
-#include "ui/lqas_application.h"
+#include "calculator/frm_vantomir.h"
+#include "calculator/lqas_application.h"
 
 int main(int argc, char** argv) {
   lqas::KeepFreedMemoryForReuse();

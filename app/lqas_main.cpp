@@ -2,8 +2,8 @@
 #include <iostream>
 
 #include "app/binary_output.h"
-#include "app/lqas_command.h"
 #include "app/memory_tuning.h"
+#include "cli/lqas_command.h"
 
 int main(int argc, char** argv) {
   lqas::KeepFreedMemoryForReuse();

@@ -3,7 +3,7 @@
 
 #include "app/binary_output.h"
 #include "app/memory_tuning.h"
-#include "app/plan_command.h"
+#include "cli/plan_command.h"
 
 int main(int argc, char** argv) {
   lqas::KeepFreedMemoryForReuse();

@@ -4,16 +4,12 @@
 #include <QCommandLineParser>
 #include <QStyleFactory>
 
-#include "ui/lqas_application.h"
+#include "workbench/workbench_application.h"
 #include "workbench/workbench_palette.h"
 #include "workbench/workbench_window.h"
 
 int main(int argc, char** argv) {
-  lqas::TLqasApplication application(argc, argv);
-  QApplication::setOrganizationName(QStringLiteral("LQAS"));
-  QApplication::setApplicationName(QStringLiteral("LQAS Workbench"));
-  QApplication::setApplicationVersion(QStringLiteral(LQAS_VERSION));
-  QApplication::setDesktopFileName(QStringLiteral("lqas-workbench"));
+  lqas::WorkbenchApplication application(argc, argv);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/lqas-workbench.png")));
 
   QCommandLineParser parser;

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "calculation/classification_calculation.h"
+#include "requests/classification_calculation.h"
 
 namespace {
 

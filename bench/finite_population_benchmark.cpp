@@ -7,7 +7,7 @@
 
 #include "calc/decision_rules.h"
 #include "calc/operating_characteristic.h"
-#include "calculation/plan_calculation.h"
+#include "requests/plan_calculation.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "app/memory_tuning.h"
 #include "calc/plan_search.h"
-#include "calculation/plan_calculation.h"
 #include "reference/literal_plan_search.h"
 #include "report/plan_report.h"
+#include "requests/plan_calculation.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <QTest>
 
 #include "app/memory_tuning.h"
-#include "ui/frm_vantomir.h"
-#include "ui/lqas_application.h"
-#include "ui/spin_edit.h"
+#include "calculator/frm_vantomir.h"
+#include "calculator/lqas_application.h"
+#include "calculator/spin_edit.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include <string>
 
 #include "app/memory_tuning.h"
-#include "ui/lqas_application.h"
 #include "workbench/criteria_fields.h"
 #include "workbench/oc_page.h"
 #include "workbench/oc_plot_widget.h"
 #include "workbench/plans_page.h"
 #include "workbench/rules_page.h"
 #include "workbench/survey_page.h"
+#include "workbench/workbench_application.h"
 #include "workbench/workbench_window.h"
 
 namespace {
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
   QTemporaryDir settings;
   qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
   lqas::KeepFreedMemoryForReuse();
-  lqas::TLqasApplication application(argc, argv);
+  lqas::WorkbenchApplication application(argc, argv);
   lqas::WorkbenchWindow workbench;
   workbench.resize(1200, 800);
   workbench.show();

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mapfile -t sources < <(find arithmetic calc input report calculation plot reference ui workbench app tools tests bench web \
+mapfile -t sources < <(find core frontends app tools tests bench \
   -name node_modules -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | sort)
 if [ "${1:-}" = "--fix" ]; then
   clang-format -i "${sources[@]}"

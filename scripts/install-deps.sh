@@ -33,7 +33,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The versions package-lock.json pins; puppeteer-core downloads no browser.
-cd "$(dirname "$0")/../web/tests"
+cd "$(dirname "$0")/../frontends/web/tests"
 if [ ! -d node_modules/puppeteer-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
   npm ci --no-audit --no-fund --loglevel=error
 fi

@@ -2,7 +2,7 @@
 // Drives the real window headless, with key presses and clicks, as a user
 // would. Run with QT_QPA_PLATFORM=offscreen.
 
-#include "ui/frm_vantomir.h"
+#include "calculator/frm_vantomir.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,10 +19,10 @@
 #include <memory>
 #include <stdexcept>
 
-#include "calculation/plan_calculation.h"
+#include "calculator/lqas_application.h"
+#include "calculator/spin_edit.h"
 #include "modal_box_watcher.h"
-#include "ui/lqas_application.h"
-#include "ui/spin_edit.h"
+#include "requests/plan_calculation.h"
 
 using lqas::TfrmVantomir;
 

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/lqas_application.h"
+#include "workbench/workbench_application.h"
 #include "workbench_tests.h"
 
 std::vector<TTestFactory>& WorkbenchTests() {
@@ -16,7 +16,7 @@ std::vector<TTestFactory>& WorkbenchTests() {
 int main(int argc, char** argv) {
   QTemporaryDir settings;
   qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-  lqas::TLqasApplication application(argc, argv);
+  lqas::WorkbenchApplication application(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("LQAS tests"));
   QApplication::setApplicationName(QStringLiteral("LQAS Workbench tests"));
   QLocale::setDefault(kTestLocale);

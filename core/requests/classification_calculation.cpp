@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#include "requests/classification_calculation.h"
+
+#include <string>
+
+#include "input/standard_number.h"
+
+namespace lqas {
+
+TClassificationResult ClassifySurvey(const TClassificationRequest& request) {
+  TCriteriaReading reading = ReadPlanCriteria(request.Standards);
+  if (auto* rejection = std::get_if<TInputRejection>(&reading)) return std::move(*rejection);
+  if (auto* overflow = std::get_if<TInputOverflow>(&reading)) return std::move(*overflow);
+  const auto& criteria = std::get<TPlanCriteria>(reading);
+
+  TSurveyTableReading table = ReadSurveyTable(request.Table, request.DefaultPopulation);
+  if (auto* error = std::get_if<TSurveyTableError>(&table)) return std::move(*error);
+
+  const std::string lowerText(request.Standards.LowerStandard), upperText(request.Standards.UpperStandard);
+  AreaClassifier classifier(
+      {.Lower = criteria.LowerStandard,
+       .Upper = criteria.UpperStandard,
+       .LowerPositivesAt =
+           [&](std::int64_t population) { return PositivesAtStandard(lowerText, population); },
+       .UpperPositivesAt =
+           [&](std::int64_t population) { return PositivesAtStandard(upperText, population); },
+       .UpperErrorLevel = criteria.UpperErrorLimit,
+       .LowerErrorLevel = criteria.LowerErrorLimit});
+  TClassification classification;
+  std::vector<TAreaSample> samples;
+  for (TSurveyArea& area : std::get<std::vector<TSurveyArea>>(table)) {
+    const TAreaSample sample{
+        .SampleSize = static_cast<std::int32_t>(area.SampleSize),
+        .Positives = area.Positives,
+        .PopulationSize = area.PopulationSize ? area.PopulationSize : request.DefaultPopulation};
+    const TAreaClass areaClass = classifier.Classify(sample);
+    classification.Areas.push_back({std::move(area), sample.PopulationSize, areaClass});
+    samples.push_back(sample);
+  }
+  classification.Overall = OverallCoverage(samples);
+  return classification;
+}
+
+std::vector<TClassificationRow> ClassificationRows(const TClassification& classification) {
+  std::vector<TClassificationRow> rows;
+  rows.reserve(classification.Areas.size());
+  for (const TClassifiedArea& a : classification.Areas)
+    rows.push_back({a.Area.Name, a.Area.SampleSize, a.Area.Positives, a.PopulationSize, a.Class});
+  return rows;
+}
+
+}  // namespace lqas

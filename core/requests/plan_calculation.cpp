@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#include "requests/plan_calculation.h"
+
+#include "calc/finite_plan_search.h"
+#include "calc/plan_search.h"
+#include "input/standard_number.h"
+#include "report/plan_report.h"
+
+namespace lqas {
+
+TPlanCalculationResult CalculatePlans(const TPlanFields& fields, const TPlanCalculationHooks& hooks) {
+  return CalculatePlans(fields, std::nullopt, hooks);
+}
+
+TPlanCalculationResult CalculatePlans(const TPlanFields& fields, std::optional<std::int64_t> populationSize,
+                                      const TPlanCalculationHooks& hooks) {
+  TCriteriaReading reading = ReadPlanCriteria(fields);
+  if (auto* rejection = std::get_if<TInputRejection>(&reading)) return std::move(*rejection);
+  if (auto* overflow = std::get_if<TInputOverflow>(&reading)) return std::move(*overflow);
+
+  TPlanCalculation calculation{.Criteria = std::get<TPlanCriteria>(std::move(reading)),
+                               .PopulationSize = populationSize};
+  if (hooks.OnAccepted) hooks.OnAccepted();
+  if (populationSize) {
+    const TFinitePopulation population{
+        .Size = *populationSize,
+        .LowerPositives = PositivesAtStandard(fields.LowerStandard, *populationSize),
+        .UpperPositives = PositivesAtStandard(fields.UpperStandard, *populationSize)};
+    calculation.Plans = FindFinitePopulationPlans(calculation.Criteria, population, hooks.OnProgress);
+  } else {
+    calculation.Plans = FindSamplingPlans(calculation.Criteria, hooks.OnProgress);
+  }
+  calculation.Report = FormatPlanReport(calculation.Criteria, calculation.Plans, populationSize);
+  return calculation;
+}
+
+}  // namespace lqas

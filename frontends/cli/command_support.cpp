@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+#include "cli/command_support.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "calc/hypergeometric_risks.h"
+#include "input/spin_value.h"
+
+namespace lqas {
+
+int Write(std::ostream& out, std::ostream& err, const std::string& program, const std::string& text) {
+  out << text;
+  out.flush();
+  if (!out) {
+    err << program << ": could not write the output\n";
+    return kRejectedInput;
+  }
+  return 0;
+}
+
+std::int64_t ParseWholeNumber(const std::string& text) {
+  std::int64_t value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.starts_with('-')) return 0;
+  return value;
+}
+
+std::optional<std::int32_t> ParseHundredths(const std::string& text) {
+  const auto point = text.find('.');
+  const std::string whole = text.substr(0, point);
+  const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+  const auto allDigits = [](const std::string& part) {
+    return part.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if ((whole.empty() && fraction.empty()) || fraction.size() > 2 || !allDigits(whole) ||
+      !allDigits(fraction) || whole.size() > 3)
+    return std::nullopt;
+  const std::int64_t hundredths =
+      (whole.empty() ? 0 : ParseWholeNumber(whole)) * 100 +
+      (fraction.empty() ? 0 : ParseWholeNumber(fraction) * (fraction.size() == 1 ? 10 : 1));
+  if (hundredths > 10'000) return std::nullopt;
+  return static_cast<std::int32_t>(hundredths);
+}
+
+CLI::Validator WholeNumberBetween(std::int64_t low, std::int64_t high) {
+  const std::string range = std::to_string(low) + ".." + std::to_string(high);
+  const std::string message =
+      "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+  return CLI::Validator(
+      [low, high, message](const std::string& text) {
+        const std::int64_t value = ParseWholeNumber(text);
+        return value >= low && value <= high ? std::string() : message;
+      },
+      range);
+}
+
+void AddErrorLevelOptions(CLI::App& app, std::string& upperError, std::string& lowerError) {
+  const CLI::Validator errorLevel = WholeNumberBetween(kMinErrorLevel, kMaxErrorLevel);
+  app.add_option("--upper-error", upperError, "Upper error level in percent (default 10)")
+      ->check(errorLevel)
+      ->type_name("N");
+  app.add_option("--lower-error", lowerError, "Lower error level in percent (default 10)")
+      ->check(errorLevel)
+      ->type_name("N");
+}
+
+void AddPopulationOption(CLI::App& app, std::string& population) {
+  app.add_option("--population", population,
+                 "Size of the area, for sampling without replacement (hypergeometric)")
+      ->check(WholeNumberBetween(1, kMaxPopulationSize))
+      ->type_name("N");
+}
+
+void AddFormatOption(CLI::App& app, std::string& format, const std::vector<std::string>& formats) {
+  app.add_option("--format", format, formats[0] + " (default) or " + formats[1])
+      ->check(CLI::IsMember(formats))
+      ->type_name("FORMAT");
+}
+
+std::vector<std::string> SplitEmptyAssignments(int argc, const char* const* argv) {
+  std::vector<std::string> args;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (i > 0 && arg.starts_with("--") && arg.find('=') == arg.size() - 1) {
+      args.emplace_back(arg.substr(0, arg.size() - 1));
+      args.emplace_back();
+    } else {
+      args.emplace_back(arg);
+    }
+  }
+  return args;
+}
+
+int ParseArguments(CLI::App& app, const std::string& program, int argc, const char* const* argv,
+                   std::ostream& out, std::ostream& err) {
+  const std::vector<std::string> args = SplitEmptyAssignments(argc, argv);
+  std::vector<const char*> argPointers;
+  for (const std::string& arg : args) argPointers.push_back(arg.c_str());
+  try {
+    app.parse(static_cast<int>(argPointers.size()), argPointers.data());
+  } catch (const CLI::CallForHelp&) {
+    return Write(out, err, program, app.help());
+  } catch (const CLI::CallForVersion& e) {
+    return Write(out, err, program, std::string(e.what()) + '\n');
+  } catch (const CLI::ParseError& e) {
+    err << program << ": " << e.what() << "\n\n" << app.help();
+    return kUsageError;
+  }
+  return -1;
+}
+
+}  // namespace lqas

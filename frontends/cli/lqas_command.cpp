@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "cli/lqas_command.h"
+
+#include <iostream>
+
+#include "cli/classify_command.h"
+#include "cli/command_support.h"
+#include "cli/oc_command.h"
+#include "cli/plan_command.h"
+#include "cli/rules_command.h"
+
+namespace lqas {
+
+int RunLqasCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const std::string program = "lqas";
+  CLI::App app(
+      "LQAS survey planning: sampling plans and their operating characteristics, in an infinite or a finite "
+      "population.",
+      program);
+  app.set_version_flag("--version", program + " " + LQAS_VERSION);
+  app.require_subcommand(1);
+
+  TPlanOptions planOptions;
+  CLI::App* plans = app.add_subcommand(
+      "plans",
+      "Every plan (n 10-99, decision rule d; a plan classifies an area as above when more than d of n are "
+      "positive) whose two risks, in whole percent, stay within the error levels.");
+  DefinePlanOptions(*plans, planOptions, true);
+
+  TOcOptions ocOptions;
+  CLI::App* oc = app.add_subcommand(
+      "oc", "Operating characteristic of a plan: P(classified above) at each true level from 0 to 100%.");
+  DefineOcOptions(*oc, ocOptions);
+
+  TRulesOptions rulesOptions;
+  CLI::App* rules = app.add_subcommand(
+      "rules", "Decision rules for fixed sample sizes across coverage targets, as field manuals print them.");
+  DefineRulesOptions(*rules, rulesOptions);
+
+  TClassifyOptions classifyOptions;
+  CLI::App* classify = app.add_subcommand(
+      "classify", "Classifies surveyed areas as above or below and estimates the overall coverage.");
+  DefineClassifyOptions(*classify, classifyOptions);
+
+  const int parsed = ParseArguments(app, program, argc, argv, out, err);
+  if (parsed >= 0) return parsed;
+  if (plans->parsed()) return RunPlans(planOptions, program, out, err);
+  if (oc->parsed()) return RunOc(ocOptions, program, out, err);
+  if (rules->parsed()) return RunRules(rulesOptions, program, out, err);
+  if (classify->parsed()) return RunClassify(classifyOptions, program, std::cin, out, err);
+  return kUsageError;
+}
+
+}  // namespace lqas

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "cli/plan_command.h"
+
+#include <variant>
+
+#include "calc/hypergeometric_risks.h"
+#include "cli/command_support.h"
+#include "input/spin_value.h"
+#include "report/plan_csv.h"
+#include "requests/plan_calculation.h"
+
+namespace lqas {
+
+void DefinePlanOptions(CLI::App& app, TPlanOptions& options, bool withPopulation) {
+  app.add_option("--lower", options.LowerText, "Lower standard in percent, read as the window reads it")
+      ->required()
+      ->type_name("TEXT");
+  app.add_option("--upper", options.UpperText, "Upper standard in percent")->required()->type_name("TEXT");
+  AddErrorLevelOptions(app, options.UpperError, options.LowerError);
+  if (withPopulation) AddPopulationOption(app, options.Population);
+  AddFormatOption(app, options.Format, {"report", "csv"});
+}
+
+int RunPlans(const TPlanOptions& options, const std::string& program, std::ostream& out, std::ostream& err) {
+  std::optional<std::int64_t> population;
+  if (!options.Population.empty()) population = ParseWholeNumber(options.Population);
+  const TPlanCalculationResult result =
+      CalculatePlans({.LowerStandard = options.LowerText,
+                      .UpperStandard = options.UpperText,
+                      .UpperErrorLevel = static_cast<std::int32_t>(ParseWholeNumber(options.UpperError)),
+                      .LowerErrorLevel = static_cast<std::int32_t>(ParseWholeNumber(options.LowerError))},
+                     population);
+  if (ReportedRejection(result, err)) return kRejectedInput;
+  const auto& calculation = std::get<TPlanCalculation>(result);
+  return Write(out, err, program,
+               options.Format == "csv" ? FormatPlanCsv(calculation.Plans) : calculation.Report);
+}
+
+int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  const std::string program = "lqas-plans";
+  CLI::App app(
+      "Lists every LQAS sampling plan (n 10-99, decision rule d) whose two classification risks, "
+      "in whole percent, stay within the error levels.",
+      program);
+  TPlanOptions options;
+  DefinePlanOptions(app, options, false);
+  app.set_version_flag("--version", program + " " + LQAS_VERSION);
+  const int parsed = ParseArguments(app, program, argc, argv, out, err);
+  if (parsed >= 0) return parsed;
+  return RunPlans(options, program, out, err);
+}
+
+}  // namespace lqas

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#include "cli/rules_command.h"
+
+#include <optional>
+
+#include "calc/decision_rules.h"
+#include "calc/hypergeometric_risks.h"
+#include "calc/sampling_plan.h"
+#include "cli/command_support.h"
+#include "report/rule_report.h"
+
+namespace lqas {
+
+namespace {
+
+struct TSizeRange {
+  std::int32_t First, Last;
+};
+
+// "19" or "12-30", sample sizes from 1 to 99, the first not above the last.
+std::optional<TSizeRange> ParseSizes(const std::string& text) {
+  const auto dash = text.find('-');
+  const std::int64_t first = ParseWholeNumber(text.substr(0, dash));
+  const std::int64_t last = dash == std::string::npos ? first : ParseWholeNumber(text.substr(dash + 1));
+  if (first < 1 || last > kMaxSampleSize || first > last) return std::nullopt;
+  return TSizeRange{static_cast<std::int32_t>(first), static_cast<std::int32_t>(last)};
+}
+
+struct TTargets {
+  std::int32_t From, To, Step;
+};
+
+// "FROM:TO:STEP" in percent, at most two decimals; targets above 0 and at
+// most 99, as an upper standard may be.
+std::optional<TTargets> ParseTargets(const std::string& text) {
+  const auto first = text.find(':');
+  const auto second = first == std::string::npos ? first : text.find(':', first + 1);
+  if (second == std::string::npos) return std::nullopt;
+  const auto from = ParseHundredths(text.substr(0, first));
+  const auto to = ParseHundredths(text.substr(first + 1, second - first - 1));
+  const auto step = ParseHundredths(text.substr(second + 1));
+  if (!from || !to || !step || *from < 1 || *to > 9'900 || *from > *to || *step < 1) return std::nullopt;
+  return TTargets{*from, *to, *step};
+}
+
+CLI::Validator Checked(bool (*valid)(const std::string&), const std::string& message,
+                       const std::string& name) {
+  return CLI::Validator(
+      [valid, message](const std::string& text) { return valid(text) ? std::string() : message; }, name);
+}
+
+}  // namespace
+
+void DefineRulesOptions(CLI::App& app, TRulesOptions& options) {
+  app.add_option("--n", options.SampleSizes, "Sample size N or range A-B, 1 to 99 (default 12-30)")
+      ->check(Checked([](const std::string& t) { return ParseSizes(t).has_value(); },
+                      "must be a sample size or a range A-B within 1 to 99", "N|A-B"))
+      ->type_name("N|A-B");
+  app.add_option("--targets", options.Targets, "Coverage targets in percent FROM:TO:STEP (default 10:95:5)")
+      ->check(Checked([](const std::string& t) { return ParseTargets(t).has_value(); },
+                      "must be FROM:TO:STEP in percent, targets above 0 and at most 99", "FROM:TO:STEP"))
+      ->type_name("FROM:TO:STEP");
+  app.add_option("--gap", options.Gap, "Points from the target down to the lower standard (default 30)")
+      ->check(Checked([](const std::string& t) { return ParseHundredths(t).has_value(); },
+                      "must be 0 to 100 with at most two decimals", "G"))
+      ->type_name("G");
+  AddErrorLevelOptions(app, options.UpperError, options.LowerError);
+  AddPopulationOption(app, options.Population);
+  AddFormatOption(app, options.Format, {"table", "csv"});
+}
+
+int RunRules(const TRulesOptions& options, const std::string& program, std::ostream& out, std::ostream& err) {
+  const TSizeRange sizes = *ParseSizes(options.SampleSizes);
+  const TTargets targets = *ParseTargets(options.Targets);
+  TRuleTableRequest request{
+      .FirstSampleSize = sizes.First,
+      .LastSampleSize = sizes.Last,
+      .FirstTarget = targets.From,
+      .LastTarget = targets.To,
+      .TargetStep = targets.Step,
+      .Gap = *ParseHundredths(options.Gap),
+      .UpperErrorLevel = static_cast<std::int32_t>(ParseWholeNumber(options.UpperError)),
+      .LowerErrorLevel = static_cast<std::int32_t>(ParseWholeNumber(options.LowerError))};
+  if (!options.Population.empty()) {
+    request.PopulationSize = ParseWholeNumber(options.Population);
+    if (*request.PopulationSize < request.LastSampleSize) {
+      err << program << ": --n may not exceed --population\n";
+      return kUsageError;
+    }
+  }
+  const std::vector<TRuleCell> cells = DecisionRuleTable(request);
+  return Write(out, err, program,
+               options.Format == "csv" ? FormatRuleCsv(cells) : FormatRuleTable(request, cells));
+}
+
+}  // namespace lqas

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: MIT
+// The page's entry points into the core: plain C functions that take the
+// inputs as typed and return JSON or CSV text, which stays valid until the
+// next call.
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "calc/decision_rules.h"
+#include "calc/operating_characteristic.h"
+#include "input/standard_number.h"
+#include "plot/oc_plot_layout.h"
+#include "report/plan_csv.h"
+#include "report/rule_report.h"
+#include "requests/oc_calculation.h"
+#include "requests/plan_calculation.h"
+#include "web/json_text.h"
+
+namespace lqas {
+namespace {
+
+std::string result;
+
+// The page passes -1 for "no population"; it checks the range itself.
+std::optional<std::int64_t> Population(double population) {
+  if (population < 1) return std::nullopt;
+  return static_cast<std::int64_t>(population);
+}
+
+TPlanFields Fields(const char* lower, const char* upper, int upperError, int lowerError) {
+  return {.LowerStandard = lower,
+          .UpperStandard = upper,
+          .UpperErrorLevel = upperError,
+          .LowerErrorLevel = lowerError};
+}
+
+// {"error":{"field":"lower","message":"…"}}; an overflow names no field,
+// and the lower standard is read first.
+template <class Result>
+bool WroteRejection(const Result& calculation, const char* lower) {
+  std::string field, message;
+  if (const auto* rejection = std::get_if<TInputRejection>(&calculation)) {
+    field = rejection->Field == TInputField::LowerStandard ? "lower" : "upper";
+    message = rejection->Message;
+  } else if (const auto* overflow = std::get_if<TInputOverflow>(&calculation)) {
+    field = ReadStandardNumber(lower).Status == TNumberStatus::Overflow ? "lower" : "upper";
+    message = overflow->Message;
+  } else {
+    return false;
+  }
+  result = "{\"error\":{\"field\":";
+  AppendJsonString(result, field);
+  result += ",\"message\":";
+  AppendJsonString(result, message);
+  result += "}}";
+  return true;
+}
+
+// The last plan's curve at every 0.2 %: a keystroke in the standards or
+// the error levels mostly keeps the plan, and its curve does not depend
+// on them.
+const std::vector<TOcPoint>& CurvePoints(std::int32_t n, std::int32_t d,
+                                         std::optional<std::int64_t> population) {
+  constexpr std::int32_t kStep = 20;
+  static struct {
+    std::int32_t N = -1, D = -1;
+    std::optional<std::int64_t> Population;
+    std::vector<TOcPoint> Points;
+  } last;
+  if (last.N != n || last.D != d || last.Population != population) {
+    last.Points = OperatingCharacteristic(n, d, kStep, population);
+    last.N = n;
+    last.D = d;
+    last.Population = population;
+  }
+  return last.Points;
+}
+
+void AppendPoint(const TPlotPoint& point) {
+  result += '[';
+  AppendJsonPixels(result, point.X);
+  result += ',';
+  AppendJsonPixels(result, point.Y);
+  result += ']';
+}
+
+void AppendTicks(const char* name, const std::vector<TAxisTick>& ticks) {
+  result.append(",\"").append(name).append("\":[");
+  for (std::size_t i = 0; i < ticks.size(); ++i) {
+    if (i > 0) result += ',';
+    result.append("[").append(std::to_string(static_cast<int>(ticks[i].Value))).append(",");
+    AppendJsonPixels(result, ticks[i].Position);
+    result += ']';
+  }
+  result += ']';
+}
+
+void AppendLayout(const TOcPlotLayout& layout) {
+  result.append(",\"area\":[");
+  AppendJsonPixels(result, layout.Left);
+  result += ',';
+  AppendJsonPixels(result, layout.Top);
+  result += ',';
+  AppendJsonPixels(result, layout.Width);
+  result += ',';
+  AppendJsonPixels(result, layout.Height);
+  result += ']';
+  AppendTicks("xTicks", layout.XTicks);
+  AppendTicks("yTicks", layout.YTicks);
+  result.append(",\"line\":[");
+  const std::vector<TPlotPoint>& line = layout.Curves.front();
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (i > 0) result += ',';
+    AppendPoint(line[i]);
+  }
+  result.append("],\"standards\":[");
+  for (std::size_t i = 0; i < layout.StandardLines.size(); ++i) {
+    if (i > 0) result += ',';
+    AppendJsonPixels(result, layout.StandardLines[i].From.X);
+  }
+  result.append("],\"marks\":[");
+  for (std::size_t i = 0; i < layout.ErrorMarks.size(); ++i) {
+    const TErrorMark& mark = layout.ErrorMarks[i];
+    if (i > 0) result += ',';
+    result.append("{\"from\":");
+    AppendPoint(mark.Line.From);
+    result.append(",\"to\":");
+    AppendPoint(mark.Line.To);
+    result.append(",\"pAbove\":").append(std::to_string(static_cast<int>(mark.PAbovePercent)));
+    result.append(",\"lower\":").append(mark.AtLowerStandard ? "true" : "false").append("}");
+  }
+  result.append("],\"crossings\":[");
+  for (std::size_t i = 0; i < layout.Crossings.size(); ++i) {
+    if (i > 0) result += ',';
+    AppendPoint(layout.Crossings[i]);
+  }
+  result += ']';
+}
+
+}  // namespace
+}  // namespace lqas
+
+using namespace lqas;
+
+extern "C" {
+
+// {"plans":[[n,d,upper,lower],…]} or {"error":…}.
+EMSCRIPTEN_KEEPALIVE const char* lqas_plans(const char* lower, const char* upper, int upperError,
+                                            int lowerError, double population) {
+  const TPlanCalculationResult calculation =
+      CalculatePlans(Fields(lower, upper, upperError, lowerError), Population(population));
+  if (WroteRejection(calculation, lower)) return result.c_str();
+  result = "{\"plans\":[";
+  const TSamplingPlans& plans = std::get<TPlanCalculation>(calculation).Plans;
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    if (i > 0) result += ',';
+    result.append("[").append(std::to_string(plans[i].SampleSize)).append(",");
+    result.append(std::to_string(plans[i].DecisionRule))
+        .append(",")
+        .append(std::to_string(plans[i].UpperRisk));
+    result.append(",").append(std::to_string(plans[i].LowerRisk)).append("]");
+  }
+  result += "]}";
+  return result.c_str();
+}
+
+// The plans as `lqas plans --format csv` writes them; empty when refused.
+EMSCRIPTEN_KEEPALIVE const char* lqas_plans_csv(const char* lower, const char* upper, int upperError,
+                                                int lowerError, double population) {
+  const TPlanCalculationResult calculation =
+      CalculatePlans(Fields(lower, upper, upperError, lowerError), Population(population));
+  const auto* accepted = std::get_if<TPlanCalculation>(&calculation);
+  result = accepted ? FormatPlanCsv(accepted->Plans) : std::string();
+  return result.c_str();
+}
+
+// One plan's curve at every 0.2 %: its points as exact integers (level in
+// hundredths of a percent, P(above) in millionths), its risks at the
+// standards, and where a plot of width × height puts everything.
+EMSCRIPTEN_KEEPALIVE const char* lqas_curve(int n, int d, double population, const char* lower,
+                                            const char* upper, int upperError, int lowerError, double width,
+                                            double height) {
+  // The risks alone: a step of 100 % leaves two levels to compute.
+  const TOcCalculationResult calculation =
+      CalculateOperatingCharacteristic({.SampleSize = n,
+                                        .DecisionRule = d,
+                                        .StepHundredths = 10'000,
+                                        .PopulationSize = Population(population),
+                                        .LowerStandard = lower,
+                                        .UpperStandard = upper});
+  if (WroteRejection(calculation, lower)) return result.c_str();
+  const TOcCalculation& risks = std::get<TOcCalculation>(calculation);
+  const std::vector<TOcPoint>& points = CurvePoints(n, d, Population(population));
+  const auto reading = ReadPlanCriteria(Fields(lower, upper, upperError, lowerError));
+  const auto& criteria = std::get<TPlanCriteria>(reading);
+  const TOcPlotMarks marks{.LowerStandard = criteria.LowerStandard,
+                           .UpperStandard = criteria.UpperStandard,
+                           .UpperErrorLevel = upperError,
+                           .LowerErrorLevel = lowerError};
+  const TOcPlotLayout layout =
+      LayOutOcPlot({points}, marks, width, height, {.Left = 48, .Top = 14, .Right = 14, .Bottom = 42});
+  result = "{\"points\":[";
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i > 0) result += ',';
+    result.append("[").append(std::to_string(points[i].LevelHundredths)).append(",");
+    result.append(std::to_string(points[i].PAboveMillionths)).append("]");
+  }
+  result.append("],\"upperRisk\":").append(std::to_string(risks.Risks->UpperRisk));
+  result.append(",\"lowerRisk\":").append(std::to_string(risks.Risks->LowerRisk));
+  AppendLayout(layout);
+  result += '}';
+  return result.c_str();
+}
+
+// The decision-rule grid for n = 19 with the defaults of `lqas rules`:
+// targets 10 % to 95 % by 5, the lower standard 30 points below, both
+// error levels 10 %.
+EMSCRIPTEN_KEEPALIVE const char* lqas_rules_csv() {
+  result = FormatRuleCsv(DecisionRuleTable({.FirstSampleSize = 19, .LastSampleSize = 19}));
+  return result.c_str();
+}
+
+}  // extern "C"

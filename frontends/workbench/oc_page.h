@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// One to three plans' operating characteristics drawn together, with
+// their risks at the two standards when those are given.
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "requests/oc_calculation.h"
+#include "workbench/workbench_page.h"
+
+class QCheckBox;
+class QLineEdit;
+class QSpinBox;
+
+namespace lqas {
+
+class CriteriaFields;
+class OcPlotWidget;
+class ResultTableModel;
+
+struct TOcPlanFields {
+  QCheckBox* shown;
+  QSpinBox* sampleSize;
+  QSpinBox* decisionRule;
+  QLineEdit* population;
+};
+
+class OcPage : public WorkbenchPage {
+  Q_OBJECT
+
+ public:
+  static constexpr int kPlans = 3;
+
+  explicit OcPage(QWidget* parent = nullptr);
+
+  QString title() const override { return tr("Operating characteristic"); }
+  QStringList heading() const override;
+  const QAbstractItemModel& table() const override;
+  std::string csv() const override;
+  const OcPlotWidget* plot() const override { return plot_; }
+  void save(QSettings& settings) const override;
+  void restore(const QSettings& settings) override;
+
+  // The plans drawn, in the order of their rows.
+  const std::vector<TOcCalculation>& calculations() const { return calculations_; }
+
+  CriteriaFields* standards;
+  std::array<TOcPlanFields, kPlans> plans;
+
+ private:
+  void recalculate();
+  QString readRequests(std::vector<TOcRequest>& requests, std::string& lower, std::string& upper);
+  void showCurves();
+
+  ResultTableModel* model_;
+  OcPlotWidget* plot_;
+  std::vector<TOcCalculation> calculations_;
+  std::optional<std::pair<float, float>> standardValues_;
+  int upperErrorLevel_ = 10, lowerErrorLevel_ = 10;
+};
+
+}  // namespace lqas

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The plans for two standards and two error levels, in an infinite
+// population or an area of known size, with the curve of the plan chosen.
+
+#include <optional>
+
+#include "requests/plan_calculation.h"
+#include "workbench/workbench_page.h"
+
+class QTableView;
+
+namespace lqas {
+
+class CriteriaFields;
+class OcPlotWidget;
+class ResultTableModel;
+
+class PlansPage : public WorkbenchPage {
+  Q_OBJECT
+
+ public:
+  explicit PlansPage(QWidget* parent = nullptr);
+
+  QString title() const override { return tr("Plans"); }
+  QStringList heading() const override;
+  const QAbstractItemModel& table() const override;
+  std::string csv() const override;
+  const OcPlotWidget* plot() const override { return plot_; }
+  void save(QSettings& settings) const override;
+  void restore(const QSettings& settings) override;
+
+  // The last accepted calculation, whose plans the table shows.
+  const std::optional<TPlanCalculation>& calculation() const { return calculation_; }
+
+  CriteriaFields* fields;
+  QTableView* view;
+
+ private:
+  void recalculate();
+  // Keeps the chosen plan chosen when it is still among the plans.
+  void showPlans(const std::optional<TSamplingPlan>& chosen);
+  std::optional<TSamplingPlan> selectedPlan() const;
+  void selectPlan(std::int32_t n, std::int32_t d);
+  void showSelectedCurve();
+
+  ResultTableModel* model_;
+  OcPlotWidget* plot_;
+  std::optional<TPlanCalculation> calculation_;
+};
+
+}  // namespace lqas

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A survey's areas read from CSV, each classified with the decision rule
+// for its sample size, and the overall coverage with its interval.
+
+#include <QByteArray>
+#include <optional>
+
+#include "requests/classification_calculation.h"
+#include "workbench/workbench_page.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableView;
+
+namespace lqas {
+
+class CriteriaFields;
+class ResultTableModel;
+
+class SurveyPage : public WorkbenchPage {
+  Q_OBJECT
+
+ public:
+  explicit SurveyPage(QWidget* parent = nullptr);
+
+  QString title() const override { return tr("Survey results"); }
+  QStringList heading() const override;
+  const QAbstractItemModel& table() const override;
+  std::string csv() const override;
+  bool takesTables() const override { return true; }
+  // Takes the text as the survey table only if it reads cleanly; else the
+  // faults are listed and the table shown stays.
+  void loadTable(const QByteArray& text, const QString& source) override;
+  void save(QSettings& settings) const override;
+  void restore(const QSettings& settings) override;
+
+  const std::optional<TClassification>& classification() const { return classification_; }
+  const QString& source() const { return source_; }
+
+  CriteriaFields* fields;
+  QPushButton* openButton;
+  QTableView* view;
+  QLabel* overall;
+  QListWidget* faults;
+
+ signals:
+  void openRequested();
+
+ private:
+  void recalculate();
+  void listFault(const TSurveyTableError& error, const QString& source);
+  void showAreas();
+
+  ResultTableModel* model_;
+  QLabel* sourceLabel_;
+  QByteArray table_;  // the last text that read cleanly
+  QString source_;
+  std::optional<TClassification> classification_;
+};
+
+}  // namespace lqas

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include "calc/finite_plan_search.h"
+#include "calc/hypergeometric_risks.h"
+#include "input/standard_number.h"
+#include "requests/plan_calculation.h"
+
+namespace lqas {
+namespace {
+
+using boost::multiprecision::cpp_int;
+
+struct CountRow {
+  const char* name;
+  const char* standard;
+  std::int64_t population;
+  std::int64_t positives;
+};
+
+class Positives : public testing::TestWithParam<CountRow> {};
+
+TEST_P(Positives, AreTheCeilingOfTheExactDecimalShare) {
+  EXPECT_EQ(PositivesAtStandard(GetParam().standard, GetParam().population), GetParam().positives);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Positives,
+    testing::Values(CountRow{"decimal_text_not_its_single", "6.3", 1000, 63},
+                    CountRow{"a_fraction_rounds_up", "6.31", 1000, 64},
+                    CountRow{"whole_standard", "30", 80, 24}, CountRow{"zero", "0", 300, 0},
+                    CountRow{"negative_zero", "-0", 300, 0},
+                    CountRow{"exponent_and_leading_spaces", "  6.3e0", 1000, 63},
+                    CountRow{"exponent_moves_the_point", "0.063E2", 1000, 63},
+                    CountRow{"tiny_but_positive_is_one", "1e-30", 1000, 1},
+                    CountRow{"power_of_ten_rule_reads_zero", "1e-5200", 1000, 0},
+                    CountRow{"digits_far_beyond_the_kept_ones_still_count",
+                             "6.3000000000000000000000000000000000000000000000000000000000000000001", 1000,
+                             64},
+                    CountRow{"largest_population", "99", 10'000'000, 9'900'000},
+                    CountRow{"point_only_forms", "6.", 100, 6}),
+    [](const testing::TestParamInfo<CountRow>& info) { return info.param.name; });
+
+TEST(PositivesAtStandard, ReadsLongTextsToTheirLastDigit) {
+  EXPECT_EQ(PositivesAtStandard(std::string(1'000'000, '0') + "6.3", 1000), 63);
+  EXPECT_EQ(PositivesAtStandard("6.3" + std::string(5000, '0') + "1", 1000), 64);
+  // Beyond the power-of-ten rule the text reads as 0, as in the window.
+  EXPECT_EQ(PositivesAtStandard("6.3" + std::string(1'000'000, '0') + "1", 1000), 0);
+}
+
+struct PercentRow {
+  const char* name;
+  int numerator, denominator;
+  std::int64_t percent;
+};
+
+class ExactPercents : public testing::TestWithParam<PercentRow> {};
+
+TEST_P(ExactPercents, RoundHalvesToEven) {
+  EXPECT_EQ(ExactPercent(GetParam().numerator, GetParam().denominator), GetParam().percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ExactPercents,
+                         testing::Values(PercentRow{"half_percent_goes_to_zero", 1, 200, 0},
+                                         PercentRow{"one_and_a_half_goes_to_two", 3, 200, 2},
+                                         PercentRow{"two_and_a_half_goes_to_two", 5, 200, 2},
+                                         PercentRow{"just_above_a_half_goes_up", 501, 100000, 1},
+                                         PercentRow{"ninety_nine_and_a_half_goes_to_a_hundred", 199, 200,
+                                                    100},
+                                         PercentRow{"one_twelfth", 1, 12, 8}, PercentRow{"all", 7, 7, 100}),
+                         [](const testing::TestParamInfo<PercentRow>& info) { return info.param.name; });
+
+// Worked by hand: 10 cases, 3 positive, 5 drawn. C(10, 5) = 252 ways, of
+// which C(7, 5) = 21 find none and C(3, 1) C(7, 4) = 105 find one.
+TEST(Hypergeometric, MatchesTheHandCountForTenCasesThreePositiveFiveDrawn) {
+  const THypergeometric h{10, 3, 5};
+  const TExactTails none = ExactHypergeometricTails(h, 0);
+  EXPECT_EQ(none.AtMost, 21);
+  EXPECT_EQ(none.Total, 252);
+  const TExactTails upToOne = ExactHypergeometricTails(h, 1);
+  EXPECT_EQ(upToOne.AtMost, 126);
+  EXPECT_EQ(upToOne.Above, 126);
+  const TApproximateTails tails = ApproximateHypergeometricTails(h);
+  EXPECT_DOUBLE_EQ(tails.AtMost[0], 21.0 / 252);
+  EXPECT_DOUBLE_EQ(tails.AtMost[1], 0.5);
+  EXPECT_DOUBLE_EQ(tails.Above[1], 0.5);
+  EXPECT_EQ(tails.AtMost[3], 1.0);
+  EXPECT_EQ(tails.Above[3], 0.0);
+}
+
+TEST(Hypergeometric, ApproximateTailsAgreeWithTheExactFractions) {
+  for (const THypergeometric h :
+       {THypergeometric{50, 0, 20}, THypergeometric{50, 50, 20}, THypergeometric{50, 45, 30},
+        THypergeometric{1000, 63, 99}, THypergeometric{1'000'000, 990'000, 99}}) {
+    const TApproximateTails tails = ApproximateHypergeometricTails(h);
+    for (std::int32_t d = 0; d <= h.SampleSize; ++d) {
+      const TExactTails exact = ExactHypergeometricTails(h, d);
+      const double atMost =
+          static_cast<double>(cpp_int(exact.AtMost * (cpp_int(1) << 80) / exact.Total)) / 0x1p80;
+      EXPECT_NEAR(tails.AtMost[d], atMost, 1e-14) << h.Population << "," << h.Positives << "," << d;
+      EXPECT_NEAR(tails.Above[d], 1 - atMost, 1e-14) << h.Population << "," << h.Positives << "," << d;
+    }
+  }
+}
+
+TEST(WholePercent, AsksForTheExactPercentOnlyNearAHalf) {
+  EXPECT_EQ(WholePercent(0.025, [] { return 42; }), 42);
+  EXPECT_EQ(WholePercent(0.02500000000001, [] { return 42; }), 42);
+  EXPECT_EQ(WholePercent(0.0251, [] { return 42; }), 3);
+  EXPECT_EQ(WholePercent(0.0249, [] { return 42; }), 2);
+  EXPECT_EQ(WholePercent(0.0, [] { return 42; }), 0);
+  EXPECT_EQ(WholePercent(1.0, [] { return 42; }), 100);
+}
+
+// The reference: every plan's risks as exact fractions, rounded exactly.
+TSamplingPlans LiteralFinitePlans(const TPlanCriteria& criteria, const TFinitePopulation& population) {
+  TSamplingPlans plans;
+  for (std::int32_t n = kMinSampleSize; n <= std::min<std::int64_t>(kMaxSampleSize, population.Size); ++n)
+    for (std::int32_t d = 0; d <= n; ++d) {
+      const TExactTails lower = ExactHypergeometricTails({population.Size, population.LowerPositives, n}, d);
+      const TExactTails upper = ExactHypergeometricTails({population.Size, population.UpperPositives, n}, d);
+      const std::int64_t lowerPercent = ExactPercent(lower.Above, lower.Total);
+      const std::int64_t upperPercent = ExactPercent(upper.AtMost, upper.Total);
+      if (lowerPercent <= criteria.LowerErrorLimit && upperPercent <= criteria.UpperErrorLimit)
+        plans.push_back({n, d, upperPercent, lowerPercent});
+    }
+  return plans;
+}
+
+struct SearchRow {
+  const char* name;
+  const char* lower;
+  const char* upper;
+  std::int64_t population;
+  std::int32_t upperError, lowerError;
+};
+
+class FiniteSearch : public testing::TestWithParam<SearchRow> {};
+
+TEST_P(FiniteSearch, ListsThePlansTheExactFractionsAccept) {
+  const SearchRow& row = GetParam();
+  const TPlanCriteria criteria{.LowerStandard = ReadStandardNumber(row.lower).Value,
+                               .UpperStandard = ReadStandardNumber(row.upper).Value,
+                               .UpperErrorLimit = row.upperError,
+                               .LowerErrorLimit = row.lowerError};
+  const TFinitePopulation population{.Size = row.population,
+                                     .LowerPositives = PositivesAtStandard(row.lower, row.population),
+                                     .UpperPositives = PositivesAtStandard(row.upper, row.population)};
+  EXPECT_EQ(FindFinitePopulationPlans(criteria, population), LiteralFinitePlans(criteria, population));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FiniteSearch,
+                         testing::Values(SearchRow{"school_of_80", "30", "80", 80, 10, 10},
+                                         SearchRow{"camp_segment_of_300", "6.3", "30", 300, 10, 3},
+                                         SearchRow{"area_smaller_than_the_largest_sample", "20", "70", 40, 20,
+                                                   20},
+                                         SearchRow{"area_below_the_smallest_sample", "20", "70", 9, 20, 20},
+                                         SearchRow{"largest_case_in_a_small_area", "0", "99", 120, 20, 20},
+                                         SearchRow{"equal_standards", "50", "50", 200, 20, 20}),
+                         [](const testing::TestParamInfo<SearchRow>& info) { return info.param.name; });
+
+TEST(FiniteSearch, GivesFewerOrEqualRisksThanTheBinomialForASmallArea) {
+  const TPlanCalculationResult finite = CalculatePlans(
+      {.LowerStandard = "30", .UpperStandard = "80", .UpperErrorLevel = 10, .LowerErrorLevel = 10}, 80);
+  const TPlanCalculationResult binomial = CalculatePlans(
+      {.LowerStandard = "30", .UpperStandard = "80", .UpperErrorLevel = 10, .LowerErrorLevel = 10});
+  const auto& plans = std::get<TPlanCalculation>(finite).Plans;
+  ASSERT_FALSE(plans.empty());
+  // Sampling without replacement narrows the spread, so the smallest
+  // acceptable sample is no larger than the binomial one.
+  EXPECT_LE(plans.front().SampleSize, std::get<TPlanCalculation>(binomial).Plans.front().SampleSize);
+}
+
+TEST(FiniteReport, NamesThePopulationAfterTheStandards) {
+  const auto result = CalculatePlans(
+      {.LowerStandard = "30", .UpperStandard = "80", .UpperErrorLevel = 10, .LowerErrorLevel = 10}, 80);
+  const std::string& report = std::get<TPlanCalculation>(result).Report;
+  EXPECT_NE(
+      report.find("    Upper standard : 80%\r\n    Population size : 80\r\n    Upper error <= : 10%\r\n"),
+      std::string::npos)
+      << report;
+}
+
+}  // namespace
+}  // namespace lqas

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "calc/area_classification.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "requests/classification_calculation.h"
+
+namespace lqas {
+namespace {
+
+// Two areas of 19 with 15 and 9 positives: p = (15/19 + 9/19) / 2 = 12/19;
+// variance ¼ (15·4/19² + 9·10/19²) / 18 = 150 / (4 · 361 · 18).
+TEST(OverallCoverage, IsTheEquallyWeightedMeanWithItsInterval) {
+  const TOverallCoverage overall = OverallCoverage({{19, 15}, {19, 9}});
+  EXPECT_FALSE(overall.PopulationWeighted);
+  EXPECT_DOUBLE_EQ(overall.Coverage, 12.0 / 19);
+  const double half = 1.96 * std::sqrt(150.0 / (4 * 361 * 18));
+  EXPECT_DOUBLE_EQ(*overall.Low, 12.0 / 19 - half);
+  EXPECT_DOUBLE_EQ(*overall.High, 12.0 / 19 + half);
+}
+
+// Weights 1000/1300 and 300/1300, each variance term shrunk by 1 − n/N.
+TEST(OverallCoverage, WeighsByPopulationWithTheFinitePopulationFactor) {
+  const TOverallCoverage overall = OverallCoverage({{19, 15, 1000}, {19, 9, 300}});
+  EXPECT_TRUE(overall.PopulationWeighted);
+  const double w1 = 1000.0 / 1300, w2 = 300.0 / 1300, p1 = 15.0 / 19, p2 = 9.0 / 19;
+  EXPECT_DOUBLE_EQ(overall.Coverage, w1 * p1 + w2 * p2);
+  const double variance =
+      w1 * w1 * (1 - 19.0 / 1000) * p1 * (1 - p1) / 18 + w2 * w2 * (1 - 19.0 / 300) * p2 * (1 - p2) / 18;
+  EXPECT_NEAR(*overall.High - overall.Coverage, 1.96 * std::sqrt(variance), 1e-15);
+}
+
+TEST(OverallCoverage, LeavesTheIntervalUndefinedWhenAnAreaHasOneCase) {
+  const TOverallCoverage overall = OverallCoverage({{19, 15}, {1, 1}});
+  EXPECT_FALSE(overall.Low.has_value());
+  EXPECT_FALSE(overall.High.has_value());
+}
+
+TEST(OverallCoverage, ClampsTheIntervalToZeroAndOne) {
+  const TOverallCoverage overall = OverallCoverage({{10, 10}, {10, 9}});
+  EXPECT_EQ(*overall.High, 1.0);
+}
+
+TEST(ClassifySurvey, UsesTheRuleTableForEachAreasSampleSize) {
+  const auto result = ClassifySurvey({.Standards = {.LowerStandard = "50", .UpperStandard = "80"},
+                                      .Table = "area,n,positives\nNorth,19,13\nSouth,19,12\n"});
+  const auto& areas = std::get<TClassification>(result).Areas;
+  ASSERT_EQ(areas.size(), 2u);
+  // n = 19 at 50 % / 80 %: d = 12, so 13 positives are above and 12 below.
+  EXPECT_EQ(areas[0].Class.Rule.DecisionRule, 12);
+  EXPECT_TRUE(areas[0].Class.Above);
+  EXPECT_FALSE(areas[1].Class.Above);
+}
+
+TEST(ClassifySurvey, RejectsStandardsWithTheWindowsMessagesBeforeReadingTheTable) {
+  const auto result =
+      ClassifySurvey({.Standards = {.LowerStandard = "80", .UpperStandard = "50"}, .Table = ""});
+  ASSERT_TRUE(std::holds_alternative<TInputRejection>(result));
+  EXPECT_EQ(std::get<TInputRejection>(result).Message, "Upper level may not be less than lower level.");
+}
+
+}  // namespace
+}  // namespace lqas

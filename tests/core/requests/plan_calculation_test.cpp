@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#include "requests/plan_calculation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/plan_search.h"
+#include "report/plan_report.h"
+
+namespace lqas {
+namespace {
+
+TEST(CalculatePlans, ReturnsThePlansAndTheirReportForAcceptedInputs) {
+  const TPlanCalculationResult result = CalculatePlans(
+      {.LowerStandard = "6.3", .UpperStandard = "30", .UpperErrorLevel = 10, .LowerErrorLevel = 3});
+  ASSERT_TRUE(std::holds_alternative<TPlanCalculation>(result));
+  const auto& calculation = std::get<TPlanCalculation>(result);
+  EXPECT_EQ(calculation.Criteria.LowerText, "6.3");
+  EXPECT_EQ(calculation.Criteria.UpperErrorLimit, 10);
+  EXPECT_EQ(calculation.Criteria.LowerErrorLimit, 3);
+  EXPECT_EQ(calculation.Plans, FindSamplingPlans(calculation.Criteria));
+  EXPECT_EQ(calculation.Report, FormatPlanReport(calculation.Criteria, calculation.Plans));
+}
+
+TEST(CalculatePlans, RunsTheAcceptedHookOnceBeforeTheNinetyProgressCalls) {
+  std::string calls;
+  CalculatePlans({.LowerStandard = "40", .UpperStandard = "40"},
+                 {.OnAccepted = [&] { calls += 'a'; }, .OnProgress = [&] { calls += 'p'; }});
+  EXPECT_EQ(calls, "a" + std::string(90, 'p'));
+}
+
+struct RefusedRow {
+  const char* name;
+  const char* lower;
+  const char* upper;
+  TPlanCalculationResult expected;
+};
+
+void PrintTo(const RefusedRow& row, std::ostream* os) { *os << row.name; }
+
+class RefusedInputs : public testing::TestWithParam<RefusedRow> {};
+
+TEST_P(RefusedInputs, ComeBackAsTheReadersAnswerWithNoHookRun) {
+  const RefusedRow& row = GetParam();
+  bool hooked = false;
+  const TPlanCalculationResult result =
+      CalculatePlans({.LowerStandard = row.lower, .UpperStandard = row.upper},
+                     {.OnAccepted = [&] { hooked = true; }, .OnProgress = [&] { hooked = true; }});
+  EXPECT_EQ(result.index(), row.expected.index());
+  if (const auto* rejection = std::get_if<TInputRejection>(&result)) {
+    EXPECT_EQ(*rejection, std::get<TInputRejection>(row.expected));
+  }
+  EXPECT_FALSE(hooked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedInputs,
+                         testing::Values(RefusedRow{"upper_below_lower", "60", "50",
+                                                    TInputRejection{
+                                                        "Upper level may not be less than lower level.",
+                                                        TInputField::UpperStandard}},
+                                         RefusedRow{"overflow", "1e39", "50", TInputOverflow{}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lqas
