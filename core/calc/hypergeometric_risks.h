@@ -15,8 +15,6 @@
 
 namespace lqas {
 
-inline constexpr std::int64_t kMaxPopulationSize = 10'000'000;
-
 struct THypergeometric {
   std::int64_t Population = 0;  // N
   std::int64_t Positives = 0;   // K, 0 … N

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "calc/domain_limits.h"
+
 namespace lqas {
 
 // One accepted plan: sample n cases, classify the lot as above the standard
@@ -18,8 +20,5 @@ struct TSamplingPlan {
 };
 
 using TSamplingPlans = std::vector<TSamplingPlan>;
-
-inline constexpr std::int32_t kMinSampleSize = 10;
-inline constexpr std::int32_t kMaxSampleSize = 99;
 
 }  // namespace lqas

@@ -5,11 +5,9 @@
 #include <optional>
 #include <string_view>
 
-namespace lqas {
+#include "calc/domain_limits.h"
 
-inline constexpr std::int32_t kMinErrorLevel = 1;
-inline constexpr std::int32_t kMaxErrorLevel = 20;
-inline constexpr std::int32_t kDefaultErrorLevel = 10;
+namespace lqas {
 
 // The value an error-level spin field holds: the whole number written in it
 // (leading spaces and a sign allowed), or its minimum of 1 when the text is
