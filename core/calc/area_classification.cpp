@@ -6,7 +6,17 @@
 
 namespace lqas {
 
-TAreaClass AreaClassifier::Classify(const TAreaSample& area) {
+std::string_view AreaClassName(TAreaClass areaClass) {
+  switch (areaClass) {
+    case TAreaClass::Below:
+      return "below";
+    case TAreaClass::Above:
+      return "above";
+  }
+  return {};
+}
+
+TAreaDecision AreaClassifier::Classify(const TAreaSample& area) {
   const std::pair key{area.SampleSize, area.PopulationSize.value_or(0)};
   auto found = rules_.find(key);
   if (found == rules_.end()) {
@@ -19,7 +29,7 @@ TAreaClass AreaClassifier::Classify(const TAreaSample& area) {
                                                 standards_.UpperErrorLevel, standards_.LowerErrorLevel);
     found = rules_.emplace(key, rule).first;
   }
-  return {found->second, area.Positives > found->second.DecisionRule};
+  return {found->second, area.Positives > found->second.DecisionRule ? TAreaClass::Above : TAreaClass::Below};
 }
 
 TOverallCoverage OverallCoverage(const std::vector<TAreaSample>& areas) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,9 +22,17 @@ struct TAreaSample {
   std::optional<std::int64_t> PopulationSize{};  // N ≥ n, when known
 };
 
-struct TAreaClass {
-  TRuleChoice Rule;    // the decision-rule table's rule for the area's n
-  bool Above = false;  // more than d positives found
+// The class an area falls in. A classification with more classes (low,
+// moderate, high) adds its names here, so every switch over it is checked.
+enum class TAreaClass { Below, Above };
+
+// The stable name of a class: "below", "above", as the reports write it
+// and translations key on it.
+std::string_view AreaClassName(TAreaClass areaClass);
+
+struct TAreaDecision {
+  TRuleChoice Rule;                      // the decision-rule table's rule for the area's n
+  TAreaClass Class = TAreaClass::Below;  // Above when more than d positives were found
 };
 
 // Positives in an area of N at a standard, worked out from its text.
@@ -31,7 +40,7 @@ using TPositivesAt = std::function<std::int64_t(std::int64_t populationSize)>;
 
 struct TClassificationStandards {
   float Lower = 0, Upper = 0;  // Single values, for areas of unknown size
-  TPositivesAt LowerPositivesAt, UpperPositivesAt;
+  TPositivesAt LowerPositivesAt{}, UpperPositivesAt{};
   std::int32_t UpperErrorLevel = 10, LowerErrorLevel = 10;
 };
 
@@ -40,7 +49,7 @@ class AreaClassifier {
  public:
   explicit AreaClassifier(TClassificationStandards standards) : standards_(std::move(standards)) {}
 
-  TAreaClass Classify(const TAreaSample& area);
+  TAreaDecision Classify(const TAreaSample& area);
 
  private:
   TClassificationStandards standards_;

@@ -27,8 +27,9 @@ std::string CsvField(const std::string& text) {
 }
 
 std::size_t CountAbove(const std::vector<TClassificationRow>& rows) {
-  return static_cast<std::size_t>(
-      std::count_if(rows.begin(), rows.end(), [](const TClassificationRow& r) { return r.Class.Above; }));
+  return static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(), [](const TClassificationRow& r) {
+    return r.Decision.Class == TAreaClass::Above;
+  }));
 }
 
 std::string Padded(const std::string& text, std::size_t width) {
@@ -50,11 +51,11 @@ std::string FormatClassificationTable(const std::vector<TClassificationRow>& row
     out.append(row.Area).append(nameWidth - row.Area.size(), ' ');
     out.append(Padded(std::to_string(row.SampleSize), 6)).append(Padded(std::to_string(row.Positives), 5));
     out.append(Padded(row.PopulationSize ? std::to_string(*row.PopulationSize) : "-", 12));
-    out.append(Padded(std::to_string(row.Class.Rule.DecisionRule), 5));
-    out.append(Padded(std::to_string(row.Class.Rule.DecisionRule + 1), 5));
-    out.append(Padded(std::to_string(row.Class.Rule.UpperRisk) + "%", 7));
-    out.append(Padded(std::to_string(row.Class.Rule.LowerRisk) + "%", 7));
-    out.append(row.Class.Rule.Within ? "  " : " *").append(row.Class.Above ? "above" : "below").append("\n");
+    out.append(Padded(std::to_string(row.Decision.Rule.DecisionRule), 5));
+    out.append(Padded(std::to_string(row.Decision.Rule.DecisionRule + 1), 5));
+    out.append(Padded(std::to_string(row.Decision.Rule.UpperRisk) + "%", 7));
+    out.append(Padded(std::to_string(row.Decision.Rule.LowerRisk) + "%", 7));
+    out.append(row.Decision.Rule.Within ? "  " : " *").append(AreaClassName(row.Decision.Class)).append("\n");
   }
   out.append("\n").append(FormatOverallSummary(rows, overall));
   return out;
@@ -85,12 +86,12 @@ std::string FormatClassificationCsv(const std::vector<TClassificationRow>& rows)
     out.append(CsvField(row.Area)).append(",").append(std::to_string(row.SampleSize)).append(",");
     out.append(std::to_string(row.Positives)).append(",");
     if (row.PopulationSize) out.append(std::to_string(*row.PopulationSize));
-    out.append(",").append(std::to_string(row.Class.Rule.DecisionRule)).append(",");
-    out.append(std::to_string(row.Class.Rule.DecisionRule + 1)).append(",");
-    out.append(std::to_string(row.Class.Rule.UpperRisk))
+    out.append(",").append(std::to_string(row.Decision.Rule.DecisionRule)).append(",");
+    out.append(std::to_string(row.Decision.Rule.DecisionRule + 1)).append(",");
+    out.append(std::to_string(row.Decision.Rule.UpperRisk))
         .append(",")
-        .append(std::to_string(row.Class.Rule.LowerRisk));
-    out.append(",").append(row.Class.Above ? "above" : "below").append("\n");
+        .append(std::to_string(row.Decision.Rule.LowerRisk));
+    out.append(",").append(AreaClassName(row.Decision.Class)).append("\n");
   }
   return out;
 }

@@ -15,7 +15,7 @@ struct TClassificationRow {
   std::string Area;
   std::int64_t SampleSize = 0, Positives = 0;
   std::optional<std::int64_t> PopulationSize{};
-  TAreaClass Class;
+  TAreaDecision Decision;
 };
 
 std::string FormatClassificationTable(const std::vector<TClassificationRow>& rows,

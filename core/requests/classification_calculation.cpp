@@ -33,8 +33,8 @@ TClassificationResult ClassifySurvey(const TClassificationRequest& request) {
         .SampleSize = static_cast<std::int32_t>(area.SampleSize),
         .Positives = area.Positives,
         .PopulationSize = area.PopulationSize ? area.PopulationSize : request.DefaultPopulation};
-    const TAreaClass areaClass = classifier.Classify(sample);
-    classification.Areas.push_back({std::move(area), sample.PopulationSize, areaClass});
+    const TAreaDecision decision = classifier.Classify(sample);
+    classification.Areas.push_back({std::move(area), sample.PopulationSize, decision});
     samples.push_back(sample);
   }
   classification.Overall = OverallCoverage(samples);
@@ -45,7 +45,7 @@ std::vector<TClassificationRow> ClassificationRows(const TClassification& classi
   std::vector<TClassificationRow> rows;
   rows.reserve(classification.Areas.size());
   for (const TClassifiedArea& a : classification.Areas)
-    rows.push_back({a.Area.Name, a.Area.SampleSize, a.Area.Positives, a.PopulationSize, a.Class});
+    rows.push_back({a.Area.Name, a.Area.SampleSize, a.Area.Positives, a.PopulationSize, a.Decision});
   return rows;
 }
 

@@ -26,7 +26,7 @@ struct TClassificationRequest {
 struct TClassifiedArea {
   TSurveyArea Area;
   std::optional<std::int64_t> PopulationSize{};  // the row's, else the default
-  TAreaClass Class;
+  TAreaDecision Decision;
 };
 
 struct TClassification {

@@ -27,12 +27,26 @@ namespace {
 const QColor kAboveColour(46, 160, 67, 90);
 const QColor kBelowColour(215, 58, 73, 90);
 
+QString ClassText(TAreaClass areaClass) {
+  switch (areaClass) {
+    case TAreaClass::Below:
+      return QObject::tr("below");
+    case TAreaClass::Above:
+      return QObject::tr("above");
+  }
+  return {};
+}
+
+QColor ClassColour(TAreaClass areaClass) {
+  return areaClass == TAreaClass::Above ? kAboveColour : kBelowColour;
+}
+
 // The class comes early, so that a narrow window still shows it.
 enum TAreaColumn { kName, kN, kPositives, kClass, kD, kR, kUpperRisk, kLowerRisk, kPopulation, kLine };
 
 // A number column's value; unknown populations sort first.
 std::int64_t AreaNumber(const TClassifiedArea& area, int column) {
-  const TRuleChoice& rule = area.Class.Rule;
+  const TRuleChoice& rule = area.Decision.Rule;
   switch (column) {
     case kN:
       return area.Area.SampleSize;
@@ -49,7 +63,7 @@ std::int64_t AreaNumber(const TClassifiedArea& area, int column) {
     case kLowerRisk:
       return rule.LowerRisk;
     case kClass:
-      return area.Class.Above ? 1 : 0;
+      return static_cast<std::int64_t>(area.Decision.Class);
     default:
       return area.Area.Line;
   }
@@ -61,7 +75,7 @@ QVariant AreaSortKey(const TClassifiedArea& area, int column) {
 }
 
 TTableCell AreaCell(const TClassifiedArea& area, int column, const QLocale& locale) {
-  const bool outside = !area.Class.Rule.Within;
+  const bool outside = !area.Decision.Rule.Within;
   switch (column) {
     case kName:
       return {.Text = QString::fromStdString(area.Area.Name)};
@@ -69,11 +83,10 @@ TTableCell AreaCell(const TClassifiedArea& area, int column, const QLocale& loca
       if (!area.PopulationSize) return {.Text = QObject::tr("unknown")};
       break;
     case kClass:
-      return {.Text = (area.Class.Above ? QObject::tr("above") : QObject::tr("below")) +
-                      (outside ? QStringLiteral(" *") : QString()),
+      return {.Text = ClassText(area.Decision.Class) + (outside ? QStringLiteral(" *") : QString()),
               .ToolTip =
                   outside ? QObject::tr("The rule's risks are not both within the error levels") : QString(),
-              .Background = area.Class.Above ? kAboveColour : kBelowColour};
+              .Background = ClassColour(area.Decision.Class)};
     default:
       break;
   }
@@ -91,7 +104,8 @@ QString Capitalised(QString text) {
 QString OverallText(const TClassification& classification) {
   const std::size_t areas = classification.Areas.size();
   std::size_t above = 0;
-  for (const TClassifiedArea& area : classification.Areas) above += area.Class.Above ? 1 : 0;
+  for (const TClassifiedArea& area : classification.Areas)
+    above += area.Decision.Class == TAreaClass::Above ? 1 : 0;
   const TOverallCoverage& overall = classification.Overall;
   QString text = QObject::tr("%1 areas: %2 above, %3 below. Overall coverage %4")
                      .arg(areas)

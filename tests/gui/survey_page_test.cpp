@@ -71,15 +71,15 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
     for (int row = 0; row < table.rowCount(); ++row) {
       const TClassifiedArea& area = expected.Areas[row];
       const QString verdict =
-          QString(area.Class.Above ? "above" : "below") + (area.Class.Rule.Within ? "" : " *");
+          QString::fromLatin1(AreaClassName(area.Decision.Class)) + (area.Decision.Rule.Within ? "" : " *");
       const QStringList cells = {QString::fromStdString(area.Area.Name),
                                  QString::number(area.Area.SampleSize),
                                  QString::number(area.Area.Positives),
                                  verdict,
-                                 QString::number(area.Class.Rule.DecisionRule),
-                                 QString::number(area.Class.Rule.DecisionRule + 1),
-                                 QString::number(area.Class.Rule.UpperRisk),
-                                 QString::number(area.Class.Rule.LowerRisk),
+                                 QString::number(area.Decision.Rule.DecisionRule),
+                                 QString::number(area.Decision.Rule.DecisionRule + 1),
+                                 QString::number(area.Decision.Rule.UpperRisk),
+                                 QString::number(area.Decision.Rule.LowerRisk),
                                  area.PopulationSize ? LocaleWholeNumber(*area.PopulationSize) : "unknown",
                                  QString::number(area.Area.Line)};
       QCOMPARE(CellTexts(table)[row], cells);

@@ -49,9 +49,24 @@ TEST(ClassifySurvey, UsesTheRuleTableForEachAreasSampleSize) {
   const auto& areas = std::get<TClassification>(result).Areas;
   ASSERT_EQ(areas.size(), 2u);
   // n = 19 at 50 % / 80 %: d = 12, so 13 positives are above and 12 below.
-  EXPECT_EQ(areas[0].Class.Rule.DecisionRule, 12);
-  EXPECT_TRUE(areas[0].Class.Above);
-  EXPECT_FALSE(areas[1].Class.Above);
+  EXPECT_EQ(areas[0].Decision.Rule.DecisionRule, 12);
+  EXPECT_EQ(areas[0].Decision.Class, TAreaClass::Above);
+  EXPECT_EQ(areas[1].Decision.Class, TAreaClass::Below);
+}
+
+// The names are what the reports print and translations key on.
+TEST(AreaClassName, IsStableForEveryClass) {
+  EXPECT_EQ(AreaClassName(TAreaClass::Below), "below");
+  EXPECT_EQ(AreaClassName(TAreaClass::Above), "above");
+}
+
+// d is the most positives an area below may have: d itself is below, d + 1 above.
+TEST(AreaClassifier, PutsAnAreaWithDPositivesBelowAndOneMoreAbove) {
+  AreaClassifier classifier({.Lower = 50, .Upper = 80});
+  const TAreaDecision atRule = classifier.Classify({.SampleSize = 19, .Positives = 12});
+  EXPECT_EQ(atRule.Rule.DecisionRule, 12);
+  EXPECT_EQ(atRule.Class, TAreaClass::Below);
+  EXPECT_EQ(classifier.Classify({.SampleSize = 19, .Positives = 13}).Class, TAreaClass::Above);
 }
 
 TEST(ClassifySurvey, RejectsStandardsWithTheWindowsMessagesBeforeReadingTheTable) {
