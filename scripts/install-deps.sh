@@ -1,24 +1,71 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the project needs that are not there yet.
+#   scripts/install-deps.sh               what building and running the programs needs
+#   scripts/install-deps.sh --test        that, and what the tests, the other
+#                                         platforms and the screenshots need
+#   scripts/install-deps.sh --list [--test]  prints the packages of each set
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config clang-format
+usage() {
+  sed -n '4,7s/^# \{0,1\}//p' "$0"
+}
+
+test_set=no
+list=no
+for argument in "$@"; do
+  case "$argument" in
+    --test) test_set=yes ;;
+    --list) list=yes ;;
+    -h | --help)
+      usage
+      exit 0
+      ;;
+    *)
+      echo "install-deps.sh: unknown argument '$argument'" >&2
+      usage >&2
+      exit 2
+      ;;
+  esac
+done
+
+# Enough for "cmake --preset release && cmake --build --preset release":
+# that preset builds the tests and the benchmarks too, so GoogleTest and
+# Google Benchmark are here. The fonts are what the window draws with.
+run_packages=(
+  build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libboost-dev
   qt6-base-dev qt6-svg-dev libgl-dev
-  xvfb xauth x11-apps x11-utils xdotool imagemagick
   fonts-liberation fonts-dejavu-core
 )
+# The format check, the compiler cache, clang with its libFuzzer runtime for
+# the fuzz targets, and the X tools the screenshot scripts drive a real
+# window with.
+test_packages=(
+  clang-format ccache clang libclang-rt-14-dev
+  xvfb xauth x11-apps x11-utils xdotool imagemagick
+)
 # The other platforms, built here and run through emulators.
-packages+=(
+test_packages+=(
   g++-aarch64-linux-gnu qemu-user
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64
   emscripten nodejs node-acorn
 )
 # The web page's browser tests: Chromium, driven by puppeteer-core from npm
 # (npm comes with Node.js).
-packages+=(chromium)
+test_packages+=(chromium)
+
+if [ "$list" = yes ]; then
+  echo "run: ${run_packages[*]}"
+  if [ "$test_set" = yes ]; then
+    echo "test: ${test_packages[*]}"
+    echo "test (npm, web/tests/package-lock.json): puppeteer-core"
+  fi
+  exit 0
+fi
+
+packages=("${run_packages[@]}")
+[ "$test_set" = no ] || packages+=("${test_packages[@]}")
 
 missing=()
 for package in "${packages[@]}"; do
@@ -32,8 +79,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The versions package-lock.json pins; puppeteer-core downloads no browser.
-cd "$(dirname "$0")/../frontends/web/tests"
-if [ ! -d node_modules/puppeteer-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
-  npm ci --no-audit --no-fund --loglevel=error
+if [ "$test_set" = yes ]; then
+  # The versions package-lock.json pins; puppeteer-core downloads no browser.
+  cd "$(dirname "$0")/../frontends/web/tests"
+  if [ ! -d node_modules/puppeteer-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+    npm ci --no-audit --no-fund --loglevel=error
+  fi
 fi
