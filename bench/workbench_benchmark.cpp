@@ -15,7 +15,6 @@
 #include <string>
 
 #include "app/memory_tuning.h"
-#include "workbench/criteria_fields.h"
 #include "workbench/oc_page.h"
 #include "workbench/oc_plot_widget.h"
 #include "workbench/plans_page.h"
@@ -27,6 +26,14 @@
 namespace {
 
 lqas::WorkbenchWindow* window = nullptr;
+
+// The inputs have object names, as the pages' tests find them too.
+template <class Widget>
+Widget* Named(const QObject* parent, const char* name) {
+  Widget* widget = parent->findChild<Widget*>(QLatin1String(name));
+  if (!widget) qFatal("no %s named \"%s\"", Widget::staticMetaObject.className(), name);
+  return widget;
+}
 
 // Up and down in turn, so that every key changes the value and the inputs
 // stay at the largest case.
@@ -42,22 +49,25 @@ void KeystrokesToRepaintedResults(benchmark::State& state, QWidget* field) {
 }
 
 void PlansPage(benchmark::State& state) {
-  window->showPage(window->plansPage);
-  lqas::CriteriaFields* fields = window->plansPage->fields;
-  fields->setValues(QStringLiteral("0"), QStringLiteral("99"), 20, 20);
-  KeystrokesToRepaintedResults(state, fields->lowerError);
-  state.counters["plans"] = static_cast<double>(window->plansPage->calculation()->Plans.size());
+  lqas::PlansPage* page = window->plansPage();
+  window->showPage(page);
+  Named<QLineEdit>(page, "lower")->setText(QStringLiteral("0"));
+  Named<QLineEdit>(page, "upper")->setText(QStringLiteral("99"));
+  Named<QSpinBox>(page, "upperError")->setValue(20);
+  Named<QSpinBox>(page, "lowerError")->setValue(20);
+  KeystrokesToRepaintedResults(state, Named<QSpinBox>(page, "lowerError"));
+  state.counters["plans"] = static_cast<double>(page->calculation()->Plans.size());
 }
 
 void RulesPage(benchmark::State& state) {
-  window->showPage(window->rulesPage);
-  lqas::RulesPage* page = window->rulesPage;
-  page->firstSampleSize->setValue(10);
-  page->lastSampleSize->setValue(99);
-  page->firstTarget->setValue(5);
-  page->lastTarget->setValue(95);
-  page->targetStep->setValue(5);
-  KeystrokesToRepaintedResults(state, page->upperError);
+  lqas::RulesPage* page = window->rulesPage();
+  window->showPage(page);
+  Named<QSpinBox>(page, "firstSampleSize")->setValue(10);
+  Named<QSpinBox>(page, "lastSampleSize")->setValue(99);
+  Named<QDoubleSpinBox>(page, "firstTarget")->setValue(5);
+  Named<QDoubleSpinBox>(page, "lastTarget")->setValue(95);
+  Named<QDoubleSpinBox>(page, "targetStep")->setValue(5);
+  KeystrokesToRepaintedResults(state, Named<QSpinBox>(page, "upperError"));
   state.counters["cells"] = static_cast<double>(page->cells().size());
 }
 
@@ -66,16 +76,18 @@ void SurveyPage(benchmark::State& state) {
   for (int i = 0; i < 10'000; ++i)
     table += "Area " + std::to_string(i) + "," + std::to_string(10 + i % 90) + "," + std::to_string(i % 10) +
              "," + std::to_string(1000 + i) + "\n";
-  window->surveyPage->loadTable(QByteArray::fromStdString(table), QStringLiteral("benchmark"));
-  window->showPage(window->surveyPage);
-  KeystrokesToRepaintedResults(state, window->surveyPage->fields->lowerError);
-  state.counters["areas"] = static_cast<double>(window->surveyPage->classification()->Areas.size());
+  lqas::SurveyPage* page = window->surveyPage();
+  page->loadTable(QByteArray::fromStdString(table), QStringLiteral("benchmark"));
+  window->showPage(page);
+  KeystrokesToRepaintedResults(state, Named<QSpinBox>(page, "lowerError"));
+  state.counters["areas"] = static_cast<double>(page->classification()->Areas.size());
 }
 
 void CurveRepaint(benchmark::State& state) {
-  window->showPage(window->ocPage);
-  window->ocPage->plans[2].shown->setChecked(true);
-  auto* plot = const_cast<lqas::OcPlotWidget*>(window->ocPage->plot());
+  lqas::OcPage* page = window->ocPage();
+  window->showPage(page);
+  Named<QCheckBox>(page, "plan3/shown")->setChecked(true);
+  auto* plot = const_cast<lqas::OcPlotWidget*>(page->plot());
   for (auto _ : state) plot->repaint();
   state.counters["curves"] = static_cast<double>(plot->curves().size());
 }

@@ -3,7 +3,6 @@
 
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QSettings>
 #include <QSpinBox>
 
 #include "input/standard_number.h"
@@ -14,43 +13,44 @@ namespace lqas {
 
 CriteriaFields::CriteriaFields(const QString& populationLabel, QWidget* parent)
     : QGroupBox(tr("Standards"), parent),
-      lower(TextField(tr("Lower standard (%)"))),
-      upper(TextField(tr("Upper standard (%)"))),
-      upperError(ErrorLevelBox(tr("Upper error level"))),
-      lowerError(ErrorLevelBox(tr("Lower error level"))),
-      population(PopulationField(populationLabel)) {
+      lower_(TextField(tr("Lower standard (%)"))),
+      upper_(TextField(tr("Upper standard (%)"))),
+      upperError_(ErrorLevelBox(tr("Upper error level"))),
+      lowerError_(ErrorLevelBox(tr("Lower error level"))),
+      population_(PopulationField(populationLabel)) {
   form_ = new QFormLayout(this);
   QFormLayout* form = form_;
-  form->addRow(tr("&Lower standard (%):"), lower);
-  form->addRow(tr("&Upper standard (%):"), upper);
-  form->addRow(tr("Upper &error level:"), upperError);
-  form->addRow(tr("Lower e&rror level:"), lowerError);
-  form->addRow(populationLabel + QStringLiteral(":"), population);
+  form->addRow(tr("&Lower standard (%):"), lower_);
+  form->addRow(tr("&Upper standard (%):"), upper_);
+  form->addRow(tr("Upper &error level:"), upperError_);
+  form->addRow(tr("Lower e&rror level:"), lowerError_);
+  form->addRow(populationLabel + QStringLiteral(":"), population_);
   setValues(QStringLiteral("50"), QStringLiteral("80"), 10, 10);
-  for (QLineEdit* field : {lower, upper, population})
+  for (QLineEdit* field : {lower_, upper_, population_})
     connect(field, &QLineEdit::textChanged, this, &CriteriaFields::changed);
-  for (QSpinBox* box : {upperError, lowerError})
+  for (QSpinBox* box : {upperError_, lowerError_})
     connect(box, &QSpinBox::valueChanged, this, &CriteriaFields::changed);
+  NameInputs(savedInputs());
 }
 
 TCriteriaInput CriteriaFields::input() const {
-  return {.Lower = CoreNumberText(lower->text()),
-          .Upper = CoreNumberText(upper->text()),
-          .UpperErrorLevel = upperError->value(),
-          .LowerErrorLevel = lowerError->value(),
-          .Population = ReadPopulationField(population->text())};
+  return {.Lower = CoreNumberText(lower_->text()),
+          .Upper = CoreNumberText(upper_->text()),
+          .UpperErrorLevel = upperError_->value(),
+          .LowerErrorLevel = lowerError_->value(),
+          .Population = ReadPopulationField(population_->text())};
 }
 
 bool CriteriaFields::standardsEmpty() const {
-  return lower->text().trimmed().isEmpty() && upper->text().trimmed().isEmpty();
+  return lower_->text().trimmed().isEmpty() && upper_->text().trimmed().isEmpty();
 }
 
-QString CriteriaFields::lowerText() const { return lower->text(); }
-QString CriteriaFields::upperText() const { return upper->text(); }
+QString CriteriaFields::lowerText() const { return lower_->text(); }
+QString CriteriaFields::upperText() const { return upper_->text(); }
 
 void CriteriaFields::markStandards(std::optional<TInputField> field, const QString& problem) {
-  MarkField(lower, field == TInputField::LowerStandard ? problem : QString());
-  MarkField(upper, field == TInputField::UpperStandard ? problem : QString());
+  MarkField(lower_, field == TInputField::LowerStandard ? problem : QString());
+  MarkField(upper_, field == TInputField::UpperStandard ? problem : QString());
 }
 
 QString CriteriaFields::markRefusal(TInputField field, const std::string& message) {
@@ -66,7 +66,7 @@ QString CriteriaFields::markOverflow(const std::string& message) {
   return markRefusal(lowerOverflows ? TInputField::LowerStandard : TInputField::UpperStandard, message);
 }
 
-void CriteriaFields::markPopulation(const QString& problem) { MarkField(population, problem); }
+void CriteriaFields::markPopulation(const QString& problem) { MarkField(population_, problem); }
 
 QString CriteriaFields::markPopulationReading(const TPopulationReading& reading) {
   const QString problem = reading.Valid ? QString() : PopulationProblem(1);
@@ -74,31 +74,27 @@ QString CriteriaFields::markPopulationReading(const TPopulationReading& reading)
   return problem;
 }
 
-void CriteriaFields::hidePopulation() { form_->setRowVisible(population, false); }
+void CriteriaFields::hidePopulation() { form_->setRowVisible(population_, false); }
 
 void CriteriaFields::setValues(const QString& lowerText, const QString& upperText, int upperLevel,
                                int lowerLevel, const QString& populationText) {
-  lower->setText(lowerText);
-  upper->setText(upperText);
-  upperError->setValue(upperLevel);
-  lowerError->setValue(lowerLevel);
-  population->setText(populationText);
+  lower_->setText(lowerText);
+  upper_->setText(upperText);
+  upperError_->setValue(upperLevel);
+  lowerError_->setValue(lowerLevel);
+  population_->setText(populationText);
 }
 
-void CriteriaFields::save(QSettings& settings) const {
-  settings.setValue(QStringLiteral("lower"), lower->text());
-  settings.setValue(QStringLiteral("upper"), upper->text());
-  settings.setValue(QStringLiteral("upperError"), upperError->value());
-  settings.setValue(QStringLiteral("lowerError"), lowerError->value());
-  settings.setValue(QStringLiteral("population"), population->text());
-}
+int CriteriaFields::upperErrorLevel() const { return upperError_->value(); }
+int CriteriaFields::lowerErrorLevel() const { return lowerError_->value(); }
+QString CriteriaFields::populationText() const { return population_->text(); }
 
-void CriteriaFields::restore(const QSettings& settings) {
-  setValues(settings.value(QStringLiteral("lower"), lower->text()).toString(),
-            settings.value(QStringLiteral("upper"), upper->text()).toString(),
-            settings.value(QStringLiteral("upperError"), upperError->value()).toInt(),
-            settings.value(QStringLiteral("lowerError"), lowerError->value()).toInt(),
-            settings.value(QStringLiteral("population"), population->text()).toString());
+TSavedInputs CriteriaFields::savedInputs() const {
+  return {{lower_, QStringLiteral("lower")},
+          {upper_, QStringLiteral("upper")},
+          {upperError_, QStringLiteral("upperError")},
+          {lowerError_, QStringLiteral("lowerError")},
+          {population_, QStringLiteral("population")}};
 }
 
 }  // namespace lqas

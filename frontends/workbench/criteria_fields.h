@@ -12,10 +12,10 @@
 
 #include "input/plan_criteria_reader.h"
 #include "workbench/locale_numbers.h"
+#include "workbench/saved_inputs.h"
 
 class QFormLayout;
 class QLineEdit;
-class QSettings;
 class QSpinBox;
 
 namespace lqas {
@@ -68,19 +68,22 @@ class CriteriaFields : public QGroupBox {
 
   void setValues(const QString& lower, const QString& upper, int upperError, int lowerError,
                  const QString& population = {});
-  void save(QSettings& settings) const;
-  void restore(const QSettings& settings);
-
-  QLineEdit* lower;
-  QLineEdit* upper;
-  QSpinBox* upperError;
-  QSpinBox* lowerError;
-  QLineEdit* population;
+  int upperErrorLevel() const;
+  int lowerErrorLevel() const;
+  QString populationText() const;
+  // The five fields under the keys "lower", "upper", "upperError",
+  // "lowerError" and "population", which are their object names too.
+  TSavedInputs savedInputs() const;
 
  signals:
   void changed();
 
  private:
+  QLineEdit* lower_;
+  QLineEdit* upper_;
+  QSpinBox* upperError_;
+  QSpinBox* lowerError_;
+  QLineEdit* population_;
   QFormLayout* form_;
   QString markRefusal(TInputField field, const std::string& message);
   QString markOverflow(const std::string& message);

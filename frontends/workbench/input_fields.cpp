@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/input_fields.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
-#include <QObject>
 #include <QSpinBox>
 
 #include "input/spin_value.h"
@@ -30,7 +30,7 @@ QLineEdit* TextField(const QString& accessibleName) {
 
 QLineEdit* PopulationField(const QString& accessibleName) {
   QLineEdit* field = TextField(accessibleName);
-  field->setPlaceholderText(QObject::tr("infinite"));
+  field->setPlaceholderText(QCoreApplication::translate("lqas::InputFields", "infinite"));
   return field;
 }
 

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -85,6 +84,7 @@ OcPage::OcPage(QWidget* parent)
   layout->addLayout(inputs);
   layout->addWidget(results, 1);
   connect(standards, &CriteriaFields::changed, this, &OcPage::recalculate);
+  NameInputs(savedInputs());
   recalculate();
 }
 
@@ -114,30 +114,16 @@ std::string OcPage::csv() const {
   return FormatOcCurvesCsv(headings, curves);
 }
 
-void OcPage::save(QSettings& settings) const {
-  standards->save(settings);
+TSavedInputs OcPage::savedInputs() const {
+  TSavedInputs inputs = standards->savedInputs();
   for (int i = 0; i < kPlans; ++i) {
     const QString key = QStringLiteral("plan%1/").arg(i + 1);
-    settings.setValue(key + QStringLiteral("shown"), plans[i].shown->isChecked());
-    settings.setValue(key + QStringLiteral("n"), plans[i].sampleSize->value());
-    settings.setValue(key + QStringLiteral("d"), plans[i].decisionRule->value());
-    settings.setValue(key + QStringLiteral("population"), plans[i].population->text());
+    inputs.push_back({plans[i].shown, key + QStringLiteral("shown")});
+    inputs.push_back({plans[i].sampleSize, key + QStringLiteral("n")});
+    inputs.push_back({plans[i].decisionRule, key + QStringLiteral("d")});
+    inputs.push_back({plans[i].population, key + QStringLiteral("population")});
   }
-}
-
-void OcPage::restore(const QSettings& settings) {
-  standards->restore(settings);
-  for (int i = 0; i < kPlans; ++i) {
-    const QString key = QStringLiteral("plan%1/").arg(i + 1);
-    plans[i].shown->setChecked(
-        settings.value(key + QStringLiteral("shown"), plans[i].shown->isChecked()).toBool());
-    plans[i].sampleSize->setValue(
-        settings.value(key + QStringLiteral("n"), plans[i].sampleSize->value()).toInt());
-    plans[i].decisionRule->setValue(
-        settings.value(key + QStringLiteral("d"), plans[i].decisionRule->value()).toInt());
-    plans[i].population->setText(
-        settings.value(key + QStringLiteral("population"), plans[i].population->text()).toString());
-  }
+  return inputs;
 }
 
 // The shown plans' requests, each field at fault marked; the first

@@ -36,21 +36,23 @@ class OcPage : public WorkbenchPage {
 
   explicit OcPage(QWidget* parent = nullptr);
 
+  QString id() const override { return QStringLiteral("curves"); }
   QString title() const override { return tr("Operating characteristic"); }
   QStringList heading() const override;
   const QAbstractItemModel& table() const override;
   std::string csv() const override;
   const OcPlotWidget* plot() const override { return plot_; }
-  void save(QSettings& settings) const override;
-  void restore(const QSettings& settings) override;
+  // The standards' keys, then "plan1/shown", "plan1/n", "plan1/d" and
+  // "plan1/population" for each plan; the object names are the same.
+  TSavedInputs savedInputs() const override;
 
   // The plans drawn, in the order of their rows.
   const std::vector<TOcCalculation>& calculations() const { return calculations_; }
 
+ private:
   CriteriaFields* standards;
   std::array<TOcPlanFields, kPlans> plans;
 
- private:
   void recalculate();
   QString readRequests(std::vector<TOcRequest>& requests, std::string& lower, std::string& upper);
   void showCurves();

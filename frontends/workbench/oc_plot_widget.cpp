@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/oc_plot_widget.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -56,11 +57,11 @@ void PaintAxes(QPainter& painter, const TOcPlotLayout& layout, const QPalette& p
     const double width = metrics.horizontalAdvance(label);
     painter.drawText(QPointF(layout.Left - width - 4, tick.Position + metrics.ascent() / 2 - 1), label);
   }
-  const QString xTitle = QObject::tr("True level (%)");
+  const QString xTitle = QCoreApplication::translate("lqas::OcPlotWidget", "True level (%)");
   painter.drawText(QPointF(layout.Left + (layout.Width - metrics.horizontalAdvance(xTitle)) / 2,
                            bottom + metrics.height() + metrics.ascent() + 4),
                    xTitle);
-  const QString yTitle = QObject::tr("P(classified above) (%)");
+  const QString yTitle = QCoreApplication::translate("lqas::OcPlotWidget", "P(classified above) (%)");
   painter.save();
   painter.translate(metrics.ascent(), layout.Top + (layout.Height + metrics.horizontalAdvance(yTitle)) / 2);
   painter.rotate(-90);
@@ -82,7 +83,8 @@ void PaintStandards(QPainter& painter, const TOcPlotLayout& layout, const TOcPlo
     painter.drawLine(QPointF(mark.Line.From.X, mark.Line.From.Y), QPointF(mark.Line.To.X, mark.Line.To.Y));
     const double standard = mark.AtLowerStandard ? *marks.LowerStandard : *marks.UpperStandard;
     const QString label =
-        (mark.AtLowerStandard ? QObject::tr("lower %1 %: ≤ %2 %") : QObject::tr("upper %1 %: ≥ %2 %"))
+        (mark.AtLowerStandard ? QCoreApplication::translate("lqas::OcPlotWidget", "lower %1 %: ≤ %2 %")
+                              : QCoreApplication::translate("lqas::OcPlotWidget", "upper %1 %: ≥ %2 %"))
             .arg(PercentLabel(standard), PercentLabel(mark.PAbovePercent));
     const double width = metrics.horizontalAdvance(label);
     // The lower mark sits low on the left half, the upper high on the

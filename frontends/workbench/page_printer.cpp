@@ -2,6 +2,7 @@
 #include "workbench/page_printer.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPageLayout>
@@ -75,7 +76,8 @@ void PrintPage(const WorkbenchPage& page, QPagedPaintDevice& device) {
 QString ExportPagePdf(const WorkbenchPage& page, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
-    return QObject::tr("Could not write %1.").arg(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("lqas::PagePrinter", "Could not write %1.")
+        .arg(QDir::toNativeSeparators(path));
   {
     QPdfWriter pdf(&file);
     pdf.setTitle(page.title());
@@ -84,7 +86,9 @@ QString ExportPagePdf(const WorkbenchPage& page, const QString& path) {
     pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     PrintPage(page, pdf);
   }
-  if (!file.commit()) return QObject::tr("Could not write %1.").arg(QDir::toNativeSeparators(path));
+  if (!file.commit())
+    return QCoreApplication::translate("lqas::PagePrinter", "Could not write %1.")
+        .arg(QDir::toNativeSeparators(path));
   return {};
 }
 

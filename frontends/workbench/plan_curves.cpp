@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/plan_curves.h"
 
+#include <QCoreApplication>
+
 #include "calc/operating_characteristic.h"
 #include "workbench/locale_numbers.h"
 
 namespace lqas {
 
 QString PlanLabel(std::int32_t n, std::int32_t d, std::optional<std::int64_t> populationSize) {
-  QString label = QObject::tr("n = %1, d = %2").arg(n).arg(d);
-  if (populationSize) label += QObject::tr(", N = %1").arg(LocaleWholeNumber(*populationSize));
+  QString label = QCoreApplication::translate("lqas::PlanCurves", "n = %1, d = %2").arg(n).arg(d);
+  if (populationSize)
+    label +=
+        QCoreApplication::translate("lqas::PlanCurves", ", N = %1").arg(LocaleWholeNumber(*populationSize));
   return label;
 }
 

@@ -2,8 +2,6 @@
 #include "workbench/plans_page.h"
 
 #include <QHBoxLayout>
-#include <QSettings>
-#include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
 #include <algorithm>
@@ -40,26 +38,27 @@ std::int64_t PlanColumn(const TSamplingPlan& plan, int column) {
 
 PlansPage::PlansPage(QWidget* parent)
     : WorkbenchPage(parent),
-      fields(new CriteriaFields(tr("Population size"))),
+      fields_(new CriteriaFields(tr("Population size"))),
       model_(new ResultTableModel(this)),
       plot_(new OcPlotWidget) {
-  view = MakeResultView(model_, tr("Plans"), true);
+  view_ = MakeResultView(model_, tr("Plans"), true);
+  view_->setObjectName(QStringLiteral("plans"));
   auto* results = new QSplitter(Qt::Vertical);
-  results->addWidget(view);
+  results->addWidget(view_);
   results->addWidget(plot_);
   results->setStretchFactor(1, 1);
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(fields, 0, Qt::AlignTop);
+  layout->addWidget(fields_, 0, Qt::AlignTop);
   layout->addWidget(results, 1);
-  connect(fields, &CriteriaFields::changed, this, &PlansPage::recalculate);
-  connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+  connect(fields_, &CriteriaFields::changed, this, &PlansPage::recalculate);
+  connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &PlansPage::showSelectedCurve);
   recalculate();
 }
 
 QStringList PlansPage::heading() const {
-  return {StandardsHeading(fields->lowerText(), fields->upperText()),
-          ErrorLevelsHeading(fields->upperError->value(), fields->lowerError->value()),
+  return {StandardsHeading(fields_->lowerText(), fields_->upperText()),
+          ErrorLevelsHeading(fields_->upperErrorLevel(), fields_->lowerErrorLevel()),
           PopulationHeading(calculation_ ? calculation_->PopulationSize : std::nullopt)};
 }
 
@@ -69,18 +68,16 @@ std::string PlansPage::csv() const {
   return calculation_ ? FormatPlanCsv(calculation_->Plans) : FormatPlanCsv({});
 }
 
-void PlansPage::save(QSettings& settings) const { fields->save(settings); }
-
-void PlansPage::restore(const QSettings& settings) { fields->restore(settings); }
+TSavedInputs PlansPage::savedInputs() const { return fields_->savedInputs(); }
 
 void PlansPage::recalculate() {
-  const TCriteriaInput input = fields->input();
-  if (const QString problem = fields->markPopulationReading(input.Population); !problem.isEmpty()) {
+  const TCriteriaInput input = fields_->input();
+  if (const QString problem = fields_->markPopulationReading(input.Population); !problem.isEmpty()) {
     setProblem(problem);
     return;
   }
   TPlanCalculationResult result = CalculatePlans(input.Fields(), input.Population.Size);
-  const QString problem = fields->markOutcome(result);
+  const QString problem = fields_->markOutcome(result);
   setProblem(problem);
   if (!problem.isEmpty()) return;
   // Read before the plans it indexes are replaced.
@@ -111,12 +108,12 @@ void PlansPage::showPlans(const std::optional<TSamplingPlan>& chosen) {
   model_->setTable({tr("n"), tr("d"), tr("r = d + 1"), tr("Upper risk (%)"), tr("Lower risk (%)")},
                    static_cast<int>(plans.size()), cell, key);
   if (chosen) selectPlan(chosen->SampleSize, chosen->DecisionRule);
-  if (!view->currentIndex().isValid() && model_->rowCount() > 0) view->selectRow(0);
+  if (!view_->currentIndex().isValid() && model_->rowCount() > 0) view_->selectRow(0);
   showSelectedCurve();
 }
 
 std::optional<TSamplingPlan> PlansPage::selectedPlan() const {
-  const QModelIndex current = view->currentIndex();
+  const QModelIndex current = view_->currentIndex();
   if (!calculation_ || !current.isValid()) return std::nullopt;
   const int row = model_->dataRow(current.row());
   if (row < 0 || row >= static_cast<int>(calculation_->Plans.size())) return std::nullopt;
@@ -127,7 +124,7 @@ void PlansPage::selectPlan(std::int32_t n, std::int32_t d) {
   const TSamplingPlans& plans = calculation_->Plans;
   for (std::size_t i = 0; i < plans.size(); ++i) {
     if (plans[i].SampleSize == n && plans[i].DecisionRule == d) {
-      view->selectRow(model_->shownRow(static_cast<int>(i)));
+      view_->selectRow(model_->shownRow(static_cast<int>(i)));
       return;
     }
   }

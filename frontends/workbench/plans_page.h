@@ -23,19 +23,16 @@ class PlansPage : public WorkbenchPage {
  public:
   explicit PlansPage(QWidget* parent = nullptr);
 
+  QString id() const override { return QStringLiteral("plans"); }
   QString title() const override { return tr("Plans"); }
   QStringList heading() const override;
   const QAbstractItemModel& table() const override;
   std::string csv() const override;
   const OcPlotWidget* plot() const override { return plot_; }
-  void save(QSettings& settings) const override;
-  void restore(const QSettings& settings) override;
+  TSavedInputs savedInputs() const override;
 
   // The last accepted calculation, whose plans the table shows.
   const std::optional<TPlanCalculation>& calculation() const { return calculation_; }
-
-  CriteriaFields* fields;
-  QTableView* view;
 
  private:
   void recalculate();
@@ -45,6 +42,8 @@ class PlansPage : public WorkbenchPage {
   void selectPlan(std::int32_t n, std::int32_t d);
   void showSelectedCurve();
 
+  CriteriaFields* fields_;
+  QTableView* view_;  // named "plans"
   ResultTableModel* model_;
   OcPlotWidget* plot_;
   std::optional<TPlanCalculation> calculation_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/plot_export.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -17,7 +18,8 @@ namespace lqas {
 namespace {
 
 QString CouldNotWrite(const QString& path) {
-  return QObject::tr("Could not write %1.").arg(QDir::toNativeSeparators(path));
+  return QCoreApplication::translate("lqas::PlotExport", "Could not write %1.")
+      .arg(QDir::toNativeSeparators(path));
 }
 
 QString ExportPng(const OcPlotWidget& plot, const QString& path, const QSize& size, double ratio) {
@@ -41,7 +43,7 @@ QString ExportSvg(const OcPlotWidget& plot, const QString& path, const QSize& si
   svg.setOutputDevice(&file);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setTitle(QObject::tr("Operating characteristic"));
+  svg.setTitle(QCoreApplication::translate("lqas::PlotExport", "Operating characteristic"));
   QPainter painter(&svg);
   painter.setFont(plot.font());
   plot.paintPlot(painter, size, OcPlotWidget::PaperPalette());
@@ -55,7 +57,7 @@ QString ExportPdf(const OcPlotWidget& plot, const QString& path, const QSize& si
   if (!file.open(QIODevice::WriteOnly)) return CouldNotWrite(path);
   {
     QPdfWriter pdf(&file);
-    pdf.setTitle(QObject::tr("Operating characteristic"));
+    pdf.setTitle(QCoreApplication::translate("lqas::PlotExport", "Operating characteristic"));
     pdf.setResolution(96);
     pdf.setPageSize(QPageSize(QSizeF(size), QPageSize::Point));
     pdf.setPageMargins(QMarginsF());
@@ -77,7 +79,7 @@ QString ExportPlot(const OcPlotWidget& plot, const QString& path, const QSize& s
   if (suffix == QStringLiteral("png")) return ExportPng(plot, path, size, devicePixelRatio);
   if (suffix == QStringLiteral("svg")) return ExportSvg(plot, path, size);
   if (suffix == QStringLiteral("pdf")) return ExportPdf(plot, path, size);
-  return QObject::tr("Choose a file ending in .png, .svg or .pdf.");
+  return QCoreApplication::translate("lqas::PlotExport", "Choose a file ending in .png, .svg or .pdf.");
 }
 
 }  // namespace lqas

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -79,6 +78,8 @@ RulesPage::RulesPage(QWidget* parent)
   form->addRow(tr("&Population size:"), population);
 
   view = MakeResultView(model_, tr("Decision rules"), false);
+  view->setObjectName(QStringLiteral("rules"));
+  NameInputs(savedInputs());
   view->setSelectionBehavior(QAbstractItemView::SelectItems);
   view->horizontalHeader()->setStretchLastSection(false);
   view->horizontalHeader()->setDefaultSectionSize(
@@ -121,31 +122,16 @@ const TRuleCell* RulesPage::cellAt(const QModelIndex& index) const {
   return at < cells_.size() ? &cells_[at] : nullptr;
 }
 
-void RulesPage::save(QSettings& settings) const {
-  settings.setValue(QStringLiteral("firstSampleSize"), firstSampleSize->value());
-  settings.setValue(QStringLiteral("lastSampleSize"), lastSampleSize->value());
-  settings.setValue(QStringLiteral("firstTarget"), firstTarget->value());
-  settings.setValue(QStringLiteral("lastTarget"), lastTarget->value());
-  settings.setValue(QStringLiteral("targetStep"), targetStep->value());
-  settings.setValue(QStringLiteral("gap"), gap->value());
-  settings.setValue(QStringLiteral("upperError"), upperError->value());
-  settings.setValue(QStringLiteral("lowerError"), lowerError->value());
-  settings.setValue(QStringLiteral("population"), population->text());
-}
-
-void RulesPage::restore(const QSettings& settings) {
-  const auto restoreBox = [&](auto* box, const char* key) {
-    box->setValue(settings.value(QLatin1String(key), box->value()).template value<decltype(box->value())>());
-  };
-  restoreBox(firstSampleSize, "firstSampleSize");
-  restoreBox(lastSampleSize, "lastSampleSize");
-  restoreBox(firstTarget, "firstTarget");
-  restoreBox(lastTarget, "lastTarget");
-  restoreBox(targetStep, "targetStep");
-  restoreBox(gap, "gap");
-  restoreBox(upperError, "upperError");
-  restoreBox(lowerError, "lowerError");
-  population->setText(settings.value(QStringLiteral("population"), population->text()).toString());
+TSavedInputs RulesPage::savedInputs() const {
+  return {{firstSampleSize, QStringLiteral("firstSampleSize")},
+          {lastSampleSize, QStringLiteral("lastSampleSize")},
+          {firstTarget, QStringLiteral("firstTarget")},
+          {lastTarget, QStringLiteral("lastTarget")},
+          {targetStep, QStringLiteral("targetStep")},
+          {gap, QStringLiteral("gap")},
+          {upperError, QStringLiteral("upperError")},
+          {lowerError, QStringLiteral("lowerError")},
+          {population, QStringLiteral("population")}};
 }
 
 // Fills request from the fields and marks the ones at fault; the problem,

@@ -25,13 +25,13 @@ class RulesPage : public WorkbenchPage {
  public:
   explicit RulesPage(QWidget* parent = nullptr);
 
+  QString id() const override { return QStringLiteral("rules"); }
   QString title() const override { return tr("Decision rules"); }
   QStringList heading() const override;
   const QAbstractItemModel& table() const override;
   std::string csv() const override;
   const OcPlotWidget* plot() const override { return plot_; }
-  void save(QSettings& settings) const override;
-  void restore(const QSettings& settings) override;
+  TSavedInputs savedInputs() const override;
 
   // The request and cells the grid shows, by n then target.
   const TRuleTableRequest& request() const { return request_; }
@@ -39,6 +39,8 @@ class RulesPage : public WorkbenchPage {
   // The cell at a grid position, or none for the n column.
   const TRuleCell* cellAt(const QModelIndex& index) const;
 
+ private:
+  // Named after their keys in savedInputs(); the grid is named "rules".
   QSpinBox* firstSampleSize;
   QSpinBox* lastSampleSize;
   QDoubleSpinBox* firstTarget;
@@ -50,7 +52,6 @@ class RulesPage : public WorkbenchPage {
   QLineEdit* population;
   QTableView* view;
 
- private:
   void recalculate();
   QString readRequest(TRuleTableRequest& request);
   void showGrid();

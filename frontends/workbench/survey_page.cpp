@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/survey_page.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
-#include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -30,9 +29,9 @@ const QColor kBelowColour(215, 58, 73, 90);
 QString ClassText(TAreaClass areaClass) {
   switch (areaClass) {
     case TAreaClass::Below:
-      return QObject::tr("below");
+      return QCoreApplication::translate("lqas::SurveyPage", "below");
     case TAreaClass::Above:
-      return QObject::tr("above");
+      return QCoreApplication::translate("lqas::SurveyPage", "above");
   }
   return {};
 }
@@ -80,12 +79,14 @@ TTableCell AreaCell(const TClassifiedArea& area, int column, const QLocale& loca
     case kName:
       return {.Text = QString::fromStdString(area.Area.Name)};
     case kPopulation:
-      if (!area.PopulationSize) return {.Text = QObject::tr("unknown")};
+      if (!area.PopulationSize) return {.Text = QCoreApplication::translate("lqas::SurveyPage", "unknown")};
       break;
     case kClass:
       return {.Text = ClassText(area.Decision.Class) + (outside ? QStringLiteral(" *") : QString()),
               .ToolTip =
-                  outside ? QObject::tr("The rule's risks are not both within the error levels") : QString(),
+                  outside ? QCoreApplication::translate(
+                                "lqas::SurveyPage", "The rule's risks are not both within the error levels")
+                          : QString(),
               .Background = ClassColour(area.Decision.Class)};
     default:
       break;
@@ -107,18 +108,20 @@ QString OverallText(const TClassification& classification) {
   for (const TClassifiedArea& area : classification.Areas)
     above += area.Decision.Class == TAreaClass::Above ? 1 : 0;
   const TOverallCoverage& overall = classification.Overall;
-  QString text = QObject::tr("%1 areas: %2 above, %3 below. Overall coverage %4")
-                     .arg(areas)
-                     .arg(above)
-                     .arg(areas - above)
-                     .arg(LocalePercent(overall.Coverage));
+  QString text =
+      QCoreApplication::translate("lqas::SurveyPage", "%1 areas: %2 above, %3 below. Overall coverage %4")
+          .arg(areas)
+          .arg(above)
+          .arg(areas - above)
+          .arg(LocalePercent(overall.Coverage));
   if (overall.Low && overall.High)
-    text += QObject::tr(", 95 % interval %1 to %2")
+    text += QCoreApplication::translate("lqas::SurveyPage", ", 95 % interval %1 to %2")
                 .arg(LocalePercent(*overall.Low), LocalePercent(*overall.High));
   else
-    text += QObject::tr(", 95 % interval undefined (an area has n = 1)");
-  text += overall.PopulationWeighted ? QObject::tr(", weighted by population.")
-                                     : QObject::tr(", areas weighted equally.");
+    text += QCoreApplication::translate("lqas::SurveyPage", ", 95 % interval undefined (an area has n = 1)");
+  text += overall.PopulationWeighted
+              ? QCoreApplication::translate("lqas::SurveyPage", ", weighted by population.")
+              : QCoreApplication::translate("lqas::SurveyPage", ", areas weighted equally.");
   return text;
 }
 
@@ -126,45 +129,49 @@ QString OverallText(const TClassification& classification) {
 
 SurveyPage::SurveyPage(QWidget* parent)
     : WorkbenchPage(parent),
-      fields(new CriteriaFields(tr("Default population size"))),
-      openButton(new QPushButton(tr("&Open CSV…"))),
-      overall(new QLabel),
-      faults(new QListWidget),
+      fields_(new CriteriaFields(tr("Default population size"))),
+      openButton_(new QPushButton(tr("&Open CSV…"))),
+      overall_(new QLabel),
+      faults_(new QListWidget),
       model_(new ResultTableModel(this)),
       sourceLabel_(new QLabel(tr("Open a CSV file with the columns area, n, positives and, optionally, "
                                  "population, drop one here, or paste rows copied from a spreadsheet."))) {
-  view = MakeResultView(model_, tr("Classified areas"), true);
-  view->sortByColumn(kLine, Qt::AscendingOrder);  // the file's order
+  view_ = MakeResultView(model_, tr("Classified areas"), true);
+  view_->sortByColumn(kLine, Qt::AscendingOrder);  // the file's order
+  view_->setObjectName(QStringLiteral("areas"));
+  openButton_->setObjectName(QStringLiteral("open"));
+  overall_->setObjectName(QStringLiteral("overall"));
+  faults_->setObjectName(QStringLiteral("faults"));
   sourceLabel_->setWordWrap(true);
-  overall->setWordWrap(true);
-  overall->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  overall->setAccessibleName(tr("Overall coverage"));
-  faults->setAccessibleName(tr("Problems in the file"));
-  faults->setVisible(false);
-  faults->setMaximumHeight(faults->fontMetrics().height() * 5);
+  overall_->setWordWrap(true);
+  overall_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  overall_->setAccessibleName(tr("Overall coverage"));
+  faults_->setAccessibleName(tr("Problems in the file"));
+  faults_->setVisible(false);
+  faults_->setMaximumHeight(faults_->fontMetrics().height() * 5);
 
   auto* inputs = new QVBoxLayout;
-  inputs->addWidget(fields);
-  inputs->addWidget(openButton);
+  inputs->addWidget(fields_);
+  inputs->addWidget(openButton_);
   inputs->addStretch();
   auto* results = new QVBoxLayout;
   results->addWidget(sourceLabel_);
-  results->addWidget(faults);
-  results->addWidget(view, 1);
-  results->addWidget(overall);
+  results->addWidget(faults_);
+  results->addWidget(view_, 1);
+  results->addWidget(overall_);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(inputs);
   layout->addLayout(results, 1);
-  connect(fields, &CriteriaFields::changed, this, &SurveyPage::recalculate);
-  connect(openButton, &QPushButton::clicked, this, &SurveyPage::openRequested);
+  connect(fields_, &CriteriaFields::changed, this, &SurveyPage::recalculate);
+  connect(openButton_, &QPushButton::clicked, this, &SurveyPage::openRequested);
   showAreas();
 }
 
 QStringList SurveyPage::heading() const {
-  QStringList lines{StandardsHeading(fields->lowerText(), fields->upperText()),
-                    ErrorLevelsHeading(fields->upperError->value(), fields->lowerError->value())};
+  QStringList lines{StandardsHeading(fields_->lowerText(), fields_->upperText()),
+                    ErrorLevelsHeading(fields_->upperErrorLevel(), fields_->lowerErrorLevel())};
   if (!source_.isEmpty()) lines << tr("Survey: %1").arg(source_);
-  if (classification_) lines << overall->text();
+  if (classification_) lines << overall_->text();
   return lines;
 }
 
@@ -175,12 +182,10 @@ std::string SurveyPage::csv() const {
                          : FormatClassificationCsv({});
 }
 
-void SurveyPage::save(QSettings& settings) const { fields->save(settings); }
-
-void SurveyPage::restore(const QSettings& settings) { fields->restore(settings); }
+TSavedInputs SurveyPage::savedInputs() const { return fields_->savedInputs(); }
 
 void SurveyPage::loadTable(const QByteArray& text, const QString& source) {
-  const TPopulationReading population = ReadPopulationField(fields->population->text());
+  const TPopulationReading population = ReadPopulationField(fields_->populationText());
   const TSurveyTableReading reading =
       ReadSurveyTable(std::string_view(text.constData(), text.size()), population.Size);
   if (const auto* error = std::get_if<TSurveyTableError>(&reading)) {
@@ -194,38 +199,38 @@ void SurveyPage::loadTable(const QByteArray& text, const QString& source) {
 }
 
 void SurveyPage::listFault(const TSurveyTableError& error, const QString& source) {
-  faults->clear();
+  faults_->clear();
   const QString fault = Capitalised(QString::fromStdString(DescribeSurveyTableError(error)));
-  faults->addItem(tr("%1, %2").arg(source, fault));
-  faults->setVisible(true);
+  faults_->addItem(tr("%1, %2").arg(source, fault));
+  faults_->setVisible(true);
   setProblem(tr("%1 was not read: %2").arg(source, fault));
 }
 
 void SurveyPage::recalculate() {
-  const TCriteriaInput input = fields->input();
-  if (const QString problem = fields->markPopulationReading(input.Population); !problem.isEmpty()) {
+  const TCriteriaInput input = fields_->input();
+  if (const QString problem = fields_->markPopulationReading(input.Population); !problem.isEmpty()) {
     setProblem(problem);
     return;
   }
   if (table_.isNull()) {
-    setProblem(fields->markOutcome(ReadPlanCriteria(input.Fields())));
+    setProblem(fields_->markOutcome(ReadPlanCriteria(input.Fields())));
     return;
   }
   TClassificationResult result =
       ClassifySurvey({.Standards = input.Fields(),
                       .DefaultPopulation = input.Population.Size,
                       .Table = std::string_view(table_.constData(), table_.size())});
-  QString problem = fields->markOutcome(result);
+  QString problem = fields_->markOutcome(result);
   if (const auto* error = std::get_if<TSurveyTableError>(&result)) {
     // The table read cleanly before, so the default population is at fault.
     const QString fault = Capitalised(QString::fromStdString(DescribeSurveyTableError(*error)));
-    fields->markPopulation(fault);
+    fields_->markPopulation(fault);
     problem = fault;
   }
   setProblem(problem);
   if (!problem.isEmpty()) return;
-  faults->clear();
-  faults->setVisible(false);
+  faults_->clear();
+  faults_->setVisible(false);
   classification_ = std::get<TClassification>(std::move(result));
   showAreas();
 }
@@ -239,7 +244,7 @@ void SurveyPage::showAreas() {
   model_->setTable({tr("Area"), tr("n"), tr("Positives"), tr("Class"), tr("d"), tr("r = d + 1"),
                     tr("Upper risk (%)"), tr("Lower risk (%)"), tr("Population"), tr("Line")},
                    rows, cell, key);
-  overall->setText(classification_ ? OverallText(*classification_) : QString());
+  overall_->setText(classification_ ? OverallText(*classification_) : QString());
 }
 
 }  // namespace lqas

@@ -26,6 +26,7 @@ class SurveyPage : public WorkbenchPage {
  public:
   explicit SurveyPage(QWidget* parent = nullptr);
 
+  QString id() const override { return QStringLiteral("survey"); }
   QString title() const override { return tr("Survey results"); }
   QStringList heading() const override;
   const QAbstractItemModel& table() const override;
@@ -34,17 +35,10 @@ class SurveyPage : public WorkbenchPage {
   // Takes the text as the survey table only if it reads cleanly; else the
   // faults are listed and the table shown stays.
   void loadTable(const QByteArray& text, const QString& source) override;
-  void save(QSettings& settings) const override;
-  void restore(const QSettings& settings) override;
+  TSavedInputs savedInputs() const override;
 
   const std::optional<TClassification>& classification() const { return classification_; }
   const QString& source() const { return source_; }
-
-  CriteriaFields* fields;
-  QPushButton* openButton;
-  QTableView* view;
-  QLabel* overall;
-  QListWidget* faults;
 
  signals:
   void openRequested();
@@ -54,6 +48,12 @@ class SurveyPage : public WorkbenchPage {
   void listFault(const TSurveyTableError& error, const QString& source);
   void showAreas();
 
+  CriteriaFields* fields_;
+  // Named "open", "areas", "overall" and "faults".
+  QPushButton* openButton_;
+  QTableView* view_;
+  QLabel* overall_;
+  QListWidget* faults_;
   ResultTableModel* model_;
   QLabel* sourceLabel_;
   QByteArray table_;  // the last text that read cleanly

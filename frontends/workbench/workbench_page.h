@@ -10,8 +10,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "workbench/saved_inputs.h"
+
 class QAbstractItemModel;
-class QSettings;
 
 namespace lqas {
 
@@ -23,6 +24,8 @@ class WorkbenchPage : public QWidget {
  public:
   using QWidget::QWidget;
 
+  // Names the page's settings, whatever its place among the tabs.
+  virtual QString id() const = 0;
   virtual QString title() const = 0;
   // The inputs, a line each, to head a printed page.
   virtual QStringList heading() const = 0;
@@ -35,8 +38,10 @@ class WorkbenchPage : public QWidget {
   virtual bool takesTables() const { return false; }
   virtual void loadTable(const QByteArray& /*text*/, const QString& /*source*/) {}
 
-  virtual void save(QSettings& settings) const = 0;
-  virtual void restore(const QSettings& settings) = 0;
+  // The inputs the settings keep, each under its key.
+  virtual TSavedInputs savedInputs() const = 0;
+  void save(QSettings& settings) const { SaveInputs(savedInputs(), settings); }
+  void restore(const QSettings& settings) { RestoreInputs(savedInputs(), settings); }
 
   // Why the present inputs give no new results; empty when they do.
   const QString& problem() const { return problem_; }

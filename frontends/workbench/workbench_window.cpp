@@ -41,9 +41,10 @@ const char kStyleSheet[] = "*[invalid=\"true\"] { border: 2px solid #d32f2f; bor
 
 QString NativePath(const QString& path) { return QDir::toNativeSeparators(path); }
 
-QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& keys, QObject* receiver,
-                   void (WorkbenchWindow::*slot)()) {
+QAction* AddAction(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys,
+                   QObject* receiver, void (WorkbenchWindow::*slot)()) {
   QAction* action = menu->addAction(text);
+  action->setObjectName(QLatin1String(name));
   action->setShortcut(keys);
   QObject::connect(action, &QAction::triggered, static_cast<WorkbenchWindow*>(receiver), slot);
   return action;
@@ -53,55 +54,59 @@ QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& keys, Q
 
 WorkbenchWindow::WorkbenchWindow(QWidget* parent)
     : QMainWindow(parent),
-      pages(new QTabWidget),
-      plansPage(new PlansPage),
-      rulesPage(new RulesPage),
-      ocPage(new OcPage),
-      surveyPage(new SurveyPage),
-      statusText(new QLabel) {
+      pages_(new QTabWidget),
+      plansPage_(new PlansPage),
+      rulesPage_(new RulesPage),
+      ocPage_(new OcPage),
+      surveyPage_(new SurveyPage),
+      statusText_(new QLabel) {
   setWindowTitle(tr("LQAS Workbench"));
   setStyleSheet(QLatin1String(kStyleSheet));
   setAcceptDrops(true);
   for (WorkbenchPage* page :
-       std::initializer_list<WorkbenchPage*>{plansPage, rulesPage, ocPage, surveyPage}) {
-    pages->addTab(page, page->title());
+       std::initializer_list<WorkbenchPage*>{plansPage_, rulesPage_, ocPage_, surveyPage_}) {
+    pages_->addTab(page, page->title());
     connect(page, &WorkbenchPage::problemChanged, this, &WorkbenchWindow::showProblem);
   }
-  pages->setDocumentMode(true);
-  setCentralWidget(pages);
-  statusText->setAccessibleName(tr("Status"));
-  statusBar()->addWidget(statusText, 1);
+  pages_->setDocumentMode(true);
+  setCentralWidget(pages_);
+  pages_->setObjectName(QStringLiteral("pages"));
+  statusText_->setObjectName(QStringLiteral("status"));
+  statusText_->setAccessibleName(tr("Status"));
+  statusBar()->addWidget(statusText_, 1);
   createMenus();
-  connect(pages, &QTabWidget::currentChanged, this, &WorkbenchWindow::pageChanged);
-  connect(surveyPage, &SurveyPage::openRequested, this, &WorkbenchWindow::chooseSurvey);
+  connect(pages_, &QTabWidget::currentChanged, this, &WorkbenchWindow::pageChanged);
+  connect(surveyPage_, &SurveyPage::openRequested, this, &WorkbenchWindow::chooseSurvey);
   restoreSettings();
   pageChanged();
 }
 
 void WorkbenchWindow::createMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
-  openAction = AddAction(file, tr("&Open Survey…"), QKeySequence::Open, this, &WorkbenchWindow::chooseSurvey);
+  openAction_ =
+      AddAction(file, "open", tr("&Open Survey…"), QKeySequence::Open, this, &WorkbenchWindow::chooseSurvey);
   file->addSeparator();
-  exportCsvAction = AddAction(file, tr("Export Table as &CSV…"), QKeySequence(tr("Ctrl+Shift+C")), this,
-                              &WorkbenchWindow::chooseCsv);
-  exportCurveAction = AddAction(file, tr("Export C&urve…"), QKeySequence(tr("Ctrl+Shift+U")), this,
-                                &WorkbenchWindow::chooseCurve);
-  exportPdfAction = AddAction(file, tr("Export Page as P&DF…"), QKeySequence(tr("Ctrl+Shift+P")), this,
-                              &WorkbenchWindow::choosePdf);
-  printAction = AddAction(file, tr("&Print…"), QKeySequence::Print, this, &WorkbenchWindow::print);
+  exportCsvAction_ = AddAction(file, "exportCsv", tr("Export Table as &CSV…"),
+                               QKeySequence(tr("Ctrl+Shift+C")), this, &WorkbenchWindow::chooseCsv);
+  exportCurveAction_ = AddAction(file, "exportCurve", tr("Export C&urve…"), QKeySequence(tr("Ctrl+Shift+U")),
+                                 this, &WorkbenchWindow::chooseCurve);
+  exportPdfAction_ = AddAction(file, "exportPdf", tr("Export Page as P&DF…"),
+                               QKeySequence(tr("Ctrl+Shift+P")), this, &WorkbenchWindow::choosePdf);
+  printAction_ = AddAction(file, "print", tr("&Print…"), QKeySequence::Print, this, &WorkbenchWindow::print);
   file->addSeparator();
   QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
   quit->setShortcut(QKeySequence::Quit);
   quit->setMenuRole(QAction::QuitRole);
 
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-  copyAction = AddAction(edit, tr("&Copy Table"), QKeySequence::Copy, this, &WorkbenchWindow::copyTable);
-  pasteAction =
-      AddAction(edit, tr("&Paste Survey Rows"), QKeySequence::Paste, this, &WorkbenchWindow::pasteTable);
+  copyAction_ =
+      AddAction(edit, "copy", tr("&Copy Table"), QKeySequence::Copy, this, &WorkbenchWindow::copyTable);
+  pasteAction_ = AddAction(edit, "paste", tr("&Paste Survey Rows"), QKeySequence::Paste, this,
+                           &WorkbenchWindow::pasteTable);
 
   QMenu* view = menuBar()->addMenu(tr("&View"));
-  for (int i = 0; i < pages->count(); ++i) {
-    QAction* show = view->addAction(pages->tabText(i), this, [this, i] { pages->setCurrentIndex(i); });
+  for (int i = 0; i < pages_->count(); ++i) {
+    QAction* show = view->addAction(pages_->tabText(i), this, [this, i] { pages_->setCurrentIndex(i); });
     show->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
   }
 
@@ -112,19 +117,29 @@ void WorkbenchWindow::createMenus() {
 }
 
 WorkbenchPage* WorkbenchWindow::currentPage() const {
-  return static_cast<WorkbenchPage*>(pages->currentWidget());
+  return static_cast<WorkbenchPage*>(pages_->currentWidget());
 }
 
-void WorkbenchWindow::showPage(WorkbenchPage* page) { pages->setCurrentWidget(page); }
+void WorkbenchWindow::showPage(WorkbenchPage* page) { pages_->setCurrentWidget(page); }
+
+WorkbenchPage* WorkbenchWindow::page(int index) const {
+  return static_cast<WorkbenchPage*>(pages_->widget(index));
+}
+
+WorkbenchPage* WorkbenchWindow::tablePage() const {
+  for (int i = 0; i < pages_->count(); ++i)
+    if (page(i)->takesTables()) return page(i);
+  return nullptr;
+}
 
 void WorkbenchWindow::pageChanged() {
   const WorkbenchPage* page = currentPage();
-  exportCurveAction->setEnabled(page->plot() != nullptr);
-  pasteAction->setEnabled(page->takesTables());
+  exportCurveAction_->setEnabled(page->plot() != nullptr);
+  pasteAction_->setEnabled(page->takesTables());
   showProblem();
 }
 
-void WorkbenchWindow::showProblem() { statusText->setText(currentPage()->problem()); }
+void WorkbenchWindow::showProblem() { statusText_->setText(currentPage()->problem()); }
 
 QString WorkbenchWindow::exportCsv(const QString& path) const {
   QSaveFile file(path);
@@ -154,8 +169,9 @@ QString WorkbenchWindow::openSurvey(const QString& path) {
   const QByteArray text = file.readAll();
   if (file.error() != QFileDevice::NoError)
     return tr("Could not read %1: %2").arg(NativePath(path), file.errorString());
-  showPage(surveyPage);
-  surveyPage->loadTable(text, QFileInfo(path).fileName());
+  WorkbenchPage* page = tablePage();
+  showPage(page);
+  page->loadTable(text, QFileInfo(path).fileName());
   return {};
 }
 
@@ -166,7 +182,7 @@ void WorkbenchWindow::copyTable() {
 void WorkbenchWindow::pasteTable() {
   if (!currentPage()->takesTables()) return;
   const QString text = QApplication::clipboard()->text();
-  if (!text.isEmpty()) surveyPage->loadTable(text.toUtf8(), tr("Pasted rows"));
+  if (!text.isEmpty()) currentPage()->loadTable(text.toUtf8(), tr("Pasted rows"));
 }
 
 void WorkbenchWindow::chooseSurvey() {
@@ -229,19 +245,23 @@ void WorkbenchWindow::dropEvent(QDropEvent* event) {
   if (data->hasUrls() && !data->urls().isEmpty() && data->urls().front().isLocalFile()) {
     reportFailure(openSurvey(data->urls().front().toLocalFile()));
   } else if (data->hasText()) {
-    showPage(surveyPage);
-    surveyPage->loadTable(data->text().toUtf8(), tr("Dropped rows"));
+    WorkbenchPage* page = tablePage();
+    showPage(page);
+    page->loadTable(data->text().toUtf8(), tr("Dropped rows"));
   }
   event->acceptProposedAction();
 }
 
+// Each page's inputs are kept under its id, so that adding or moving a
+// page hands no page another's inputs. Inputs kept by tab position, as
+// they once were, are left unread.
 void WorkbenchWindow::saveSettings() const {
   QSettings settings;
   settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
-  settings.setValue(QStringLiteral("window/page"), pages->currentIndex());
-  for (int i = 0; i < pages->count(); ++i) {
-    settings.beginGroup(QStringLiteral("page%1").arg(i));
-    static_cast<const WorkbenchPage*>(pages->widget(i))->save(settings);
+  settings.setValue(QStringLiteral("window/page"), currentPage()->id());
+  for (int i = 0; i < pages_->count(); ++i) {
+    settings.beginGroup(page(i)->id());
+    page(i)->save(settings);
     settings.endGroup();
   }
 }
@@ -249,12 +269,13 @@ void WorkbenchWindow::saveSettings() const {
 void WorkbenchWindow::restoreSettings() {
   QSettings settings;
   if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) resize(1100, 720);
-  for (int i = 0; i < pages->count(); ++i) {
-    settings.beginGroup(QStringLiteral("page%1").arg(i));
-    static_cast<WorkbenchPage*>(pages->widget(i))->restore(settings);
+  const QString shown = settings.value(QStringLiteral("window/page")).toString();
+  for (int i = 0; i < pages_->count(); ++i) {
+    settings.beginGroup(page(i)->id());
+    page(i)->restore(settings);
     settings.endGroup();
+    if (page(i)->id() == shown) pages_->setCurrentIndex(i);
   }
-  pages->setCurrentIndex(settings.value(QStringLiteral("window/page"), 0).toInt());
 }
 
 }  // namespace lqas

@@ -40,19 +40,10 @@ class WorkbenchWindow : public QMainWindow {
   // Shows a failure in a box; nothing for an empty problem.
   void reportFailure(const QString& problem);
 
-  QTabWidget* pages;
-  PlansPage* plansPage;
-  RulesPage* rulesPage;
-  OcPage* ocPage;
-  SurveyPage* surveyPage;
-  QLabel* statusText;
-  QAction* openAction;
-  QAction* exportCsvAction;
-  QAction* exportCurveAction;
-  QAction* exportPdfAction;
-  QAction* printAction;
-  QAction* copyAction;
-  QAction* pasteAction;
+  PlansPage* plansPage() const { return plansPage_; }
+  RulesPage* rulesPage() const { return rulesPage_; }
+  OcPage* ocPage() const { return ocPage_; }
+  SurveyPage* surveyPage() const { return surveyPage_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -60,6 +51,9 @@ class WorkbenchWindow : public QMainWindow {
   void dropEvent(QDropEvent* event) override;
 
  private:
+  WorkbenchPage* page(int index) const;
+  // The page that takes pasted, dropped and opened tables.
+  WorkbenchPage* tablePage() const;
   void createMenus();
   void pageChanged();
   void showProblem();
@@ -71,6 +65,22 @@ class WorkbenchWindow : public QMainWindow {
   void about();
   void saveSettings() const;
   void restoreSettings();
+
+  // Named "pages" and "status"; each action is named after its menu entry,
+  // as "exportCurve".
+  QTabWidget* pages_;
+  PlansPage* plansPage_;
+  RulesPage* rulesPage_;
+  OcPage* ocPage_;
+  SurveyPage* surveyPage_;
+  QLabel* statusText_;
+  QAction* openAction_;
+  QAction* exportCsvAction_;
+  QAction* exportCurveAction_;
+  QAction* exportPdfAction_;
+  QAction* printAction_;
+  QAction* copyAction_;
+  QAction* pasteAction_;
 };
 
 }  // namespace lqas

@@ -400,7 +400,7 @@ class FrmVantomirTest : public QObject {
         QStringLiteral("    Upper error <= : %1%").arg(kept, 2, u' ')));
   }
 
-  void spinArrowsHeldDownRepeatAfter400MsThenEvery100Ms() {
+  void spinFieldsCarryAutoRepeatStyleHintsOf400And100Ms() {
     for (const lqas::TSpinEdit* field : {window_->spnCPE, window_->spnPPE}) {
       QCOMPARE(field->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, field), 400);
       QCOMPARE(field->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, field), 100);

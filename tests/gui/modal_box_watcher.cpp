@@ -18,6 +18,30 @@ int ModalBoxWatcher::unexpectedCount() const {
   return count;
 }
 
+namespace {
+
+// Polls, 10 ms apart, that a box's frame must stay unchanged; and how many
+// to wait at most, after which it is read as it is.
+constexpr int kSettledPolls = 3;
+constexpr int kMaxPolls = 100;
+
+}  // namespace
+
+bool ModalBoxWatcher::settled(const QWidget* box) {
+  const QRect frame = box->frameGeometry();
+  if (box != watched_) {
+    watched_ = box;
+    polls_ = 0;
+    samePolls_ = 0;
+  } else if (frame == lastFrame_) {
+    ++samePolls_;
+  } else {
+    samePolls_ = 0;
+  }
+  lastFrame_ = frame;
+  return samePolls_ >= kSettledPolls || ++polls_ > kMaxPolls;
+}
+
 void ModalBoxWatcher::poll() {
   QWidget* modal = QApplication::activeModalWidget();
   if (!modal || !modal->isVisible()) return;
@@ -27,6 +51,8 @@ void ModalBoxWatcher::poll() {
     modal->close();
     return;
   }
+  if (!settled(box)) return;
+  watched_ = nullptr;
   const bool expected = closingKey_ != 0;
   const QScreen* screen = box->screen();
   const QPoint offCentre =

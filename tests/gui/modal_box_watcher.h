@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <vector>
@@ -21,7 +22,7 @@ class ModalBoxWatcher : public QObject {
     QMessageBox::Icon icon;
     bool expected;
     bool closedByKey;
-    QPoint offCentre;  // the box's centre less the screen's, when it was seen
+    QPoint offCentre;  // the box's centre less the screen's, once it settled
   };
 
   ModalBoxWatcher();
@@ -35,7 +36,15 @@ class ModalBoxWatcher : public QObject {
  private:
   void poll();
 
+  // A box may still grow after it is first shown (at QT_SCALE_FACTOR=2 it
+  // does), so it is read only once its frame stayed the same for a few polls.
+  bool settled(const QWidget* box);
+
   QTimer timer_;
   int closingKey_ = 0;
+  const QWidget* watched_ = nullptr;
+  QRect lastFrame_;
+  int samePolls_ = 0;
+  int polls_ = 0;
   std::vector<SeenBox> seen_;
 };

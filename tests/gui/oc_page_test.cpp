@@ -14,14 +14,14 @@
 #include "workbench/oc_plot_widget.h"
 #include "workbench/plan_curves.h"
 #include "workbench_fixture.h"
-#include "workbench_tests.h"
+#include "workbench_test_runner.h"
 
 using namespace lqas;
 
 class OcPageTest : public QObject, public WorkbenchFixture {
   Q_OBJECT
 
-  OcPage* page() const { return window_->ocPage; }
+  OcPage* page() const { return window_->ocPage(); }
 
   static TOcCalculation Expected(int n, int d, std::optional<std::int64_t> population, bool withStandards) {
     TOcRequest request{.SampleSize = n,
@@ -43,8 +43,8 @@ class OcPageTest : public QObject, public WorkbenchFixture {
   void cleanup() { QVERIFY2(closeWindow(), "an unexpected modal box"); }
 
   void everyShownPlanIsDrawnWithTheCoresCurveAndRisks() {
-    page()->plans[2].shown->setChecked(true);
-    retype(page()->plans[2].population, "200");
+    Named<QCheckBox>(page(), "plan3/shown")->setChecked(true);
+    retype(Named<QLineEdit>(page(), "plan3/population"), "200");
     const std::vector<TOcCalculation> expected = {Expected(19, 12, {}, true), Expected(30, 20, {}, true),
                                                   Expected(50, 34, 200, true)};
     QCOMPARE(page()->calculations().size(), expected.size());
@@ -62,8 +62,8 @@ class OcPageTest : public QObject, public WorkbenchFixture {
   }
 
   void withoutStandardsThereAreNoRisksAndNoMarks() {
-    retype(page()->standards->lower, "");
-    retype(page()->standards->upper, "");
+    retype(Named<QLineEdit>(page(), "lower"), "");
+    retype(Named<QLineEdit>(page(), "upper"), "");
     QCOMPARE(status(), QString());
     QCOMPARE(page()->table().columnCount(), 4);
     QVERIFY(!page()->plot()->marks().LowerStandard);
@@ -88,14 +88,14 @@ class OcPageTest : public QObject, public WorkbenchFixture {
     const std::vector<TPlotCurve> before = page()->plot()->curves();
     QWidget* marked = nullptr;
     if (which == "d") {
-      page()->plans[1].decisionRule->setValue(31);
-      marked = page()->plans[1].decisionRule;
+      Named<QSpinBox>(page(), "plan2/d")->setValue(31);
+      marked = Named<QSpinBox>(page(), "plan2/d");
     } else if (which == "population") {
-      retype(page()->plans[1].population, "29");
-      marked = page()->plans[1].population;
+      retype(Named<QLineEdit>(page(), "plan2/population"), "29");
+      marked = Named<QLineEdit>(page(), "plan2/population");
     } else {
-      page()->standards->upper->setText("40");
-      marked = page()->standards->upper;
+      Named<QLineEdit>(page(), "upper")->setText("40");
+      marked = Named<QLineEdit>(page(), "upper");
     }
     QVERIFY(IsMarkedInvalid(marked));
     QCOMPARE(status(), message);
@@ -113,6 +113,6 @@ class OcPageTest : public QObject, public WorkbenchFixture {
   }
 };
 
-LQAS_WORKBENCH_TEST(OcPageTest)
+LQAS_WORKBENCH_TEST_MAIN(OcPageTest)
 
 #include "oc_page_test.moc"

@@ -16,7 +16,7 @@
 #include "workbench/oc_plot_widget.h"
 #include "workbench/plan_curves.h"
 #include "workbench_fixture.h"
-#include "workbench_tests.h"
+#include "workbench_test_runner.h"
 
 using namespace lqas;
 
@@ -45,16 +45,18 @@ TPlanCalculation Calculated(const char* lower, const char* upper, int upperError
 class PlansPageTest : public QObject, public WorkbenchFixture {
   Q_OBJECT
 
-  PlansPage* page() const { return window_->plansPage; }
-  CriteriaFields* fields() const { return window_->plansPage->fields; }
+  PlansPage* page() const { return window_->plansPage(); }
+  QLineEdit* lineField(const char* name) const { return Named<QLineEdit>(page(), name); }
+  QSpinBox* spinBox(const char* name) const { return Named<QSpinBox>(page(), name); }
+  QTableView* plansView() const { return Named<QTableView>(page(), "plans"); }
 
   void typeInputs(const QString& lower, const QString& upper, int upperError, int lowerError,
                   const QString& population = {}) {
-    retype(fields()->lower, lower);
-    retype(fields()->upper, upper);
-    retype(fields()->upperError, QString::number(upperError));
-    retype(fields()->lowerError, QString::number(lowerError));
-    retype(fields()->population, population);
+    retype(lineField("lower"), lower);
+    retype(lineField("upper"), upper);
+    retype(spinBox("upperError"), QString::number(upperError));
+    retype(spinBox("lowerError"), QString::number(lowerError));
+    retype(lineField("population"), population);
   }
 
  private slots:
@@ -155,12 +157,12 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
     QFETCH(QString, marked);
     QFETCH(QString, message);
     typeInputs("6.3", "30", 10, 3);
-    QLineEdit* field = marked == "lower"   ? fields()->lower
-                       : marked == "upper" ? fields()->upper
-                                           : fields()->population;
-    fields()->lower->setText(marked == "lower" ? QStringLiteral("6.3") : lower);
-    fields()->upper->setText(marked == "upper" ? QStringLiteral("30") : upper);
-    fields()->population->setText(marked == "population" ? QString() : population);
+    QLineEdit* field = marked == "lower"   ? lineField("lower")
+                       : marked == "upper" ? lineField("upper")
+                                           : lineField("population");
+    lineField("lower")->setText(marked == "lower" ? QStringLiteral("6.3") : lower);
+    lineField("upper")->setText(marked == "upper" ? QStringLiteral("30") : upper);
+    lineField("population")->setText(marked == "population" ? QString() : population);
     // The text up to its last key may read well and give plans of its own:
     // those are the last valid results, and they are what must stay.
     const QString bad = marked == "lower" ? lower : marked == "upper" ? upper : population;
@@ -179,7 +181,7 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
 
   void choosingAPlanDrawsItsCurve() {
     typeInputs("50", "80", 10, 10, "1000");
-    QTableView* view = page()->view;
+    QTableView* view = plansView();
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Down);
     QTest::keyClick(view, Qt::Key_Down);
@@ -196,11 +198,11 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
 
   void theChosenPlanStaysChosenWhenTheLevelsChange() {
     typeInputs("50", "80", 10, 10);
-    page()->view->selectRow(1);
+    plansView()->selectRow(1);
     const QString n = page()->table().index(1, 0).data().toString();
     const QString d = page()->table().index(1, 1).data().toString();
-    fields()->lowerError->setValue(12);
-    const QModelIndex current = page()->view->currentIndex();
+    spinBox("lowerError")->setValue(12);
+    const QModelIndex current = plansView()->currentIndex();
     QCOMPARE(page()->table().index(current.row(), 0).data().toString(), n);
     QCOMPARE(page()->table().index(current.row(), 1).data().toString(), d);
   }
@@ -218,6 +220,6 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
   }
 };
 
-LQAS_WORKBENCH_TEST(PlansPageTest)
+LQAS_WORKBENCH_TEST_MAIN(PlansPageTest)
 
 #include "plans_page_test.moc"

@@ -17,14 +17,14 @@
 #include "workbench/plan_curves.h"
 #include "workbench/result_table_model.h"
 #include "workbench_fixture.h"
-#include "workbench_tests.h"
+#include "workbench_test_runner.h"
 
 using namespace lqas;
 
 class RulesPageTest : public QObject, public WorkbenchFixture {
   Q_OBJECT
 
-  RulesPage* page() const { return window_->rulesPage; }
+  RulesPage* page() const { return window_->rulesPage(); }
 
  private slots:
   void init() {
@@ -65,12 +65,12 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
     QFETCH(QString, to);
     QFETCH(QString, step);
     QFETCH(QString, population);
-    retype(page()->lastSampleSize, QString::number(lastN));
-    retype(page()->firstSampleSize, QString::number(firstN));
-    retype(page()->lastTarget, to);
-    retype(page()->firstTarget, from);
-    retype(page()->targetStep, step);
-    retype(page()->population, population);
+    retype(Named<QSpinBox>(page(), "lastSampleSize"), QString::number(lastN));
+    retype(Named<QSpinBox>(page(), "firstSampleSize"), QString::number(firstN));
+    retype(Named<QDoubleSpinBox>(page(), "lastTarget"), to);
+    retype(Named<QDoubleSpinBox>(page(), "firstTarget"), from);
+    retype(Named<QDoubleSpinBox>(page(), "targetStep"), step);
+    retype(Named<QLineEdit>(page(), "population"), population);
     QCOMPARE(status(), QString());
 
     TRuleTableRequest expected{.FirstSampleSize = firstN,
@@ -124,18 +124,18 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
     QFETCH(QString, which);
     QFETCH(QString, message);
     const std::vector<QStringList> before = CellTexts(page()->table());
-    QWidget* marked = page()->population;
+    QWidget* marked = Named<QLineEdit>(page(), "population");
     if (which == "sizes") {
-      page()->firstSampleSize->setValue(40);
-      marked = page()->lastSampleSize;
+      Named<QSpinBox>(page(), "firstSampleSize")->setValue(40);
+      marked = Named<QSpinBox>(page(), "lastSampleSize");
     } else if (which == "targets") {
-      page()->firstTarget->setValue(96);
-      marked = page()->lastTarget;
+      Named<QDoubleSpinBox>(page(), "firstTarget")->setValue(96);
+      marked = Named<QDoubleSpinBox>(page(), "lastTarget");
     } else if (which == "step") {
-      page()->targetStep->setValue(0.5);
-      marked = page()->targetStep;
+      Named<QDoubleSpinBox>(page(), "targetStep")->setValue(0.5);
+      marked = Named<QDoubleSpinBox>(page(), "targetStep");
     } else {
-      retype(page()->population, "29");
+      retype(Named<QLineEdit>(page(), "population"), "29");
     }
     QVERIFY(IsMarkedInvalid(marked));
     QCOMPARE(status(), message);
@@ -143,7 +143,7 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
   }
 
   void choosingACellDrawsItsPlanAgainstItsStandards() {
-    QTableView* view = page()->view;
+    QTableView* view = Named<QTableView>(page(), "rules");
     const QModelIndex cell = page()->table().index(7, 16);  // n = 19, target 85 %
     view->setCurrentIndex(cell);
     const TRuleCell* chosen = page()->cellAt(cell);
@@ -158,6 +158,6 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
   }
 };
 
-LQAS_WORKBENCH_TEST(RulesPageTest)
+LQAS_WORKBENCH_TEST_MAIN(RulesPageTest)
 
 #include "rules_page_test.moc"

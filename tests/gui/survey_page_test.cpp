@@ -21,7 +21,7 @@
 #include "workbench/locale_numbers.h"
 #include "workbench/result_table_model.h"
 #include "workbench_fixture.h"
-#include "workbench_tests.h"
+#include "workbench_test_runner.h"
 
 using namespace lqas;
 
@@ -51,7 +51,7 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
 
   QTemporaryDir folder_;
 
-  SurveyPage* page() const { return window_->surveyPage; }
+  SurveyPage* page() const { return window_->surveyPage(); }
 
   QString writeFile(const char* name, const char* text) {
     const QString path = folder_.filePath(QString::fromLatin1(name));
@@ -84,9 +84,11 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
                                  QString::number(area.Area.Line)};
       QCOMPARE(CellTexts(table)[row], cells);
     }
-    QCOMPARE(page()->overall->text().startsWith(QStringLiteral("%1 areas: ").arg(expected.Areas.size())),
+    QCOMPARE(Named<QLabel>(page(), "overall")
+                 ->text()
+                 .startsWith(QStringLiteral("%1 areas: ").arg(expected.Areas.size())),
              true);
-    QVERIFY(page()->overall->text().contains(LocalePercent(expected.Overall.Coverage)));
+    QVERIFY(Named<QLabel>(page(), "overall")->text().contains(LocalePercent(expected.Overall.Coverage)));
   }
 
  private slots:
@@ -97,19 +99,22 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(window_->openSurvey(writeFile("survey.csv", kSurvey)), QString());
     QCOMPARE(window_->currentPage(), page());
     compareWith(Expected(kSurvey));
-    QVERIFY(!page()->faults->isVisible());
+    QVERIFY(!Named<QListWidget>(page(), "faults")->isVisible());
     // New standards classify the same areas again.
-    retype(page()->fields->lower, "60");
+    retype(Named<QLineEdit>(page(), "lower"), "60");
     compareWith(Expected(kSurvey, "60"));
   }
 
   void aFaultyFileListsItsLineAndReplacesNothing() {
     QCOMPARE(window_->openSurvey(writeFile("survey.csv", kSurvey)), QString());
     QCOMPARE(window_->openSurvey(writeFile("faulty.csv", kFaultyLineThree)), QString());
-    QVERIFY(page()->faults->isVisible());
-    QCOMPARE(page()->faults->count(), 1);
-    QVERIFY2(page()->faults->item(0)->text().startsWith(QStringLiteral("faulty.csv, Line 3, column 3: ")),
-             qPrintable(page()->faults->item(0)->text()));
+    QVERIFY(Named<QListWidget>(page(), "faults")->isVisible());
+    QCOMPARE(Named<QListWidget>(page(), "faults")->count(), 1);
+    QVERIFY2(Named<QListWidget>(page(), "faults")
+                 ->item(0)
+                 ->text()
+                 .startsWith(QStringLiteral("faulty.csv, Line 3, column 3: ")),
+             qPrintable(Named<QListWidget>(page(), "faults")->item(0)->text()));
     QVERIFY(status().contains(QStringLiteral("Line 3")));
     QCOMPARE(page()->source(), QStringLiteral("survey.csv"));
     compareWith(Expected(kSurvey));
@@ -129,8 +134,8 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
     QApplication::clipboard()->setText(tabs);
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    page()->view->setFocus();
-    QTest::keyClick(page()->view, Qt::Key_V, Qt::ControlModifier);
+    Named<QTableView>(page(), "areas")->setFocus();
+    QTest::keyClick(Named<QTableView>(page(), "areas"), Qt::Key_V, Qt::ControlModifier);
     compareWith(Expected(kSurvey));
     QCOMPARE(page()->source(), QStringLiteral("Pasted rows"));
   }
@@ -153,13 +158,13 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(window_->openSurvey(writeFile("survey.csv", "area,n,positives\nNorth,19,15\nSouth,30,20\n")),
              QString());
     const std::vector<QStringList> before = CellTexts(page()->table());
-    page()->fields->population->setText("25");
-    QVERIFY(IsMarkedInvalid(page()->fields->population));
+    Named<QLineEdit>(page(), "population")->setText("25");
+    QVERIFY(IsMarkedInvalid(Named<QLineEdit>(page(), "population")));
     QVERIFY2(status().startsWith(QStringLiteral("Line 3")), qPrintable(status()));
     QCOMPARE(CellTexts(page()->table()), before);
   }
 };
 
-LQAS_WORKBENCH_TEST(SurveyPageTest)
+LQAS_WORKBENCH_TEST_MAIN(SurveyPageTest)
 
 #include "survey_page_test.moc"

@@ -29,7 +29,7 @@ void WorkbenchFixture::retype(QWidget* field, const QString& text) {
   QTest::keyClicks(field, text);
 }
 
-QString WorkbenchFixture::status() const { return window_->statusText->text(); }
+QString WorkbenchFixture::status() const { return Named<QLabel>(window_.get(), "status")->text(); }
 
 std::vector<QStringList> CellTexts(const QAbstractItemModel& model) {
   std::vector<QStringList> rows;

@@ -28,5 +28,14 @@ class WorkbenchFixture {
   QString status() const;
 };
 
+// The widget of this class and object name under parent; a name no
+// widget has stops the tests at once, as a fault of the test itself.
+template <class Widget>
+Widget* Named(const QObject* parent, const char* name) {
+  Widget* widget = parent->findChild<Widget*>(QLatin1String(name));
+  if (!widget) qFatal("no %s named \"%s\"", Widget::staticMetaObject.className(), name);
+  return widget;
+}
+
 // The display text of every cell of a model, row by row.
 std::vector<QStringList> CellTexts(const QAbstractItemModel& model);

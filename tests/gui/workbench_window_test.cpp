@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -23,7 +24,7 @@
 #include "workbench/rules_page.h"
 #include "workbench/survey_page.h"
 #include "workbench_fixture.h"
-#include "workbench_tests.h"
+#include "workbench_test_runner.h"
 
 using namespace lqas;
 
@@ -42,9 +43,9 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
   QTemporaryDir folder_;
 
   void showPlansFor(const QString& lower, const QString& upper) {
-    window_->showPage(window_->plansPage);
-    retype(window_->plansPage->fields->lower, lower);
-    retype(window_->plansPage->fields->upper, upper);
+    window_->showPage(window_->plansPage());
+    retype(Named<QLineEdit>(window_->plansPage(), "lower"), lower);
+    retype(Named<QLineEdit>(window_->plansPage(), "upper"), upper);
   }
 
  private slots:
@@ -53,19 +54,19 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
 
   void theWindowIsTitledAndOpensOnThePlans() {
     QCOMPARE(window_->windowTitle(), QStringLiteral("LQAS Workbench"));
-    QCOMPARE(window_->currentPage(), window_->plansPage);
-    QCOMPARE(window_->pages->count(), 4);
+    QCOMPARE(window_->currentPage(), window_->plansPage());
+    QCOMPARE(Named<QTabWidget>(window_.get(), "pages")->count(), 4);
   }
 
   void copyPutsTheShownTableOnTheClipboardAsTabSeparatedText() {
     showPlansFor("6.3", "30");
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTableView* view = window_->plansPage->view;
+    QTableView* view = Named<QTableView>(window_->plansPage(), "plans");
     view->setFocus();
     QApplication::clipboard()->clear();
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-    const TSamplingPlans& plans = window_->plansPage->calculation()->Plans;
+    const TSamplingPlans& plans = window_->plansPage()->calculation()->Plans;
     QString expected = QStringLiteral("n\td\tr = d + 1\tUpper risk (%)\tLower risk (%)\n");
     for (const TSamplingPlan& plan : plans)
       expected += QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
@@ -85,7 +86,7 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.front(), QStringLiteral("n,d,upper_risk,lower_risk"));
-    const TSamplingPlans& plans = window_->plansPage->calculation()->Plans;
+    const TSamplingPlans& plans = window_->plansPage()->calculation()->Plans;
     QCOMPARE(lines.size(), static_cast<int>(plans.size()) + 1);
     for (std::size_t i = 0; i < plans.size(); ++i) {
       const QStringList fields = lines[static_cast<int>(i) + 1].split(u',');
@@ -113,7 +114,7 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
     QCOMPARE(window_->exportCurve(path), QString());
     QCOMPARE(FileStart(path, start.size()), start);
     if (name.endsWith(".png")) {
-      const OcPlotWidget* plot = window_->plansPage->plot();
+      const OcPlotWidget* plot = window_->plansPage()->plot();
       const QImage image(path);
       QCOMPARE(image.size(), plot->size() * plot->devicePixelRatioF());
     }
@@ -121,15 +122,15 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
   }
 
   void aCurveNeedsAPageWithOne() {
-    window_->showPage(window_->surveyPage);
-    QVERIFY(!window_->exportCurveAction->isEnabled());
+    window_->showPage(window_->surveyPage());
+    QVERIFY(!Named<QAction>(window_.get(), "exportCurve")->isEnabled());
     QCOMPARE(window_->exportCurve(folder_.filePath("none.png")), QStringLiteral("This page has no curve."));
     QVERIFY(!QFile::exists(folder_.filePath("none.png")));
   }
 
   void everyPageExportsAsAPdf() {
-    for (int i = 0; i < window_->pages->count(); ++i) {
-      window_->pages->setCurrentIndex(i);
+    for (int i = 0; i < Named<QTabWidget>(window_.get(), "pages")->count(); ++i) {
+      Named<QTabWidget>(window_.get(), "pages")->setCurrentIndex(i);
       const QString path = folder_.filePath(QStringLiteral("page%1.pdf").arg(i));
       QCOMPARE(window_->exportPdf(path), QString());
       QCOMPARE(FileStart(path, 5), QByteArray("%PDF-"));
@@ -146,26 +147,42 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
   void theStatusBarSpeaksForThePageShown() {
     showPlansFor("abc", "30");
     QCOMPARE(status(), QStringLiteral("You must specify a number (%) for the lower level."));
-    window_->showPage(window_->rulesPage);
+    window_->showPage(window_->rulesPage());
     QCOMPARE(status(), QString());
-    window_->showPage(window_->plansPage);
+    window_->showPage(window_->plansPage());
     QCOMPARE(status(), QStringLiteral("You must specify a number (%) for the lower level."));
   }
 
   void inputsPageAndGeometryComeBackNextTime() {
     showPlansFor("6.3", "30");
-    window_->plansPage->fields->lowerError->setValue(3);
-    window_->rulesPage->firstSampleSize->setValue(15);
-    window_->showPage(window_->rulesPage);
+    Named<QSpinBox>(window_->plansPage(), "lowerError")->setValue(3);
+    Named<QSpinBox>(window_->rulesPage(), "firstSampleSize")->setValue(15);
+    window_->showPage(window_->rulesPage());
     window_->resize(900, 640);
     QVERIFY(closeWindow());
     QVERIFY(openWindow(false));
-    QCOMPARE(window_->plansPage->fields->lower->text(), QStringLiteral("6.3"));
-    QCOMPARE(window_->plansPage->fields->upper->text(), QStringLiteral("30"));
-    QCOMPARE(window_->plansPage->fields->lowerError->value(), 3);
-    QCOMPARE(window_->rulesPage->firstSampleSize->value(), 15);
-    QCOMPARE(window_->currentPage(), window_->rulesPage);
+    QCOMPARE(Named<QLineEdit>(window_->plansPage(), "lower")->text(), QStringLiteral("6.3"));
+    QCOMPARE(Named<QLineEdit>(window_->plansPage(), "upper")->text(), QStringLiteral("30"));
+    QCOMPARE(Named<QSpinBox>(window_->plansPage(), "lowerError")->value(), 3);
+    QCOMPARE(Named<QSpinBox>(window_->rulesPage(), "firstSampleSize")->value(), 15);
+    QCOMPARE(window_->currentPage(), window_->rulesPage());
     QCOMPARE(window_->size(), QSize(900, 640));
+  }
+
+  // Settings were once kept by tab position; a page reads only its own id's.
+  void inputsKeptByTabPositionAreLeftUnread() {
+    QVERIFY(closeWindow());
+    {
+      QSettings settings;
+      settings.clear();
+      settings.setValue(QStringLiteral("page0/lower"), QStringLiteral("7"));
+      settings.setValue(QStringLiteral("page1/firstSampleSize"), 15);
+      settings.setValue(QStringLiteral("window/page"), 2);
+    }
+    QVERIFY(openWindow(false));
+    QCOMPARE(Named<QLineEdit>(window_->plansPage(), "lower")->text(), QStringLiteral("50"));
+    QCOMPARE(Named<QSpinBox>(window_->rulesPage(), "firstSampleSize")->value(), 12);
+    QCOMPARE(window_->currentPage(), window_->plansPage());
   }
 
   void theAboutBoxGivesTheVersionAndLicence() {
@@ -190,6 +207,6 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
   }
 };
 
-LQAS_WORKBENCH_TEST(WorkbenchWindowTest)
+LQAS_WORKBENCH_TEST_MAIN(WorkbenchWindowTest)
 
 #include "workbench_window_test.moc"
