@@ -141,24 +141,87 @@ std::string MultiplyDigits(const std::string& digits, std::int64_t factor) {
 
 }  // namespace
 
-std::int64_t PositivesAtStandard(std::string_view text, std::int64_t population) {
-  TScannedNumber number;
-  if (!Scanner(text, std::string::npos).Scan(number) || number.Negative || number.SignificantCount == 0)
-    return 0;
-  const std::int64_t power = number.Exponent - number.FractionDigits;
-  if (power <= -kInfinitePower) return 0;  // read as 0, whatever the digits
-  // N × s / 100 = (digits × N) × 10^(power − 2): whole digits, then a
-  // fraction that rounds the count up if any of its digits is not zero.
-  const std::string product = MultiplyDigits(number.Significant, population);
+namespace {
+
+// Leading digits kept for the quick count; the rest only decide a count
+// that the kept ones leave open.
+constexpr std::size_t kHeadDigits = 40;
+
+struct TScaledCount {
+  std::int64_t Whole = 0;  // ⌊digits × 10^power × N / 100⌋
+  bool Fraction = false;   // and something after the point
+  bool Huge = false;       // beyond any standard the checks let through
+};
+
+// N × s / 100 = (digits × N) × 10^(power − 2): whole digits, then a
+// fraction that rounds the count up if any of its digits is not zero.
+TScaledCount ScaledCount(const std::string& digits, std::int64_t power, std::int64_t population) {
+  const std::string product = MultiplyDigits(digits, population);
   const std::int64_t shift = power - 2;
   const auto length = static_cast<std::int64_t>(product.size());
   const std::int64_t wholeLength = shift >= 0 ? length + shift : std::max<std::int64_t>(0, length + shift);
-  if (wholeLength > 18) return population;  // beyond any standard the checks let through
-  std::int64_t whole = 0;
-  for (std::int64_t k = 0; k < wholeLength; ++k) whole = whole * 10 + (k < length ? product[k] - '0' : 0);
-  const bool fraction =
+  if (wholeLength > 18) return {.Huge = true};
+  TScaledCount count;
+  for (std::int64_t k = 0; k < wholeLength; ++k)
+    count.Whole = count.Whole * 10 + (k < length ? product[k] - '0' : 0);
+  count.Fraction =
       shift < 0 && product.find_first_not_of('0', static_cast<std::size_t>(wholeLength)) != std::string::npos;
-  return std::min(population, whole + (fraction ? 1 : 0));
+  return count;
+}
+
+std::int64_t CeilingCount(const TScaledCount& count, std::int64_t population) {
+  return count.Huge ? population : std::min(population, count.Whole + (count.Fraction ? 1 : 0));
+}
+
+// The digit string one unit in its last place larger.
+std::string OneUnitMore(std::string digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return digits;
+    }
+    *it = '0';
+  }
+  return '1' + digits;
+}
+
+}  // namespace
+
+StandardPositives::StandardPositives(std::string_view text) {
+  TScannedNumber number;
+  if (!Scanner(text, std::string::npos).Scan(number) || number.Negative || number.SignificantCount == 0)
+    return;
+  power_ = number.Exponent - number.FractionDigits;
+  if (power_ <= -kInfinitePower) return;  // read as 0, whatever the digits
+  digits_ = std::move(number.Significant);
+  while (digits_.size() > 1 && digits_.back() == '0') {
+    digits_.pop_back();
+    ++power_;
+  }
+  if (digits_.size() > kHeadDigits) {
+    head_ = digits_.substr(0, kHeadDigits);
+    headUp_ = OneUnitMore(head_);
+    headPower_ = power_ + static_cast<std::int64_t>(digits_.size() - kHeadDigits);
+  }
+}
+
+std::int64_t StandardPositives::At(std::int64_t population) const {
+  if (digits_.empty()) return 0;
+  if (head_.empty()) return CeilingCount(ScaledCount(digits_, power_, population), population);
+  // The digits after the head are not all zero, so N × s / 100 lies
+  // strictly between the head's count and that of the head one unit more:
+  // where both give the same ceiling, it is the count.
+  const TScaledCount low = ScaledCount(head_, headPower_, population);
+  const TScaledCount high = ScaledCount(headUp_, headPower_, population);
+  if (!low.Huge && !high.Huge) {
+    const std::int64_t above = low.Whole + 1;
+    if (above == high.Whole + (high.Fraction ? 1 : 0)) return std::min(population, above);
+  }
+  return CeilingCount(ScaledCount(digits_, power_, population), population);
+}
+
+std::int64_t PositivesAtStandard(std::string_view text, std::int64_t population) {
+  return StandardPositives(text).At(population);
 }
 
 TNumberReading ReadStandardNumber(std::string_view text) {

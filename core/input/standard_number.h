@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace lqas {
@@ -30,5 +31,20 @@ TNumberReading ReadStandardNumber(std::string_view text);
 // For a text ReadStandardNumber reads as a valid standard from 0 to 99;
 // linear in its length.
 std::int64_t PositivesAtStandard(std::string_view text, std::int64_t population);
+
+// The same for many populations: the text is read once, and each count
+// costs the same however long the text is, but for the rare population
+// whose count its first 40 digits leave open.
+class StandardPositives {
+ public:
+  explicit StandardPositives(std::string_view text);
+  std::int64_t At(std::int64_t population) const;
+
+ private:
+  std::string digits_;  // significant, no trailing zeros; empty: every count is 0
+  std::int64_t power_ = 0;
+  std::string head_, headUp_;  // the first 40 digits and one unit more, for a longer text
+  std::int64_t headPower_ = 0;
+};
 
 }  // namespace lqas

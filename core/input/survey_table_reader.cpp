@@ -5,6 +5,8 @@
 #include <array>
 #include <charconv>
 
+#include "input/survey_table_limits.h"
+
 namespace lqas {
 
 namespace {
@@ -17,21 +19,39 @@ struct TRecord {
   std::int64_t Line = 0;
 };
 
+std::string Hex(unsigned char byte) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
+}
+
 // RFC 4180 records: quoted fields may hold separators, line breaks and
-// doubled quotes; lines end in LF or CR LF. Blank lines are skipped.
+// doubled quotes. A line break is LF, CR LF or a lone CR, inside quotes as
+// outside, so that every line number counts the same breaks. Blank lines
+// are skipped. Control characters are refused wherever they stand, so
+// that nothing read can steer a terminal it is shown on; a tab or a line
+// break inside a quoted field is kept.
 class RecordScanner {
  public:
   RecordScanner(std::string_view text, char separator) : text_(text), separator_(separator) {}
 
-  // False at the end; an unterminated quote is reported through error.
+  // False at the end or on a fault, which is then in error.
   bool Next(TRecord& record, std::optional<TSurveyTableError>& error) {
-    while (pos_ < text_.size() && (text_[pos_] == '\n' || text_[pos_] == '\r')) NewLineAt();
+    while (pos_ < text_.size() && (text_[pos_] == '\n' || text_[pos_] == '\r')) SkipLineBreak();
     if (pos_ >= text_.size()) return false;
     record = {{}, line_};
+    const std::size_t start = pos_;
     std::string field;
-    bool quoted = false;
-    const std::int64_t startLine = line_;
+    bool quoted = false, closed = false;
+    const auto fault = [&](std::string message) {
+      error =
+          TSurveyTableError{line_, static_cast<std::int64_t>(record.Fields.size()) + 1, std::move(message)};
+      return false;
+    };
     while (pos_ < text_.size()) {
+      if (pos_ - start >= kMaxSurveyRowBytes)
+        return fault("the row is longer than " + std::to_string(kMaxSurveyRowBytes) + " bytes");
+      if (field.size() > kMaxSurveyFieldBytes)
+        return fault("the field is longer than " + std::to_string(kMaxSurveyFieldBytes) + " bytes");
       const char c = text_[pos_];
       if (quoted) {
         if (c == '"' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {
@@ -39,28 +59,40 @@ class RecordScanner {
           pos_ += 2;
         } else if (c == '"') {
           quoted = false;
+          closed = true;
           ++pos_;
+        } else if (c == '\n' || c == '\r') {
+          const std::size_t from = pos_;
+          SkipLineBreak();
+          field.append(text_.substr(from, pos_ - from));
+        } else if (const auto control = ControlHere(); control && c != '\t') {
+          return fault("a control character (" + *control + ") is not allowed");
         } else {
-          if (c == '\n') ++line_;
           field += c;
           ++pos_;
         }
-      } else if (c == '"' && field.empty()) {
-        quoted = true;
-        ++pos_;
       } else if (c == separator_) {
         record.Fields.push_back(std::move(field));
         field.clear();
+        closed = false;
         ++pos_;
       } else if (c == '\n' || c == '\r') {
         break;
+      } else if (closed) {
+        return fault("text after the closing quote of a quoted field");
+      } else if (c == '"') {
+        if (!field.empty()) return fault("a quote inside a field that does not start with one");
+        quoted = true;
+        ++pos_;
+      } else if (const auto control = ControlHere(); control && c != '\t') {
+        return fault("a control character (" + *control + ") is not allowed");
       } else {
         field += c;
         ++pos_;
       }
     }
     if (quoted) {
-      error = TSurveyTableError{startLine, static_cast<std::int64_t>(record.Fields.size()) + 1,
+      error = TSurveyTableError{record.Line, static_cast<std::int64_t>(record.Fields.size()) + 1,
                                 "a quoted field is never closed"};
       return false;
     }
@@ -69,7 +101,17 @@ class RecordScanner {
   }
 
  private:
-  void NewLineAt() {
+  // The control character that starts here, named: a C0 control or DEL
+  // as its byte, a C1 control (UTF-8 C2 80 … C2 9F) as its code point.
+  std::optional<std::string> ControlHere() const {
+    const auto byte = static_cast<unsigned char>(text_[pos_]);
+    if (byte < 0x20 || byte == 0x7F) return Hex(byte);
+    const auto next = pos_ + 1 < text_.size() ? static_cast<unsigned char>(text_[pos_ + 1]) : 0;
+    if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) return "U+00" + Hex(next).substr(2);
+    return std::nullopt;
+  }
+
+  void SkipLineBreak() {
     if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
     ++pos_;
     ++line_;
@@ -95,6 +137,15 @@ char DetectSeparator(std::string_view text) {
   }
   const auto most = std::max_element(counts.begin(), counts.end());
   return *most == 0 ? ',' : kSeparators[static_cast<std::size_t>(most - counts.begin())];
+}
+
+// A field as a message quotes it: its first bytes, cut where a character
+// starts, and "…" when there was more.
+std::string QuotedPrefix(std::string_view text) {
+  if (text.size() <= kQuotedFieldPrefixBytes) return "\"" + std::string(text) + "\"";
+  std::size_t cut = kQuotedFieldPrefixBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return "\"" + std::string(text.substr(0, cut)) + "…\"";
 }
 
 std::string Trimmed(std::string_view text) {
@@ -133,6 +184,9 @@ class TableReader {
     std::vector<TSurveyArea> areas;
     TRecord record;
     while (scanner_.Next(record, error_)) {
+      if (static_cast<std::int64_t>(areas.size()) == kMaxSurveyAreas)
+        return TSurveyTableError{record.Line, 0,
+                                 "the table has more than " + std::to_string(kMaxSurveyAreas) + " areas"};
       TSurveyArea area;
       if (auto fault = ReadRow(record, area)) return *fault;
       areas.push_back(std::move(area));
@@ -146,10 +200,16 @@ class TableReader {
   std::optional<TSurveyTableError> ReadHeader(const TRecord& header) {
     for (std::size_t k = 0; k < header.Fields.size(); ++k) {
       const std::string name = Lowered(Trimmed(header.Fields[k]));
-      if (name == "area") columns_.Area = k;
-      if (name == "n") columns_.SampleSize = k;
-      if (name == "positives") columns_.Positives = k;
-      if (name == "population") columns_.Population = k;
+      for (auto [column, known] :
+           {std::pair{&columns_.Area, "area"}, std::pair{&columns_.SampleSize, "n"},
+            std::pair{&columns_.Positives, "positives"}, std::pair{&columns_.Population, "population"}}) {
+        if (name != known) continue;
+        if (*column)
+          return TSurveyTableError{header.Line, static_cast<std::int64_t>(k) + 1,
+                                   std::string("the header names the column \"") + known +
+                                       "\" twice, in column " + std::to_string(**column + 1) + " and here"};
+        *column = k;
+      }
     }
     width_ = header.Fields.size();
     for (const auto& [column, name] : {std::pair{columns_.Area, "area"}, std::pair{columns_.SampleSize, "n"},
@@ -165,7 +225,7 @@ class TableReader {
     const auto number = WholeNumber(text);
     if (!number)
       return TSurveyTableError{record.Line, static_cast<std::int64_t>(column) + 1,
-                               std::string(name) + " \"" + text + "\" is not a whole number"};
+                               std::string(name) + " " + QuotedPrefix(text) + " is not a whole number"};
     value = *number;
     return std::nullopt;
   }

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
+
+#include "report/shown_name.h"
 
 namespace lqas {
 
@@ -19,93 +22,124 @@ std::string Percent(double proportion) {
 }
 
 // RFC 4180: a field holding a separator, a quote or a line break is quoted.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return std::string(text);
   std::string quoted = "\"";
   for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + "\"";
 }
 
-std::size_t CountAbove(const std::vector<TClassificationRow>& rows) {
-  return static_cast<std::size_t>(std::count_if(rows.begin(), rows.end(), [](const TClassificationRow& r) {
-    return r.Decision.Class == TAreaClass::Above;
-  }));
+std::size_t CountAbove(const TClassificationRowSource& rows) {
+  std::size_t above = 0;
+  for (std::size_t k = 0; k < rows.Count; ++k)
+    above += rows.At(k).Decision.Class == TAreaClass::Above ? 1 : 0;
+  return above;
 }
 
 std::string Padded(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
+TClassificationRowSource SourceOf(const std::vector<TClassificationRow>& rows) {
+  return {rows.size(), [&rows](std::size_t k) { return rows[k]; }};
+}
+
+template <class Writer>
+std::string Formatted(Writer write) {
+  std::ostringstream out;
+  write(out);
+  return out.str();
+}
+
 }  // namespace
+
+void WriteClassificationTable(std::ostream& out, const TClassificationRowSource& rows,
+                              const TOverallCoverage& overall) {
+  std::size_t nameColumns = 4;
+  for (std::size_t k = 0; k < rows.Count; ++k)
+    nameColumns = std::max(nameColumns, ShownName(rows.At(k).Area).Columns);
+  out << "An area is classified above when more than d of its n sampled cases are positive.\n"
+      << "* marks a rule whose risks are not both within the error levels.\n\n"
+      << "Area" << std::string(nameColumns - 4, ' ')
+      << "     n  pos  population    d    r  upper  lower  class\n";
+  std::string line;
+  for (std::size_t k = 0; k < rows.Count && out; ++k) {
+    const TClassificationRow row = rows.At(k);
+    const TShownName name = ShownName(row.Area);
+    line.assign(name.Text).append(nameColumns - name.Columns, ' ');
+    line.append(Padded(std::to_string(row.SampleSize), 6)).append(Padded(std::to_string(row.Positives), 5));
+    line.append(Padded(row.PopulationSize ? std::to_string(*row.PopulationSize) : "-", 12));
+    line.append(Padded(std::to_string(row.Decision.Rule.DecisionRule), 5));
+    line.append(Padded(std::to_string(row.Decision.Rule.DecisionRule + 1), 5));
+    line.append(Padded(std::to_string(row.Decision.Rule.UpperRisk) + "%", 7));
+    line.append(Padded(std::to_string(row.Decision.Rule.LowerRisk) + "%", 7));
+    line.append(row.Decision.Rule.Within ? "  " : " *")
+        .append(AreaClassName(row.Decision.Class))
+        .append("\n");
+    out << line;
+  }
+  out << "\n";
+  WriteOverallSummary(out, rows, overall);
+}
+
+void WriteOverallSummary(std::ostream& out, const TClassificationRowSource& rows,
+                         const TOverallCoverage& overall) {
+  const std::size_t above = CountAbove(rows);
+  out << "Areas: " << rows.Count << ", above: " << above << ", below: " << rows.Count - above << "\n";
+  out << "Overall coverage: " << Percent(overall.Coverage) << "% ("
+      << (overall.PopulationWeighted ? "weighted by population" : "equal weights") << ")\n";
+  if (overall.Low)
+    out << "95% interval: " << Percent(*overall.Low) << "% to " << Percent(*overall.High) << "%\n";
+  else
+    out << "95% interval: undefined, an area has n = 1\n";
+}
+
+void WriteClassificationCsv(std::ostream& out, const TClassificationRowSource& rows) {
+  out << "area,n,positives,population,d,r,upper_risk,lower_risk,class\n";
+  std::string line;
+  for (std::size_t k = 0; k < rows.Count && out; ++k) {
+    const TClassificationRow row = rows.At(k);
+    line.assign(CsvField(row.Area)).append(",").append(std::to_string(row.SampleSize)).append(",");
+    line.append(std::to_string(row.Positives)).append(",");
+    if (row.PopulationSize) line.append(std::to_string(*row.PopulationSize));
+    line.append(",").append(std::to_string(row.Decision.Rule.DecisionRule)).append(",");
+    line.append(std::to_string(row.Decision.Rule.DecisionRule + 1)).append(",");
+    line.append(std::to_string(row.Decision.Rule.UpperRisk))
+        .append(",")
+        .append(std::to_string(row.Decision.Rule.LowerRisk));
+    line.append(",").append(AreaClassName(row.Decision.Class)).append("\n");
+    out << line;
+  }
+}
+
+void WriteOverallCsv(std::ostream& out, const TClassificationRowSource& rows,
+                     const TOverallCoverage& overall) {
+  const std::size_t above = CountAbove(rows);
+  out << "areas,above,below,coverage,ci_low,ci_high\n"
+      << rows.Count << "," << above << "," << rows.Count - above << "," << Percent(overall.Coverage) << ",";
+  if (overall.Low)
+    out << Percent(*overall.Low) << "," << Percent(*overall.High);
+  else
+    out << ",";
+  out << "\n";
+}
 
 std::string FormatClassificationTable(const std::vector<TClassificationRow>& rows,
                                       const TOverallCoverage& overall) {
-  std::size_t nameWidth = 4;
-  for (const TClassificationRow& row : rows) nameWidth = std::max(nameWidth, row.Area.size());
-  std::string out = "An area is classified above when more than d of its n sampled cases are positive.\n";
-  out.append("* marks a rule whose risks are not both within the error levels.\n\n");
-  out.append("Area")
-      .append(nameWidth - 4, ' ')
-      .append("     n  pos  population    d    r  upper  lower  class\n");
-  for (const TClassificationRow& row : rows) {
-    out.append(row.Area).append(nameWidth - row.Area.size(), ' ');
-    out.append(Padded(std::to_string(row.SampleSize), 6)).append(Padded(std::to_string(row.Positives), 5));
-    out.append(Padded(row.PopulationSize ? std::to_string(*row.PopulationSize) : "-", 12));
-    out.append(Padded(std::to_string(row.Decision.Rule.DecisionRule), 5));
-    out.append(Padded(std::to_string(row.Decision.Rule.DecisionRule + 1), 5));
-    out.append(Padded(std::to_string(row.Decision.Rule.UpperRisk) + "%", 7));
-    out.append(Padded(std::to_string(row.Decision.Rule.LowerRisk) + "%", 7));
-    out.append(row.Decision.Rule.Within ? "  " : " *").append(AreaClassName(row.Decision.Class)).append("\n");
-  }
-  out.append("\n").append(FormatOverallSummary(rows, overall));
-  return out;
+  return Formatted([&](std::ostream& out) { WriteClassificationTable(out, SourceOf(rows), overall); });
 }
 
 std::string FormatOverallSummary(const std::vector<TClassificationRow>& rows,
                                  const TOverallCoverage& overall) {
-  const std::size_t above = CountAbove(rows);
-  std::string out = "Areas: ";
-  out.append(std::to_string(rows.size())).append(", above: ").append(std::to_string(above));
-  out.append(", below: ").append(std::to_string(rows.size() - above)).append("\n");
-  out.append("Overall coverage: ").append(Percent(overall.Coverage)).append("% (");
-  out.append(overall.PopulationWeighted ? "weighted by population" : "equal weights").append(")\n");
-  if (overall.Low)
-    out.append("95% interval: ")
-        .append(Percent(*overall.Low))
-        .append("% to ")
-        .append(Percent(*overall.High))
-        .append("%\n");
-  else
-    out.append("95% interval: undefined, an area has n = 1\n");
-  return out;
+  return Formatted([&](std::ostream& out) { WriteOverallSummary(out, SourceOf(rows), overall); });
 }
 
 std::string FormatClassificationCsv(const std::vector<TClassificationRow>& rows) {
-  std::string out = "area,n,positives,population,d,r,upper_risk,lower_risk,class\n";
-  for (const TClassificationRow& row : rows) {
-    out.append(CsvField(row.Area)).append(",").append(std::to_string(row.SampleSize)).append(",");
-    out.append(std::to_string(row.Positives)).append(",");
-    if (row.PopulationSize) out.append(std::to_string(*row.PopulationSize));
-    out.append(",").append(std::to_string(row.Decision.Rule.DecisionRule)).append(",");
-    out.append(std::to_string(row.Decision.Rule.DecisionRule + 1)).append(",");
-    out.append(std::to_string(row.Decision.Rule.UpperRisk))
-        .append(",")
-        .append(std::to_string(row.Decision.Rule.LowerRisk));
-    out.append(",").append(AreaClassName(row.Decision.Class)).append("\n");
-  }
-  return out;
+  return Formatted([&](std::ostream& out) { WriteClassificationCsv(out, SourceOf(rows)); });
 }
 
 std::string FormatOverallCsv(const std::vector<TClassificationRow>& rows, const TOverallCoverage& overall) {
-  const std::size_t above = CountAbove(rows);
-  std::string out = "areas,above,below,coverage,ci_low,ci_high\n";
-  out.append(std::to_string(rows.size())).append(",").append(std::to_string(above)).append(",");
-  out.append(std::to_string(rows.size() - above)).append(",").append(Percent(overall.Coverage)).append(",");
-  if (overall.Low)
-    out.append(Percent(*overall.Low)).append(",").append(Percent(*overall.High));
-  else
-    out.append(",");
-  return out.append("\n");
+  return Formatted([&](std::ostream& out) { WriteOverallCsv(out, SourceOf(rows), overall); });
 }
 
 }  // namespace lqas

@@ -4,7 +4,11 @@
 // A classified survey as a table to read and as CSV, LF line ends; the
 // overall coverage in percent with two decimals.
 
+#include <cstddef>
+#include <functional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/area_classification.h"
@@ -12,12 +16,32 @@
 namespace lqas {
 
 struct TClassificationRow {
-  std::string Area;
+  std::string_view Area;  // the name as read, held by the caller
   std::int64_t SampleSize = 0, Positives = 0;
   std::optional<std::int64_t> PopulationSize{};
   TAreaDecision Decision;
 };
 
+// The rows one at a time, so that a table of any length is written as it
+// is formatted, without a second copy of it.
+struct TClassificationRowSource {
+  std::size_t Count = 0;
+  std::function<TClassificationRow(std::size_t)> At;
+};
+
+// Each writes as it goes; a stream that fails stops taking text, and the
+// caller checks it once.
+void WriteClassificationTable(std::ostream& out, const TClassificationRowSource& rows,
+                              const TOverallCoverage& overall);
+void WriteOverallSummary(std::ostream& out, const TClassificationRowSource& rows,
+                         const TOverallCoverage& overall);
+void WriteClassificationCsv(std::ostream& out, const TClassificationRowSource& rows);
+void WriteOverallCsv(std::ostream& out, const TClassificationRowSource& rows,
+                     const TOverallCoverage& overall);
+
+// The same as text, for rows already at hand. The table shows names on
+// one line, cut to kMaxShownNameColumns and aligned by their columns on
+// screen.
 std::string FormatClassificationTable(const std::vector<TClassificationRow>& rows,
                                       const TOverallCoverage& overall);
 

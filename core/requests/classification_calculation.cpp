@@ -16,14 +16,14 @@ TClassificationResult ClassifySurvey(const TClassificationRequest& request) {
   TSurveyTableReading table = ReadSurveyTable(request.Table, request.DefaultPopulation);
   if (auto* error = std::get_if<TSurveyTableError>(&table)) return std::move(*error);
 
-  const std::string lowerText(request.Standards.LowerStandard), upperText(request.Standards.UpperStandard);
+  // Read once: a standard may be a long text, and many areas share it.
+  const StandardPositives lowerPositives(request.Standards.LowerStandard),
+      upperPositives(request.Standards.UpperStandard);
   AreaClassifier classifier(
       {.Lower = criteria.LowerStandard,
        .Upper = criteria.UpperStandard,
-       .LowerPositivesAt =
-           [&](std::int64_t population) { return PositivesAtStandard(lowerText, population); },
-       .UpperPositivesAt =
-           [&](std::int64_t population) { return PositivesAtStandard(upperText, population); },
+       .LowerPositivesAt = [&](std::int64_t population) { return lowerPositives.At(population); },
+       .UpperPositivesAt = [&](std::int64_t population) { return upperPositives.At(population); },
        .UpperErrorLevel = criteria.UpperErrorLimit,
        .LowerErrorLevel = criteria.LowerErrorLimit});
   TClassification classification;
@@ -41,12 +41,24 @@ TClassificationResult ClassifySurvey(const TClassificationRequest& request) {
   return classification;
 }
 
+namespace {
+
+TClassificationRow RowOf(const TClassifiedArea& a) {
+  return {a.Area.Name, a.Area.SampleSize, a.Area.Positives, a.PopulationSize, a.Decision};
+}
+
+}  // namespace
+
 std::vector<TClassificationRow> ClassificationRows(const TClassification& classification) {
   std::vector<TClassificationRow> rows;
   rows.reserve(classification.Areas.size());
-  for (const TClassifiedArea& a : classification.Areas)
-    rows.push_back({a.Area.Name, a.Area.SampleSize, a.Area.Positives, a.PopulationSize, a.Decision});
+  for (const TClassifiedArea& a : classification.Areas) rows.push_back(RowOf(a));
   return rows;
+}
+
+TClassificationRowSource ClassificationRowSource(const TClassification& classification) {
+  return {classification.Areas.size(),
+          [&classification](std::size_t k) { return RowOf(classification.Areas[k]); }};
 }
 
 }  // namespace lqas

@@ -39,7 +39,8 @@ using TClassificationResult =
 
 TClassificationResult ClassifySurvey(const TClassificationRequest& request);
 
-// The areas as the reports take them.
+// The areas as the reports take them, naming what classification holds.
 std::vector<TClassificationRow> ClassificationRows(const TClassification& classification);
+TClassificationRowSource ClassificationRowSource(const TClassification& classification);
 
 }  // namespace lqas

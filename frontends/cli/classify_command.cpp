@@ -1,32 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "cli/classify_command.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "cli/command_support.h"
+#include "cli/file_byte_source.h"
+#include "input/survey_table_limits.h"
 #include "report/classification_report.h"
 #include "requests/classification_calculation.h"
 
 namespace lqas {
-
-namespace {
-
-std::optional<std::string> ReadAll(const std::string& file, std::istream& in) {
-  std::ostringstream text;
-  if (file == "-") {
-    text << in.rdbuf();
-    return text.str();
-  }
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  text << stream.rdbuf();
-  if (stream.bad()) return std::nullopt;
-  return text.str();
-}
-
-}  // namespace
 
 void DefineClassifyOptions(CLI::App& app, TClassifyOptions& options) {
   app.add_option("FILE", options.File,
@@ -43,20 +26,22 @@ void DefineClassifyOptions(CLI::App& app, TClassifyOptions& options) {
   AddFormatOption(app, options.Format, {"table", "csv"});
 }
 
-int RunClassify(const TClassifyOptions& options, const std::string& program, std::istream& in,
+int RunClassify(const TClassifyOptions& options, const std::string& program, std::FILE* standardInput,
                 std::ostream& out, std::ostream& err) {
-  const std::optional<std::string> table = ReadAll(options.File, in);
-  if (!table) {
-    err << program << ": cannot read " << options.File << '\n';
+  const TTextReading reading = ReadInputFile(options.File, standardInput, kMaxSurveyTableBytes);
+  if (const auto* failure = std::get_if<TReadFailure>(&reading)) {
+    err << program << ": cannot read " << (options.File == "-" ? "standard input" : options.File) << ": "
+        << failure->Reason << '\n';
     return kRejectedInput;
   }
+  const std::string& table = std::get<std::string>(reading);
   TClassificationRequest request{
       .Standards = {.LowerStandard = options.LowerText,
                     .UpperStandard = options.UpperText,
-                    .UpperErrorLevel = static_cast<std::int32_t>(ParseWholeNumber(options.UpperError)),
-                    .LowerErrorLevel = static_cast<std::int32_t>(ParseWholeNumber(options.LowerError))},
-      .Table = *table};
-  if (!options.Population.empty()) request.DefaultPopulation = ParseWholeNumber(options.Population);
+                    .UpperErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.UpperError)),
+                    .LowerErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.LowerError))},
+      .Table = table};
+  if (!options.Population.empty()) request.DefaultPopulation = CheckedWholeNumber(options.Population);
   const TClassificationResult result = ClassifySurvey(request);
   if (ReportedRejection(result, err)) return kRejectedInput;
   if (const auto* fault = std::get_if<TSurveyTableError>(&result)) {
@@ -65,14 +50,19 @@ int RunClassify(const TClassifyOptions& options, const std::string& program, std
     return kRejectedInput;
   }
   const auto& classification = std::get<TClassification>(result);
-  const std::vector<TClassificationRow> rows = ClassificationRows(classification);
-  std::string text;
-  if (options.Format == "csv")
-    text = options.Overall ? FormatOverallCsv(rows, classification.Overall) : FormatClassificationCsv(rows);
-  else
-    text = options.Overall ? FormatOverallSummary(rows, classification.Overall)
-                           : FormatClassificationTable(rows, classification.Overall);
-  return Write(out, err, program, text);
+  const TClassificationRowSource rows = ClassificationRowSource(classification);
+  // Written as formatted, so that the output is never held whole.
+  if (options.Format == "csv") {
+    if (options.Overall)
+      WriteOverallCsv(out, rows, classification.Overall);
+    else
+      WriteClassificationCsv(out, rows);
+  } else if (options.Overall) {
+    WriteOverallSummary(out, rows, classification.Overall);
+  } else {
+    WriteClassificationTable(out, rows, classification.Overall);
+  }
+  return Write(out, err, program, "");
 }
 
 }  // namespace lqas

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
-#include <istream>
+#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -24,9 +24,9 @@ void DefineClassifyOptions(CLI::App& app, TClassifyOptions& options);
 
 // The classified areas, or with Overall the one coverage row, on out: 0,
 // or 1 when the standards or the table are rejected (the message on err,
-// with the line and column of a fault in the table) or the output cannot
-// be written.
-int RunClassify(const TClassifyOptions& options, const std::string& program, std::istream& in,
+// with the line and column of a fault in the table), the file cannot be
+// read ("cannot read FILE: reason") or the output cannot be written.
+int RunClassify(const TClassifyOptions& options, const std::string& program, std::FILE* standardInput,
                 std::ostream& out, std::ostream& err);
 
 }  // namespace lqas

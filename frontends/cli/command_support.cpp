@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "cli/command_support.h"
 
-#include <charconv>
+#include <algorithm>
 #include <string_view>
 
 #include "calc/hypergeometric_risks.h"
 #include "input/spin_value.h"
+#include "input/whole_number_text.h"
 
 namespace lqas {
 
@@ -19,12 +20,7 @@ int Write(std::ostream& out, std::ostream& err, const std::string& program, cons
   return 0;
 }
 
-std::int64_t ParseWholeNumber(const std::string& text) {
-  std::int64_t value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.starts_with('-')) return 0;
-  return value;
-}
+std::int64_t CheckedWholeNumber(const std::string& text) { return ReadWholeNumberText(text).value(); }
 
 std::optional<std::int32_t> ParseHundredths(const std::string& text) {
   const auto point = text.find('.');
@@ -37,8 +33,8 @@ std::optional<std::int32_t> ParseHundredths(const std::string& text) {
       !allDigits(fraction) || whole.size() > 3)
     return std::nullopt;
   const std::int64_t hundredths =
-      (whole.empty() ? 0 : ParseWholeNumber(whole)) * 100 +
-      (fraction.empty() ? 0 : ParseWholeNumber(fraction) * (fraction.size() == 1 ? 10 : 1));
+      (whole.empty() ? 0 : CheckedWholeNumber(whole)) * 100 +
+      (fraction.empty() ? 0 : CheckedWholeNumber(fraction) * (fraction.size() == 1 ? 10 : 1));
   if (hundredths > 10'000) return std::nullopt;
   return static_cast<std::int32_t>(hundredths);
 }
@@ -49,8 +45,8 @@ CLI::Validator WholeNumberBetween(std::int64_t low, std::int64_t high) {
       "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high);
   return CLI::Validator(
       [low, high, message](const std::string& text) {
-        const std::int64_t value = ParseWholeNumber(text);
-        return value >= low && value <= high ? std::string() : message;
+        const std::optional<std::int64_t> value = ReadWholeNumberText(text);
+        return value && *value >= low && *value <= high ? std::string() : message;
       },
       range);
 }
@@ -92,19 +88,58 @@ std::vector<std::string> SplitEmptyAssignments(int argc, const char* const* argv
   return args;
 }
 
+namespace {
+
+// The subcommand the arguments chose, or the program itself.
+const CLI::App& ChosenCommand(const CLI::App& app) {
+  for (const CLI::App* sub : app.get_subcommands())
+    if (sub->parsed()) return *sub;
+  return app;
+}
+
+// What a usage error says: a first argument that names no subcommand, or
+// an argument nothing takes, comes before a missing option, since it is
+// usually what went wrong.
+std::string UsageMessage(const CLI::App& app, const std::vector<std::string>& args,
+                         const CLI::ParseError& e) {
+  const std::vector<const CLI::App*> commands = app.get_subcommands({});
+  if (!commands.empty() && args.size() > 1 && !args[1].starts_with('-') &&
+      std::none_of(commands.begin(), commands.end(),
+                   [&](const CLI::App* command) { return command->get_name() == args[1]; })) {
+    std::string names;
+    for (const CLI::App* command : commands) names += (names.empty() ? "" : ", ") + command->get_name();
+    return "unknown command \"" + args[1] + "\" (the commands are " + names + ")";
+  }
+  const std::vector<std::string> extra = app.remaining(true);
+  if (!extra.empty()) {
+    const std::string& first = extra.front();
+    return (first.starts_with('-') ? "unknown option \"" : "unexpected argument \"") + first + "\"";
+  }
+  return e.what();
+}
+
+}  // namespace
+
 int ParseArguments(CLI::App& app, const std::string& program, int argc, const char* const* argv,
-                   std::ostream& out, std::ostream& err) {
+                   std::ostream& out, std::ostream& err, TUsageHint hint) {
   const std::vector<std::string> args = SplitEmptyAssignments(argc, argv);
   std::vector<const char*> argPointers;
   for (const std::string& arg : args) argPointers.push_back(arg.c_str());
   try {
     app.parse(static_cast<int>(argPointers.size()), argPointers.data());
   } catch (const CLI::CallForHelp&) {
-    return Write(out, err, program, app.help());
+    return Write(out, err, program, ChosenCommand(app).help());
   } catch (const CLI::CallForVersion& e) {
     return Write(out, err, program, std::string(e.what()) + '\n');
   } catch (const CLI::ParseError& e) {
-    err << program << ": " << e.what() << "\n\n" << app.help();
+    if (hint == TUsageHint::WholeHelp) {
+      err << program << ": " << e.what() << "\n\n" << app.help();
+      return kUsageError;
+    }
+    const CLI::App& chosen = ChosenCommand(app);
+    const std::string command = &chosen == &app ? program : program + " " + chosen.get_name();
+    err << program << ": " << UsageMessage(app, args, e) << "\nRun '" << command
+        << " --help' for its options.\n";
     return kUsageError;
   }
   return -1;

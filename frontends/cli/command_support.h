@@ -24,9 +24,10 @@ inline constexpr int kUsageError = 2;
 // "<program>: could not write the output" on err.
 int Write(std::ostream& out, std::ostream& err, const std::string& program, const std::string& text);
 
-// Plain digits only, else 0: a command line has no spin field to tidy what
-// was typed.
-std::int64_t ParseWholeNumber(const std::string& text);
+// Plain digits only (ReadWholeNumberText): a command line has no spin field
+// to tidy what was typed. Options are checked by WholeNumberBetween before
+// a command reads them, so a command can take the value as read.
+std::int64_t CheckedWholeNumber(const std::string& text);
 
 // A percentage with at most two decimals ("5", "0.5", "12.25") in
 // hundredths, from 0 to 100 %; nothing for anything else.
@@ -47,10 +48,15 @@ void AddFormatOption(CLI::App& app, std::string& format, const std::vector<std::
 // handed on as "--name" followed by an empty argument.
 std::vector<std::string> SplitEmptyAssignments(int argc, const char* const* argv);
 
+// What a usage error prints after its message: the whole help (as
+// lqas-plans always has), or one line saying how to get it.
+enum class TUsageHint { WholeHelp, HelpLine };
+
 // Parses args into app: the exit code of help, version or a usage error,
-// or -1 when the command is to run.
+// or -1 when the command is to run. With the help line, an unknown
+// subcommand or option is named before anything missing.
 int ParseArguments(CLI::App& app, const std::string& program, int argc, const char* const* argv,
-                   std::ostream& out, std::ostream& err);
+                   std::ostream& out, std::ostream& err, TUsageHint hint = TUsageHint::WholeHelp);
 
 // For a calculation's result: writes the message of a rejected input or
 // an overflow on err and says whether there was one.

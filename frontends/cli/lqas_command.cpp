@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "cli/lqas_command.h"
 
-#include <iostream>
+#include <cstdio>
+#include <new>
 
 #include "cli/classify_command.h"
 #include "cli/command_support.h"
@@ -11,7 +12,9 @@
 
 namespace lqas {
 
-int RunLqasCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+namespace {
+
+int RunLqasSubcommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   const std::string program = "lqas";
   CLI::App app(
       "LQAS survey planning: sampling plans and their operating characteristics, in an infinite or a finite "
@@ -42,13 +45,26 @@ int RunLqasCommand(int argc, const char* const* argv, std::ostream& out, std::os
       "classify", "Classifies surveyed areas as above or below and estimates the overall coverage.");
   DefineClassifyOptions(*classify, classifyOptions);
 
-  const int parsed = ParseArguments(app, program, argc, argv, out, err);
+  const int parsed = ParseArguments(app, program, argc, argv, out, err, TUsageHint::HelpLine);
   if (parsed >= 0) return parsed;
   if (plans->parsed()) return RunPlans(planOptions, program, out, err);
   if (oc->parsed()) return RunOc(ocOptions, program, out, err);
   if (rules->parsed()) return RunRules(rulesOptions, program, out, err);
-  if (classify->parsed()) return RunClassify(classifyOptions, program, std::cin, out, err);
+  if (classify->parsed()) return RunClassify(classifyOptions, program, stdin, out, err);
   return kUsageError;
+}
+
+}  // namespace
+
+int RunLqasCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  try {
+    return RunLqasSubcommand(argc, argv, out, err);
+  } catch (const std::bad_alloc&) {
+    // Said, never an abort: the limits keep a table far below this, but the
+    // machine may have less memory than they allow.
+    err << "lqas: out of memory\n";
+    return kRejectedInput;
+  }
 }
 
 }  // namespace lqas

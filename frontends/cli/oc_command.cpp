@@ -35,21 +35,21 @@ void DefineOcOptions(CLI::App& app, TOcOptions& options) {
             return ParseHundredths(text).value_or(0) > 0 ? std::string()
                                                          : "must be 0.01 to 100 with at most two decimals";
           },
-          "S"))
+          ""))
       ->type_name("S");
   AddFormatOption(app, options.Format, {"table", "csv"});
 }
 
 int RunOc(const TOcOptions& options, const std::string& program, std::ostream& out, std::ostream& err) {
-  TOcRequest request{.SampleSize = static_cast<std::int32_t>(ParseWholeNumber(options.SampleSize)),
-                     .DecisionRule = static_cast<std::int32_t>(ParseWholeNumber(options.DecisionRule)),
+  TOcRequest request{.SampleSize = static_cast<std::int32_t>(CheckedWholeNumber(options.SampleSize)),
+                     .DecisionRule = static_cast<std::int32_t>(CheckedWholeNumber(options.DecisionRule)),
                      .StepHundredths = *ParseHundredths(options.Step)};
   if (request.DecisionRule > request.SampleSize) {
     err << program << ": --d may not exceed --n\n";
     return kUsageError;
   }
   if (!options.Population.empty()) {
-    request.PopulationSize = ParseWholeNumber(options.Population);
+    request.PopulationSize = CheckedWholeNumber(options.Population);
     if (*request.PopulationSize < request.SampleSize) {
       err << program << ": --n may not exceed --population\n";
       return kUsageError;

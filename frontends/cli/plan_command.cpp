@@ -23,12 +23,12 @@ void DefinePlanOptions(CLI::App& app, TPlanOptions& options, bool withPopulation
 
 int RunPlans(const TPlanOptions& options, const std::string& program, std::ostream& out, std::ostream& err) {
   std::optional<std::int64_t> population;
-  if (!options.Population.empty()) population = ParseWholeNumber(options.Population);
+  if (!options.Population.empty()) population = CheckedWholeNumber(options.Population);
   const TPlanCalculationResult result =
       CalculatePlans({.LowerStandard = options.LowerText,
                       .UpperStandard = options.UpperText,
-                      .UpperErrorLevel = static_cast<std::int32_t>(ParseWholeNumber(options.UpperError)),
-                      .LowerErrorLevel = static_cast<std::int32_t>(ParseWholeNumber(options.LowerError))},
+                      .UpperErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.UpperError)),
+                      .LowerErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.LowerError))},
                      population);
   if (ReportedRejection(result, err)) return kRejectedInput;
   const auto& calculation = std::get<TPlanCalculation>(result);

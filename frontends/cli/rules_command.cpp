@@ -7,6 +7,7 @@
 #include "calc/hypergeometric_risks.h"
 #include "calc/sampling_plan.h"
 #include "cli/command_support.h"
+#include "input/whole_number_text.h"
 #include "report/rule_report.h"
 
 namespace lqas {
@@ -20,10 +21,10 @@ struct TSizeRange {
 // "19" or "12-30", sample sizes from 1 to 99, the first not above the last.
 std::optional<TSizeRange> ParseSizes(const std::string& text) {
   const auto dash = text.find('-');
-  const std::int64_t first = ParseWholeNumber(text.substr(0, dash));
-  const std::int64_t last = dash == std::string::npos ? first : ParseWholeNumber(text.substr(dash + 1));
-  if (first < 1 || last > kMaxSampleSize || first > last) return std::nullopt;
-  return TSizeRange{static_cast<std::int32_t>(first), static_cast<std::int32_t>(last)};
+  const auto first = ReadWholeNumberText(text.substr(0, dash));
+  const auto last = dash == std::string::npos ? first : ReadWholeNumberText(text.substr(dash + 1));
+  if (!first || !last || *first < 1 || *last > kMaxSampleSize || *first > *last) return std::nullopt;
+  return TSizeRange{static_cast<std::int32_t>(*first), static_cast<std::int32_t>(*last)};
 }
 
 struct TTargets {
@@ -54,15 +55,15 @@ CLI::Validator Checked(bool (*valid)(const std::string&), const std::string& mes
 void DefineRulesOptions(CLI::App& app, TRulesOptions& options) {
   app.add_option("--n", options.SampleSizes, "Sample size N or range A-B, 1 to 99 (default 12-30)")
       ->check(Checked([](const std::string& t) { return ParseSizes(t).has_value(); },
-                      "must be a sample size or a range A-B within 1 to 99", "N|A-B"))
+                      "must be a sample size or a range A-B within 1 to 99", ""))
       ->type_name("N|A-B");
   app.add_option("--targets", options.Targets, "Coverage targets in percent FROM:TO:STEP (default 10:95:5)")
       ->check(Checked([](const std::string& t) { return ParseTargets(t).has_value(); },
-                      "must be FROM:TO:STEP in percent, targets above 0 and at most 99", "FROM:TO:STEP"))
+                      "must be FROM:TO:STEP in percent, targets above 0 and at most 99", ""))
       ->type_name("FROM:TO:STEP");
   app.add_option("--gap", options.Gap, "Points from the target down to the lower standard (default 30)")
       ->check(Checked([](const std::string& t) { return ParseHundredths(t).has_value(); },
-                      "must be 0 to 100 with at most two decimals", "G"))
+                      "must be 0 to 100 with at most two decimals", ""))
       ->type_name("G");
   AddErrorLevelOptions(app, options.UpperError, options.LowerError);
   AddPopulationOption(app, options.Population);
@@ -79,10 +80,10 @@ int RunRules(const TRulesOptions& options, const std::string& program, std::ostr
       .LastTarget = targets.To,
       .TargetStep = targets.Step,
       .Gap = *ParseHundredths(options.Gap),
-      .UpperErrorLevel = static_cast<std::int32_t>(ParseWholeNumber(options.UpperError)),
-      .LowerErrorLevel = static_cast<std::int32_t>(ParseWholeNumber(options.LowerError))};
+      .UpperErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.UpperError)),
+      .LowerErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.LowerError))};
   if (!options.Population.empty()) {
-    request.PopulationSize = ParseWholeNumber(options.Population);
+    request.PopulationSize = CheckedWholeNumber(options.Population);
     if (*request.PopulationSize < request.LastSampleSize) {
       err << program << ": --n may not exceed --population\n";
       return kUsageError;

@@ -13,6 +13,7 @@
 
 #include "calc/decision_rules.h"
 #include "calc/operating_characteristic.h"
+#include "input/population_text.h"
 #include "input/standard_number.h"
 #include "plot/oc_plot_layout.h"
 #include "report/plan_csv.h"
@@ -214,6 +215,18 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_curve(int n, int d, double population, con
   result.append(",\"lowerRisk\":").append(std::to_string(risks.Risks->LowerRisk));
   AppendLayout(layout);
   result += '}';
+  return result.c_str();
+}
+
+// {"size":N}, {"size":-1} for an empty field, or {"error":true}: the
+// population field as typed, digits grouped only by groupSeparator, the
+// browser language's group separator.
+EMSCRIPTEN_KEEPALIVE const char* lqas_population(const char* text, const char* groupSeparator) {
+  const TPopulationText reading = ReadPopulationText(text, groupSeparator);
+  if (reading.Given && !reading.Size)
+    result = "{\"error\":true}";
+  else
+    result = "{\"size\":" + std::to_string(reading.Given ? *reading.Size : -1) + "}";
   return result.c_str();
 }
 

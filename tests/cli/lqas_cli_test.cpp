@@ -108,10 +108,103 @@ TEST(LqasClassify, NamesTheLineAndColumnOfABadRowAndPrintsNoResult) {
   std::filesystem::remove(input);
 }
 
-TEST(LqasClassify, SaysWhenTheFileCannotBeRead) {
-  const CliResult result = RunLqas({"classify", "/nonexistent/survey.csv", "--lower=50", "--upper=80"});
+struct UnreadableRow {
+  const char* name;
+  const char* file;           // the FILE argument
+  const char* standardInput;  // what the program reads as "-"
+  const char* message;
+};
+
+void PrintTo(const UnreadableRow& row, std::ostream* os) { *os << row.name; }
+
+class UnreadableTables : public testing::TestWithParam<UnreadableRow> {};
+
+TEST_P(UnreadableTables, AreRefusedWithTheReasonAndNoResult) {
+  const CliResult result =
+      RunCommand(ShellQuoted(LQAS_EXE), {"classify", GetParam().file, "--lower=50", "--upper=80"}, "",
+                 GetParam().standardInput);
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.err, "lqas: cannot read /nonexistent/survey.csv\n");
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, std::string("lqas: cannot read ") + GetParam().message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableTables,
+                         testing::Values(UnreadableRow{"missing_file", "/nonexistent/survey.csv", "/dev/null",
+                                                       "/nonexistent/survey.csv: No such file or directory"},
+                                         UnreadableRow{"directory", "/", "/dev/null", "/: Is a directory"},
+                                         UnreadableRow{"directory_on_standard_input", "-", "/",
+                                                       "standard input: Is a directory"},
+                                         // Its first bytes are not mapped, so the first read fails with EIO.
+                                         UnreadableRow{"read_error", "/proc/self/mem", "/dev/null",
+                                                       "/proc/self/mem: Input/output error"},
+                                         UnreadableRow{"read_error_on_standard_input", "-", "/proc/self/mem",
+                                                       "standard input: Input/output error"},
+                                         UnreadableRow{"endless_device", "/dev/zero", "/dev/null",
+                                                       "/dev/zero: it is larger than 256 MiB"},
+                                         UnreadableRow{"endless_standard_input", "-", "/dev/zero",
+                                                       "standard input: it is larger than 256 MiB"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every whole-number option, and the texts none of them may read as a number.
+struct WholeNumberOption {
+  const char* name;
+  std::vector<std::string> args;  // the command, with the option last, "=" and its value to follow
+};
+
+void PrintTo(const WholeNumberOption& row, std::ostream* os) { *os << row.name; }
+
+struct UnreadableText {
+  const char* name;
+  const char* text;
+};
+
+void PrintTo(const UnreadableText& row, std::ostream* os) { *os << row.name; }
+
+class UnreadableWholeNumbers : public testing::TestWithParam<std::tuple<WholeNumberOption, UnreadableText>> {
+};
+
+TEST_P(UnreadableWholeNumbers, AreUsageErrorsNamingTheOption) {
+  const auto& [option, text] = GetParam();
+  std::vector<std::string> args = option.args;
+  args.back() += std::string("=") + text.text;
+  if (std::string(text.text).empty()) {
+    // "--d=" is handed on as "--d" and an empty argument; give it as such.
+    args.back().pop_back();
+    args.emplace_back();
+  }
+  const CliResult result = RunLqas(args);
+  EXPECT_EQ(result.exitCode, 2) << result.out;
+  EXPECT_EQ(result.out, "");
+  const std::string& optionName = option.args.back();
+  EXPECT_NE(result.err.find(optionName), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableWholeNumbers,
+    testing::Combine(
+        testing::Values(
+            WholeNumberOption{"oc_d", {"oc", "--n=19", "--d"}},
+            WholeNumberOption{"oc_n", {"oc", "--d=0", "--n"}},
+            WholeNumberOption{"oc_population", {"oc", "--n=19", "--d=0", "--population"}},
+            WholeNumberOption{"plans_upper_error", {"plans", "--lower=5", "--upper=50", "--upper-error"}},
+            WholeNumberOption{"plans_population", {"plans", "--lower=5", "--upper=50", "--population"}},
+            WholeNumberOption{"rules_n", {"rules", "--n"}},
+            WholeNumberOption{"rules_lower_error", {"rules", "--lower-error"}},
+            WholeNumberOption{"classify_population",
+                              {"classify", "-", "--lower=5", "--upper=50", "--population"}}),
+        testing::Values(UnreadableText{"letters", "abc"}, UnreadableText{"negative", "-1"},
+                        UnreadableText{"empty", ""}, UnreadableText{"leading_space", " 5"},
+                        UnreadableText{"trailing_point", "5."}, UnreadableText{"plus_sign", "+5"},
+                        UnreadableText{"beyond_64_bits", "99999999999999999999"},
+                        UnreadableText{"nan", "nan"})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+TEST(LqasOc, ReadsDZeroAsTheRuleThatAcceptsNoPositive) {
+  const CliResult result = RunLqas({"oc", "--n=19", "--d=0", "--step=50", "--format=csv"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out.substr(0, result.out.find('\n')), "level,p_above");
 }
 
 struct UsageRow {
@@ -145,6 +238,47 @@ INSTANTIATE_TEST_SUITE_P(Cases, LqasUsageErrors,
                                                   {"plans", "--lower=5", "--upper=50", "--population=2.5"},
                                                   "1 to 10000000"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct UsageMessageRow {
+  const char* name;
+  std::vector<std::string> args;
+  const char* err;  // the whole of standard error
+};
+
+void PrintTo(const UsageMessageRow& row, std::ostream* os) { *os << row.name; }
+
+class LqasUsageMessages : public testing::TestWithParam<UsageMessageRow> {};
+
+TEST_P(LqasUsageMessages, NameWhatWentWrongAndHowToGetHelp) {
+  const CliResult result = RunLqas(GetParam().args);
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LqasUsageMessages,
+    testing::Values(
+        UsageMessageRow{"unknown_command",
+                        {"bogus"},
+                        "lqas: unknown command \"bogus\" (the commands are plans, oc, rules, classify)\n"
+                        "Run 'lqas --help' for its options.\n"},
+        UsageMessageRow{"unknown_option_before_a_missing_one",
+                        {"plans", "--bogus"},
+                        "lqas: unknown option \"--bogus\"\nRun 'lqas plans --help' for its options.\n"},
+        UsageMessageRow{"missing_option",
+                        {"oc", "--n=19"},
+                        "lqas: --d is required\nRun 'lqas oc --help' for its options.\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LqasHelp, ShowsEachValueNameOnce) {
+  const CliResult rules = RunLqas({"rules", "--help"});
+  EXPECT_EQ(rules.exitCode, 0);
+  for (const char* plain : {"--n N|A-B ", "--targets FROM:TO:STEP ", "--gap G "})
+    EXPECT_NE(rules.out.find(plain), std::string::npos) << plain << "\n" << rules.out;
+  const CliResult oc = RunLqas({"oc", "--help"});
+  EXPECT_NE(oc.out.find("--step S "), std::string::npos) << oc.out;
+}
 
 }  // namespace
 }  // namespace lqas

@@ -35,7 +35,7 @@ std::string ShellQuoted(const std::string& arg) {
 }
 
 CliResult RunCommand(const std::string& command, const std::vector<std::string>& args,
-                     const std::string& stdoutRedirect) {
+                     const std::string& stdoutRedirect, const std::string& standardInput) {
   const auto dir = std::filesystem::temp_directory_path();
   const auto out = dir / ("lqas_cli_out_" + std::to_string(::getpid()));
   const auto err = dir / ("lqas_cli_err_" + std::to_string(::getpid()));
@@ -43,7 +43,7 @@ CliResult RunCommand(const std::string& command, const std::vector<std::string>&
   for (const std::string& arg : args) line.append(" ").append(ShellQuoted(arg));
   line.append(stdoutRedirect.empty() ? " >" + ShellQuoted(out.string()) : " " + stdoutRedirect);
   line.append(" 2>").append(ShellQuoted(err.string()));
-  line.append(" </dev/null");
+  line.append(" <").append(ShellQuoted(standardInput));
   const int status = std::system(line.c_str());
   CliResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
   std::filesystem::remove(out);

@@ -19,8 +19,8 @@ std::string ShellQuoted(const std::string& arg);
 
 // command is ready for the shell (a quoted program, maybe behind an
 // emulator); stdoutRedirect replaces the capture of standard output, e.g.
-// ">/dev/full".
+// ">/dev/full"; standardInput is the file the program reads as its input.
 CliResult RunCommand(const std::string& command, const std::vector<std::string>& args,
-                     const std::string& stdoutRedirect = "");
+                     const std::string& stdoutRedirect = "", const std::string& standardInput = "/dev/null");
 
 }  // namespace lqas

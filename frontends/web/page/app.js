@@ -35,15 +35,19 @@
     return +text;
   }
 
+  // The language's group separator ("," in English, "." in German, a
+  // narrow space in French), the only one a population may be grouped by.
+  const groupSeparator = (new Intl.NumberFormat(navigator.language).formatToParts(1000000)
+    .find((part) => part.type === 'group') || { value: '' }).value;
+
+  // The core reads the population, so that "2.5" is refused as lqas refuses it.
   function readPopulation() {
-    const text = fields.population.value.trim().replace(/[\s,.']/g, '');
-    if (text === '') return { valid: true, size: -1 };
-    if (!/^\d{1,8}$/.test(text) || +text < 1 || +text > 10000000) return { valid: false };
-    return { valid: true, size: +text };
+    const answer = JSON.parse(core.population(fields.population.value, groupSeparator));
+    return answer.error ? { valid: false } : { valid: true, size: answer.size };
   }
 
-  // The inputs as the module takes them, each field marked; null when one
-  // is at fault.
+  // The inputs as the module takes them, each field checked and marked on
+  // every change; valid is false when one is at fault.
   function readInputs() {
     const upperError = readErrorLevel(fields.upperError);
     const lowerError = readErrorLevel(fields.lowerError);
@@ -51,11 +55,11 @@
     mark(fields.upperError, upperError === null ? kErrorLevelMessage : '');
     mark(fields.lowerError, lowerError === null ? kErrorLevelMessage : '');
     mark(fields.population, population.valid ? '' : kPopulationMessage);
-    if (upperError === null || lowerError === null || !population.valid) return null;
     return {
+      valid: upperError !== null && lowerError !== null && population.valid,
       lower: coreNumber(fields.lower.value), upper: coreNumber(fields.upper.value),
       lowerTyped: fields.lower.value, upperTyped: fields.upper.value,
-      upperError, lowerError, population: population.size,
+      upperError, lowerError, population: population.valid ? population.size : -1,
     };
   }
 
@@ -63,10 +67,12 @@
 
   function update() {
     const start = performance.now();
-    const inputs = readInputs();
-    if (!inputs) return;
-    const answer = JSON.parse(core.plans(inputs.lower, inputs.upper, inputs.upperError, inputs.lowerError,
-                                         inputs.population));
+    const typed = readInputs();
+    // The standards are checked even while another field is refused (with
+    // stand-in error levels, which the check does not use), so that no
+    // field keeps a message after it was mended.
+    const answer = JSON.parse(core.plans(typed.lower, typed.upper, typed.upperError || 10,
+                                         typed.lowerError || 10, typed.population));
     if (answer.error) {
       const field = answer.error.field === 'lower' ? fields.lower : fields.upper;
       mark(field, answer.error.message);
@@ -75,6 +81,8 @@
     }
     mark(fields.lower, '');
     mark(fields.upper, '');
+    if (!typed.valid) return;
+    const { valid, ...inputs } = typed;
     const chosen = page.selected >= 0 ? page.plans[page.selected] : null;
     page.plans = answer.plans;
     page.inputs = inputs;
@@ -304,6 +312,7 @@
       curve: module.cwrap('lqas_curve', 'string',
                           ['number', 'number', 'number', 'string', 'string', 'number', 'number', 'number', 'number']),
       rulesCsv: module.cwrap('lqas_rules_csv', 'string', []),
+      population: module.cwrap('lqas_population', 'string', ['string', 'string']),
     };
     $('inputs').addEventListener('input', update);
     $('inputs').addEventListener('submit', (event) => event.preventDefault());

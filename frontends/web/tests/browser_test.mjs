@@ -175,6 +175,38 @@ describe('the plan table', () => {
     await page.close();
   });
 
+  test('refuses a population that is not a whole number, as lqas plans does', async () => {
+    for (const { language, text } of [
+      { language: 'en-US', text: '2.5' }, { language: 'en-US', text: '25.9' }, { language: 'en-US', text: '2,5' },
+      { language: 'de-DE', text: '1.000,5' }, { language: 'de-DE', text: '1,000' },
+    ]) {
+      const page = await openPage({ language });
+      await fill(page, kCases[0]);
+      const before = await rows(page);
+      await retype(page, '#population', text);
+      assert.equal(await page.$eval('#population', (e) => e.getAttribute('aria-invalid')), 'true', language + ' ' + text);
+      assert.deepEqual(await rows(page), before, language + ' ' + text);
+      assert.equal(cli(planArgs({ ...kCases[0], population: text })).code, 2, text);
+      await page.close();
+    }
+    const page = await openPage({ language: 'de-DE' });
+    await fill(page, { ...kCases[0], population: '1.000' });
+    assert.deepEqual(await rows(page), expectedRows({ ...kCases[0], population: '1000' }));
+    await page.close();
+  });
+
+  test('checks every field on every change, so a mended field loses its message', async () => {
+    const page = await openPage();
+    await fill(page, kCases[0]);
+    await retype(page, '#lower', 'abc');
+    await retype(page, '#upper-error', '0');
+    await retype(page, '#lower', '6.3');
+    assert.equal(await page.$eval('#lower', (e) => e.getAttribute('aria-invalid')), null);
+    assert.equal(await page.$eval('#lower-message', (e) => e.textContent), '');
+    assert.equal(await page.$eval('#upper-error', (e) => e.getAttribute('aria-invalid')), 'true');
+    await page.close();
+  });
+
   test('reads a decimal comma where the browser language writes one, and echoes it', async () => {
     const page = await openPage({ language: 'de-DE' });
     await fill(page, { ...kCases[0], lower: '6,3' });

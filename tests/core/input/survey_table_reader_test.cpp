@@ -21,6 +21,14 @@ TEST(ReadSurveyTable, ReadsQuotedFieldsAnyColumnOrderAndAMissingPopulation) {
   EXPECT_EQ(areas[2], (TSurveyArea{"East\nside", 19, 13, std::nullopt, 5}));
 }
 
+TEST(ReadSurveyTable, KeepsTabsAndLineBreaksInsideQuotedNames) {
+  const auto reading = ReadSurveyTable("area,n,positives\n\"A\tB\r\nC\rD\",19,3\nE,19,4\n");
+  ASSERT_TRUE(std::holds_alternative<std::vector<TSurveyArea>>(reading));
+  const auto& areas = std::get<std::vector<TSurveyArea>>(reading);
+  EXPECT_EQ(areas[0].Name, "A\tB\r\nC\rD");
+  EXPECT_EQ(areas[1].Line, 5);
+}
+
 TEST(ReadSurveyTable, DetectsSemicolonsAndTabs) {
   for (const char* text : {"area;n;positives\nA;19;3\n", "area\tn\tpositives\nA\t19\t3\n"}) {
     const auto reading = ReadSurveyTable(text);
@@ -31,7 +39,7 @@ TEST(ReadSurveyTable, DetectsSemicolonsAndTabs) {
 
 struct FaultRow {
   const char* name;
-  const char* text;
+  std::string text;
   std::optional<std::int64_t> defaultPopulation;
   TSurveyTableError expected;
 };
@@ -69,7 +77,67 @@ INSTANTIATE_TEST_SUITE_P(
                  10,
                  {2, 2, "n may not exceed the population"}},
         FaultRow{
-            "unclosed_quote", "area,n,positives\n\"A,19,3\n", {}, {2, 1, "a quoted field is never closed"}}),
+            "unclosed_quote", "area,n,positives\n\"A,19,3\n", {}, {2, 1, "a quoted field is never closed"}},
+        // A lone CR ends a line inside quotes as it does outside.
+        FaultRow{"line_after_a_lone_cr_in_quotes",
+                 "area,n,positives\r\"A\rB\",19,3\rC,19,x\r",
+                 {},
+                 {4, 3, "positives \"x\" is not a whole number"}},
+        FaultRow{"line_after_a_crlf_in_quotes",
+                 "area,n,positives\r\n\"A\r\nB\",19,3\r\nC,19,x\r\n",
+                 {},
+                 {4, 3, "positives \"x\" is not a whole number"}},
+        FaultRow{"duplicate_column",
+                 "area,n,positives,N\nA,19,3,19\n",
+                 {},
+                 {1, 4, "the header names the column \"n\" twice, in column 2 and here"}},
+        FaultRow{"text_after_a_closing_quote",
+                 "area,n,positives\nA,19,3\n\"B\"x,19,3\n",
+                 {},
+                 {3, 1, "text after the closing quote of a quoted field"}},
+        FaultRow{"quote_inside_an_unquoted_field",
+                 "area,n,positives\nA,19,3\nB,1\"9,3\n",
+                 {},
+                 {3, 2, "a quote inside a field that does not start with one"}},
+        FaultRow{"escape_in_a_name",
+                 "area,n,positives\nA\x1B[2J,19,3\n",
+                 {},
+                 {2, 1, "a control character (0x1B) is not allowed"}},
+        FaultRow{"bell_in_a_quoted_name",
+                 "area,n,positives\n\"A\a\",19,3\n",
+                 {},
+                 {2, 1, "a control character (0x07) is not allowed"}},
+        FaultRow{"nul_in_a_number",
+                 std::string("area,n,positives\nA,19,3\0\n", 25),
+                 {},
+                 {2, 3, "a control character (0x00) is not allowed"}},
+        FaultRow{"delete_in_a_name",
+                 "area,n,positives\nA\x7F,19,3\n",
+                 {},
+                 {2, 1, "a control character (0x7F) is not allowed"}},
+        FaultRow{"c1_control_in_a_name",
+                 "area,n,positives\nA\xC2\x9B"
+                 "2J,19,3\n",
+                 {},
+                 {2, 1, "a control character (U+009B) is not allowed"}},
+        FaultRow{"long_number_quoted_by_its_start",
+                 "area,n,positives\nA," + std::string(25, '7') + ",3\n",
+                 {},
+                 {2, 2, "n \"777777777777777777777777…\" is not a whole number"}},
+        FaultRow{"number_cut_where_a_character_starts",
+                 "area,n,positives\nA," + std::string(23, '7') + "é,3\n",
+                 {},
+                 {2, 2, "n \"77777777777777777777777…\" is not a whole number"}},
+        FaultRow{"field_too_long",
+                 "area,n,positives\n" + std::string(1001, 'a') + ",19,3\n",
+                 {},
+                 {2, 1, "the field is longer than 1000 bytes"}},
+        FaultRow{"row_too_long",
+                 "area,n,positives\nA,19,3" + std::string(5, ',') + std::string(900, ' ') + "," +
+                     std::string(900, ' ') + "," + std::string(900, ' ') + "," + std::string(900, ' ') + "," +
+                     std::string(900, ' ') + "\n",
+                 {},
+                 {2, 12, "the row is longer than 4096 bytes"}}),
     [](const testing::TestParamInfo<FaultRow>& info) { return info.param.name; });
 
 TEST(DescribeSurveyTableError, NamesTheLineAndTheColumn) {

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include "report/shown_name.h"
+
+#include <cstdint>
+
+namespace lqas {
+
+namespace {
+
+struct TCodePoint {
+  std::uint32_t Value = 0;
+  std::size_t Bytes = 1;
+};
+
+// The code point at the start of text; a byte that starts none is taken
+// alone, as the code point of the same number.
+TCodePoint DecodeAt(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
+  if (length == 0 || length > text.size()) return {lead, 1};
+  std::uint32_t value = length == 1 ? lead : lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[k]);
+    if ((next & 0xC0) != 0x80) return {lead, 1};
+    value = (value << 6) | (next & 0x3F);
+  }
+  return {value, length};
+}
+
+std::size_t ColumnsOf(std::uint32_t c) {
+  const auto in = [c](std::uint32_t low, std::uint32_t high) { return c >= low && c <= high; };
+  if (in(0x0300, 0x036F) || in(0x1AB0, 0x1AFF) || in(0x1DC0, 0x1DFF) || in(0x200B, 0x200F) ||
+      in(0x20D0, 0x20FF) || in(0xFE00, 0xFE0F) || in(0xFE20, 0xFE2F))
+    return 0;
+  if (in(0x1100, 0x115F) || in(0x2E80, 0x303E) || in(0x3041, 0x33FF) || in(0x3400, 0x4DBF) ||
+      in(0x4E00, 0x9FFF) || in(0xA000, 0xA4CF) || in(0xAC00, 0xD7A3) || in(0xF900, 0xFAFF) ||
+      in(0xFE30, 0xFE4F) || in(0xFF00, 0xFF60) || in(0xFFE0, 0xFFE6) || in(0x1F300, 0x1F64F) ||
+      in(0x1F900, 0x1F9FF) || in(0x20000, 0x3FFFD))
+    return 2;
+  return 1;
+}
+
+}  // namespace
+
+TShownName ShownName(std::string_view name, std::size_t maxColumns) {
+  TShownName shown;
+  std::size_t cutBytes = 0, cutColumns = 0;  // where "…" would go
+  for (std::size_t pos = 0; pos < name.size();) {
+    if (name[pos] == '\t' || name[pos] == '\r' || name[pos] == '\n') {
+      const bool crlf = name[pos] == '\r' && pos + 1 < name.size() && name[pos + 1] == '\n';
+      pos += crlf ? 2 : 1;
+      shown.Text += ' ';
+      ++shown.Columns;
+    } else {
+      const TCodePoint c = DecodeAt(name.substr(pos));
+      shown.Text.append(name.substr(pos, c.Bytes));
+      shown.Columns += ColumnsOf(c.Value);
+      pos += c.Bytes;
+    }
+    if (shown.Columns + 1 <= maxColumns) {
+      cutBytes = shown.Text.size();
+      cutColumns = shown.Columns;
+    }
+    if (shown.Columns > maxColumns) {
+      shown.Text.resize(cutBytes);
+      shown.Text += "…";
+      shown.Columns = cutColumns + 1;
+      return shown;
+    }
+  }
+  return shown;
+}
+
+}  // namespace lqas

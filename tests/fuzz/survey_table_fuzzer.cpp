@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// The table reader and the classification behind lqas classify, on any
+// bytes: every input must end in a result or a fault, within the limits,
+// and every result must format.
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string_view>
+#include <variant>
+
+#include "report/classification_report.h"
+#include "requests/classification_calculation.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace lqas;
+  // The first byte, when there is one, picks a default population (or none).
+  std::optional<std::int64_t> population;
+  if (size > 0 && data[0] % 2 == 1) population = 1 + data[0] * 40;
+  const std::string_view table(reinterpret_cast<const char*>(data), size);
+  const TClassificationResult result = ClassifySurvey({.Standards = {.LowerStandard = "50",
+                                                                     .UpperStandard = "80",
+                                                                     .UpperErrorLevel = 10,
+                                                                     .LowerErrorLevel = 10},
+                                                       .DefaultPopulation = population,
+                                                       .Table = table});
+  if (const auto* classification = std::get_if<TClassification>(&result)) {
+    std::ostringstream out;
+    const TClassificationRowSource rows = ClassificationRowSource(*classification);
+    WriteClassificationTable(out, rows, classification->Overall);
+    WriteClassificationCsv(out, rows);
+    WriteOverallCsv(out, rows, classification->Overall);
+  } else if (const auto* fault = std::get_if<TSurveyTableError>(&result)) {
+    (void)DescribeSurveyTableError(*fault);
+  }
+  return 0;
+}
