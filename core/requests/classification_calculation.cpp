@@ -26,9 +26,12 @@ TClassificationResult ClassifySurvey(const TClassificationRequest& request) {
        .UpperPositivesAt = [&](std::int64_t population) { return upperPositives.At(population); },
        .UpperErrorLevel = criteria.UpperErrorLimit,
        .LowerErrorLevel = criteria.LowerErrorLimit});
+  std::vector<TSurveyArea>& areas = std::get<std::vector<TSurveyArea>>(table);
   TClassification classification;
   std::vector<TAreaSample> samples;
-  for (TSurveyArea& area : std::get<std::vector<TSurveyArea>>(table)) {
+  classification.Areas.reserve(areas.size());
+  samples.reserve(areas.size());
+  for (TSurveyArea& area : areas) {
     const TAreaSample sample{
         .SampleSize = static_cast<std::int32_t>(area.SampleSize),
         .Positives = area.Positives,

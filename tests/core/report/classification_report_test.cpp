@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatClassificationTable, AlignsRowsByColumnsOnScreenAndCutsLongNames) {
-  const TAreaClass above{.Rule = {.DecisionRule = 12, .UpperRisk = 7, .LowerRisk = 8, .Within = true},
-                         .Above = true};
+  const TAreaDecision above{.Rule = {.DecisionRule = 12, .UpperRisk = 7, .LowerRisk = 8, .Within = true},
+                            .Class = TAreaClass::Above};
   const std::string longName(100'000, 'x');
   const std::vector<TClassificationRow> rows = {{"Ségou", 19, 13, std::nullopt, above},
                                                 {"North", 19, 13, std::nullopt, above},
