@@ -14,16 +14,25 @@ std::string SizeInWords(std::size_t bytes) {
 
 }  // namespace
 
-TTextReading ReadAllBytes(ByteSource& source, std::size_t maxBytes) {
+TTextReading ReadAllBytes(ByteSource& source, std::size_t maxBytes, std::size_t maxLineBytes) {
   constexpr std::size_t kFirstChunk = std::size_t{64} << 10;
-  const std::optional<std::size_t> expected = source.ExpectedSize();
-  // One byte more than expected, so that the end is seen without growing.
-  std::string text(std::min(expected ? *expected + 1 : kFirstChunk, maxBytes + 1), '\0');
-  std::size_t used = 0;
+  std::string text;
+  // Laid out once for a source that knows its size, and filled a chunk
+  // at a time, so that a long line stops the reading before the rest is
+  // touched.
+  if (const auto expected = source.ExpectedSize()) text.reserve(std::min(*expected, maxBytes) + 1);
+  std::size_t used = 0, lineRun = 0;
   for (;;) {
-    if (used == text.size()) text.resize(std::min(maxBytes + 1, text.size() * 2));
+    if (used == text.size()) text.resize(std::min(maxBytes + 1, std::max(kFirstChunk, text.size() * 2)));
     const std::size_t got = source.Read(text.data() + used, text.size() - used);
     if (got == 0) break;
+    for (std::size_t k = used; k < used + got; ++k) {
+      lineRun = text[k] == '\n' || text[k] == '\r' ? 0 : lineRun + 1;
+      if (lineRun > maxLineBytes) {
+        text.resize(k + 1);
+        return text;
+      }
+    }
     used += got;
     if (used > maxBytes) return TReadFailure{"it is larger than " + SizeInWords(maxBytes)};
   }

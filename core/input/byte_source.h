@@ -33,7 +33,12 @@ struct TReadFailure {
 using TTextReading = std::variant<std::string, TReadFailure>;
 
 // Every byte of source, or the failure; more than maxBytes is a failure
-// too, found after reading at most maxBytes + 1 bytes.
-TTextReading ReadAllBytes(ByteSource& source, std::size_t maxBytes);
+// too, found after reading at most maxBytes + 1 bytes. A line (bytes
+// between LF or CR) longer than maxLineBytes ends the reading there: the
+// text up to its first byte beyond the limit comes back, for the reader
+// to refuse with the line's number, and a device that never ends (or a
+// file that is one long line) costs only that much.
+TTextReading ReadAllBytes(ByteSource& source, std::size_t maxBytes,
+                          std::size_t maxLineBytes = static_cast<std::size_t>(-1));
 
 }  // namespace lqas

@@ -28,7 +28,8 @@ void DefineClassifyOptions(CLI::App& app, TClassifyOptions& options) {
 
 int RunClassify(const TClassifyOptions& options, const std::string& program, std::FILE* standardInput,
                 std::ostream& out, std::ostream& err) {
-  const TTextReading reading = ReadInputFile(options.File, standardInput, kMaxSurveyTableBytes);
+  const TTextReading reading =
+      ReadInputFile(options.File, standardInput, kMaxSurveyTableBytes, kMaxSurveyRowBytes);
   if (const auto* failure = std::get_if<TReadFailure>(&reading)) {
     err << program << ": cannot read " << (options.File == "-" ? "standard input" : options.File) << ": "
         << failure->Reason << '\n';

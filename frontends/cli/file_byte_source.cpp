@@ -29,10 +29,11 @@ std::optional<std::string> FileByteSource::Failure() const {
   return Reason(*error_);
 }
 
-TTextReading ReadInputFile(const std::string& path, std::FILE* standardInput, std::size_t maxBytes) {
+TTextReading ReadInputFile(const std::string& path, std::FILE* standardInput, std::size_t maxBytes,
+                           std::size_t maxLineBytes) {
   if (path == "-") {
     FileByteSource source(standardInput);
-    return ReadAllBytes(source, maxBytes);
+    return ReadAllBytes(source, maxBytes, maxLineBytes);
   }
   errno = 0;
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
@@ -44,7 +45,7 @@ TTextReading ReadInputFile(const std::string& path, std::FILE* standardInput, st
     if (!ignored) expected = static_cast<std::size_t>(size);
   }
   FileByteSource source(file.get(), expected);
-  return ReadAllBytes(source, maxBytes);
+  return ReadAllBytes(source, maxBytes, maxLineBytes);
 }
 
 }  // namespace lqas

@@ -28,7 +28,8 @@ class FileByteSource final : public ByteSource {
 
 // The whole of a named file ("-" for standard input), or why it cannot be
 // read ("No such file or directory", "Is a directory", "Input/output
-// error", too large).
-TTextReading ReadInputFile(const std::string& path, std::FILE* standardInput, std::size_t maxBytes);
+// error", too large); a line beyond maxLineBytes ends it (ReadAllBytes).
+TTextReading ReadInputFile(const std::string& path, std::FILE* standardInput, std::size_t maxBytes,
+                           std::size_t maxLineBytes);
 
 }  // namespace lqas

@@ -125,25 +125,27 @@ TEST_P(UnreadableTables, AreRefusedWithTheReasonAndNoResult) {
                  GetParam().standardInput);
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, std::string("lqas: cannot read ") + GetParam().message + "\n");
+  EXPECT_EQ(result.err, std::string("lqas: ") + GetParam().message + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnreadableTables,
-                         testing::Values(UnreadableRow{"missing_file", "/nonexistent/survey.csv", "/dev/null",
-                                                       "/nonexistent/survey.csv: No such file or directory"},
-                                         UnreadableRow{"directory", "/", "/dev/null", "/: Is a directory"},
-                                         UnreadableRow{"directory_on_standard_input", "-", "/",
-                                                       "standard input: Is a directory"},
-                                         // Its first bytes are not mapped, so the first read fails with EIO.
-                                         UnreadableRow{"read_error", "/proc/self/mem", "/dev/null",
-                                                       "/proc/self/mem: Input/output error"},
-                                         UnreadableRow{"read_error_on_standard_input", "-", "/proc/self/mem",
-                                                       "standard input: Input/output error"},
-                                         UnreadableRow{"endless_device", "/dev/zero", "/dev/null",
-                                                       "/dev/zero: it is larger than 256 MiB"},
-                                         UnreadableRow{"endless_standard_input", "-", "/dev/zero",
-                                                       "standard input: it is larger than 256 MiB"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableTables,
+    testing::Values(
+        UnreadableRow{"missing_file", "/nonexistent/survey.csv", "/dev/null",
+                      "cannot read /nonexistent/survey.csv: No such file or directory"},
+        UnreadableRow{"directory", "/", "/dev/null", "cannot read /: Is a directory"},
+        UnreadableRow{"directory_on_standard_input", "-", "/", "cannot read standard input: Is a directory"},
+        // Its first bytes are not mapped, so the first read fails with EIO.
+        UnreadableRow{"read_error", "/proc/self/mem", "/dev/null",
+                      "cannot read /proc/self/mem: Input/output error"},
+        UnreadableRow{"read_error_on_standard_input", "-", "/proc/self/mem",
+                      "cannot read standard input: Input/output error"},
+        // A device that never ends is read only up to its first line's limit.
+        UnreadableRow{"endless_device", "/dev/zero", "/dev/null",
+                      "/dev/zero: line 1, column 1: a control character (0x00) is not allowed"},
+        UnreadableRow{"endless_standard_input", "-", "/dev/zero",
+                      "standard input: line 1, column 1: a control character (0x00) is not allowed"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Every whole-number option, and the texts none of them may read as a number.
 struct WholeNumberOption {

@@ -40,7 +40,9 @@ struct ReadRow {
   std::size_t textSize, chunkSize;
   int failingRead;
   std::size_t maxBytes;
-  std::optional<std::string> failure;  // none: the whole text arrives
+  std::optional<std::string> failure;  // none: the text arrives, up to keptBytes
+  std::size_t maxLineBytes = static_cast<std::size_t>(-1);
+  std::size_t keptBytes = static_cast<std::size_t>(-1);
 };
 
 void PrintTo(const ReadRow& row, std::ostream* os) { *os << row.name; }
@@ -50,13 +52,14 @@ class ReadingAllBytes : public testing::TestWithParam<ReadRow> {};
 TEST_P(ReadingAllBytes, GivesEveryByteOrTheFailure) {
   const ReadRow& row = GetParam();
   std::string text(row.textSize, 'x');
-  for (std::size_t k = 0; k < text.size(); ++k) text[k] = static_cast<char>('a' + k % 26);
+  for (std::size_t k = 0; k < text.size(); ++k)
+    text[k] = k % 1000 == 999 ? '\n' : static_cast<char>('a' + k % 26);
   ScriptedSource source(text, row.chunkSize, row.failingRead);
-  const TTextReading reading = ReadAllBytes(source, row.maxBytes);
+  const TTextReading reading = ReadAllBytes(source, row.maxBytes, row.maxLineBytes);
   if (row.failure)
     EXPECT_EQ(reading, TTextReading(TReadFailure{*row.failure}));
   else
-    EXPECT_EQ(reading, TTextReading(text));
+    EXPECT_EQ(reading, TTextReading(text.substr(0, row.keptBytes)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadRow{"one_byte_beyond_the_limit", 4097, 1000, 0, 4096, "it is larger than 4096 bytes"},
                     ReadRow{"failing_on_the_first_read", 1000, 100, 1, 4096, "Input/output error"},
                     ReadRow{"failing_part_way", 200'000, 50'000, 2, 1'000'000, "Input/output error"},
-                    ReadRow{"failing_at_what_would_be_the_end", 1000, 100, 11, 4096, "Input/output error"}),
+                    ReadRow{"failing_at_what_would_be_the_end", 1000, 100, 11, 4096, "Input/output error"},
+                    // Lines of 999 bytes: within a limit of 999, beyond one of 998.
+                    ReadRow{"lines_within_the_line_limit", 5000, 700, 0, 1'000'000, std::nullopt, 999},
+                    ReadRow{"stopping_after_a_line_beyond_the_limit", 5000, 700, 0, 1'000'000, std::nullopt,
+                            998, 999}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
