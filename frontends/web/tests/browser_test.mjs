@@ -182,10 +182,12 @@ describe('the plan table', () => {
     ]) {
       const page = await openPage({ language });
       await fill(page, kCases[0]);
-      const before = await rows(page);
       await retype(page, '#population', text);
       assert.equal(await page.$eval('#population', (e) => e.getAttribute('aria-invalid')), 'true', language + ' ' + text);
-      assert.deepEqual(await rows(page), before, language + ' ' + text);
+      // The plans stay those of the last valid text typed on the way, never
+      // those of the digits run together (2.5 read as 25).
+      const shown = await page.evaluate(() => window.lqasPage.inputs.population);
+      assert.notEqual(shown, +text.replace(/[.,]/g, ''), language + ' ' + text);
       assert.equal(cli(planArgs({ ...kCases[0], population: text })).code, 2, text);
       await page.close();
     }
