@@ -9,6 +9,7 @@
 
 #include "requests/plan_calculation.h"
 #include "tests/support/cli_runner.h"
+#include "tests/support/named_rows.h"
 
 namespace lqas {
 namespace {
@@ -18,12 +19,9 @@ CliResult RunLqasPlans(const std::vector<std::string>& args) {
   return RunCommand(ShellQuoted(LQAS_PLANS_EXE), args);
 }
 
-struct SameRow {
-  const char* name;
+struct SameRow : test_support::TNamedRow {
   std::vector<std::string> args;
 };
-
-void PrintTo(const SameRow& row, std::ostream* os) { *os << row.name; }
 
 class PlansWithoutPopulation : public testing::TestWithParam<SameRow> {};
 
@@ -49,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         SameRow{"negative_lower", {"--lower=-10", "--upper=-5"}},
         SameRow{"upper_above_99", {"--lower=20", "--upper=150"}},
         SameRow{"overflow", {"--lower=1e39", "--upper=50"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 TEST(LqasPlansWithPopulation, WritesTheFinitePopulationReport) {
   const CliResult result = RunLqas({"plans", "--lower=30", "--upper=80", "--population=80"});
@@ -108,14 +106,11 @@ TEST(LqasClassify, NamesTheLineAndColumnOfABadRowAndPrintsNoResult) {
   std::filesystem::remove(input);
 }
 
-struct UnreadableRow {
-  const char* name;
+struct UnreadableRow : test_support::TNamedRow {
   const char* file;           // the FILE argument
   const char* standardInput;  // what the program reads as "-"
   const char* message;
 };
-
-void PrintTo(const UnreadableRow& row, std::ostream* os) { *os << row.name; }
 
 class UnreadableTables : public testing::TestWithParam<UnreadableRow> {};
 
@@ -145,22 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "/dev/zero: line 1, column 1: a control character (0x00) is not allowed"},
         UnreadableRow{"endless_standard_input", "-", "/dev/zero",
                       "standard input: line 1, column 1: a control character (0x00) is not allowed"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 // Every whole-number option, and the texts none of them may read as a number.
-struct WholeNumberOption {
-  const char* name;
+struct WholeNumberOption : test_support::TNamedRow {
   std::vector<std::string> args;  // the command, with the option last, "=" and its value to follow
 };
 
-void PrintTo(const WholeNumberOption& row, std::ostream* os) { *os << row.name; }
-
-struct UnreadableText {
-  const char* name;
+struct UnreadableText : test_support::TNamedRow {
   const char* text;
 };
-
-void PrintTo(const UnreadableText& row, std::ostream* os) { *os << row.name; }
 
 class UnreadableWholeNumbers : public testing::TestWithParam<std::tuple<WholeNumberOption, UnreadableText>> {
 };
@@ -209,13 +198,10 @@ TEST(LqasOc, ReadsDZeroAsTheRuleThatAcceptsNoPositive) {
   EXPECT_EQ(result.out.substr(0, result.out.find('\n')), "level,p_above");
 }
 
-struct UsageRow {
-  const char* name;
+struct UsageRow : test_support::TNamedRow {
   std::vector<std::string> args;
   const char* mentions;
 };
-
-void PrintTo(const UsageRow& row, std::ostream* os) { *os << row.name; }
 
 class LqasUsageErrors : public testing::TestWithParam<UsageRow> {};
 
@@ -239,15 +225,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, LqasUsageErrors,
                                          UsageRow{"population_not_whole",
                                                   {"plans", "--lower=5", "--upper=50", "--population=2.5"},
                                                   "1 to 10000000"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::RowName());
 
-struct UsageMessageRow {
-  const char* name;
+struct UsageMessageRow : test_support::TNamedRow {
   std::vector<std::string> args;
   const char* err;  // the whole of standard error
 };
-
-void PrintTo(const UsageMessageRow& row, std::ostream* os) { *os << row.name; }
 
 class LqasUsageMessages : public testing::TestWithParam<UsageMessageRow> {};
 
@@ -271,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageMessageRow{"missing_option",
                         {"oc", "--n=19"},
                         "lqas: --d is required\nRun 'lqas oc --help' for its options.\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 TEST(LqasHelp, ShowsEachValueNameOnce) {
   const CliResult rules = RunLqas({"rules", "--help"});

@@ -8,6 +8,7 @@
 #include "calc/plan_search.h"
 #include "report/plan_report.h"
 #include "tests/support/cli_runner.h"
+#include "tests/support/named_rows.h"
 
 namespace lqas {
 namespace {
@@ -51,13 +52,10 @@ TEST(LqasPlans, WritesCsvWithLfLineEnds) {
   EXPECT_EQ(result.out, "n,d,upper_risk,lower_risk\n95,47,2,2\n97,48,2,2\n99,49,2,2\n");
 }
 
-struct RejectionRow {
-  const char* name;
+struct RejectionRow : test_support::TNamedRow {
   std::vector<std::string> args;
   const char* message;
 };
-
-void PrintTo(const RejectionRow& row, std::ostream* os) { *os << row.name; }
 
 class RejectedInputs : public testing::TestWithParam<RejectionRow> {};
 
@@ -77,14 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
             "negative_lower", {"--lower=-10", "--upper=-5"}, "You cannot enter percentages below zero"},
         RejectionRow{"upper_above_99", {"--lower=20", "--upper=150"}, "Upper level may not exceed 99.0%."},
         RejectionRow{"overflow", {"--lower=1e39", "--upper=50"}, "Floating point overflow."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
-struct UsageRow {
-  const char* name;
+struct UsageRow : test_support::TNamedRow {
   std::vector<std::string> args;
 };
-
-void PrintTo(const UsageRow& row, std::ostream* os) { *os << row.name; }
 
 class UsageErrors : public testing::TestWithParam<UsageRow> {};
 
@@ -103,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageRow{"error_level_not_whole", {"--lower=5", "--upper=50", "--lower-error=2.5"}},
                     UsageRow{"unknown_format", {"--lower=5", "--upper=50", "--format=xml"}},
                     UsageRow{"unknown_option", {"--lower=5", "--upper=50", "--colour"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 TEST(LqasPlans, AnswersHelpAndVersionOnStandardOutput) {
   const CliResult help = RunCli({"--help"});
@@ -114,13 +109,10 @@ TEST(LqasPlans, AnswersHelpAndVersionOnStandardOutput) {
   EXPECT_EQ(version.out.rfind("lqas-plans ", 0), 0u) << version.out;
 }
 
-struct UnwritableRow {
-  const char* name;
+struct UnwritableRow : test_support::TNamedRow {
   std::vector<std::string> args;
   const char* redirect;
 };
-
-void PrintTo(const UnwritableRow& row, std::ostream* os) { *os << row.name; }
 
 class UnwritableOutput : public testing::TestWithParam<UnwritableRow> {};
 
@@ -139,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UnwritableRow{"help_to_a_closed_stdout", {"--help"}, ">&-"},
                     UnwritableRow{"version_to_a_full_device", {"--version"}, ">/dev/full"},
                     UnwritableRow{"version_to_a_closed_stdout", {"--version"}, ">&-"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 }  // namespace
 }  // namespace lqas

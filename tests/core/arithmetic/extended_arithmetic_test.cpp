@@ -7,18 +7,16 @@
 
 #include "calc/binomial_risks.h"
 #include "calc/cumulative_binomial_table.h"
+#include "tests/support/named_rows.h"
 
 namespace lqas {
 namespace {
 
-struct PowerRow {
-  const char* name;
+struct PowerRow : test_support::TNamedRow {
   Extended base;
   std::int32_t exponent;
   Extended expected;
 };
-
-void PrintTo(const PowerRow& row, std::ostream* os) { *os << row.name; }
 
 class IntPowerRows : public testing::TestWithParam<PowerRow> {};
 
@@ -36,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PowerRow{"powers_of_two_are_exact", 2, 63, Extended(std::ldexp(1.0, 63))},
                     PowerRow{"half_to_the_99th", Extended(0.5), 99, Extended(std::ldexp(1.0, -99))},
                     PowerRow{"one_stays_one", 1, 99, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 TEST(IntPowerTable, MatchesIntPowerForEveryExponentBitForBit) {
   const Extended bases[] = {Extended(0),

@@ -8,6 +8,7 @@
 
 #include "arithmetic/extended_arithmetic.h"
 #include "arithmetic/extended_decimal.h"
+#include "tests/support/named_rows.h"
 
 namespace lqas {
 namespace {
@@ -20,8 +21,7 @@ SoftExtended Soft(std::int32_t exponent, std::uint64_t significand, bool negativ
 constexpr std::uint64_t kOne = 0x8000000000000000;
 constexpr std::uint64_t kAllOnes = 0xFFFFFFFFFFFFFFFF;
 
-struct SumRow {
-  const char* name;
+struct SumRow : test_support::TNamedRow {
   SoftExtended a, b, expected;
 };
 
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         SumRow{"gap64_is_exact", Soft(0, kOne), -Soft(-64, kOne), Soft(-1, kAllOnes)},
         SumRow{"gap66_rounds_back", Soft(0, kOne), -Soft(-66, kAllOnes), Soft(0, kOne)},
         SumRow{"same_signs_gap64_tie_goes_to_even", Soft(0, kOne + 1), Soft(-64, kOne), Soft(0, kOne + 2)}),
-    [](const testing::TestParamInfo<SumRow>& info) { return info.param.name; });
+    test_support::RowName());
 
 TEST(SoftExtended, NarrowsToSingleAndDoubleWithTiesToEven) {
   EXPECT_EQ(static_cast<float>(Soft(0, kOne | (1ull << 39))), 1.0f);  // 1 + 2^-24
@@ -59,8 +59,7 @@ TEST(SoftExtended, NarrowsToSingleAndDoubleWithTiesToEven) {
   EXPECT_EQ(static_cast<float>(Soft(128, kOne)), std::numeric_limits<float>::infinity());
 }
 
-struct RoundRow {
-  const char* name;
+struct RoundRow : test_support::TNamedRow {
   SoftExtended x;
   std::int64_t expected;
 };
@@ -88,10 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                              SoftExtended(std::numeric_limits<double>::infinity()), kIndefinite},
                     RoundRow{"nan_is_out_of_range", SoftExtended(std::numeric_limits<double>::quiet_NaN()),
                              kIndefinite}),
-    [](const testing::TestParamInfo<RoundRow>& info) { return info.param.name; });
+    test_support::RowName());
 
-struct DecimalRow {
-  const char* name;
+struct DecimalRow : test_support::TNamedRow {
   const char* digits;
   std::int64_t scale;
   std::optional<SoftExtended> expected;
@@ -118,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalRow{"largest_finite_is_kept", "118973149535723176502", 4912, Soft(16383, kAllOnes)},
         DecimalRow{"beyond_the_largest_is_nothing", "12", 4931, std::nullopt},
         DecimalRow{"below_the_normal_range_is_zero", "1", -4940, SoftExtended(0)}),
-    [](const testing::TestParamInfo<DecimalRow>& info) { return info.param.name; });
+    test_support::RowName());
 
 }  // namespace
 }  // namespace lqas

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "tests/support/named_rows.h"
+
 namespace lqas {
 namespace {
 
@@ -48,13 +50,10 @@ TEST(PlanRisks, LowerRiskIsZeroAtAStandardOfZero) {
   EXPECT_EQ(PlanRisks(40, 0, QFromStandard(0), QFromStandard(50)).LowerRisk, 0.0f);
 }
 
-struct PercentRow {
-  const char* name;
+struct PercentRow : test_support::TNamedRow {
   float risk;
   std::int64_t percent;
 };
-
-void PrintTo(const PercentRow& row, std::ostream* os) { *os << row.name; }
 
 class RiskPercentRows : public testing::TestWithParam<PercentRow> {};
 
@@ -69,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RiskPercentRows,
                                          PercentRow{"just_below_a_half", 0.005f, 0},
                                          PercentRow{"just_above_two_and_a_half", 0.025000036f, 3},
                                          PercentRow{"rounds_up_above_a_half", 0.0951f, 10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::RowName());
 
 }  // namespace
 }  // namespace lqas

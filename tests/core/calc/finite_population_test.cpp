@@ -5,14 +5,14 @@
 #include "calc/hypergeometric_risks.h"
 #include "input/standard_number.h"
 #include "requests/plan_calculation.h"
+#include "tests/support/named_rows.h"
 
 namespace lqas {
 namespace {
 
 using boost::multiprecision::cpp_int;
 
-struct CountRow {
-  const char* name;
+struct CountRow : test_support::TNamedRow {
   const char* standard;
   std::int64_t population;
   std::int64_t positives;
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                              64},
                     CountRow{"largest_population", "99", 10'000'000, 9'900'000},
                     CountRow{"point_only_forms", "6.", 100, 6}),
-    [](const testing::TestParamInfo<CountRow>& info) { return info.param.name; });
+    test_support::RowName());
 
 TEST(PositivesAtStandard, ReadsLongTextsToTheirLastDigit) {
   EXPECT_EQ(PositivesAtStandard(std::string(1'000'000, '0') + "6.3", 1000), 63);
@@ -48,8 +48,7 @@ TEST(PositivesAtStandard, ReadsLongTextsToTheirLastDigit) {
   EXPECT_EQ(PositivesAtStandard("6.3" + std::string(1'000'000, '0') + "1", 1000), 0);
 }
 
-struct PercentRow {
-  const char* name;
+struct PercentRow : test_support::TNamedRow {
   int numerator, denominator;
   std::int64_t percent;
 };
@@ -68,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, ExactPercents,
                                          PercentRow{"ninety_nine_and_a_half_goes_to_a_hundred", 199, 200,
                                                     100},
                                          PercentRow{"one_twelfth", 1, 12, 8}, PercentRow{"all", 7, 7, 100}),
-                         [](const testing::TestParamInfo<PercentRow>& info) { return info.param.name; });
+                         test_support::RowName());
 
 // Worked by hand: 10 cases, 3 positive, 5 drawn. C(10, 5) = 252 ways, of
 // which C(7, 5) = 21 find none and C(3, 1) C(7, 4) = 105 find one.
@@ -127,8 +126,7 @@ TSamplingPlans LiteralFinitePlans(const TPlanCriteria& criteria, const TFinitePo
   return plans;
 }
 
-struct SearchRow {
-  const char* name;
+struct SearchRow : test_support::TNamedRow {
   const char* lower;
   const char* upper;
   std::int64_t population;
@@ -157,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, FiniteSearch,
                                          SearchRow{"area_below_the_smallest_sample", "20", "70", 9, 20, 20},
                                          SearchRow{"largest_case_in_a_small_area", "0", "99", 120, 20, 20},
                                          SearchRow{"equal_standards", "50", "50", 200, 20, 20}),
-                         [](const testing::TestParamInfo<SearchRow>& info) { return info.param.name; });
+                         test_support::RowName());
 
 TEST(FiniteSearch, GivesFewerOrEqualRisksThanTheBinomialForASmallArea) {
   const TPlanCalculationResult finite = CalculatePlans(

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "reference/literal_plan_search.h"
+#include "tests/support/named_rows.h"
 
 namespace lqas {
 
@@ -79,13 +80,10 @@ TEST(FindSamplingPlans, OrdersByNThenDAndListsSeveralDForOneN) {
   EXPECT_NE(FindPlan(plans, 29, 5), nullptr);
 }
 
-struct OneTightLimitRow {
-  const char* name;
+struct OneTightLimitRow : test_support::TNamedRow {
   std::int32_t upperLimit;
   std::int32_t lowerLimit;
 };
-
-void PrintTo(const OneTightLimitRow& row, std::ostream* os) { *os << row.name; }
 
 class OneTightLimit : public testing::TestWithParam<OneTightLimitRow> {};
 
@@ -111,7 +109,7 @@ TEST_P(OneTightLimit, TestsEachRiskAgainstItsOwnLimit) {
 INSTANTIATE_TEST_SUITE_P(Sides, OneTightLimit,
                          testing::Values(OneTightLimitRow{"tight_lower_limit", 20, 1},
                                          OneTightLimitRow{"tight_upper_limit", 1, 20}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::RowName());
 
 class SearchMatchesTheLiteralSearch : public testing::TestWithParam<TPlanCriteria> {};
 

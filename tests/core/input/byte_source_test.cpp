@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "tests/support/named_rows.h"
+
 namespace lqas {
 namespace {
 
@@ -35,8 +37,7 @@ class ScriptedSource final : public ByteSource {
   bool failed_ = false;
 };
 
-struct ReadRow {
-  const char* name;
+struct ReadRow : test_support::TNamedRow {
   std::size_t textSize, chunkSize;
   int failingRead;
   std::size_t maxBytes;
@@ -44,8 +45,6 @@ struct ReadRow {
   std::size_t maxLineBytes = static_cast<std::size_t>(-1);
   std::size_t keptBytes = static_cast<std::size_t>(-1);
 };
-
-void PrintTo(const ReadRow& row, std::ostream* os) { *os << row.name; }
 
 class ReadingAllBytes : public testing::TestWithParam<ReadRow> {};
 
@@ -75,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadRow{"lines_within_the_line_limit", 5000, 700, 0, 1'000'000, std::nullopt, 999},
                     ReadRow{"stopping_after_a_line_beyond_the_limit", 5000, 700, 0, 1'000'000, std::nullopt,
                             998, 999}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 }  // namespace
 }  // namespace lqas

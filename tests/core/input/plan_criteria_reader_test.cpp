@@ -3,18 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/named_rows.h"
+
 namespace lqas {
 namespace {
 
-struct RejectionRow {
-  const char* name;
+struct RejectionRow : test_support::TNamedRow {
   const char* lower;
   const char* upper;
   const char* message;
   TInputField field;
 };
-
-void PrintTo(const RejectionRow& row, std::ostream* os) { *os << row.name; }
 
 class RejectedInputs : public testing::TestWithParam<RejectionRow> {};
 
@@ -48,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectionRow{"infinite_upper_is_above_99", "10", "1e6000", kUpperAbove99, kUpper},
         RejectionRow{"infinite_lower_is_above_a_finite_upper", "1e6000", "50", kUpperBelowLower, kUpper},
         RejectionRow{"negative_infinite_lower_is_below_zero", "-1e6000", "50", kBelowZero, kLower}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 TEST(ReadPlanCriteria, AcceptsBoundaryValuesAndEchoesTheTextsAsTyped) {
   const TCriteriaReading reading = ReadPlanCriteria(
@@ -68,14 +67,11 @@ TEST(ReadPlanCriteria, AcceptsEqualStandards) {
       ReadPlanCriteria({.LowerStandard = "50", .UpperStandard = "5e1"})));
 }
 
-struct OverflowRow {
-  const char* name;
+struct OverflowRow : test_support::TNamedRow {
   const char* lower;
   const char* upper;
   bool overflow;
 };
-
-void PrintTo(const OverflowRow& row, std::ostream* os) { *os << row.name; }
 
 class OverflowOrder : public testing::TestWithParam<OverflowRow> {};
 
@@ -95,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OverflowRow{"bad_lower_is_reported_before_upper_overflow", "abc", "1e39", false},
                     OverflowRow{"upper_overflows_before_the_range_checks", "-5", "4e38", true},
                     OverflowRow{"negative_overflow", "10", "-1e40", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 }  // namespace
 }  // namespace lqas

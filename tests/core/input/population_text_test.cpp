@@ -3,17 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/named_rows.h"
+
 namespace lqas {
 namespace {
 
-struct PopulationRow {
-  const char* name;
+struct PopulationRow : test_support::TNamedRow {
   const char* text;
   const char* groupSeparator;
   TPopulationText expected;
 };
-
-void PrintTo(const PopulationRow& row, std::ostream* os) { *os << row.name; }
 
 class PopulationTexts : public testing::TestWithParam<PopulationRow> {};
 
@@ -45,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PopulationRow{"above_the_largest", "10,000,001", ",", kRefused},
                     PopulationRow{"beyond_64_bits", "99999999999999999999", ",", kRefused},
                     PopulationRow{"sign", "-5", ",", kRefused}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 }  // namespace
 }  // namespace lqas

@@ -5,16 +5,15 @@
 
 #include <optional>
 
+#include "tests/support/named_rows.h"
+
 namespace lqas {
 namespace {
 
-struct SpinRow {
-  const char* name;
+struct SpinRow : test_support::TNamedRow {
   const char* text;
   std::int32_t value;
 };
-
-void PrintTo(const SpinRow& row, std::ostream* os) { *os << row.name; }
 
 class SpinFieldTexts : public testing::TestWithParam<SpinRow> {};
 
@@ -33,15 +32,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, SpinFieldTexts,
                                          SpinRow{"trailing_space", "7 ", 1}, SpinRow{"two_signs", "+-7", 1},
                                          SpinRow{"lone_sign", "-", 1},
                                          SpinRow{"beyond_32_bits", "99999999999", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::RowName());
 
-struct ClampRow {
-  const char* name;
+struct ClampRow : test_support::TNamedRow {
   const char* text;
   std::optional<std::int32_t> clamped;
 };
-
-void PrintTo(const ClampRow& row, std::ostream* os) { *os << row.name; }
 
 class ClampedSpinFieldTexts : public testing::TestWithParam<ClampRow> {};
 
@@ -62,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClampRow{"decimal_is_left_alone", "1.5", std::nullopt},
                     ClampRow{"empty_is_left_alone", "", std::nullopt},
                     ClampRow{"trailing_space_is_left_alone", "12 ", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 }  // namespace
 }  // namespace lqas

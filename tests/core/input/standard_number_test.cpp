@@ -6,19 +6,18 @@
 #include <cmath>
 #include <limits>
 
+#include "tests/support/named_rows.h"
+
 namespace lqas {
 namespace {
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
-struct NumberRow {
-  const char* name;
+struct NumberRow : test_support::TNamedRow {
   std::string_view text;
   TNumberStatus status;
   float value;
 };
-
-void PrintTo(const NumberRow& row, std::ostream* os) { *os << row.name; }
 
 class StandardNumberRows : public testing::TestWithParam<NumberRow> {};
 
@@ -70,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberRow{"power_minus_5120_is_zero_whatever_the_digits", "123456789e-5120", V, 0},
         NumberRow{"exponent_beyond_32_bits", "1e99999999999999999999", V, kInf},
         NumberRow{"negative_exponent_beyond_32_bits", "1e-99999999999999999999", V, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 TEST(ReadStandardNumber, ReadsAMillionDigitNumberAsOverflow) {
   EXPECT_EQ(ReadStandardNumber(std::string(1'000'000, '7')).Status, TNumberStatus::Overflow);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/named_rows.h"
+
 namespace lqas {
 namespace {
 
@@ -37,8 +39,7 @@ TEST(ReadSurveyTable, DetectsSemicolonsAndTabs) {
   }
 }
 
-struct FaultRow {
-  const char* name;
+struct FaultRow : test_support::TNamedRow {
   std::string text;
   std::optional<std::int64_t> defaultPopulation;
   TSurveyTableError expected;
@@ -138,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                      std::string(900, ' ') + "\n",
                  {},
                  {2, 12, "the row is longer than 4096 bytes"}}),
-    [](const testing::TestParamInfo<FaultRow>& info) { return info.param.name; });
+    test_support::RowName());
 
 TEST(DescribeSurveyTableError, NamesTheLineAndTheColumn) {
   EXPECT_EQ(DescribeSurveyTableError({4, 2, "n \"x\" is not a whole number"}),

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "plot/axis_ticks.h"
+#include "tests/support/named_rows.h"
 
 namespace lqas {
 namespace {
 
-struct TTicksRow {
-  const char* Name;
+struct TTicksRow : test_support::TNamedRow {
   double Low, High;
   int MaxTicks;
   std::vector<double> Expected;
@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TTicksRow{"DecimalStepsWithoutBinaryNoise", 0, 1, 6, {0, 0.2, 0.4, 0.6, 0.8, 1}},
                     TTicksRow{"AnOffsetIntervalStartsAtAMultiple", 13, 47, 5, {20, 30, 40}},
                     TTicksRow{"AnEmptyIntervalStillHasItsPoint", 5, 5, 5, {5}}),
-    [](const testing::TestParamInfo<TTicksRow>& info) { return info.param.Name; });
+    test_support::RowName());
 
 TEST(LinearScale, MapsAndInvertsAReversedPixelRange) {
   const TLinearScale y{0, 100, 300, 20};

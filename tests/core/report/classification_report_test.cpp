@@ -4,19 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "report/shown_name.h"
+#include "tests/support/named_rows.h"
 
 namespace lqas {
 namespace {
 
-struct ShownRow {
-  const char* name;
+struct ShownRow : test_support::TNamedRow {
   std::string text;
   std::size_t maxColumns;
   std::string shown;
   std::size_t columns;
 };
-
-void PrintTo(const ShownRow& row, std::ostream* os) { *os << row.name; }
 
 class ShownNames : public testing::TestWithParam<ShownRow> {};
 
@@ -44,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "A\xFF"
                              "B",
                              3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 TEST(FormatClassificationTable, AlignsRowsByColumnsOnScreenAndCutsLongNames) {
   const TAreaDecision above{.Rule = {.DecisionRule = 12, .UpperRisk = 7, .LowerRisk = 8, .Within = true},

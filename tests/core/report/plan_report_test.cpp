@@ -9,6 +9,7 @@
 #include "calc/plan_search.h"
 #include "input/plan_criteria_reader.h"
 #include "report/plan_csv.h"
+#include "tests/support/named_rows.h"
 
 namespace lqas {
 namespace {
@@ -53,14 +54,11 @@ TEST(FormatPlanReport, ReportsARealSearchByteForByte) {
             ReadGolden("standards_40_60_errors_2_2.txt"));
 }
 
-struct HeadingRow {
-  const char* name;
+struct HeadingRow : test_support::TNamedRow {
   TPlanCriteria criteria;
   std::size_t line;
   const char* expected;
 };
-
-void PrintTo(const HeadingRow& row, std::ostream* os) { *os << row.name; }
 
 class HeadingLines : public testing::TestWithParam<HeadingRow> {};
 
@@ -91,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeadingRow{"error_level_ten_gets_none",
                    Read({.LowerStandard = "1", .UpperStandard = "7", .UpperErrorLevel = 9}), 6,
                    "    Lower error <= : 10%"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test_support::RowName());
 
 TEST(FormatPlanReport, KeepsRowsAt32CharactersWhenARiskIs100) {
   const auto lines = Lines(FormatPlanReport(

@@ -7,6 +7,7 @@
 
 #include "calc/plan_search.h"
 #include "report/plan_report.h"
+#include "tests/support/named_rows.h"
 
 namespace lqas {
 namespace {
@@ -30,14 +31,11 @@ TEST(CalculatePlans, RunsTheAcceptedHookOnceBeforeTheNinetyProgressCalls) {
   EXPECT_EQ(calls, "a" + std::string(90, 'p'));
 }
 
-struct RefusedRow {
-  const char* name;
+struct RefusedRow : test_support::TNamedRow {
   const char* lower;
   const char* upper;
   TPlanCalculationResult expected;
 };
-
-void PrintTo(const RefusedRow& row, std::ostream* os) { *os << row.name; }
 
 class RefusedInputs : public testing::TestWithParam<RefusedRow> {};
 
@@ -60,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedInputs,
                                                         "Upper level may not be less than lower level.",
                                                         TInputField::UpperStandard}},
                                          RefusedRow{"overflow", "1e39", "50", TInputOverflow{}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test_support::RowName());
 
 }  // namespace
 }  // namespace lqas
