@@ -12,6 +12,8 @@ std::string_view AreaClassName(TAreaClass areaClass) {
       return "below";
     case TAreaClass::Above:
       return "above";
+    case TAreaClass::NoRule:
+      return "no rule";
   }
   return {};
 }
@@ -20,16 +22,23 @@ TAreaDecision AreaClassifier::Classify(const TAreaSample& area) {
   const std::pair key{area.SampleSize, area.PopulationSize.value_or(0)};
   auto found = rules_.find(key);
   if (found == rules_.end()) {
-    TRuleStandards standards{.Lower = standards_.Lower, .Upper = standards_.Upper};
+    TRuleStandards standards{.Lower = standards_.Lower,
+                             .Upper = standards_.Upper,
+                             .LowerExact = standards_.LowerExact,
+                             .UpperExact = standards_.UpperExact};
     if (area.PopulationSize) {
       standards.LowerPositives = standards_.LowerPositivesAt(*area.PopulationSize);
       standards.UpperPositives = standards_.UpperPositivesAt(*area.PopulationSize);
     }
     const TRuleChoice rule = ChooseDecisionRule(area.SampleSize, standards, area.PopulationSize,
-                                                standards_.UpperErrorLevel, standards_.LowerErrorLevel);
+                                                {.UpperErrorLevel = standards_.UpperErrorLevel,
+                                                 .LowerErrorLevel = standards_.LowerErrorLevel,
+                                                 .Convention = standards_.Convention});
     found = rules_.emplace(key, rule).first;
   }
-  return {found->second, area.Positives > found->second.DecisionRule ? TAreaClass::Above : TAreaClass::Below};
+  const TRuleChoice& rule = found->second;
+  if (!rule.DecisionRule) return {rule, TAreaClass::NoRule};
+  return {rule, area.Positives > *rule.DecisionRule ? TAreaClass::Above : TAreaClass::Below};
 }
 
 TOverallCoverage OverallCoverage(const std::vector<TAreaSample>& areas) {

@@ -24,10 +24,12 @@ struct TAreaSample {
 
 // The class an area falls in. A classification with more classes (low,
 // moderate, high) adds its names here, so every switch over it is checked.
-enum class TAreaClass { Below, Above };
+// NoRule: the convention gives the area's n no rule, so it cannot be
+// classified at all.
+enum class TAreaClass { Below, Above, NoRule };
 
-// The stable name of a class: "below", "above", as the reports write it
-// and translations key on it.
+// The stable name of a class: "below", "above", "no rule", as the reports
+// write it and translations key on it.
 std::string_view AreaClassName(TAreaClass areaClass);
 
 struct TAreaDecision {
@@ -39,9 +41,11 @@ struct TAreaDecision {
 using TPositivesAt = std::function<std::int64_t(std::int64_t populationSize)>;
 
 struct TClassificationStandards {
-  float Lower = 0, Upper = 0;  // Single values, for areas of unknown size
+  float Lower = 0, Upper = 0;                                // Single values, for areas of unknown size
+  std::optional<TExactStandard> LowerExact{}, UpperExact{};  // their decimals, to order near ties
   TPositivesAt LowerPositivesAt{}, UpperPositivesAt{};
   std::int32_t UpperErrorLevel = 10, LowerErrorLevel = 10;
+  TRuleConvention Convention = TRuleConvention::Balanced;
 };
 
 // The rule for each (n, N) is worked out once, however many areas share it.

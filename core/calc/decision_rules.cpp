@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <functional>
 
 #include "calc/binomial_risks.h"
 #include "calc/cumulative_binomial_table.h"
@@ -20,19 +22,38 @@ struct TCandidate {
   double Sum;
 };
 
-using TCandidates = std::array<TCandidate, kMaxSampleSize + 1>;
+struct TCandidates {
+  std::array<TCandidate, kMaxSampleSize + 1> Rules{};
+  // Two sums closer than this may be in either order: the floating sums
+  // are only so near their exact values.
+  double Doubt = 0;
+  // The exact sums, worked out when first needed; none when the standards
+  // have no exact form.
+  std::function<std::optional<TExactRuleSums>()> Exact;
+};
+
+// A Single risk is within 2e-5 of its exact value: at most 100 roundings
+// of a running sum to 2^−24, and the Single standard and Q, each within
+// 2^−24, moving a tail by at most n times as much. A difference of two
+// sums is within 4 × 2e-5.
+constexpr double kBinomialDoubt = 1e-4;
+// The double tails are within 1e-12 relative.
+constexpr double kHypergeometricDoubt = 1e-9;
 
 // The plan search's arithmetic: Single risks, ranked by their sum.
-TCandidates BinomialCandidates(std::int32_t n, float lower, float target) {
-  const auto atLower = CumulativeBinomialRow(n, QFromStandard(lower));
-  const auto atTarget = CumulativeBinomialRow(n, QFromStandard(target));
-  TCandidates candidates{};
+TCandidates BinomialCandidates(std::int32_t n, const TRuleStandards& standards) {
+  const auto atLower = CumulativeBinomialRow(n, QFromStandard(standards.Lower));
+  const auto atTarget = CumulativeBinomialRow(n, QFromStandard(standards.Upper));
+  TCandidates candidates{.Doubt = kBinomialDoubt, .Exact = {}};
   for (std::int32_t d = 0; d <= n; ++d) {
     const Single lowerRisk = LowerRiskFromCumulative(atLower[d]);
     const Single upperRisk = atTarget[d];
-    candidates[d] = {RiskPercent(upperRisk), RiskPercent(lowerRisk),
-                     static_cast<double>(lowerRisk) + static_cast<double>(upperRisk)};
+    candidates.Rules[d] = {RiskPercent(upperRisk), RiskPercent(lowerRisk),
+                           static_cast<double>(lowerRisk) + static_cast<double>(upperRisk)};
   }
+  candidates.Exact = [n, lower = standards.LowerExact, upper = standards.UpperExact] {
+    return lower && upper ? std::optional(ExactBinomialRuleSums(n, *lower, *upper)) : std::nullopt;
+  };
   return candidates;
 }
 
@@ -42,39 +63,78 @@ TCandidates HypergeometricCandidates(std::int32_t n, std::int64_t lowerPositives
   const THypergeometric atTarget{population, targetPositives, n};
   const TApproximateTails lowerTails = ApproximateHypergeometricTails(atLower);
   const TApproximateTails targetTails = ApproximateHypergeometricTails(atTarget);
-  TCandidates candidates{};
+  TCandidates candidates{.Doubt = kHypergeometricDoubt, .Exact = {}};
   for (std::int32_t d = 0; d <= n; ++d) {
     const std::int64_t lowerPercent = AbovePercent(atLower, lowerTails, d);
     const std::int64_t upperPercent = AtMostPercent(atTarget, targetTails, d);
-    candidates[d] = {upperPercent, lowerPercent, lowerTails.Above[d] + targetTails.AtMost[d]};
+    candidates.Rules[d] = {upperPercent, lowerPercent, lowerTails.Above[d] + targetTails.AtMost[d]};
   }
+  candidates.Exact = [=] {
+    return std::optional(ExactHypergeometricRuleSums(n, lowerPositives, targetPositives, population));
+  };
   return candidates;
 }
 
-TRuleChoice Best(const TCandidates& candidates, std::int32_t n, std::int32_t upperErrorLevel,
-                 std::int32_t lowerErrorLevel) {
-  TRuleChoice best;
-  std::optional<double> bestSum;
-  for (std::int32_t d = 0; d <= n; ++d) {
-    const TCandidate& c = candidates[d];
-    const bool within = c.Upper <= upperErrorLevel && c.Lower <= lowerErrorLevel;
-    const bool better = !bestSum || (within && !best.Within) || (within == best.Within && c.Sum < *bestSum);
-    if (!better) continue;
-    best = {.DecisionRule = d, .UpperRisk = c.Upper, .LowerRisk = c.Lower, .Within = within};
-    bestSum = c.Sum;
+// Whether rule a's sum is below rule b's, exactly where the floating sums
+// cannot tell.
+class SumOrder {
+ public:
+  explicit SumOrder(const TCandidates& candidates) : candidates_(candidates) {}
+
+  bool Below(std::int32_t a, std::int32_t b) {
+    const double sa = candidates_.Rules[a].Sum, sb = candidates_.Rules[b].Sum;
+    if (std::fabs(sa - sb) > candidates_.Doubt) return sa < sb;
+    if (!exact_) exact_ = candidates_.Exact();
+    if (!*exact_) return sa < sb;
+    return (*exact_)->Numerators[a] < (*exact_)->Numerators[b];
   }
-  return best;
+
+ private:
+  const TCandidates& candidates_;
+  std::optional<std::optional<TExactRuleSums>> exact_;
+};
+
+TRuleChoice Choice(const TCandidates& candidates, std::int32_t d, bool within) {
+  const TCandidate& c = candidates.Rules[d];
+  return {.DecisionRule = d, .UpperRisk = c.Upper, .LowerRisk = c.Lower, .Within = within};
+}
+
+TRuleChoice Balanced(const TCandidates& candidates, std::int32_t n, const TRuleLevels& levels) {
+  SumOrder order(candidates);
+  std::int32_t best = 0;
+  bool bestWithin = false;
+  for (std::int32_t d = 0; d <= n; ++d) {
+    const TCandidate& c = candidates.Rules[d];
+    const bool within = c.Upper <= levels.UpperErrorLevel && c.Lower <= levels.LowerErrorLevel;
+    const bool better = d == 0 || (within && !bestWithin) || (within == bestWithin && order.Below(d, best));
+    if (!better) continue;
+    best = d;
+    bestWithin = within;
+  }
+  return Choice(candidates, best, bestWithin);
+}
+
+TRuleChoice Table(const TCandidates& candidates, std::int32_t n, const TRuleLevels& levels) {
+  for (std::int32_t d = n; d >= 0; --d)
+    if (candidates.Rules[d].Upper <= levels.UpperErrorLevel)
+      return Choice(candidates, d, candidates.Rules[d].Lower <= levels.LowerErrorLevel);
+  return {};
 }
 
 TRuleCell TableCell(const TRuleTableRequest& request, std::int32_t n, std::int32_t target) {
   const std::int32_t lower = std::max(0, target - request.Gap);
-  TRuleStandards standards{.Lower = LevelFromHundredths(lower), .Upper = LevelFromHundredths(target)};
+  TRuleStandards standards{.Lower = LevelFromHundredths(lower),
+                           .Upper = LevelFromHundredths(target),
+                           .LowerExact = TExactStandard{lower, 2},
+                           .UpperExact = TExactStandard{target, 2}};
   if (request.PopulationSize) {
     standards.LowerPositives = PositivesAtHundredths(*request.PopulationSize, lower);
     standards.UpperPositives = PositivesAtHundredths(*request.PopulationSize, target);
   }
-  const TRuleChoice choice = ChooseDecisionRule(n, standards, request.PopulationSize, request.UpperErrorLevel,
-                                                request.LowerErrorLevel);
+  const TRuleChoice choice = ChooseDecisionRule(n, standards, request.PopulationSize,
+                                                {.UpperErrorLevel = request.UpperErrorLevel,
+                                                 .LowerErrorLevel = request.LowerErrorLevel,
+                                                 .Convention = request.Convention});
   return {.SampleSize = n,
           .Target = target,
           .Lower = lower,
@@ -96,13 +156,13 @@ std::vector<TRuleCell> DecisionRuleTable(const TRuleTableRequest& request) {
 }
 
 TRuleChoice ChooseDecisionRule(std::int32_t n, const TRuleStandards& standards,
-                               std::optional<std::int64_t> populationSize, std::int32_t upperErrorLevel,
-                               std::int32_t lowerErrorLevel) {
+                               std::optional<std::int64_t> populationSize, const TRuleLevels& levels) {
   const TCandidates candidates =
       populationSize
           ? HypergeometricCandidates(n, standards.LowerPositives, standards.UpperPositives, *populationSize)
-          : BinomialCandidates(n, standards.Lower, standards.Upper);
-  return Best(candidates, n, upperErrorLevel, lowerErrorLevel);
+          : BinomialCandidates(n, standards);
+  return levels.Convention == TRuleConvention::Table ? Table(candidates, n, levels)
+                                                     : Balanced(candidates, n, levels);
 }
 
 }  // namespace lqas

@@ -48,18 +48,18 @@ float InfinitePAbove(std::int32_t n, std::int32_t d, float level) {
 
 std::vector<TOcPoint> OperatingCharacteristic(std::int32_t n, std::int32_t d, std::int32_t stepHundredths,
                                               std::optional<std::int64_t> populationSize) {
+  const auto pAbove = [&](std::int32_t level) -> std::int64_t {
+    if (!populationSize) return MillionthsOfSingle(InfinitePAbove(n, d, LevelFromHundredths(level)));
+    const THypergeometric h{*populationSize, PositivesAtHundredths(*populationSize, level), n};
+    return MillionthsOfTail(ApproximateHypergeometricTails(h).Above[d], h, d);
+  };
   std::vector<TOcPoint> points;
-  points.reserve(static_cast<std::size_t>(kWholeHundredths / stepHundredths + 1));
-  for (std::int32_t level = 0; level <= kWholeHundredths; level += stepHundredths) {
-    std::int64_t millionths = 0;
-    if (populationSize) {
-      const THypergeometric h{*populationSize, PositivesAtHundredths(*populationSize, level), n};
-      millionths = MillionthsOfTail(ApproximateHypergeometricTails(h).Above[d], h, d);
-    } else {
-      millionths = MillionthsOfSingle(InfinitePAbove(n, d, LevelFromHundredths(level)));
-    }
-    points.push_back({level, millionths});
-  }
+  points.reserve(static_cast<std::size_t>(kWholeHundredths / stepHundredths + 2));
+  for (std::int32_t level = 0; level <= kWholeHundredths; level += stepHundredths)
+    points.push_back({level, pAbove(level)});
+  // The curve always ends at 100 %, also where the step does not divide it.
+  if (points.back().LevelHundredths != kWholeHundredths)
+    points.push_back({kWholeHundredths, pAbove(kWholeHundredths)});
   return points;
 }
 

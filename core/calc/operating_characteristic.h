@@ -33,7 +33,8 @@ struct TOcPlanRisks {
 // same as the text "6.3" or "6.30" reads to.
 float LevelFromHundredths(std::int32_t hundredths);
 
-// P(above) at every multiple of stepHundredths from 0 to 100 %, for
+// P(above) at every multiple of stepHundredths from 0 to 100 %, and at
+// 100 % where the step does not divide it, for
 // 1 ≤ n ≤ 99, 0 ≤ d ≤ n and, given a population, n ≤ N ≤ 10,000,000.
 std::vector<TOcPoint> OperatingCharacteristic(std::int32_t n, std::int32_t d, std::int32_t stepHundredths,
                                               std::optional<std::int64_t> populationSize = std::nullopt);

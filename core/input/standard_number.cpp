@@ -224,6 +224,25 @@ std::int64_t PositivesAtStandard(std::string_view text, std::int64_t population)
   return StandardPositives(text).At(population);
 }
 
+std::optional<TExactStandard> ExactStandardFromText(std::string_view text) {
+  TScannedNumber number;
+  if (!Scanner(text, std::string::npos).Scan(number) || number.Negative) return std::nullopt;
+  std::string digits = number.Significant;
+  std::int64_t power = number.Exponent - number.FractionDigits;
+  while (!digits.empty() && digits.back() == '0') {
+    digits.pop_back();
+    ++power;
+  }
+  if (digits.empty()) return TExactStandard{};
+  constexpr std::int64_t kWholeDigits = 18 - kMaxExactPlaces;
+  if (power < -kMaxExactPlaces || static_cast<std::int64_t>(digits.size()) + power > kWholeDigits)
+    return std::nullopt;
+  std::int64_t value = 0;
+  for (const char digit : digits) value = value * 10 + (digit - '0');
+  for (; power > 0; --power) value *= 10;
+  return TExactStandard{value, static_cast<std::int32_t>(-power)};
+}
+
 TNumberReading ReadStandardNumber(std::string_view text) {
   TScannedNumber number;
   if (!Scanner(text).Scan(number)) return {TNumberStatus::NotANumber, 0};

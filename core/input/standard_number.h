@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "calc/exact_rule_sums.h"
 
 namespace lqas {
 
@@ -46,5 +49,9 @@ class StandardPositives {
   std::string head_, headUp_;  // the first 40 digits and one unit more, for a longer text
   std::int64_t headPower_ = 0;
 };
+
+// The decimal a standard's text spells, exactly; none when it is not a
+// number from 0 up, or needs more than kMaxExactPlaces decimals.
+std::optional<TExactStandard> ExactStandardFromText(std::string_view text);
 
 }  // namespace lqas

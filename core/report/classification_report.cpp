@@ -29,11 +29,21 @@ std::string CsvField(std::string_view text) {
   return quoted + "\"";
 }
 
-std::size_t CountAbove(const TClassificationRowSource& rows) {
-  std::size_t above = 0;
-  for (std::size_t k = 0; k < rows.Count; ++k)
-    above += rows.At(k).Decision.Class == TAreaClass::Above ? 1 : 0;
-  return above;
+std::size_t Count(const TClassificationRowSource& rows, TAreaClass areaClass) {
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < rows.Count; ++k) count += rows.At(k).Decision.Class == areaClass ? 1 : 0;
+  return count;
+}
+
+// d, r and the two risks; empty where the area has no rule.
+void AppendRule(std::string& line, const TRuleChoice& rule, const char* separator) {
+  if (!rule.DecisionRule) {
+    line.append(separator).append(separator).append(separator);
+    return;
+  }
+  line.append(std::to_string(*rule.DecisionRule)).append(separator);
+  line.append(std::to_string(*rule.DecisionRule + 1)).append(separator);
+  line.append(std::to_string(rule.UpperRisk)).append(separator).append(std::to_string(rule.LowerRisk));
 }
 
 std::string Padded(const std::string& text, std::size_t width) {
@@ -69,13 +79,21 @@ void WriteClassificationTable(std::ostream& out, const TClassificationRowSource&
     line.assign(name.Text).append(nameColumns - name.Columns, ' ');
     line.append(Padded(std::to_string(row.SampleSize), 6)).append(Padded(std::to_string(row.Positives), 5));
     line.append(Padded(row.PopulationSize ? std::to_string(*row.PopulationSize) : "-", 12));
-    line.append(Padded(std::to_string(row.Decision.Rule.DecisionRule), 5));
-    line.append(Padded(std::to_string(row.Decision.Rule.DecisionRule + 1), 5));
-    line.append(Padded(std::to_string(row.Decision.Rule.UpperRisk) + "%", 7));
-    line.append(Padded(std::to_string(row.Decision.Rule.LowerRisk) + "%", 7));
-    line.append(row.Decision.Rule.Within ? "  " : " *")
-        .append(AreaClassName(row.Decision.Class))
-        .append("\n");
+    const TRuleChoice& rule = row.Decision.Rule;
+    if (rule.DecisionRule) {
+      line.append(Padded(std::to_string(*rule.DecisionRule), 5));
+      line.append(Padded(std::to_string(*rule.DecisionRule + 1), 5));
+      line.append(Padded(std::to_string(rule.UpperRisk) + "%", 7));
+      line.append(Padded(std::to_string(rule.LowerRisk) + "%", 7));
+      line.append(rule.Within ? "  " : " *");
+    } else {
+      line.append(Padded("-", 5))
+          .append(Padded("-", 5))
+          .append(Padded("-", 7))
+          .append(Padded("-", 7))
+          .append("  ");
+    }
+    line.append(AreaClassName(row.Decision.Class)).append("\n");
     out << line;
   }
   out << "\n";
@@ -84,8 +102,11 @@ void WriteClassificationTable(std::ostream& out, const TClassificationRowSource&
 
 void WriteOverallSummary(std::ostream& out, const TClassificationRowSource& rows,
                          const TOverallCoverage& overall) {
-  const std::size_t above = CountAbove(rows);
-  out << "Areas: " << rows.Count << ", above: " << above << ", below: " << rows.Count - above << "\n";
+  const std::size_t noRule = Count(rows, TAreaClass::NoRule);
+  out << "Areas: " << rows.Count << ", above: " << Count(rows, TAreaClass::Above)
+      << ", below: " << Count(rows, TAreaClass::Below);
+  if (noRule > 0) out << ", without a rule: " << noRule;
+  out << "\n";
   out << "Overall coverage: " << Percent(overall.Coverage) << "% ("
       << (overall.PopulationWeighted ? "weighted by population" : "equal weights") << ")\n";
   if (overall.Low)
@@ -102,11 +123,8 @@ void WriteClassificationCsv(std::ostream& out, const TClassificationRowSource& r
     line.assign(CsvField(row.Area)).append(",").append(std::to_string(row.SampleSize)).append(",");
     line.append(std::to_string(row.Positives)).append(",");
     if (row.PopulationSize) line.append(std::to_string(*row.PopulationSize));
-    line.append(",").append(std::to_string(row.Decision.Rule.DecisionRule)).append(",");
-    line.append(std::to_string(row.Decision.Rule.DecisionRule + 1)).append(",");
-    line.append(std::to_string(row.Decision.Rule.UpperRisk))
-        .append(",")
-        .append(std::to_string(row.Decision.Rule.LowerRisk));
+    line.append(",");
+    AppendRule(line, row.Decision.Rule, ",");
     line.append(",").append(AreaClassName(row.Decision.Class)).append("\n");
     out << line;
   }
@@ -114,9 +132,9 @@ void WriteClassificationCsv(std::ostream& out, const TClassificationRowSource& r
 
 void WriteOverallCsv(std::ostream& out, const TClassificationRowSource& rows,
                      const TOverallCoverage& overall) {
-  const std::size_t above = CountAbove(rows);
   out << "areas,above,below,coverage,ci_low,ci_high\n"
-      << rows.Count << "," << above << "," << rows.Count - above << "," << Percent(overall.Coverage) << ",";
+      << rows.Count << "," << Count(rows, TAreaClass::Above) << "," << Count(rows, TAreaClass::Below) << ","
+      << Percent(overall.Coverage) << ",";
   if (overall.Low)
     out << Percent(*overall.Low) << "," << Percent(*overall.High);
   else

@@ -12,9 +12,23 @@ std::string Padded(const std::string& text, std::size_t width) {
 }
 
 std::string CellText(const TRuleCell& cell) {
-  std::string text = std::to_string(cell.DecisionRule);
-  text.append("/").append(std::to_string(cell.DecisionRule + 1)).append(cell.Within ? " " : "*");
+  if (!cell.DecisionRule) return "- ";
+  std::string text = std::to_string(*cell.DecisionRule);
+  text.append("/").append(std::to_string(*cell.DecisionRule + 1)).append(cell.Within ? " " : "*");
   return text;
+}
+
+void AppendConvention(std::string& out, TRuleConvention convention) {
+  if (convention == TRuleConvention::Table) {
+    out.append(
+        "Each cell has the largest rule whose upper risk is within the upper level, as field tables\n");
+    out.append(
+        "choose; * marks a cell whose lower risk is outside, - one where no rule keeps the upper risk "
+        "within.\n\n");
+    return;
+  }
+  out.append("Each cell has the rule with both risks within the levels and the smallest sum of the two;\n");
+  out.append("* marks a cell where no rule keeps both within, and shows the smallest sum.\n\n");
 }
 
 void AppendHeading(std::string& out, const TRuleTableRequest& request) {
@@ -36,8 +50,7 @@ void AppendHeading(std::string& out, const TRuleTableRequest& request) {
     out.append("Population size: ").append(std::to_string(*request.PopulationSize)).append(".\n");
   else
     out.append("Population: infinite (binomial).\n");
-  out.append("Each cell has the rule with both risks within the levels and the smallest sum of the two;\n");
-  out.append("* marks a cell where no rule keeps both within, and shows the smallest sum.\n\n");
+  AppendConvention(out, request.Convention);
 }
 
 }  // namespace
@@ -76,19 +89,19 @@ std::string FormatRuleCsv(const std::vector<TRuleCell>& cells) {
   std::string out = "n,target,lower,d,r,upper_risk,lower_risk,within\n";
   for (const TRuleCell& cell : cells) {
     out.append(std::to_string(cell.SampleSize)).append(",").append(PercentFromHundredths(cell.Target));
-    out.append(",")
-        .append(PercentFromHundredths(cell.Lower))
-        .append(",")
-        .append(std::to_string(cell.DecisionRule));
-    out.append(",")
-        .append(std::to_string(cell.DecisionRule + 1))
-        .append(",")
-        .append(std::to_string(cell.UpperRisk));
-    out.append(",")
-        .append(std::to_string(cell.LowerRisk))
-        .append(",")
-        .append(cell.Within ? "1" : "0")
-        .append("\n");
+    out.append(",").append(PercentFromHundredths(cell.Lower)).append(",");
+    // No rule: d, r and the risks are left empty.
+    if (cell.DecisionRule)
+      out.append(std::to_string(*cell.DecisionRule))
+          .append(",")
+          .append(std::to_string(*cell.DecisionRule + 1))
+          .append(",")
+          .append(std::to_string(cell.UpperRisk))
+          .append(",")
+          .append(std::to_string(cell.LowerRisk));
+    else
+      out.append(",,,");
+    out.append(",").append(cell.Within ? "1" : "0").append("\n");
   }
   return out;
 }

@@ -22,10 +22,13 @@ TClassificationResult ClassifySurvey(const TClassificationRequest& request) {
   AreaClassifier classifier(
       {.Lower = criteria.LowerStandard,
        .Upper = criteria.UpperStandard,
+       .LowerExact = ExactStandardFromText(request.Standards.LowerStandard),
+       .UpperExact = ExactStandardFromText(request.Standards.UpperStandard),
        .LowerPositivesAt = [&](std::int64_t population) { return lowerPositives.At(population); },
        .UpperPositivesAt = [&](std::int64_t population) { return upperPositives.At(population); },
        .UpperErrorLevel = criteria.UpperErrorLimit,
-       .LowerErrorLevel = criteria.LowerErrorLimit});
+       .LowerErrorLevel = criteria.LowerErrorLimit,
+       .Convention = request.Convention});
   std::vector<TSurveyArea>& areas = std::get<std::vector<TSurveyArea>>(table);
   TClassification classification;
   std::vector<TAreaSample> samples;

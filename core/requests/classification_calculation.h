@@ -21,6 +21,7 @@ struct TClassificationRequest {
   TPlanFields Standards;  // read and checked as the window reads them
   std::optional<std::int64_t> DefaultPopulation{};
   std::string_view Table;  // the CSV text
+  TRuleConvention Convention = TRuleConvention::Balanced;
 };
 
 struct TClassifiedArea {

@@ -21,6 +21,7 @@ void DefineClassifyOptions(CLI::App& app, TClassifyOptions& options) {
   app.add_option("--upper", options.UpperText, "Upper standard in percent")->required()->type_name("TEXT");
   AddErrorLevelOptions(app, options.UpperError, options.LowerError);
   AddPopulationOption(app, options.Population);
+  AddRuleOption(app, options.Rule);
   app.add_flag("--overall", options.Overall,
                "Only the counts and the overall coverage with its 95% interval");
   AddFormatOption(app, options.Format, {"table", "csv"});
@@ -41,7 +42,8 @@ int RunClassify(const TClassifyOptions& options, const std::string& program, std
                     .UpperStandard = options.UpperText,
                     .UpperErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.UpperError)),
                     .LowerErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.LowerError))},
-      .Table = table};
+      .Table = table,
+      .Convention = RuleConvention(options.Rule)};
   if (!options.Population.empty()) request.DefaultPopulation = CheckedWholeNumber(options.Population);
   const TClassificationResult result = ClassifySurvey(request);
   if (ReportedRejection(result, err)) return kRejectedInput;

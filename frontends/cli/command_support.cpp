@@ -74,6 +74,19 @@ void AddFormatOption(CLI::App& app, std::string& format, const std::vector<std::
       ->type_name("FORMAT");
 }
 
+void AddRuleOption(CLI::App& app, std::string& rule) {
+  app.add_option(
+         "--rule", rule,
+         "How a rule is chosen: balanced (default), both risks within the levels with the smallest sum; "
+         "or table, the largest d whose upper risk is within, as printed field tables choose")
+      ->check(CLI::IsMember({"balanced", "table"}))
+      ->type_name("RULE");
+}
+
+TRuleConvention RuleConvention(const std::string& rule) {
+  return rule == "table" ? TRuleConvention::Table : TRuleConvention::Balanced;
+}
+
 std::vector<std::string> SplitEmptyAssignments(int argc, const char* const* argv) {
   std::vector<std::string> args;
   for (int i = 0; i < argc; ++i) {

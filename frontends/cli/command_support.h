@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "calc/decision_rules.h"
 #include "input/plan_criteria_reader.h"
 
 namespace lqas {
@@ -42,6 +43,10 @@ CLI::Validator WholeNumberBetween(std::int64_t low, std::int64_t high);
 void AddErrorLevelOptions(CLI::App& app, std::string& upperError, std::string& lowerError);
 void AddPopulationOption(CLI::App& app, std::string& population);
 void AddFormatOption(CLI::App& app, std::string& format, const std::vector<std::string>& formats);
+
+// --rule=balanced (the default) or table, and the convention it names.
+void AddRuleOption(CLI::App& app, std::string& rule);
+TRuleConvention RuleConvention(const std::string& rule);
 
 // CLI11 reads "--lower=" as a missing value, but an empty standard is a text
 // the window accepts (and rejects with its own message), so "--name=" is

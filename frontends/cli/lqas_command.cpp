@@ -37,8 +37,21 @@ int RunLqasSubcommand(int argc, const char* const* argv, std::ostream& out, std:
 
   TRulesOptions rulesOptions;
   CLI::App* rules = app.add_subcommand(
-      "rules", "Decision rules for fixed sample sizes across coverage targets, as field manuals print them.");
+      "rules",
+      "Decision rules for fixed sample sizes across coverage targets, by one of two conventions (--rule).");
   DefineRulesOptions(*rules, rulesOptions);
+  rules->footer(
+      "Conventions (--rule):\n"
+      "  balanced  the d with both risks within the levels and the smallest sum, an exact tie to the smaller "
+      "d;\n"
+      "            where no d is within, the smallest sum, marked *.\n"
+      "  table     the largest d whose upper risk is within the upper level, as printed field tables "
+      "choose;\n"
+      "            * where its lower risk is outside the lower level, - where no d keeps the upper risk "
+      "within.\n"
+      "The n = 19 row, targets 10-95% by 5, gap 30, levels 10/10, as r = d + 1:\n"
+      "  balanced  1* 1 1 1 1 4 5 6 7 8 9 10 11 12 13 14 15 16\n"
+      "  table     -  1 2 2 3 4 5 6 7 8 9 10 11 12 13 14 15 17");
 
   TClassifyOptions classifyOptions;
   CLI::App* classify = app.add_subcommand(

@@ -2,6 +2,7 @@
 #include "cli/rules_command.h"
 
 #include <optional>
+#include <variant>
 
 #include "calc/decision_rules.h"
 #include "calc/hypergeometric_risks.h"
@@ -32,15 +33,20 @@ struct TTargets {
 };
 
 // "FROM:TO:STEP" in percent, at most two decimals; targets above 0 and at
-// most 99, as an upper standard may be.
-std::optional<TTargets> ParseTargets(const std::string& text) {
+// most 99, as an upper standard may be, and a step of at least 0.01. The
+// targets, or what is wrong with the text.
+std::variant<TTargets, std::string> ReadTargets(const std::string& text) {
   const auto first = text.find(':');
   const auto second = first == std::string::npos ? first : text.find(':', first + 1);
-  if (second == std::string::npos) return std::nullopt;
+  if (second == std::string::npos) return "must be FROM:TO:STEP in percent";
   const auto from = ParseHundredths(text.substr(0, first));
   const auto to = ParseHundredths(text.substr(first + 1, second - first - 1));
-  const auto step = ParseHundredths(text.substr(second + 1));
-  if (!from || !to || !step || *from < 1 || *to > 9'900 || *from > *to || *step < 1) return std::nullopt;
+  const std::string stepText = text.substr(second + 1);
+  const auto step = ParseHundredths(stepText);
+  if (!step || *step < 1)
+    return "the step " + stepText + " must be 0.01 to 100 percent with at most two decimals";
+  if (!from || !to || *from < 1 || *to > 9'900 || *from > *to)
+    return "must be FROM:TO:STEP in percent, targets above 0 and at most 99, FROM not above TO";
   return TTargets{*from, *to, *step};
 }
 
@@ -58,8 +64,13 @@ void DefineRulesOptions(CLI::App& app, TRulesOptions& options) {
                       "must be a sample size or a range A-B within 1 to 99", ""))
       ->type_name("N|A-B");
   app.add_option("--targets", options.Targets, "Coverage targets in percent FROM:TO:STEP (default 10:95:5)")
-      ->check(Checked([](const std::string& t) { return ParseTargets(t).has_value(); },
-                      "must be FROM:TO:STEP in percent, targets above 0 and at most 99", ""))
+      ->check(CLI::Validator(
+          [](const std::string& t) {
+            const auto targets = ReadTargets(t);
+            const auto* problem = std::get_if<std::string>(&targets);
+            return problem ? *problem : std::string();
+          },
+          ""))
       ->type_name("FROM:TO:STEP");
   app.add_option("--gap", options.Gap, "Points from the target down to the lower standard (default 30)")
       ->check(Checked([](const std::string& t) { return ParseHundredths(t).has_value(); },
@@ -67,12 +78,13 @@ void DefineRulesOptions(CLI::App& app, TRulesOptions& options) {
       ->type_name("G");
   AddErrorLevelOptions(app, options.UpperError, options.LowerError);
   AddPopulationOption(app, options.Population);
+  AddRuleOption(app, options.Rule);
   AddFormatOption(app, options.Format, {"table", "csv"});
 }
 
 int RunRules(const TRulesOptions& options, const std::string& program, std::ostream& out, std::ostream& err) {
   const TSizeRange sizes = *ParseSizes(options.SampleSizes);
-  const TTargets targets = *ParseTargets(options.Targets);
+  const TTargets targets = std::get<TTargets>(ReadTargets(options.Targets));
   TRuleTableRequest request{
       .FirstSampleSize = sizes.First,
       .LastSampleSize = sizes.Last,
@@ -81,7 +93,8 @@ int RunRules(const TRulesOptions& options, const std::string& program, std::ostr
       .TargetStep = targets.Step,
       .Gap = *ParseHundredths(options.Gap),
       .UpperErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.UpperError)),
-      .LowerErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.LowerError))};
+      .LowerErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.LowerError)),
+      .Convention = RuleConvention(options.Rule)};
   if (!options.Population.empty()) {
     request.PopulationSize = CheckedWholeNumber(options.Population);
     if (*request.PopulationSize < request.LastSampleSize) {

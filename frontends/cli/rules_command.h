@@ -13,7 +13,7 @@ struct TRulesOptions {
   std::string SampleSizes = "12-30", Targets = "10:95:5", Gap = "30";
   std::string UpperError = std::to_string(kDefaultErrorLevel),
               LowerError = std::to_string(kDefaultErrorLevel);
-  std::string Population, Format = "table";
+  std::string Population, Format = "table", Rule = "balanced";
 };
 
 // lqas rules: its options on app, checked by their validators.

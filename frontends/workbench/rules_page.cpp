@@ -58,7 +58,8 @@ RulesPage::RulesPage(QWidget* parent)
       lastSampleSize(WholeNumberBox(1, kMaxSampleSize, 30, tr("Largest sample size"))),
       firstTarget(PercentBox(0.01, 99, 10, tr("First target"))),
       lastTarget(PercentBox(0.01, 99, 95, tr("Last target"))),
-      targetStep(PercentBox(0.01, 99, 5, tr("Target step"))),
+      // From 0, so that a step typed as 0 is marked rather than silently raised.
+      targetStep(PercentBox(0, 99, 5, tr("Target step"))),
       gap(PercentBox(0, 100, 30, tr("Gap to the lower standard"))),
       upperError(ErrorLevelBox(tr("Upper error level"))),
       lowerError(ErrorLevelBox(tr("Lower error level"))),
@@ -150,10 +151,13 @@ QString RulesPage::readRequest(TRuleTableRequest& request) {
                             : QString();
   const bool reversed = request.FirstTarget > request.LastTarget;
   const QString targets = reversed ? tr("The last target may not be below the first.") : QString();
-  const bool tooMany =
-      !reversed && (request.LastTarget - request.FirstTarget) / request.TargetStep + 1 > kMaxTargets;
-  const QString step =
-      tooMany ? tr("At most %1 targets fit the grid: choose a larger step.").arg(kMaxTargets) : QString();
+  const bool noStep = request.TargetStep < 1;
+  const bool tooMany = !reversed && !noStep &&
+                       (request.LastTarget - request.FirstTarget) / request.TargetStep + 1 > kMaxTargets;
+  const QString step = noStep ? tr("The target step must be at least 0.01 %.")
+                       : tooMany
+                           ? tr("At most %1 targets fit the grid: choose a larger step.").arg(kMaxTargets)
+                           : QString();
   const TPopulationReading reading = ReadPopulationField(population->text(), request.LastSampleSize);
   const QString populationProblem = reading.Valid ? QString() : PopulationProblem(request.LastSampleSize);
   request.PopulationSize = reading.Size;
@@ -192,18 +196,27 @@ void RulesPage::showGrid() {
     if (i % targetCount_ == 0)
       rows.push_back(
           {{.Text = QString::number(cell.SampleSize), .SortKey = cell.SampleSize, .Emphasised = true}});
-    QString text = QStringLiteral("%1 (%2)").arg(cell.DecisionRule).arg(cell.DecisionRule + 1);
+    if (!cell.DecisionRule) {
+      rows.back().push_back({.Text = QStringLiteral("-"),
+                             .SortKey = -1,
+                             .ToolTip = tr("n = %1, target %2: no rule keeps the upper risk within its level")
+                                            .arg(cell.SampleSize)
+                                            .arg(Percent(cell.Target)),
+                             .Flagged = true});
+      continue;
+    }
+    const std::int32_t d = *cell.DecisionRule;
+    QString text = QStringLiteral("%1 (%2)").arg(d).arg(d + 1);
     if (!cell.Within) text += QStringLiteral(" *");
     QString tip = tr("n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 %")
                       .arg(cell.SampleSize)
                       .arg(Percent(cell.Target), Percent(cell.Lower))
-                      .arg(cell.DecisionRule)
-                      .arg(cell.DecisionRule + 1)
+                      .arg(d)
+                      .arg(d + 1)
                       .arg(cell.UpperRisk)
                       .arg(cell.LowerRisk);
     if (!cell.Within) tip += tr(" (not both within the error levels)");
-    rows.back().push_back(
-        {.Text = text, .SortKey = cell.DecisionRule, .ToolTip = tip, .Flagged = !cell.Within});
+    rows.back().push_back({.Text = text, .SortKey = d, .ToolTip = tip, .Flagged = !cell.Within});
   }
   model_->setTable(headers, std::move(rows));
   const QModelIndex keep = current.isValid() ? model_->index(current.row(), current.column()) : QModelIndex();
@@ -224,11 +237,11 @@ QModelIndex RulesPage::firstChoice() const {
 
 void RulesPage::showSelectedCurve() {
   const TRuleCell* cell = cellAt(view->currentIndex());
-  if (!cell) {
+  if (!cell || !cell->DecisionRule) {
     plot_->clear();
     return;
   }
-  TPlotCurve curve = PlanCurve(cell->SampleSize, cell->DecisionRule, request_.PopulationSize);
+  TPlotCurve curve = PlanCurve(cell->SampleSize, *cell->DecisionRule, request_.PopulationSize);
   const TOcPlotMarks marks{.LowerStandard = cell->Lower / 100.0,
                            .UpperStandard = cell->Target / 100.0,
                            .UpperErrorLevel = request_.UpperErrorLevel,

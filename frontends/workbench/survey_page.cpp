@@ -32,6 +32,8 @@ QString ClassText(TAreaClass areaClass) {
       return QCoreApplication::translate("lqas::SurveyPage", "below");
     case TAreaClass::Above:
       return QCoreApplication::translate("lqas::SurveyPage", "above");
+    case TAreaClass::NoRule:
+      return QCoreApplication::translate("lqas::SurveyPage", "no rule");
   }
   return {};
 }
@@ -54,9 +56,9 @@ std::int64_t AreaNumber(const TClassifiedArea& area, int column) {
     case kPopulation:
       return area.PopulationSize.value_or(-1);
     case kD:
-      return rule.DecisionRule;
+      return rule.DecisionRule.value_or(-1);
     case kR:
-      return rule.DecisionRule + 1;
+      return rule.DecisionRule ? *rule.DecisionRule + 1 : -1;
     case kUpperRisk:
       return rule.UpperRisk;
     case kLowerRisk:
@@ -82,6 +84,11 @@ TTableCell AreaCell(const TClassifiedArea& area, int column, const QLocale& loca
       if (!area.PopulationSize) return {.Text = QCoreApplication::translate("lqas::SurveyPage", "unknown")};
       break;
     case kClass:
+      if (area.Decision.Class == TAreaClass::NoRule)
+        return {.Text = ClassText(area.Decision.Class),
+                .ToolTip = QCoreApplication::translate(
+                    "lqas::SurveyPage",
+                    "No d keeps the upper risk within its level: the area cannot be classified")};
       return {.Text = ClassText(area.Decision.Class) + (outside ? QStringLiteral(" *") : QString()),
               .ToolTip =
                   outside ? QCoreApplication::translate(
@@ -91,6 +98,8 @@ TTableCell AreaCell(const TClassifiedArea& area, int column, const QLocale& loca
     default:
       break;
   }
+  if (!area.Decision.Rule.DecisionRule && column >= kD && column <= kLowerRisk)
+    return {.Text = QStringLiteral("-"), .SortKey = -1};
   const std::int64_t value = AreaNumber(area, column);
   return {.Text = LocaleWholeNumber(value, locale),
           .SortKey = static_cast<qlonglong>(value),
@@ -104,16 +113,20 @@ QString Capitalised(QString text) {
 
 QString OverallText(const TClassification& classification) {
   const std::size_t areas = classification.Areas.size();
-  std::size_t above = 0;
-  for (const TClassifiedArea& area : classification.Areas)
+  std::size_t above = 0, below = 0;
+  for (const TClassifiedArea& area : classification.Areas) {
     above += area.Decision.Class == TAreaClass::Above ? 1 : 0;
+    below += area.Decision.Class == TAreaClass::Below ? 1 : 0;
+  }
   const TOverallCoverage& overall = classification.Overall;
-  QString text =
-      QCoreApplication::translate("lqas::SurveyPage", "%1 areas: %2 above, %3 below. Overall coverage %4")
-          .arg(areas)
-          .arg(above)
-          .arg(areas - above)
-          .arg(LocalePercent(overall.Coverage));
+  QString text = QCoreApplication::translate("lqas::SurveyPage", "%1 areas: %2 above, %3 below")
+                     .arg(areas)
+                     .arg(above)
+                     .arg(below);
+  if (above + below < areas)
+    text += QCoreApplication::translate("lqas::SurveyPage", ", %1 without a rule").arg(areas - above - below);
+  text += QCoreApplication::translate("lqas::SurveyPage", ". Overall coverage %1")
+              .arg(LocalePercent(overall.Coverage));
   if (overall.Low && overall.High)
     text += QCoreApplication::translate("lqas::SurveyPage", ", 95 % interval %1 to %2")
                 .arg(LocalePercent(*overall.Low), LocalePercent(*overall.High));

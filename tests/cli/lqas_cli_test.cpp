@@ -78,6 +78,57 @@ TEST(LqasRules, WritesTheDefaultGridOfNineteenSizesAndEighteenTargets) {
   EXPECT_NE(result.out.find("\n19,80,50,12,13,7,8,1\n"), std::string::npos) << result.out;
 }
 
+TEST(LqasOc, EndsAtOneHundredPercentWhenTheStepDoesNotDivideIt) {
+  const CliResult result = RunLqas({"oc", "--n=19", "--d=5", "--step=3", "--format=csv"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_NE(result.out.find("\n96.00,1.000000\n99.00,1.000000\n100.00,1.000000\n"), std::string::npos);
+  EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1 + 34 + 1);
+}
+
+// The n = 19 row, and "none" as an empty d and r in CSV and "-" in the grid.
+TEST(LqasRules, ChoosesByTheConventionNamedInRule) {
+  const CliResult balanced = RunLqas({"rules", "--n=19", "--targets=10:20:10", "--format=csv"});
+  EXPECT_EQ(balanced.out,
+            "n,target,lower,d,r,upper_risk,lower_risk,within\n19,10,0,0,1,14,0,0\n19,20,0,0,1,1,0,1\n");
+  const CliResult table = RunLqas({"rules", "--n=19", "--targets=10:20:10", "--rule=table", "--format=csv"});
+  EXPECT_EQ(table.exitCode, 0);
+  EXPECT_EQ(table.out, "n,target,lower,d,r,upper_risk,lower_risk,within\n19,10,0,,,,,0\n19,20,0,1,2,8,0,1\n");
+  const CliResult grid = RunLqas({"rules", "--n=19", "--rule=table"});
+  EXPECT_NE(grid.out.find("\n 19      -     0/1     1/2     1/2     2/3     3/4"), std::string::npos)
+      << grid.out;
+  EXPECT_NE(grid.out.find("14/15   16/17 \n"), std::string::npos) << grid.out;
+}
+
+// With the standards 100 % apart, d and n − 1 − d tie exactly; the smaller
+// d is taken, with and without a population column.
+TEST(LqasClassify, ClassifiesExactTiesByTheSmallerRuleWithOrWithoutPopulations) {
+  for (const char* table :
+       {"area,n,positives\nA,14,7\nB,20,10\nC,28,14\nD,12,6\n",
+        "area,n,positives,population\nA,14,7,1000\nB,20,10,1000\nC,28,14,1000\nD,12,6,1000\n"}) {
+    const auto input = std::filesystem::temp_directory_path() / "lqas_classify_ties.csv";
+    std::ofstream(input) << table;
+    const CliResult result =
+        RunLqas({"classify", input.string(), "--lower=35", "--upper=65", "--overall", "--format=csv"});
+    EXPECT_EQ(result.out.substr(result.out.find('\n') + 1, 4), "4,4,") << table;
+    std::filesystem::remove(input);
+  }
+}
+
+TEST(LqasClassify, SaysAnAreaWithoutARuleCannotBeClassified) {
+  const auto input = std::filesystem::temp_directory_path() / "lqas_classify_no_rule.csv";
+  std::ofstream(input) << "area,n,positives\nNorth,19,3\nSouth,19,10\n";
+  const CliResult csv =
+      RunLqas({"classify", input.string(), "--lower=0", "--upper=10", "--rule=table", "--format=csv"});
+  EXPECT_EQ(csv.exitCode, 0);
+  EXPECT_EQ(csv.out,
+            "area,n,positives,population,d,r,upper_risk,lower_risk,class\n"
+            "North,19,3,,,,,,no rule\nSouth,19,10,,,,,,no rule\n");
+  const CliResult table = RunLqas({"classify", input.string(), "--lower=0", "--upper=10", "--rule=table"});
+  EXPECT_NE(table.out.find("Areas: 2, above: 0, below: 0, without a rule: 2\n"), std::string::npos)
+      << table.out;
+  std::filesystem::remove(input);
+}
+
 TEST(LqasClassify, WritesTheAreasAsCsvAndTheOverallRow) {
   const auto input = std::filesystem::temp_directory_path() / "lqas_classify_input.csv";
   std::ofstream(input) << "area,n,positives,population\nNorth,19,13,1200\n\"South, camp\",19,12,\n";
@@ -212,20 +263,21 @@ TEST_P(LqasUsageErrors, PrintTheUsageAndExitWithTwo) {
   EXPECT_NE(result.err.find(GetParam().mentions), std::string::npos) << result.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LqasUsageErrors,
-                         testing::Values(UsageRow{"no_subcommand", {}, "A subcommand is required"},
-                                         UsageRow{"unknown_subcommand", {"plan"}, "plan"},
-                                         UsageRow{"population_zero",
-                                                  {"plans", "--lower=5", "--upper=50", "--population=0"},
-                                                  "--population"},
-                                         UsageRow{
-                                             "population_too_large",
-                                             {"plans", "--lower=5", "--upper=50", "--population=10000001"},
-                                             "1 to 10000000"},
-                                         UsageRow{"population_not_whole",
-                                                  {"plans", "--lower=5", "--upper=50", "--population=2.5"},
-                                                  "1 to 10000000"}),
-                         test_support::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LqasUsageErrors,
+    testing::Values(
+        UsageRow{"no_subcommand", {}, "A subcommand is required"},
+        UsageRow{"unknown_subcommand", {"plan"}, "plan"},
+        UsageRow{"population_zero", {"plans", "--lower=5", "--upper=50", "--population=0"}, "--population"},
+        UsageRow{"population_too_large",
+                 {"plans", "--lower=5", "--upper=50", "--population=10000001"},
+                 "1 to 10000000"},
+        UsageRow{"targets_step_below_a_hundredth", {"rules", "--targets=10:95:0.001"}, "the step 0.001"},
+        UsageRow{"unknown_rule", {"rules", "--rule=manual"}, "--rule"},
+        UsageRow{"population_not_whole",
+                 {"plans", "--lower=5", "--upper=50", "--population=2.5"},
+                 "1 to 10000000"}),
+    test_support::RowName());
 
 struct UsageMessageRow : test_support::TNamedRow {
   std::vector<std::string> args;

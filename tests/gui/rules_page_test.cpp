@@ -91,8 +91,8 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
       for (int column = 1; column <= targets; ++column) {
         const TRuleCell& cell = cells[row * targets + column - 1];
         const QString text = QStringLiteral("%1 (%2)%3")
-                                 .arg(cell.DecisionRule)
-                                 .arg(cell.DecisionRule + 1)
+                                 .arg(*cell.DecisionRule)
+                                 .arg(*cell.DecisionRule + 1)
                                  .arg(cell.Within ? "" : " *");
         QCOMPARE(grid.index(row, column).data().toString(), text);
         QCOMPARE(grid.index(row, column).data(kFlaggedRole).toBool(), !cell.Within);
@@ -152,7 +152,7 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(chosen->Target, 8500);
     const std::vector<TPlotCurve>& curves = page()->plot()->curves();
     QCOMPARE(curves.size(), std::size_t(1));
-    QVERIFY(curves[0].Points == OperatingCharacteristic(19, chosen->DecisionRule, kCurveStepHundredths));
+    QVERIFY(curves[0].Points == OperatingCharacteristic(19, *chosen->DecisionRule, kCurveStepHundredths));
     QCOMPARE(page()->plot()->marks().LowerStandard, std::optional<double>(55));
     QCOMPARE(page()->plot()->marks().UpperStandard, std::optional<double>(85));
   }

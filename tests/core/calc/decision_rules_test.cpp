@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "report/rule_report.h"
 
@@ -38,8 +40,8 @@ TEST(DecisionRuleTable, GivesTheRulesOfTheClassicRowForNineteen) {
     EXPECT_TRUE(cell.Within) << cell.Target;
   }
   // The rules field manuals print for n = 19: 7 positives at 50 %, 13 at 80 %.
-  EXPECT_EQ(cells[0].DecisionRule + 1, 7);
-  EXPECT_EQ(cells[6].DecisionRule + 1, 13);
+  EXPECT_EQ(cells[0].DecisionRule, 6);
+  EXPECT_EQ(cells[6].DecisionRule, 12);
 }
 
 TEST(DecisionRuleTable, FlagsCellsWhereNoRuleKeepsBothRisksWithin) {
@@ -63,17 +65,125 @@ TEST(DecisionRuleTable, InALargeAreaAgreesWithTheBinomialRules) {
   for (std::size_t k = 0; k < a.size(); ++k) EXPECT_EQ(a[k].DecisionRule, b[k].DecisionRule) << a[k].Target;
 }
 
+// Rules whose two risks add up to exactly the same sum: with the standards
+// 100 % apart, d and n − 1 − d tie by the binomial (and hypergeometric)
+// symmetry for every even n; with lower = upper every sum is 1. The smaller
+// d wins, whatever the rounding of the floating sums and with or without a
+// population.
+struct TieRow {
+  const char* name;
+  std::int32_t n, target, gap;
+  std::optional<std::int64_t> population;
+  std::int32_t upperErrorLevel, lowerErrorLevel;
+  std::int32_t d;
+  bool within;
+};
+
+void PrintTo(const TieRow& row, std::ostream* os) { *os << row.name; }
+
+class ExactTies : public testing::TestWithParam<TieRow> {};
+
+TEST_P(ExactTies, GoToTheSmallerRule) {
+  const TieRow& row = GetParam();
+  const std::vector<TRuleCell> cells = DecisionRuleTable({.FirstSampleSize = row.n,
+                                                          .LastSampleSize = row.n,
+                                                          .FirstTarget = row.target,
+                                                          .LastTarget = row.target,
+                                                          .Gap = row.gap,
+                                                          .UpperErrorLevel = row.upperErrorLevel,
+                                                          .LowerErrorLevel = row.lowerErrorLevel,
+                                                          .PopulationSize = row.population});
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(cells[0].DecisionRule, row.d);
+  EXPECT_EQ(cells[0].Within, row.within);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExactTies,
+    testing::Values(TieRow{"n14_at_65_of_35", 14, 6500, 3000, {}, 10, 10, 6, false},
+                    TieRow{"n16_at_65_of_35", 16, 6500, 3000, {}, 10, 10, 7, false},
+                    TieRow{"n20_at_65_of_35", 20, 6500, 3000, {}, 10, 10, 9, false},
+                    TieRow{"n28_at_65_of_35", 28, 6500, 3000, {}, 10, 10, 13, true},
+                    TieRow{"n30_at_65_of_35", 30, 6500, 3000, {}, 10, 10, 14, true},
+                    TieRow{"n12_at_65_of_35", 12, 6500, 3000, {}, 10, 10, 5, false},
+                    TieRow{"n20_in_an_area_of_1000", 20, 6500, 3000, 1000, 10, 10, 9, false},
+                    TieRow{"n14_in_an_area_of_100", 14, 6500, 3000, 100, 10, 10, 6, false},
+                    TieRow{"n28_in_an_area_of_100", 28, 6500, 3000, 100, 10, 10, 13, true},
+                    TieRow{"decimals_100_apart", 30, 6537, 3074, {}, 10, 10, 14, true},
+                    TieRow{"gap_0_every_sum_is_1", 53, 4037, 0, {}, 2, 15, 0, false},
+                    TieRow{"gap_0_in_an_area", 53, 9228, 0, 5000, 2, 15, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChooseDecisionRule, TiesTheSameWayForAStandardTypedWithDecimals) {
+  // 34.63 % and 65.37 % add up to 100 %, though their Single values do not.
+  const TRuleChoice choice = ChooseDecisionRule(30,
+                                                {.Lower = 34.63f,
+                                                 .Upper = 65.37f,
+                                                 .LowerExact = TExactStandard{3463, 2},
+                                                 .UpperExact = TExactStandard{6537, 2}},
+                                                std::nullopt, {});
+  EXPECT_EQ(choice.DecisionRule, 14);
+}
+
+// The n = 19 row of each convention, targets 10 % to 95 % by 5, gap 30,
+// levels 10 %, as r = d + 1 (0 for none) and whether the cell is within.
+TEST(DecisionRuleTable, GivesTheNineteenRowOfEachConvention) {
+  struct Row {
+    TRuleConvention convention;
+    std::vector<int> r;
+    std::vector<bool> within;
+  };
+  const std::vector<bool> fromFifteen(18, true);
+  std::vector<bool> balancedWithin = fromFifteen, tableWithin = fromFifteen;
+  balancedWithin[0] = tableWithin[0] = false;
+  for (const Row& row : {Row{TRuleConvention::Balanced,
+                             {1, 1, 1, 1, 1, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
+                             balancedWithin},
+                         Row{TRuleConvention::Table,
+                             {0, 1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17},
+                             tableWithin}}) {
+    const std::vector<TRuleCell> cells =
+        DecisionRuleTable({.FirstSampleSize = 19, .LastSampleSize = 19, .Convention = row.convention});
+    ASSERT_EQ(cells.size(), 18u);
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+      EXPECT_EQ(cells[k].DecisionRule ? *cells[k].DecisionRule + 1 : 0, row.r[k]) << cells[k].Target;
+      EXPECT_EQ(cells[k].Within, row.within[k]) << cells[k].Target;
+    }
+  }
+}
+
+// The table convention from its definition, on independent double sums:
+// the largest d whose upper risk rounds to at most the level.
+TEST(DecisionRuleTable, TableConventionTakesTheLargestRuleWithTheUpperRiskWithin) {
+  const std::vector<TRuleCell> cells = DecisionRuleTable({.FirstSampleSize = 10,
+                                                          .LastSampleSize = 40,
+                                                          .UpperErrorLevel = 5,
+                                                          .Convention = TRuleConvention::Table});
+  for (const TRuleCell& cell : cells) {
+    int expected = -1;
+    for (int d = 0; d <= cell.SampleSize; ++d)
+      if (std::nearbyint(BinomialAtMost(cell.SampleSize, d, cell.Target / 10'000.0) * 100) <= 5) expected = d;
+    EXPECT_EQ(cell.DecisionRule.value_or(-1), expected) << cell.SampleSize << " " << cell.Target;
+    if (!cell.DecisionRule) {
+      EXPECT_FALSE(cell.Within);
+    }
+  }
+}
+
 TEST(RuleReport, WritesOneCsvRowPerCellWithTheRuleAsManualsCountIt) {
-  const std::vector<TRuleCell> cells = {{.SampleSize = 19,
-                                         .Target = 8000,
-                                         .Lower = 5000,
-                                         .DecisionRule = 12,
-                                         .UpperRisk = 7,
-                                         .LowerRisk = 8,
-                                         .Within = true},
-                                        {.SampleSize = 12, .Target = 1250, .Lower = 0, .UpperRisk = 28}};
+  const std::vector<TRuleCell> cells = {
+      {.SampleSize = 19,
+       .Target = 8000,
+       .Lower = 5000,
+       .DecisionRule = 12,
+       .UpperRisk = 7,
+       .LowerRisk = 8,
+       .Within = true},
+      {.SampleSize = 12, .Target = 1250, .Lower = 0, .DecisionRule = 0, .UpperRisk = 28},
+      {.SampleSize = 19, .Target = 1000, .Lower = 0}};
   EXPECT_EQ(FormatRuleCsv(cells),
-            "n,target,lower,d,r,upper_risk,lower_risk,within\n19,80,50,12,13,7,8,1\n12,12.5,0,0,1,28,0,0\n");
+            "n,target,lower,d,r,upper_risk,lower_risk,within\n19,80,50,12,13,7,8,1\n12,12.5,0,0,1,28,0,0\n"
+            "19,10,0,,,,,0\n");
 }
 
 TEST(RuleReport, WritesPercentagesAsTheirShortestDecimals) {

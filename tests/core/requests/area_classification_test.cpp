@@ -58,6 +58,16 @@ TEST(ClassifySurvey, UsesTheRuleTableForEachAreasSampleSize) {
 TEST(AreaClassName, IsStableForEveryClass) {
   EXPECT_EQ(AreaClassName(TAreaClass::Below), "below");
   EXPECT_EQ(AreaClassName(TAreaClass::Above), "above");
+  EXPECT_EQ(AreaClassName(TAreaClass::NoRule), "no rule");
+}
+
+// At 10 % with the lower standard 0, the field-table convention has no rule
+// for n = 19 (even d = 0 misses 14 % of areas): no class is guessed.
+TEST(AreaClassifier, LeavesAnAreaWithoutARuleUnclassified) {
+  AreaClassifier classifier({.Lower = 0, .Upper = 10, .Convention = TRuleConvention::Table});
+  const TAreaDecision decision = classifier.Classify({.SampleSize = 19, .Positives = 0});
+  EXPECT_FALSE(decision.Rule.DecisionRule.has_value());
+  EXPECT_EQ(decision.Class, TAreaClass::NoRule);
 }
 
 // d is the most positives an area below may have: d itself is below, d + 1 above.
