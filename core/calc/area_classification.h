@@ -44,7 +44,7 @@ struct TClassificationStandards {
   float Lower = 0, Upper = 0;                                // Single values, for areas of unknown size
   std::optional<TExactStandard> LowerExact{}, UpperExact{};  // their decimals, to order near ties
   TPositivesAt LowerPositivesAt{}, UpperPositivesAt{};
-  std::int32_t UpperErrorLevel = 10, LowerErrorLevel = 10;
+  std::int32_t UpperErrorLevel = kDefaultErrorLevel, LowerErrorLevel = kDefaultErrorLevel;
   TRuleConvention Convention = TRuleConvention::Balanced;
 };
 

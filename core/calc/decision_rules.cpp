@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 
+#include "arithmetic/contract.h"
 #include "calc/binomial_risks.h"
 #include "calc/cumulative_binomial_table.h"
 #include "calc/hypergeometric_risks.h"
@@ -147,6 +148,10 @@ TRuleCell TableCell(const TRuleTableRequest& request, std::int32_t n, std::int32
 }  // namespace
 
 std::vector<TRuleCell> DecisionRuleTable(const TRuleTableRequest& request) {
+  // A step of 0 would loop for ever; CheckRuleGridRequest refuses it.
+  LQAS_EXPECTS(request.TargetStep >= kMinStepHundredths);
+  LQAS_EXPECTS(request.FirstSampleSize >= kMinAnySampleSize && request.LastSampleSize <= kMaxSampleSize);
+  LQAS_EXPECTS((request.LastTarget - request.FirstTarget) / request.TargetStep < kMaxRuleTargets);
   std::vector<TRuleCell> cells;
   for (std::int32_t n = request.FirstSampleSize; n <= request.LastSampleSize; ++n)
     for (std::int32_t target = request.FirstTarget; target <= request.LastTarget;
@@ -157,6 +162,8 @@ std::vector<TRuleCell> DecisionRuleTable(const TRuleTableRequest& request) {
 
 TRuleChoice ChooseDecisionRule(std::int32_t n, const TRuleStandards& standards,
                                std::optional<std::int64_t> populationSize, const TRuleLevels& levels) {
+  LQAS_EXPECTS(n >= kMinAnySampleSize && n <= kMaxSampleSize);
+  LQAS_EXPECTS(!populationSize || *populationSize >= n);
   const TCandidates candidates =
       populationSize
           ? HypergeometricCandidates(n, standards.LowerPositives, standards.UpperPositives, *populationSize)

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "calc/domain_limits.h"
 #include "calc/exact_rule_sums.h"
 
 namespace lqas {
@@ -29,7 +30,7 @@ struct TRuleTableRequest {
   // Targets and gap in hundredths of a percent: 10 % to 95 % by 5, gap 30.
   std::int32_t FirstTarget = 1000, LastTarget = 9500, TargetStep = 500;
   std::int32_t Gap = 3000;
-  std::int32_t UpperErrorLevel = 10, LowerErrorLevel = 10;
+  std::int32_t UpperErrorLevel = kDefaultErrorLevel, LowerErrorLevel = kDefaultErrorLevel;
   std::optional<std::int64_t> PopulationSize{};  // at least LastSampleSize
   TRuleConvention Convention = TRuleConvention::Balanced;
 };
@@ -46,7 +47,7 @@ struct TRuleCell {
   friend bool operator==(const TRuleCell&, const TRuleCell&) = default;
 };
 
-// Cells by n, then by target.
+// Cells by n, then by target, for a request CheckRuleGridRequest accepts.
 std::vector<TRuleCell> DecisionRuleTable(const TRuleTableRequest& request);
 
 // The two standards one rule is chosen for: their Single values and exact

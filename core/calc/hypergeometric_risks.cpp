@@ -90,7 +90,7 @@ std::int64_t AtMostPercent(const THypergeometric& h, const TApproximateTails& ta
 }
 
 std::int64_t PositivesAtHundredths(std::int64_t population, std::int32_t hundredths) {
-  return (population * hundredths + 9'999) / 10'000;
+  return (population * hundredths + kWholeHundredths - 1) / kWholeHundredths;
 }
 
 }  // namespace lqas

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <string>
 
+#include "arithmetic/contract.h"
 #include "arithmetic/extended_decimal.h"
 #include "calc/binomial_coefficients.h"
 #include "calc/binomial_risks.h"
 #include "calc/cumulative_binomial_table.h"
+#include "calc/domain_limits.h"
 #include "calc/hypergeometric_risks.h"
 #include "calc/standard_complement.h"
 
 namespace lqas {
 
 namespace {
-
-constexpr std::int32_t kWholeHundredths = 10'000;
 
 // A Single has 24 bits and 10^6 needs 20, so the product is exact in
 // double and rounding it to an integer is the one rounding.
@@ -48,6 +48,10 @@ float InfinitePAbove(std::int32_t n, std::int32_t d, float level) {
 
 std::vector<TOcPoint> OperatingCharacteristic(std::int32_t n, std::int32_t d, std::int32_t stepHundredths,
                                               std::optional<std::int64_t> populationSize) {
+  // A step of 0 would never reach 100 %; CheckOcRequest refuses it.
+  LQAS_EXPECTS(stepHundredths >= kMinStepHundredths && stepHundredths <= kWholeHundredths);
+  LQAS_EXPECTS(n >= kMinAnySampleSize && n <= kMaxSampleSize && d >= 0 && d <= n);
+  LQAS_EXPECTS(!populationSize || (*populationSize >= n && *populationSize <= kMaxPopulationSize));
   const auto pAbove = [&](std::int32_t level) -> std::int64_t {
     if (!populationSize) return MillionthsOfSingle(InfinitePAbove(n, d, LevelFromHundredths(level)));
     const THypergeometric h{*populationSize, PositivesAtHundredths(*populationSize, level), n};

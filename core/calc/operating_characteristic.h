@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/domain_limits.h"
+
 namespace lqas {
 
 struct TOcPoint {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/domain_limits.h"
+
 namespace lqas {
 
 // The inputs of one calculation. The standards come lower first, the error
@@ -14,8 +16,8 @@ struct TPlanCriteria {
   float UpperStandard = 0;  // percent
   std::string LowerText{};  // the standard fields' texts as typed, echoed in the report
   std::string UpperText{};
-  std::int32_t UpperErrorLimit = 10;  // whole percent
-  std::int32_t LowerErrorLimit = 10;
+  std::int32_t UpperErrorLimit = kDefaultErrorLevel;  // whole percent
+  std::int32_t LowerErrorLimit = kDefaultErrorLevel;
 };
 
 }  // namespace lqas

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <variant>
 
+#include "calc/domain_limits.h"
 #include "calc/plan_criteria.h"
+#include "input/input_fault.h"
 
 namespace lqas {
 
@@ -16,31 +18,27 @@ namespace lqas {
 struct TPlanFields {
   std::string_view LowerStandard;
   std::string_view UpperStandard;
-  std::int32_t UpperErrorLevel = 10;
-  std::int32_t LowerErrorLevel = 10;
+  std::int32_t UpperErrorLevel = kDefaultErrorLevel;
+  std::int32_t LowerErrorLevel = kDefaultErrorLevel;
 };
 
-// The field a rejected input sends the focus to.
-enum class TInputField { LowerStandard, UpperStandard };
-
-// Input the checks refuse: a front end shows Message and points at Field.
-struct TInputRejection {
-  std::string Message;
-  TInputField Field;
-  friend bool operator==(const TInputRejection&, const TInputRejection&) = default;
-};
+// Input the checks refuse: a front end shows Message and points at Field,
+// the standard a rejected plan input sends the focus to.
+using TInputRejection = TFieldFault;
 
 // A standard too large for Single: not one of the checks, it ends the
-// calculation as an application error with this message.
+// calculation as an application error with this message. Field is the
+// standard whose text overflowed, the lower one being read first.
 struct TInputOverflow {
   std::string Message = "Floating point overflow.";
+  TInputField Field = TInputField::LowerStandard;
   friend bool operator==(const TInputOverflow&, const TInputOverflow&) = default;
 };
 
 using TCriteriaReading = std::variant<TPlanCriteria, TInputRejection, TInputOverflow>;
 
 // Reads the lower text, then the upper text, then checks, in this order:
-// upper not below lower, upper at most 99, lower not below 0. The error
+// upper not below lower, upper at most kMaxStandardPercent, lower not below 0. The error
 // levels are taken as given; their fields keep them within 1 … 20.
 TCriteriaReading ReadPlanCriteria(const TPlanFields& fields);
 

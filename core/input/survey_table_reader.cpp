@@ -5,14 +5,12 @@
 #include <array>
 #include <charconv>
 
+#include "calc/domain_limits.h"
 #include "input/survey_table_limits.h"
 
 namespace lqas {
 
 namespace {
-
-constexpr std::int64_t kMaxSurveySampleSize = 99;
-constexpr std::int64_t kMaxSurveyPopulation = 10'000'000;
 
 struct TRecord {
   std::vector<std::string> Fields;
@@ -243,17 +241,20 @@ class TableReader {
     area.Name = Trimmed(record.Fields[*columns_.Area]);
     if (auto fault = NumberAt(record, *columns_.SampleSize, "n", area.SampleSize)) return fault;
     if (auto fault = NumberAt(record, *columns_.Positives, "positives", area.Positives)) return fault;
-    if (area.SampleSize < 1) return At(record, *columns_.SampleSize, "n must be at least 1");
-    if (area.SampleSize > kMaxSurveySampleSize)
-      return At(record, *columns_.SampleSize, "n must be at most 99");
+    if (area.SampleSize < kMinAnySampleSize)
+      return At(record, *columns_.SampleSize, "n must be at least " + std::to_string(kMinAnySampleSize));
+    if (area.SampleSize > kMaxSampleSize)
+      return At(record, *columns_.SampleSize, "n must be at most " + std::to_string(kMaxSampleSize));
     if (area.Positives < 0) return At(record, *columns_.Positives, "positives may not be negative");
     if (area.Positives > area.SampleSize)
       return At(record, *columns_.Positives, "positives may not exceed n");
     if (columns_.Population && !Trimmed(record.Fields[*columns_.Population]).empty()) {
       std::int64_t population = 0;
       if (auto fault = NumberAt(record, *columns_.Population, "population", population)) return fault;
-      if (population < 1 || population > kMaxSurveyPopulation)
-        return At(record, *columns_.Population, "population must be from 1 to 10000000");
+      if (population < kMinPopulationSize || population > kMaxPopulationSize)
+        return At(record, *columns_.Population,
+                  "population must be from " + std::to_string(kMinPopulationSize) + " to " +
+                      std::to_string(kMaxPopulationSize));
       area.PopulationSize = population;
     }
     const auto population = area.PopulationSize ? area.PopulationSize : defaultPopulation_;

@@ -30,7 +30,7 @@ struct TAxisTick {
 
 struct TOcPlotMarks {
   std::optional<double> LowerStandard{}, UpperStandard{};  // percent
-  std::int32_t UpperErrorLevel = 10, LowerErrorLevel = 10;
+  std::int32_t UpperErrorLevel = kDefaultErrorLevel, LowerErrorLevel = kDefaultErrorLevel;
 };
 
 // Room around the plotting area for tick labels, titles and the legend,

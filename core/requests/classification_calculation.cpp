@@ -4,6 +4,7 @@
 #include <string>
 
 #include "input/standard_number.h"
+#include "requests/request_checks.h"
 
 namespace lqas {
 
@@ -12,6 +13,8 @@ TClassificationResult ClassifySurvey(const TClassificationRequest& request) {
   if (auto* rejection = std::get_if<TInputRejection>(&reading)) return std::move(*rejection);
   if (auto* overflow = std::get_if<TInputOverflow>(&reading)) return std::move(*overflow);
   const auto& criteria = std::get<TPlanCriteria>(reading);
+  // The standards passed; their error levels and the default population.
+  if (auto fault = CheckClassificationRequest(request)) return std::move(*fault);
 
   TSurveyTableReading table = ReadSurveyTable(request.Table, request.DefaultPopulation);
   if (auto* error = std::get_if<TSurveyTableError>(&table)) return std::move(*error);

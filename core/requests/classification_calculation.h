@@ -20,7 +20,7 @@ namespace lqas {
 struct TClassificationRequest {
   TPlanFields Standards;  // read and checked as the window reads them
   std::optional<std::int64_t> DefaultPopulation{};
-  std::string_view Table;  // the CSV text
+  std::string_view Table{};  // the CSV text
   TRuleConvention Convention = TRuleConvention::Balanced;
 };
 

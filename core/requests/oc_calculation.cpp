@@ -4,6 +4,7 @@
 #include "calc/binomial_risks.h"
 #include "calc/hypergeometric_risks.h"
 #include "input/standard_number.h"
+#include "requests/request_checks.h"
 
 namespace lqas {
 
@@ -19,6 +20,10 @@ std::int64_t FinitePercent(std::int64_t population, std::string_view standard, s
 }  // namespace
 
 TOcCalculationResult CalculateOperatingCharacteristic(const TOcRequest& request) {
+  TOcRequest plan = request;
+  plan.LowerStandard.reset();
+  plan.UpperStandard.reset();
+  if (auto fault = CheckOcRequest(plan)) return std::move(*fault);
   TOcCalculation calculation{.Request = request};
   if (request.LowerStandard && request.UpperStandard) {
     TCriteriaReading reading =

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -22,7 +21,7 @@ struct TOcRequest {
   std::int32_t StepHundredths = 100;
   std::optional<std::int64_t> PopulationSize{};  // n … 10,000,000
   // Both or neither; read and checked as the window reads them.
-  std::optional<std::string_view> LowerStandard{}, UpperStandard{};
+  std::optional<std::string> LowerStandard{}, UpperStandard{};
 };
 
 struct TOcCalculation {
@@ -33,6 +32,8 @@ struct TOcCalculation {
 
 using TOcCalculationResult = std::variant<TOcCalculation, TInputRejection, TInputOverflow>;
 
+// Refuses what CheckOcRequest refuses, with its fault; an overflowing
+// standard as TInputOverflow.
 TOcCalculationResult CalculateOperatingCharacteristic(const TOcRequest& request);
 
 }  // namespace lqas

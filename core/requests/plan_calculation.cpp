@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "requests/plan_calculation.h"
 
+#include "arithmetic/contract.h"
+#include "calc/domain_limits.h"
 #include "calc/finite_plan_search.h"
 #include "calc/plan_search.h"
 #include "input/standard_number.h"
@@ -8,12 +10,12 @@
 
 namespace lqas {
 
-TPlanCalculationResult CalculatePlans(const TPlanFields& fields, const TPlanCalculationHooks& hooks) {
-  return CalculatePlans(fields, std::nullopt, hooks);
-}
+namespace {
 
-TPlanCalculationResult CalculatePlans(const TPlanFields& fields, std::optional<std::int64_t> populationSize,
-                                      const TPlanCalculationHooks& hooks) {
+TPlanCalculationResult Calculate(const TPlanFields& fields, std::optional<std::int64_t> populationSize,
+                                 const TPlanCalculationHooks& hooks, bool withReport) {
+  LQAS_EXPECTS(!populationSize ||
+               (*populationSize >= kMinPopulationSize && *populationSize <= kMaxPopulationSize));
   TCriteriaReading reading = ReadPlanCriteria(fields);
   if (auto* rejection = std::get_if<TInputRejection>(&reading)) return std::move(*rejection);
   if (auto* overflow = std::get_if<TInputOverflow>(&reading)) return std::move(*overflow);
@@ -30,8 +32,25 @@ TPlanCalculationResult CalculatePlans(const TPlanFields& fields, std::optional<s
   } else {
     calculation.Plans = FindSamplingPlans(calculation.Criteria, hooks.OnProgress);
   }
-  calculation.Report = FormatPlanReport(calculation.Criteria, calculation.Plans, populationSize);
+  if (withReport)
+    calculation.Report = FormatPlanReport(calculation.Criteria, calculation.Plans, populationSize);
   return calculation;
+}
+
+}  // namespace
+
+TPlanCalculationResult CalculatePlans(const TPlanFields& fields, const TPlanCalculationHooks& hooks) {
+  return Calculate(fields, std::nullopt, hooks, true);
+}
+
+TPlanCalculationResult CalculatePlans(const TPlanFields& fields, std::optional<std::int64_t> populationSize,
+                                      const TPlanCalculationHooks& hooks) {
+  return Calculate(fields, populationSize, hooks, true);
+}
+
+TPlanCalculationResult CalculatePlansWithoutReport(const TPlanFields& fields,
+                                                   std::optional<std::int64_t> populationSize) {
+  return Calculate(fields, populationSize, {}, false);
 }
 
 }  // namespace lqas

@@ -43,4 +43,9 @@ TPlanCalculationResult CalculatePlans(const TPlanFields& fields, const TPlanCalc
 TPlanCalculationResult CalculatePlans(const TPlanFields& fields, std::optional<std::int64_t> populationSize,
                                       const TPlanCalculationHooks& hooks = {});
 
+// The same plans with no report (Report stays empty): for the front ends
+// that recalculate on every keystroke and show only the plans.
+TPlanCalculationResult CalculatePlansWithoutReport(const TPlanFields& fields,
+                                                   std::optional<std::int64_t> populationSize = std::nullopt);
+
 }  // namespace lqas

@@ -139,7 +139,7 @@ void TfrmVantomir::CreateOutputPane() {
           [this](const QPoint& at) { popRTFMenu->popup(rtfOutput->viewport()->mapToGlobal(at)); });
 
   prgND = Place(new QProgressBar(this), "prgND", 8, 352, 296, 9);
-  prgND->setRange(10, 99);
+  prgND->setRange(kMinSampleSize, kMaxSampleSize);
   prgND->setValue(10);
   prgND->setTextVisible(false);
   prgND->setFocusPolicy(Qt::NoFocus);

@@ -10,6 +10,10 @@
 
 namespace lqas {
 
+std::string SearchedSampleSizes() {
+  return std::to_string(kMinSampleSize) + "-" + std::to_string(kMaxSampleSize);
+}
+
 int Write(std::ostream& out, std::ostream& err, const std::string& program, const std::string& text) {
   out << text;
   out.flush();
@@ -35,8 +39,27 @@ std::optional<std::int32_t> ParseHundredths(const std::string& text) {
   const std::int64_t hundredths =
       (whole.empty() ? 0 : CheckedWholeNumber(whole)) * 100 +
       (fraction.empty() ? 0 : CheckedWholeNumber(fraction) * (fraction.size() == 1 ? 10 : 1));
-  if (hundredths > 10'000) return std::nullopt;
+  if (hundredths > kWholeHundredths) return std::nullopt;
   return static_cast<std::int32_t>(hundredths);
+}
+
+int ReportFault(const TFieldFault& fault, const std::string& program, std::ostream& err) {
+  if (fault.Field == TInputField::LowerStandard || fault.Field == TInputField::UpperStandard) {
+    err << fault.Message << '\n';
+    return kRejectedInput;
+  }
+  err << program << ": ";
+  switch (fault.Reason) {
+    case TReason::DecisionRuleAboveSampleSize:
+      err << "--d may not exceed --n\n";
+      break;
+    case TReason::SampleSizeAbovePopulation:
+      err << "--n may not exceed --population\n";
+      break;
+    default:
+      err << fault.Message << '\n';
+  }
+  return kUsageError;
 }
 
 CLI::Validator WholeNumberBetween(std::int64_t low, std::int64_t high) {
@@ -53,10 +76,11 @@ CLI::Validator WholeNumberBetween(std::int64_t low, std::int64_t high) {
 
 void AddErrorLevelOptions(CLI::App& app, std::string& upperError, std::string& lowerError) {
   const CLI::Validator errorLevel = WholeNumberBetween(kMinErrorLevel, kMaxErrorLevel);
-  app.add_option("--upper-error", upperError, "Upper error level in percent (default 10)")
+  const std::string byDefault = " (default " + std::to_string(kDefaultErrorLevel) + ")";
+  app.add_option("--upper-error", upperError, "Upper error level in percent" + byDefault)
       ->check(errorLevel)
       ->type_name("N");
-  app.add_option("--lower-error", lowerError, "Lower error level in percent (default 10)")
+  app.add_option("--lower-error", lowerError, "Lower error level in percent" + byDefault)
       ->check(errorLevel)
       ->type_name("N");
 }
@@ -64,7 +88,7 @@ void AddErrorLevelOptions(CLI::App& app, std::string& upperError, std::string& l
 void AddPopulationOption(CLI::App& app, std::string& population) {
   app.add_option("--population", population,
                  "Size of the area, for sampling without replacement (hypergeometric)")
-      ->check(WholeNumberBetween(1, kMaxPopulationSize))
+      ->check(WholeNumberBetween(kMinPopulationSize, kMaxPopulationSize))
       ->type_name("N");
 }
 

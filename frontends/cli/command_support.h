@@ -14,12 +14,16 @@
 #include <vector>
 
 #include "calc/decision_rules.h"
+#include "input/input_fault.h"
 #include "input/plan_criteria_reader.h"
 
 namespace lqas {
 
 inline constexpr int kRejectedInput = 1;
 inline constexpr int kUsageError = 2;
+
+// "10-99", the sample sizes the plan search walks, for the help texts.
+std::string SearchedSampleSizes();
 
 // Writes text; a stream that cannot take it is a failure with
 // "<program>: could not write the output" on err.
@@ -62,6 +66,12 @@ enum class TUsageHint { WholeHelp, HelpLine };
 // subcommand or option is named before anything missing.
 int ParseArguments(CLI::App& app, const std::string& program, int argc, const char* const* argv,
                    std::ostream& out, std::ostream& err, TUsageHint hint = TUsageHint::WholeHelp);
+
+// A request the core's check refused: a standard's message alone with
+// kRejectedInput, as for a calculation; anything else is a usage error,
+// "<program>: " and the message, the two that lqas has always worded by
+// its options ("--d may not exceed --n") worded so still.
+int ReportFault(const TFieldFault& fault, const std::string& program, std::ostream& err);
 
 // For a calculation's result: writes the message of a rejected input or
 // an overflow on err and says whether there was one.

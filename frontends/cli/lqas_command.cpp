@@ -25,9 +25,9 @@ int RunLqasSubcommand(int argc, const char* const* argv, std::ostream& out, std:
 
   TPlanOptions planOptions;
   CLI::App* plans = app.add_subcommand(
-      "plans",
-      "Every plan (n 10-99, decision rule d; a plan classifies an area as above when more than d of n are "
-      "positive) whose two risks, in whole percent, stay within the error levels.");
+      "plans", "Every plan (n " + SearchedSampleSizes() +
+                   ", decision rule d; a plan classifies an area as above when more than d of n are "
+                   "positive) whose two risks, in whole percent, stay within the error levels.");
   DefinePlanOptions(*plans, planOptions, true);
 
   TOcOptions ocOptions;

@@ -9,13 +9,14 @@
 #include "cli/command_support.h"
 #include "report/oc_report.h"
 #include "requests/oc_calculation.h"
+#include "requests/request_checks.h"
 
 namespace lqas {
 
 void DefineOcOptions(CLI::App& app, TOcOptions& options) {
   app.add_option("--n", options.SampleSize, "Sample size")
       ->required()
-      ->check(WholeNumberBetween(1, kMaxSampleSize))
+      ->check(WholeNumberBetween(kMinAnySampleSize, kMaxSampleSize))
       ->type_name("N");
   app.add_option("--d", options.DecisionRule, "Decision rule: above when more than d are positive")
       ->required()
@@ -44,21 +45,12 @@ int RunOc(const TOcOptions& options, const std::string& program, std::ostream& o
   TOcRequest request{.SampleSize = static_cast<std::int32_t>(CheckedWholeNumber(options.SampleSize)),
                      .DecisionRule = static_cast<std::int32_t>(CheckedWholeNumber(options.DecisionRule)),
                      .StepHundredths = *ParseHundredths(options.Step)};
-  if (request.DecisionRule > request.SampleSize) {
-    err << program << ": --d may not exceed --n\n";
-    return kUsageError;
-  }
-  if (!options.Population.empty()) {
-    request.PopulationSize = CheckedWholeNumber(options.Population);
-    if (*request.PopulationSize < request.SampleSize) {
-      err << program << ": --n may not exceed --population\n";
-      return kUsageError;
-    }
-  }
+  if (!options.Population.empty()) request.PopulationSize = CheckedWholeNumber(options.Population);
   if (!options.LowerText.empty() || !options.UpperText.empty()) {
     request.LowerStandard = options.LowerText;
     request.UpperStandard = options.UpperText;
   }
+  if (const auto fault = CheckOcRequest(request)) return ReportFault(*fault, program, err);
   const TOcCalculationResult result = CalculateOperatingCharacteristic(request);
   if (ReportedRejection(result, err)) return kRejectedInput;
   const auto& calculation = std::get<TOcCalculation>(result);

@@ -15,8 +15,8 @@ struct TOcOptions {
 void DefineOcOptions(CLI::App& app, TOcOptions& options);
 
 // The curve as a table or CSV on out: 0, 1 when the standards are rejected
-// (the window's message on err) or the output cannot be written, 2 when d
-// exceeds n or n exceeds the population.
+// (the window's message on err) or the output cannot be written, 2 when
+// CheckOcRequest refuses the plan (d above n, n above the population).
 int RunOc(const TOcOptions& options, const std::string& program, std::ostream& out, std::ostream& err);
 
 }  // namespace lqas

@@ -38,10 +38,10 @@ int RunPlans(const TPlanOptions& options, const std::string& program, std::ostre
 
 int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   const std::string program = "lqas-plans";
-  CLI::App app(
-      "Lists every LQAS sampling plan (n 10-99, decision rule d) whose two classification risks, "
-      "in whole percent, stay within the error levels.",
-      program);
+  CLI::App app("Lists every LQAS sampling plan (n " + SearchedSampleSizes() +
+                   ", decision rule d) whose two classification risks, "
+                   "in whole percent, stay within the error levels.",
+               program);
   TPlanOptions options;
   DefinePlanOptions(app, options, false);
   app.set_version_flag("--version", program + " " + LQAS_VERSION);

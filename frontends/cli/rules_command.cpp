@@ -10,6 +10,7 @@
 #include "cli/command_support.h"
 #include "input/whole_number_text.h"
 #include "report/rule_report.h"
+#include "requests/request_checks.h"
 
 namespace lqas {
 
@@ -24,7 +25,8 @@ std::optional<TSizeRange> ParseSizes(const std::string& text) {
   const auto dash = text.find('-');
   const auto first = ReadWholeNumberText(text.substr(0, dash));
   const auto last = dash == std::string::npos ? first : ReadWholeNumberText(text.substr(dash + 1));
-  if (!first || !last || *first < 1 || *last > kMaxSampleSize || *first > *last) return std::nullopt;
+  if (!first || !last || *first < kMinAnySampleSize || *last > kMaxSampleSize || *first > *last)
+    return std::nullopt;
   return TSizeRange{static_cast<std::int32_t>(*first), static_cast<std::int32_t>(*last)};
 }
 
@@ -43,10 +45,11 @@ std::variant<TTargets, std::string> ReadTargets(const std::string& text) {
   const auto to = ParseHundredths(text.substr(first + 1, second - first - 1));
   const std::string stepText = text.substr(second + 1);
   const auto step = ParseHundredths(stepText);
-  if (!step || *step < 1)
+  if (!step || *step < kMinStepHundredths)
     return "the step " + stepText + " must be 0.01 to 100 percent with at most two decimals";
-  if (!from || !to || *from < 1 || *to > 9'900 || *from > *to)
-    return "must be FROM:TO:STEP in percent, targets above 0 and at most 99, FROM not above TO";
+  if (!from || !to || *from < kMinTargetHundredths || *to > kMaxStandardPercent * 100 || *from > *to)
+    return "must be FROM:TO:STEP in percent, targets above 0 and at most " +
+           std::to_string(kMaxStandardPercent) + ", FROM not above TO";
   return TTargets{*from, *to, *step};
 }
 
@@ -59,9 +62,12 @@ CLI::Validator Checked(bool (*valid)(const std::string&), const std::string& mes
 }  // namespace
 
 void DefineRulesOptions(CLI::App& app, TRulesOptions& options) {
-  app.add_option("--n", options.SampleSizes, "Sample size N or range A-B, 1 to 99 (default 12-30)")
+  const std::string sizes = std::to_string(kMinAnySampleSize) + " to " + std::to_string(kMaxSampleSize);
+  app.add_option("--n", options.SampleSizes, "Sample size N or range A-B, " + sizes + " (default 12-30)")
       ->check(Checked([](const std::string& t) { return ParseSizes(t).has_value(); },
-                      "must be a sample size or a range A-B within 1 to 99", ""))
+                      "must be a sample size or a range A-B within " + std::to_string(kMinAnySampleSize) +
+                          " to " + std::to_string(kMaxSampleSize),
+                      ""))
       ->type_name("N|A-B");
   app.add_option("--targets", options.Targets, "Coverage targets in percent FROM:TO:STEP (default 10:95:5)")
       ->check(CLI::Validator(
@@ -95,14 +101,10 @@ int RunRules(const TRulesOptions& options, const std::string& program, std::ostr
       .UpperErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.UpperError)),
       .LowerErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.LowerError)),
       .Convention = RuleConvention(options.Rule)};
-  if (!options.Population.empty()) {
-    request.PopulationSize = CheckedWholeNumber(options.Population);
-    if (*request.PopulationSize < request.LastSampleSize) {
-      err << program << ": --n may not exceed --population\n";
-      return kUsageError;
-    }
-  }
-  const std::vector<TRuleCell> cells = DecisionRuleTable(request);
+  if (!options.Population.empty()) request.PopulationSize = CheckedWholeNumber(options.Population);
+  auto grid = CalculateRuleGrid(request);
+  if (const auto* fault = std::get_if<TFieldFault>(&grid)) return ReportFault(*fault, program, err);
+  const std::vector<TRuleCell>& cells = std::get<std::vector<TRuleCell>>(grid);
   return Write(out, err, program,
                options.Format == "csv" ? FormatRuleCsv(cells) : FormatRuleTable(request, cells));
 }

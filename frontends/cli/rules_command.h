@@ -20,7 +20,8 @@ struct TRulesOptions {
 void DefineRulesOptions(CLI::App& app, TRulesOptions& options);
 
 // The table or its CSV on out: 0, 1 when the output cannot be written, 2
-// when the largest sample exceeds the population.
+// when CheckRuleGridRequest refuses the grid (the largest sample above the
+// population, more than kMaxRuleTargets targets).
 int RunRules(const TRulesOptions& options, const std::string& program, std::ostream& out, std::ostream& err);
 
 }  // namespace lqas

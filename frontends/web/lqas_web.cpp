@@ -20,6 +20,7 @@
 #include "report/rule_report.h"
 #include "requests/oc_calculation.h"
 #include "requests/plan_calculation.h"
+#include "requests/request_checks.h"
 #include "web/json_text.h"
 
 namespace lqas {
@@ -27,7 +28,8 @@ namespace {
 
 std::string result;
 
-// The page passes -1 for "no population"; it checks the range itself.
+// The page passes -1 for "no population"; it checks the range with the
+// limits of lqas_limits.
 std::optional<std::int64_t> Population(double population) {
   if (population < 1) return std::nullopt;
   return static_cast<std::int64_t>(population);
@@ -40,16 +42,15 @@ TPlanFields Fields(const char* lower, const char* upper, int upperError, int low
           .LowerErrorLevel = lowerError};
 }
 
-// {"error":{"field":"lower","message":"…"}}; an overflow names no field,
-// and the lower standard is read first.
+// {"error":{"field":"lower","message":"…"}}.
 template <class Result>
-bool WroteRejection(const Result& calculation, const char* lower) {
+bool WroteRejection(const Result& calculation) {
   std::string field, message;
   if (const auto* rejection = std::get_if<TInputRejection>(&calculation)) {
     field = rejection->Field == TInputField::LowerStandard ? "lower" : "upper";
     message = rejection->Message;
   } else if (const auto* overflow = std::get_if<TInputOverflow>(&calculation)) {
-    field = ReadStandardNumber(lower).Status == TNumberStatus::Overflow ? "lower" : "upper";
+    field = overflow->Field == TInputField::LowerStandard ? "lower" : "upper";
     message = overflow->Message;
   } else {
     return false;
@@ -154,8 +155,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* lqas_plans(const char* lower, const char* upper, int upperError,
                                             int lowerError, double population) {
   const TPlanCalculationResult calculation =
-      CalculatePlans(Fields(lower, upper, upperError, lowerError), Population(population));
-  if (WroteRejection(calculation, lower)) return result.c_str();
+      CalculatePlansWithoutReport(Fields(lower, upper, upperError, lowerError), Population(population));
+  if (WroteRejection(calculation)) return result.c_str();
   result = "{\"plans\":[";
   const TSamplingPlans& plans = std::get<TPlanCalculation>(calculation).Plans;
   for (std::size_t i = 0; i < plans.size(); ++i) {
@@ -174,7 +175,7 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_plans(const char* lower, const char* upper
 EMSCRIPTEN_KEEPALIVE const char* lqas_plans_csv(const char* lower, const char* upper, int upperError,
                                                 int lowerError, double population) {
   const TPlanCalculationResult calculation =
-      CalculatePlans(Fields(lower, upper, upperError, lowerError), Population(population));
+      CalculatePlansWithoutReport(Fields(lower, upper, upperError, lowerError), Population(population));
   const auto* accepted = std::get_if<TPlanCalculation>(&calculation);
   result = accepted ? FormatPlanCsv(accepted->Plans) : std::string();
   return result.c_str();
@@ -194,7 +195,7 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_curve(int n, int d, double population, con
                                         .PopulationSize = Population(population),
                                         .LowerStandard = lower,
                                         .UpperStandard = upper});
-  if (WroteRejection(calculation, lower)) return result.c_str();
+  if (WroteRejection(calculation)) return result.c_str();
   const TOcCalculation& risks = std::get<TOcCalculation>(calculation);
   const std::vector<TOcPoint>& points = CurvePoints(n, d, Population(population));
   const auto reading = ReadPlanCriteria(Fields(lower, upper, upperError, lowerError));
@@ -235,6 +236,29 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_population(const char* text, const char* g
 // error levels 10 %.
 EMSCRIPTEN_KEEPALIVE const char* lqas_rules_csv() {
   result = FormatRuleCsv(DecisionRuleTable({.FirstSampleSize = 19, .LastSampleSize = 19}));
+  return result.c_str();
+}
+
+// The limits the page reads its fields by, with the core's messages:
+// {"minErrorLevel":1,"maxErrorLevel":20,"defaultErrorLevel":10,
+// "minPopulation":1,"maxPopulation":10000000,"errorLevelMessage":"…",
+// "populationMessage":"…"}.
+EMSCRIPTEN_KEEPALIVE const char* lqas_limits() {
+  const auto number = [](const char* name, std::int64_t value) {
+    result.append("\"").append(name).append("\":").append(std::to_string(value)).append(",");
+  };
+  result = "{";
+  number("minErrorLevel", kMinErrorLevel);
+  number("maxErrorLevel", kMaxErrorLevel);
+  number("defaultErrorLevel", kDefaultErrorLevel);
+  number("minPopulation", kMinPopulationSize);
+  number("maxPopulation", kMaxPopulationSize);
+  result += "\"errorLevelMessage\":";
+  AppendJsonString(
+      result, CheckPlanRequest({.LowerStandard = "0", .UpperStandard = "0", .UpperErrorLevel = 0})->Message);
+  result += ",\"populationMessage\":";
+  AppendJsonString(result, UnreadPopulation().Message);
+  result += '}';
   return result.c_str();
 }
 

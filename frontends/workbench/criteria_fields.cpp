@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include "input/standard_number.h"
+#include "requests/request_checks.h"
 #include "workbench/field_marks.h"
 #include "workbench/input_fields.h"
 
@@ -25,7 +25,7 @@ CriteriaFields::CriteriaFields(const QString& populationLabel, QWidget* parent)
   form->addRow(tr("Upper &error level:"), upperError_);
   form->addRow(tr("Lower e&rror level:"), lowerError_);
   form->addRow(populationLabel + QStringLiteral(":"), population_);
-  setValues(QStringLiteral("50"), QStringLiteral("80"), 10, 10);
+  setValues(QStringLiteral("50"), QStringLiteral("80"), kDefaultErrorLevel, kDefaultErrorLevel);
   for (QLineEdit* field : {lower_, upper_, population_})
     connect(field, &QLineEdit::textChanged, this, &CriteriaFields::changed);
   for (QSpinBox* box : {upperError_, lowerError_})
@@ -59,17 +59,11 @@ QString CriteriaFields::markRefusal(TInputField field, const std::string& messag
   return problem;
 }
 
-// The overflow names no field: the standards are read lower first, so the
-// lower one is at fault when its text overflows, else the upper one.
-QString CriteriaFields::markOverflow(const std::string& message) {
-  const bool lowerOverflows = ReadStandardNumber(input().Lower).Status == TNumberStatus::Overflow;
-  return markRefusal(lowerOverflows ? TInputField::LowerStandard : TInputField::UpperStandard, message);
-}
-
 void CriteriaFields::markPopulation(const QString& problem) { MarkField(population_, problem); }
 
 QString CriteriaFields::markPopulationReading(const TPopulationReading& reading) {
-  const QString problem = reading.Valid ? QString() : PopulationProblem(1);
+  const std::optional<TFieldFault> fault = PopulationFault(reading);
+  const QString problem = fault ? QString::fromStdString(fault->Message) : QString();
   markPopulation(problem);
   return problem;
 }

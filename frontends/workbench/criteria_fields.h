@@ -10,6 +10,7 @@
 #include <string>
 #include <variant>
 
+#include "calc/domain_limits.h"
 #include "input/plan_criteria_reader.h"
 #include "workbench/locale_numbers.h"
 #include "workbench/saved_inputs.h"
@@ -22,7 +23,7 @@ namespace lqas {
 
 struct TCriteriaInput {
   std::string Lower, Upper;  // in the core's "." form
-  std::int32_t UpperErrorLevel = 10, LowerErrorLevel = 10;
+  std::int32_t UpperErrorLevel = kDefaultErrorLevel, LowerErrorLevel = kDefaultErrorLevel;
   TPopulationReading Population;
 
   TPlanFields Fields() const {
@@ -49,7 +50,8 @@ class CriteriaFields : public QGroupBox {
   // population field.
   void markStandards(std::optional<TInputField> field, const QString& problem);
   void markPopulation(const QString& problem);
-  // Marks a population field that did not read; the problem, or empty.
+  // Marks a population field that did not read or that the core's check
+  // refuses; the problem, or empty.
   QString markPopulationReading(const TPopulationReading& reading);
 
   // Marks the field a calculation refused, or clears both standards when
@@ -58,7 +60,8 @@ class CriteriaFields : public QGroupBox {
   QString markOutcome(const Result& result) {
     if (const auto* rejection = std::get_if<TInputRejection>(&result))
       return markRefusal(rejection->Field, rejection->Message);
-    if (const auto* overflow = std::get_if<TInputOverflow>(&result)) return markOverflow(overflow->Message);
+    if (const auto* overflow = std::get_if<TInputOverflow>(&result))
+      return markRefusal(overflow->Field, overflow->Message);
     markStandards(std::nullopt, {});
     return {};
   }
@@ -86,7 +89,6 @@ class CriteriaFields : public QGroupBox {
   QLineEdit* population_;
   QFormLayout* form_;
   QString markRefusal(TInputField field, const std::string& message);
-  QString markOverflow(const std::string& message);
 };
 
 }  // namespace lqas

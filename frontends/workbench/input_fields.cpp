@@ -6,6 +6,7 @@
 #include <QSpinBox>
 
 #include "input/spin_value.h"
+#include "requests/request_checks.h"
 
 namespace lqas {
 
@@ -19,7 +20,8 @@ QSpinBox* WholeNumberBox(int low, int high, int value, const QString& accessible
 }
 
 QSpinBox* ErrorLevelBox(const QString& accessibleName) {
-  return WholeNumberBox(kMinErrorLevel, kMaxErrorLevel, 10, accessibleName, QStringLiteral(" %"));
+  return WholeNumberBox(kMinErrorLevel, kMaxErrorLevel, kDefaultErrorLevel, accessibleName,
+                        QStringLiteral(" %"));
 }
 
 QLineEdit* TextField(const QString& accessibleName) {
@@ -32,6 +34,11 @@ QLineEdit* PopulationField(const QString& accessibleName) {
   QLineEdit* field = TextField(accessibleName);
   field->setPlaceholderText(QCoreApplication::translate("lqas::InputFields", "infinite"));
   return field;
+}
+
+std::optional<TFieldFault> PopulationFault(const TPopulationReading& reading, std::int32_t smallest) {
+  if (!reading.Valid) return UnreadPopulation(smallest);
+  return CheckPopulation(reading.Size, smallest);
 }
 
 }  // namespace lqas

@@ -4,6 +4,11 @@
 // The input fields the pages share, each with its accessible name.
 
 #include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "input/input_fault.h"
+#include "workbench/locale_numbers.h"
 
 class QLineEdit;
 class QSpinBox;
@@ -13,12 +18,16 @@ namespace lqas {
 QSpinBox* WholeNumberBox(int low, int high, int value, const QString& accessibleName,
                          const QString& suffix = {});
 
-// 1 … 20 %, starting at 10.
+// kMinErrorLevel … kMaxErrorLevel %, starting at kDefaultErrorLevel.
 QSpinBox* ErrorLevelBox(const QString& accessibleName);
 
 QLineEdit* TextField(const QString& accessibleName);
 
 // Empty, standing for an infinite population, until a size is typed.
 QLineEdit* PopulationField(const QString& accessibleName);
+
+// What the core says of a population field's reading for a request whose
+// largest n is `smallest`: nothing when it may be used.
+std::optional<TFieldFault> PopulationFault(const TPopulationReading& reading, std::int32_t smallest = 1);
 
 }  // namespace lqas

@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "calc/hypergeometric_risks.h"
-
 namespace lqas {
 
 std::string CoreNumberText(const QString& typed, const QLocale& locale) {
@@ -28,19 +26,14 @@ QString LocalePercent(double proportion, const QLocale& locale) {
   return locale.toString(hundredths / 100, 'f', 2) + QStringLiteral(" %");
 }
 
-TPopulationReading ReadPopulationField(const QString& typed, std::int64_t minimum, const QLocale& locale) {
+TPopulationReading ReadPopulationField(const QString& typed, const QLocale& locale) {
   const QString text = typed.trimmed();
   if (text.isEmpty()) return {};
   bool ok = false;
   qlonglong value = locale.toLongLong(text, &ok);
   if (!ok) value = QLocale::c().toLongLong(text, &ok);
-  if (!ok || value < minimum || value > kMaxPopulationSize) return {.Valid = false};
+  if (!ok) return {.Valid = false};
   return {.Valid = true, .Size = value};
-}
-
-QString PopulationProblem(std::int64_t minimum, const QLocale& locale) {
-  return QStringLiteral("The population size must be a whole number from %1 to %2.")
-      .arg(LocaleWholeNumber(minimum, locale), LocaleWholeNumber(kMaxPopulationSize, locale));
 }
 
 }  // namespace lqas

@@ -25,16 +25,13 @@ QString LocaleWholeNumber(std::int64_t value, const QLocale& locale = QLocale())
 // A proportion as a percent with two decimals, in the locale.
 QString LocalePercent(double proportion, const QLocale& locale = QLocale());
 
-// An optional population field: empty means none; otherwise a whole number
-// from minimum to 10,000,000, with or without the locale's grouping.
+// An optional population field: empty means none; otherwise a whole number,
+// with or without the locale's grouping. Its range is the core's to check
+// (CheckPopulation).
 struct TPopulationReading {
-  bool Valid = true;
+  bool Valid = true;  // empty or a whole number
   std::optional<std::int64_t> Size{};
 };
-TPopulationReading ReadPopulationField(const QString& typed, std::int64_t minimum = 1,
-                                       const QLocale& locale = QLocale());
-
-// "The population size must be a whole number from 19 to 10,000,000."
-QString PopulationProblem(std::int64_t minimum, const QLocale& locale = QLocale());
+TPopulationReading ReadPopulationField(const QString& typed, const QLocale& locale = QLocale());
 
 }  // namespace lqas

@@ -14,6 +14,7 @@
 
 #include "calc/sampling_plan.h"
 #include "report/oc_report.h"
+#include "requests/request_checks.h"
 #include "workbench/criteria_fields.h"
 #include "workbench/field_marks.h"
 #include "workbench/input_fields.h"
@@ -136,16 +137,20 @@ QString OcPage::readRequests(std::vector<TOcRequest>& requests, std::string& low
   };
   for (const TOcPlanFields& fields : plans) {
     const bool shown = fields.shown->isChecked();
-    const int n = fields.sampleSize->value(), d = fields.decisionRule->value();
-    const TPopulationReading population = ReadPopulationField(fields.population->text(), n);
-    note(fields.decisionRule,
-         shown && d > n ? tr("The decision rule d may not exceed the sample size n.") : QString());
-    note(fields.population, shown && !population.Valid ? PopulationProblem(n) : QString());
-    if (shown && d <= n && population.Valid)
-      requests.push_back({.SampleSize = n,
-                          .DecisionRule = d,
-                          .StepHundredths = kCurveStepHundredths,
-                          .PopulationSize = population.Size});
+    const TPopulationReading population = ReadPopulationField(fields.population->text());
+    const TOcRequest request{.SampleSize = fields.sampleSize->value(),
+                             .DecisionRule = fields.decisionRule->value(),
+                             .StepHundredths = kCurveStepHundredths,
+                             .PopulationSize = population.Size};
+    std::optional<TFieldFault> fault;
+    if (shown) fault = population.Valid ? CheckOcRequest(request) : UnreadPopulation(request.SampleSize);
+    const auto problemOf = [&fault](TInputField field) {
+      return fault && fault->Field == field ? QString::fromStdString(fault->Message) : QString();
+    };
+    note(fields.sampleSize, problemOf(TInputField::SampleSize));
+    note(fields.decisionRule, problemOf(TInputField::DecisionRule));
+    note(fields.population, problemOf(TInputField::Population));
+    if (shown && !fault) requests.push_back(request);
   }
   standardValues_.reset();
   if (standards->standardsEmpty()) {
@@ -181,12 +186,8 @@ void OcPage::recalculate() {
   for (const TOcRequest& request : requests) {
     TOcCalculationResult result = CalculateOperatingCharacteristic(request);
     // The standards were read above; a plan's own result cannot refuse them.
-    if (auto* calculation = std::get_if<TOcCalculation>(&result)) {
-      // The texts it viewed end with this call.
-      calculation->Request.LowerStandard.reset();
-      calculation->Request.UpperStandard.reset();
+    if (auto* calculation = std::get_if<TOcCalculation>(&result))
       calculations_.push_back(std::move(*calculation));
-    }
   }
   showCurves();
 }

@@ -61,7 +61,7 @@ class OcPage : public WorkbenchPage {
   OcPlotWidget* plot_;
   std::vector<TOcCalculation> calculations_;
   std::optional<std::pair<float, float>> standardValues_;
-  int upperErrorLevel_ = 10, lowerErrorLevel_ = 10;
+  int upperErrorLevel_ = kDefaultErrorLevel, lowerErrorLevel_ = kDefaultErrorLevel;
 };
 
 }  // namespace lqas

@@ -76,7 +76,7 @@ void PlansPage::recalculate() {
     setProblem(problem);
     return;
   }
-  TPlanCalculationResult result = CalculatePlans(input.Fields(), input.Population.Size);
+  TPlanCalculationResult result = CalculatePlansWithoutReport(input.Fields(), input.Population.Size);
   const QString problem = fields_->markOutcome(result);
   setProblem(problem);
   if (!problem.isEmpty()) return;

@@ -14,6 +14,7 @@
 
 #include "calc/sampling_plan.h"
 #include "report/rule_report.h"
+#include "requests/request_checks.h"
 #include "workbench/field_marks.h"
 #include "workbench/input_fields.h"
 #include "workbench/locale_numbers.h"
@@ -42,10 +43,6 @@ std::int32_t Hundredths(const QDoubleSpinBox* box) {
   return static_cast<std::int32_t>(std::lround(box->value() * 100));
 }
 
-// A grid wider than this is no longer a table to read (a step of 0.01 %
-// would make 9,800 columns), and would take seconds to fill.
-constexpr std::int32_t kMaxTargets = 100;
-
 QString Percent(std::int32_t hundredths) {
   return LocaleNumberText(PercentFromHundredths(hundredths)) + " %";
 }
@@ -56,11 +53,11 @@ RulesPage::RulesPage(QWidget* parent)
     : WorkbenchPage(parent),
       firstSampleSize(WholeNumberBox(1, kMaxSampleSize, 12, tr("Smallest sample size"))),
       lastSampleSize(WholeNumberBox(1, kMaxSampleSize, 30, tr("Largest sample size"))),
-      firstTarget(PercentBox(0.01, 99, 10, tr("First target"))),
-      lastTarget(PercentBox(0.01, 99, 95, tr("Last target"))),
+      firstTarget(PercentBox(kMinTargetHundredths / 100.0, kMaxStandardPercent, 10, tr("First target"))),
+      lastTarget(PercentBox(kMinTargetHundredths / 100.0, kMaxStandardPercent, 95, tr("Last target"))),
       // From 0, so that a step typed as 0 is marked rather than silently raised.
-      targetStep(PercentBox(0, 99, 5, tr("Target step"))),
-      gap(PercentBox(0, 100, 30, tr("Gap to the lower standard"))),
+      targetStep(PercentBox(0, kMaxStandardPercent, 5, tr("Target step"))),
+      gap(PercentBox(0, kWholeHundredths / 100.0, 30, tr("Gap to the lower standard"))),
       upperError(ErrorLevelBox(tr("Upper error level"))),
       lowerError(ErrorLevelBox(tr("Lower error level"))),
       population(PopulationField(tr("Population size"))),
@@ -146,28 +143,23 @@ QString RulesPage::readRequest(TRuleTableRequest& request) {
              .Gap = Hundredths(gap),
              .UpperErrorLevel = upperError->value(),
              .LowerErrorLevel = lowerError->value()};
-  const QString sizes = request.FirstSampleSize > request.LastSampleSize
-                            ? tr("The largest sample size may not be below the smallest.")
-                            : QString();
-  const bool reversed = request.FirstTarget > request.LastTarget;
-  const QString targets = reversed ? tr("The last target may not be below the first.") : QString();
-  const bool noStep = request.TargetStep < 1;
-  const bool tooMany = !reversed && !noStep &&
-                       (request.LastTarget - request.FirstTarget) / request.TargetStep + 1 > kMaxTargets;
-  const QString step = noStep ? tr("The target step must be at least 0.01 %.")
-                       : tooMany
-                           ? tr("At most %1 targets fit the grid: choose a larger step.").arg(kMaxTargets)
-                           : QString();
-  const TPopulationReading reading = ReadPopulationField(population->text(), request.LastSampleSize);
-  const QString populationProblem = reading.Valid ? QString() : PopulationProblem(request.LastSampleSize);
+  const TPopulationReading reading = ReadPopulationField(population->text());
   request.PopulationSize = reading.Size;
-  MarkField(lastSampleSize, sizes);
-  MarkField(lastTarget, targets);
-  MarkField(targetStep, step);
-  MarkField(population, populationProblem);
-  for (const QString& problem : {sizes, targets, step, populationProblem})
-    if (!problem.isEmpty()) return problem;
-  return {};
+  const std::optional<TFieldFault> fault =
+      reading.Valid ? CheckRuleGridRequest(request) : UnreadPopulation(request.LastSampleSize);
+  const QString problem = fault ? QString::fromStdString(fault->Message) : QString();
+  const std::pair<QWidget*, TInputField> fields[] = {{firstSampleSize, TInputField::FirstSampleSize},
+                                                     {lastSampleSize, TInputField::LastSampleSize},
+                                                     {firstTarget, TInputField::FirstTarget},
+                                                     {lastTarget, TInputField::LastTarget},
+                                                     {targetStep, TInputField::TargetStep},
+                                                     {gap, TInputField::Gap},
+                                                     {upperError, TInputField::UpperErrorLevel},
+                                                     {lowerError, TInputField::LowerErrorLevel},
+                                                     {population, TInputField::Population}};
+  for (const auto& [widget, field] : fields)
+    MarkField(widget, fault && fault->Field == field ? problem : QString());
+  return problem;
 }
 
 void RulesPage::recalculate() {

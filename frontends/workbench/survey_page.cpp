@@ -13,6 +13,7 @@
 
 #include "report/classification_report.h"
 #include "workbench/criteria_fields.h"
+#include "workbench/input_fields.h"
 #include "workbench/locale_numbers.h"
 #include "workbench/page_heading.h"
 #include "workbench/result_table_model.h"
@@ -199,8 +200,10 @@ TSavedInputs SurveyPage::savedInputs() const { return fields_->savedInputs(); }
 
 void SurveyPage::loadTable(const QByteArray& text, const QString& source) {
   const TPopulationReading population = ReadPopulationField(fields_->populationText());
-  const TSurveyTableReading reading =
-      ReadSurveyTable(std::string_view(text.constData(), text.size()), population.Size);
+  // A default population the check refuses is marked when the page recalculates.
+  const bool usable = !PopulationFault(population);
+  const TSurveyTableReading reading = ReadSurveyTable(std::string_view(text.constData(), text.size()),
+                                                      usable ? population.Size : std::nullopt);
   if (const auto* error = std::get_if<TSurveyTableError>(&reading)) {
     listFault(*error, source);
     return;

@@ -249,6 +249,36 @@ TEST(LqasOc, ReadsDZeroAsTheRuleThatAcceptsNoPositive) {
   EXPECT_EQ(result.out.substr(0, result.out.find('\n')), "level,p_above");
 }
 
+struct RefusedRequestRow : test_support::TNamedRow {
+  std::vector<std::string> args;
+  const char* err;
+};
+
+class RefusedRequests : public testing::TestWithParam<RefusedRequestRow> {};
+
+// The core's checks refuse these; lqas words the first three by its options.
+TEST_P(RefusedRequests, ExitWithTwoAndOneLineOnStandardError) {
+  const CliResult result = RunLqas(GetParam().args);
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedRequests,
+    testing::Values(
+        RefusedRequestRow{"d_above_n", {"oc", "--n=19", "--d=20"}, "lqas: --d may not exceed --n\n"},
+        RefusedRequestRow{"n_above_population",
+                          {"oc", "--n=19", "--d=5", "--population=10"},
+                          "lqas: --n may not exceed --population\n"},
+        RefusedRequestRow{"largest_n_above_population",
+                          {"rules", "--population=20"},
+                          "lqas: --n may not exceed --population\n"},
+        RefusedRequestRow{"too_many_targets",
+                          {"rules", "--targets=1:99:0.5"},
+                          "lqas: At most 100 targets fit the grid: choose a larger step.\n"}),
+    test_support::RowName());
+
 struct UsageRow : test_support::TNamedRow {
   std::vector<std::string> args;
   const char* mentions;

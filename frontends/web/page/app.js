@@ -5,8 +5,8 @@
 'use strict';
 
 (function () {
-  const kPopulationMessage = 'The population size must be a whole number from 1 to 10,000,000.';
-  const kErrorLevelMessage = 'The error level must be a whole number from 1 to 20.';
+  // The domain's limits and their messages, from the module once it runs.
+  let limits = null;
 
   const $ = (id) => document.getElementById(id);
   const fields = {
@@ -31,7 +31,9 @@
 
   function readErrorLevel(field) {
     const text = field.value.trim();
-    if (!/^\d{1,2}$/.test(text) || +text < 1 || +text > 20) return null;
+    const digits = String(limits.maxErrorLevel).length;
+    if (!/^\d+$/.test(text) || text.length > digits || +text < limits.minErrorLevel || +text > limits.maxErrorLevel)
+      return null;
     return +text;
   }
 
@@ -52,9 +54,9 @@
     const upperError = readErrorLevel(fields.upperError);
     const lowerError = readErrorLevel(fields.lowerError);
     const population = readPopulation();
-    mark(fields.upperError, upperError === null ? kErrorLevelMessage : '');
-    mark(fields.lowerError, lowerError === null ? kErrorLevelMessage : '');
-    mark(fields.population, population.valid ? '' : kPopulationMessage);
+    mark(fields.upperError, upperError === null ? limits.errorLevelMessage : '');
+    mark(fields.lowerError, lowerError === null ? limits.errorLevelMessage : '');
+    mark(fields.population, population.valid ? '' : limits.populationMessage);
     return {
       valid: upperError !== null && lowerError !== null && population.valid,
       lower: coreNumber(fields.lower.value), upper: coreNumber(fields.upper.value),
@@ -71,8 +73,8 @@
     // The standards are checked even while another field is refused (with
     // stand-in error levels, which the check does not use), so that no
     // field keeps a message after it was mended.
-    const answer = JSON.parse(core.plans(typed.lower, typed.upper, typed.upperError || 10,
-                                         typed.lowerError || 10, typed.population));
+    const answer = JSON.parse(core.plans(typed.lower, typed.upper, typed.upperError || limits.defaultErrorLevel,
+                                         typed.lowerError || limits.defaultErrorLevel, typed.population));
     if (answer.error) {
       const field = answer.error.field === 'lower' ? fields.lower : fields.upper;
       mark(field, answer.error.message);
@@ -314,6 +316,7 @@
       rulesCsv: module.cwrap('lqas_rules_csv', 'string', []),
       population: module.cwrap('lqas_population', 'string', ['string', 'string']),
     };
+    limits = JSON.parse(module.cwrap('lqas_limits', 'string', [])());
     $('inputs').addEventListener('input', update);
     $('inputs').addEventListener('submit', (event) => event.preventDefault());
     $('plans').tBodies[0].addEventListener('click', (event) => {

@@ -13,6 +13,7 @@ struct RejectionRow : test_support::TNamedRow {
   const char* upper;
   const char* message;
   TInputField field;
+  TReason reason;
 };
 
 class RejectedInputs : public testing::TestWithParam<RejectionRow> {};
@@ -21,7 +22,7 @@ TEST_P(RejectedInputs, GiveTheFirstFailedChecksMessageAndField) {
   const RejectionRow& row = GetParam();
   const TCriteriaReading reading = ReadPlanCriteria({.LowerStandard = row.lower, .UpperStandard = row.upper});
   ASSERT_TRUE(std::holds_alternative<TInputRejection>(reading));
-  EXPECT_EQ(std::get<TInputRejection>(reading), (TInputRejection{row.message, row.field}));
+  EXPECT_EQ(std::get<TInputRejection>(reading), (TInputRejection{row.field, row.reason, row.message}));
 }
 
 constexpr const char* kLowerNotANumber = "You must specify a number (%) for the lower level.";
@@ -35,18 +36,23 @@ constexpr auto kUpper = TInputField::UpperStandard;
 INSTANTIATE_TEST_SUITE_P(
     Checks, RejectedInputs,
     testing::Values(
-        RejectionRow{"both_empty_names_the_lower_field", "", "", kLowerNotANumber, kLower},
-        RejectionRow{"trailing_space_in_lower", "50 ", "60", kLowerNotANumber, kLower},
-        RejectionRow{"comma_in_upper", "10", "12,5", kUpperNotANumber, kUpper},
+        RejectionRow{"both_empty_names_the_lower_field", "", "", kLowerNotANumber, kLower,
+                     TReason::NotANumber},
+        RejectionRow{"trailing_space_in_lower", "50 ", "60", kLowerNotANumber, kLower, TReason::NotANumber},
+        RejectionRow{"comma_in_upper", "10", "12,5", kUpperNotANumber, kUpper, TReason::NotANumber},
         RejectionRow{"long_digit_run_then_bad_character", "10", "99999999999999999999999999x",
-                     kUpperNotANumber, kUpper},
-        RejectionRow{"upper_below_lower", "60", "50", kUpperBelowLower, kUpper},
-        RejectionRow{"upper_above_99", "20", "150", kUpperAbove99, kUpper},
-        RejectionRow{"upper_99_5", "20", "99.5", kUpperAbove99, kUpper},
-        RejectionRow{"negative_standards_pass_checks_3_and_4", "-10", "-5", kBelowZero, kLower},
-        RejectionRow{"infinite_upper_is_above_99", "10", "1e6000", kUpperAbove99, kUpper},
-        RejectionRow{"infinite_lower_is_above_a_finite_upper", "1e6000", "50", kUpperBelowLower, kUpper},
-        RejectionRow{"negative_infinite_lower_is_below_zero", "-1e6000", "50", kBelowZero, kLower}),
+                     kUpperNotANumber, kUpper, TReason::NotANumber},
+        RejectionRow{"upper_below_lower", "60", "50", kUpperBelowLower, kUpper, TReason::UpperBelowLower},
+        RejectionRow{"upper_above_99", "20", "150", kUpperAbove99, kUpper, TReason::UpperAboveMaximum},
+        RejectionRow{"upper_99_5", "20", "99.5", kUpperAbove99, kUpper, TReason::UpperAboveMaximum},
+        RejectionRow{"negative_standards_pass_checks_3_and_4", "-10", "-5", kBelowZero, kLower,
+                     TReason::LowerBelowZero},
+        RejectionRow{"infinite_upper_is_above_99", "10", "1e6000", kUpperAbove99, kUpper,
+                     TReason::UpperAboveMaximum},
+        RejectionRow{"infinite_lower_is_above_a_finite_upper", "1e6000", "50", kUpperBelowLower, kUpper,
+                     TReason::UpperBelowLower},
+        RejectionRow{"negative_infinite_lower_is_below_zero", "-1e6000", "50", kBelowZero, kLower,
+                     TReason::LowerBelowZero}),
     test_support::RowName());
 
 TEST(ReadPlanCriteria, AcceptsBoundaryValuesAndEchoesTheTextsAsTyped) {
@@ -71,6 +77,7 @@ struct OverflowRow : test_support::TNamedRow {
   const char* lower;
   const char* upper;
   bool overflow;
+  TInputField field = TInputField::LowerStandard;  // of the overflow
 };
 
 class OverflowOrder : public testing::TestWithParam<OverflowRow> {};
@@ -82,6 +89,7 @@ TEST_P(OverflowOrder, StopsWhereTheTextsAreConverted) {
   EXPECT_EQ(std::holds_alternative<TInputOverflow>(reading), row.overflow);
   if (row.overflow) {
     EXPECT_EQ(std::get<TInputOverflow>(reading).Message, "Floating point overflow.");
+    EXPECT_EQ(FieldName(std::get<TInputOverflow>(reading).Field), FieldName(row.field));
   }
 }
 
@@ -89,8 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OverflowOrder,
     testing::Values(OverflowRow{"lower_overflows_before_the_upper_is_read", "1e39", "abc", true},
                     OverflowRow{"bad_lower_is_reported_before_upper_overflow", "abc", "1e39", false},
-                    OverflowRow{"upper_overflows_before_the_range_checks", "-5", "4e38", true},
-                    OverflowRow{"negative_overflow", "10", "-1e40", true}),
+                    OverflowRow{"upper_overflows_before_the_range_checks", "-5", "4e38", true,
+                                TInputField::UpperStandard},
+                    OverflowRow{"negative_overflow", "10", "-1e40", true, TInputField::UpperStandard}),
     test_support::RowName());
 
 }  // namespace

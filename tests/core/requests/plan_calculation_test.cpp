@@ -24,6 +24,42 @@ TEST(CalculatePlans, ReturnsThePlansAndTheirReportForAcceptedInputs) {
   EXPECT_EQ(calculation.Report, FormatPlanReport(calculation.Criteria, calculation.Plans));
 }
 
+struct WithoutReportRow {
+  const char* name;
+  const char* lower;
+  const char* upper;
+  std::optional<std::int64_t> population;
+};
+
+void PrintTo(const WithoutReportRow& row, std::ostream* os) { *os << row.name; }
+
+class WithoutReport : public testing::TestWithParam<WithoutReportRow> {};
+
+TEST_P(WithoutReport, GivesTheSamePlansAndNoReport) {
+  const WithoutReportRow& row = GetParam();
+  const TPlanFields fields{.LowerStandard = row.lower, .UpperStandard = row.upper, .LowerErrorLevel = 5};
+  const auto full = std::get<TPlanCalculation>(CalculatePlans(fields, row.population));
+  const auto bare = std::get<TPlanCalculation>(CalculatePlansWithoutReport(fields, row.population));
+  EXPECT_EQ(bare.Plans, full.Plans);
+  EXPECT_EQ(bare.Criteria.LowerText, full.Criteria.LowerText);
+  EXPECT_EQ(bare.PopulationSize, full.PopulationSize);
+  EXPECT_FALSE(full.Report.empty());
+  EXPECT_TRUE(bare.Report.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WithoutReport,
+                         testing::Values(WithoutReportRow{"infinite", "6.3", "30", std::nullopt},
+                                         WithoutReportRow{"finite", "30", "80", 80},
+                                         WithoutReportRow{"no_plan", "49", "50", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalculatePlansWithoutReport, RefusesAsCalculatePlansDoes) {
+  const TPlanCalculationResult result =
+      CalculatePlansWithoutReport({.LowerStandard = "60", .UpperStandard = "50"});
+  ASSERT_TRUE(std::holds_alternative<TInputRejection>(result));
+  EXPECT_EQ(std::get<TInputRejection>(result).Reason, TReason::UpperBelowLower);
+}
+
 TEST(CalculatePlans, RunsTheAcceptedHookOnceBeforeTheNinetyProgressCalls) {
   std::string calls;
   CalculatePlans({.LowerStandard = "40", .UpperStandard = "40"},
@@ -55,8 +91,8 @@ TEST_P(RefusedInputs, ComeBackAsTheReadersAnswerWithNoHookRun) {
 INSTANTIATE_TEST_SUITE_P(Cases, RefusedInputs,
                          testing::Values(RefusedRow{"upper_below_lower", "60", "50",
                                                     TInputRejection{
-                                                        "Upper level may not be less than lower level.",
-                                                        TInputField::UpperStandard}},
+                                                        TInputField::UpperStandard, TReason::UpperBelowLower,
+                                                        "Upper level may not be less than lower level."}},
                                          RefusedRow{"overflow", "1e39", "50", TInputOverflow{}}),
                          test_support::RowName());
 

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#include "input/input_fault.h"
+
+namespace lqas {
+
+std::string_view FieldName(TInputField field) {
+  switch (field) {
+    case TInputField::LowerStandard:
+      return "lower-standard";
+    case TInputField::UpperStandard:
+      return "upper-standard";
+    case TInputField::UpperErrorLevel:
+      return "upper-error-level";
+    case TInputField::LowerErrorLevel:
+      return "lower-error-level";
+    case TInputField::Population:
+      return "population";
+    case TInputField::SampleSize:
+      return "sample-size";
+    case TInputField::DecisionRule:
+      return "decision-rule";
+    case TInputField::Step:
+      return "step";
+    case TInputField::FirstSampleSize:
+      return "first-sample-size";
+    case TInputField::LastSampleSize:
+      return "last-sample-size";
+    case TInputField::FirstTarget:
+      return "first-target";
+    case TInputField::LastTarget:
+      return "last-target";
+    case TInputField::TargetStep:
+      return "target-step";
+    case TInputField::Gap:
+      return "gap";
+  }
+  return {};
+}
+
+std::string_view ReasonName(TReason reason) {
+  switch (reason) {
+    case TReason::NotANumber:
+      return "not-a-number";
+    case TReason::Overflow:
+      return "overflow";
+    case TReason::UpperBelowLower:
+      return "upper-below-lower";
+    case TReason::UpperAboveMaximum:
+      return "upper-above-maximum";
+    case TReason::LowerBelowZero:
+      return "lower-below-zero";
+    case TReason::ErrorLevelOutOfRange:
+      return "error-level-out-of-range";
+    case TReason::PopulationOutOfRange:
+      return "population-out-of-range";
+    case TReason::SampleSizeAbovePopulation:
+      return "sample-size-above-population";
+    case TReason::SampleSizeOutOfRange:
+      return "sample-size-out-of-range";
+    case TReason::DecisionRuleOutOfRange:
+      return "decision-rule-out-of-range";
+    case TReason::DecisionRuleAboveSampleSize:
+      return "decision-rule-above-sample-size";
+    case TReason::StepOutOfRange:
+      return "step-out-of-range";
+    case TReason::SampleSizesReversed:
+      return "sample-sizes-reversed";
+    case TReason::TargetOutOfRange:
+      return "target-out-of-range";
+    case TReason::TargetsReversed:
+      return "targets-reversed";
+    case TReason::TooManyTargets:
+      return "too-many-targets";
+    case TReason::GapOutOfRange:
+      return "gap-out-of-range";
+  }
+  return {};
+}
+
+}  // namespace lqas

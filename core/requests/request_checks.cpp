@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+#include "requests/request_checks.h"
+
+#include <string>
+#include <variant>
+
+#include "calc/domain_limits.h"
+
+namespace lqas {
+
+namespace {
+
+// 10000000 as "10,000,000": the messages are English.
+std::string Grouped(std::int64_t value) {
+  std::string digits = std::to_string(value);
+  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+    digits.insert(static_cast<std::size_t>(at), ",");
+  return digits;
+}
+
+TFieldFault Fault(TInputField field, TReason reason, std::string message) {
+  return {.Field = field, .Reason = reason, .Message = std::move(message)};
+}
+
+std::optional<TFieldFault> CheckErrorLevels(std::int32_t upper, std::int32_t lower) {
+  const std::string message = "The error level must be a whole number from " +
+                              std::to_string(kMinErrorLevel) + " to " + std::to_string(kMaxErrorLevel) + ".";
+  if (upper < kMinErrorLevel || upper > kMaxErrorLevel)
+    return Fault(TInputField::UpperErrorLevel, TReason::ErrorLevelOutOfRange, message);
+  if (lower < kMinErrorLevel || lower > kMaxErrorLevel)
+    return Fault(TInputField::LowerErrorLevel, TReason::ErrorLevelOutOfRange, message);
+  return std::nullopt;
+}
+
+std::optional<TFieldFault> CheckSampleSize(std::int32_t n, TInputField field) {
+  if (n >= kMinAnySampleSize && n <= kMaxSampleSize) return std::nullopt;
+  return Fault(field, TReason::SampleSizeOutOfRange,
+               "The sample size must be a whole number from " + std::to_string(kMinAnySampleSize) + " to " +
+                   std::to_string(kMaxSampleSize) + ".");
+}
+
+std::optional<TFieldFault> CheckTarget(std::int32_t hundredths, TInputField field) {
+  if (hundredths >= kMinTargetHundredths && hundredths <= kMaxStandardPercent * 100) return std::nullopt;
+  return Fault(field, TReason::TargetOutOfRange,
+               "A target must be above 0 and at most " + std::to_string(kMaxStandardPercent) + " %.");
+}
+
+// The standards' own checks, an overflow among them.
+std::optional<TFieldFault> CheckStandards(const TPlanFields& fields) {
+  TCriteriaReading reading = ReadPlanCriteria(fields);
+  if (auto* rejection = std::get_if<TInputRejection>(&reading)) return std::move(*rejection);
+  if (const auto* overflow = std::get_if<TInputOverflow>(&reading))
+    return Fault(overflow->Field, TReason::Overflow, overflow->Message);
+  return std::nullopt;
+}
+
+}  // namespace
+
+namespace {
+
+std::string PopulationMessage(std::int32_t smallest) {
+  return "The population size must be a whole number from " + Grouped(smallest) + " to " +
+         Grouped(kMaxPopulationSize) + ".";
+}
+
+}  // namespace
+
+TFieldFault UnreadPopulation(std::int32_t smallest) {
+  return Fault(TInputField::Population, TReason::NotANumber, PopulationMessage(smallest));
+}
+
+std::optional<TFieldFault> CheckPopulation(std::optional<std::int64_t> population, std::int32_t smallest) {
+  if (!population || (*population >= smallest && *population <= kMaxPopulationSize)) return std::nullopt;
+  const bool belowSample = *population >= kMinPopulationSize && *population < smallest;
+  return Fault(TInputField::Population,
+               belowSample ? TReason::SampleSizeAbovePopulation : TReason::PopulationOutOfRange,
+               PopulationMessage(smallest));
+}
+
+std::optional<TFieldFault> CheckPlanRequest(const TPlanFields& fields,
+                                            std::optional<std::int64_t> population) {
+  if (auto fault = CheckStandards(fields)) return fault;
+  if (auto fault = CheckErrorLevels(fields.UpperErrorLevel, fields.LowerErrorLevel)) return fault;
+  return CheckPopulation(population);
+}
+
+std::optional<TFieldFault> CheckOcRequest(const TOcRequest& request) {
+  if (auto fault = CheckSampleSize(request.SampleSize, TInputField::SampleSize)) return fault;
+  if (request.DecisionRule < 0)
+    return Fault(TInputField::DecisionRule, TReason::DecisionRuleOutOfRange,
+                 "The decision rule d may not be below 0.");
+  if (request.DecisionRule > request.SampleSize)
+    return Fault(TInputField::DecisionRule, TReason::DecisionRuleAboveSampleSize,
+                 "The decision rule d may not exceed the sample size n.");
+  if (request.StepHundredths < kMinStepHundredths || request.StepHundredths > kWholeHundredths)
+    return Fault(TInputField::Step, TReason::StepOutOfRange, "The step must be from 0.01 to 100 %.");
+  if (auto fault = CheckPopulation(request.PopulationSize, request.SampleSize)) return fault;
+  if (request.LowerStandard && request.UpperStandard)
+    return CheckStandards({.LowerStandard = *request.LowerStandard, .UpperStandard = *request.UpperStandard});
+  return std::nullopt;
+}
+
+std::optional<TFieldFault> CheckRuleGridRequest(const TRuleTableRequest& request) {
+  if (auto fault = CheckSampleSize(request.FirstSampleSize, TInputField::FirstSampleSize)) return fault;
+  if (auto fault = CheckSampleSize(request.LastSampleSize, TInputField::LastSampleSize)) return fault;
+  if (request.FirstSampleSize > request.LastSampleSize)
+    return Fault(TInputField::LastSampleSize, TReason::SampleSizesReversed,
+                 "The largest sample size may not be below the smallest.");
+  if (auto fault = CheckTarget(request.FirstTarget, TInputField::FirstTarget)) return fault;
+  if (auto fault = CheckTarget(request.LastTarget, TInputField::LastTarget)) return fault;
+  if (request.FirstTarget > request.LastTarget)
+    return Fault(TInputField::LastTarget, TReason::TargetsReversed,
+                 "The last target may not be below the first.");
+  if (request.TargetStep < kMinStepHundredths)
+    return Fault(TInputField::TargetStep, TReason::StepOutOfRange,
+                 "The target step must be at least 0.01 %.");
+  if ((request.LastTarget - request.FirstTarget) / request.TargetStep + 1 > kMaxRuleTargets)
+    return Fault(
+        TInputField::TargetStep, TReason::TooManyTargets,
+        "At most " + std::to_string(kMaxRuleTargets) + " targets fit the grid: choose a larger step.");
+  if (request.Gap < 0 || request.Gap > kWholeHundredths)
+    return Fault(TInputField::Gap, TReason::GapOutOfRange, "The gap must be from 0 to 100 %.");
+  if (auto fault = CheckErrorLevels(request.UpperErrorLevel, request.LowerErrorLevel)) return fault;
+  return CheckPopulation(request.PopulationSize, request.LastSampleSize);
+}
+
+std::variant<std::vector<TRuleCell>, TFieldFault> CalculateRuleGrid(const TRuleTableRequest& request) {
+  if (auto fault = CheckRuleGridRequest(request)) return std::move(*fault);
+  return DecisionRuleTable(request);
+}
+
+std::optional<TFieldFault> CheckClassificationRequest(const TClassificationRequest& request) {
+  return CheckPlanRequest(request.Standards, request.DefaultPopulation);
+}
+
+}  // namespace lqas
