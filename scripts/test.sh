@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 # In the order they run: the cross legs and the web page compare their
 # output with the release build's programs, so release comes first.
-all_legs=(format release soft sanitize arm64 windows wasm web)
+all_legs=(format release soft sanitize arm64 windows wasm web fuzz)
 
 usage() {
   cat <<EOF
@@ -23,8 +23,9 @@ Usage: scripts/test.sh [--quick] [LEG...]
   --quick LEG...    only these legs, less the tests labelled slow
   -h, --help        this text
 
-Legs: format is the .clang-format check; every other leg is a CMake preset
-of that name, configured, built and tested. A leg that compares with the
+Legs: format is the .clang-format check; fuzz builds the libFuzzer targets
+with clang and runs each a bounded number of times (scripts/fuzz.sh); every
+other leg is a CMake preset of that name, configured, built and tested. A leg that compares with the
 release build's programs (soft, arm64, windows, wasm, web) brings them up
 to date first when release is not among the legs.
 EOF
@@ -121,6 +122,9 @@ for leg in "${legs[@]}"; do
   leg_start=$SECONDS
   if [ "$leg" = format ]; then
     scripts/check-format.sh
+  elif [ "$leg" = fuzz ]; then
+    # The libFuzzer targets, built with clang, a bounded number of runs each.
+    scripts/fuzz.sh
   else
     case "$leg" in soft | arm64 | windows | wasm | web) bring_release_programs_up_to_date ;; esac
     cmake --preset "$leg" >/dev/null
