@@ -102,6 +102,20 @@ async function retype(page, selector, text) {
   if (text) await page.type(selector, text);
 }
 
+// The table draws only the rows in view, and redraws them as it scrolls: a
+// click that first scrolls its row into view can find the row replaced.
+// The click is tried again on the row drawn in its place.
+async function clickRow(page, selector) {
+  for (let attempt = 1; ; attempt++) {
+    try {
+      await page.click(selector);
+      return;
+    } catch (error) {
+      if (attempt >= 5 || !/detached/i.test(String(error.message))) throw error;
+    }
+  }
+}
+
 async function fill(page, c) {
   await retype(page, '#lower', c.lower);
   await retype(page, '#upper', c.upper);
@@ -213,7 +227,7 @@ describe('the plan table', () => {
     const page = await openPage({ language: 'de-DE' });
     await fill(page, { ...kCases[0], lower: '6,3' });
     assert.deepEqual(await rows(page), expectedRows(kCases[0]));
-    await page.click('#plans tbody tr:nth-child(2)');
+    await clickRow(page, '#plans tbody tr:nth-child(2)');
     await drawnCurve(page);
     assert.match(await page.$eval('#curve svg', (svg) => svg.textContent), /lower 6,3 %/);
     await page.close();
@@ -224,7 +238,7 @@ describe('the curve', () => {
   test('of a selected plan is the curve of lqas oc', async () => {
     const page = await openPage();
     await fill(page, kCases[2]);
-    await page.click('#plans tbody tr:nth-child(4)');
+    await clickRow(page, '#plans tbody tr:nth-child(4)');
     const [n, d] = (await rows(page))[3];
     const curve = await drawnCurve(page);
     assert.deepEqual([curve.n, curve.d], [+n, +d]);
