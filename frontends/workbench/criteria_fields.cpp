@@ -68,6 +68,8 @@ QString CriteriaFields::markPopulationReading(const TPopulationReading& reading)
   return problem;
 }
 
+void CriteriaFields::addRow(const QString& label, QWidget* field) { form_->addRow(label, field); }
+
 void CriteriaFields::hidePopulation() { form_->setRowVisible(population_, false); }
 
 void CriteriaFields::setValues(const QString& lowerText, const QString& upperText, int upperLevel,

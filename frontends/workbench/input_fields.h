@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "calc/decision_rules.h"
 #include "input/input_fault.h"
 #include "workbench/locale_numbers.h"
 
+class QComboBox;
 class QLineEdit;
 class QSpinBox;
 
@@ -25,6 +27,11 @@ QLineEdit* TextField(const QString& accessibleName);
 
 // Empty, standing for an infinite population, until a size is typed.
 QLineEdit* PopulationField(const QString& accessibleName);
+
+// The two ways of choosing a decision rule, Balanced first (the core's
+// default); each item's data is its settings value.
+QComboBox* RuleConventionBox(const QString& accessibleName);
+TRuleConvention RuleConventionOf(const QComboBox* box);
 
 // What the core says of a population field's reading for a request whose
 // largest n is `smallest`: nothing when it may be used.

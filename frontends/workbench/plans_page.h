@@ -30,6 +30,7 @@ class PlansPage : public WorkbenchPage {
   std::string csv() const override;
   const OcPlotWidget* plot() const override { return plot_; }
   TSavedInputs savedInputs() const override;
+  QString emptyReason() const override;
 
   // The last accepted calculation, whose plans the table shows.
   const std::optional<TPlanCalculation>& calculation() const { return calculation_; }
@@ -47,6 +48,8 @@ class PlansPage : public WorkbenchPage {
   ResultTableModel* model_;
   OcPlotWidget* plot_;
   std::optional<TPlanCalculation> calculation_;
+  QStringList heading_;    // the inputs of calculation_, as typed
+  ResultNote* emptyNote_;  // named "empty"
 };
 
 }  // namespace lqas

@@ -14,6 +14,12 @@ const QColor kFlagColour(230, 140, 20, 110);
 
 }  // namespace
 
+TTableCell NumberCell(std::int64_t value, const QLocale& locale) {
+  return {.Text = locale.toString(static_cast<qlonglong>(value)),
+          .SortKey = static_cast<qlonglong>(value),
+          .Plain = QString::number(value)};
+}
+
 void ResultTableModel::setTable(const QStringList& headers, std::vector<TTableRow> rows) {
   stored_ = std::move(rows);
   const int count = static_cast<int>(stored_.size());
@@ -59,6 +65,8 @@ QVariant ResultTableModel::data(const QModelIndex& index, int role) const {
       return cell.SortKey.isValid() ? cell.SortKey : QVariant(cell.Text);
     case kFlaggedRole:
       return cell.Flagged;
+    case kPlainTextRole:
+      return cell.Plain.isEmpty() ? cell.Text : cell.Plain;
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
       return cell.ToolTip.isEmpty() ? QVariant() : QVariant(cell.ToolTip);
@@ -136,7 +144,7 @@ QString TabSeparated(const QAbstractItemModel& model) {
   for (int row = 0; row < model.rowCount(); ++row) {
     for (int column = 0; column < columns; ++column) {
       if (column > 0) text += u'\t';
-      text += model.index(row, column).data(Qt::DisplayRole).toString();
+      text += model.index(row, column).data(kPlainTextRole).toString();
     }
     text += u'\n';
   }

@@ -9,6 +9,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -24,7 +25,12 @@ struct TTableCell {
   bool Flagged = false;     // outside the error levels: warning colour
   bool Emphasised = false;  // bold, e.g. the smallest sample size
   QColor Background{};      // a class colour, when valid
+  QString Plain{};          // what a copy writes, when not Text: "4284" for "4,284"
 };
+
+// A whole number in the locale, sorted by its value, copied without
+// grouping so that a spreadsheet reads it as a number.
+TTableCell NumberCell(std::int64_t value, const QLocale& locale);
 
 using TTableRow = std::vector<TTableCell>;
 // A cell and its sort key by the row of the data, not of the display.
@@ -33,6 +39,7 @@ using TSortKeyFunction = std::function<QVariant(int row, int column)>;
 
 inline constexpr int kSortRole = Qt::UserRole;
 inline constexpr int kFlaggedRole = Qt::UserRole + 1;
+inline constexpr int kPlainTextRole = Qt::UserRole + 2;
 
 class ResultTableModel : public QAbstractTableModel {
   Q_OBJECT
@@ -72,7 +79,8 @@ class ResultTableModel : public QAbstractTableModel {
 };
 
 // The header and every row of a model in its present order, cells
-// separated by tabs, lines by "\n": what a spreadsheet takes from a paste.
+// separated by tabs, lines by "\n", numbers plain: what a spreadsheet
+// takes from a paste.
 QString TabSeparated(const QAbstractItemModel& model);
 
 }  // namespace lqas

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/rules_page.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -10,6 +11,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <cmath>
 
 #include "calc/sampling_plan.h"
@@ -61,6 +63,7 @@ RulesPage::RulesPage(QWidget* parent)
       upperError(ErrorLevelBox(tr("Upper error level"))),
       lowerError(ErrorLevelBox(tr("Lower error level"))),
       population(PopulationField(tr("Population size"))),
+      convention(RuleConventionBox(tr("Choice of rule"))),
       model_(new ResultTableModel(this)),
       plot_(new OcPlotWidget) {
   auto* inputs = new QGroupBox(tr("Grid"));
@@ -74,6 +77,7 @@ RulesPage::RulesPage(QWidget* parent)
   form->addRow(tr("Upper &error level:"), upperError);
   form->addRow(tr("Lower e&rror level:"), lowerError);
   form->addRow(tr("&Population size:"), population);
+  form->addRow(tr("&Choice of rule:"), convention);
 
   view = MakeResultView(model_, tr("Decision rules"), false);
   view->setObjectName(QStringLiteral("rules"));
@@ -89,13 +93,17 @@ RulesPage::RulesPage(QWidget* parent)
   results->setStretchFactor(1, 1);
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(inputs, 0, Qt::AlignTop);
-  layout->addWidget(results, 1);
+  auto* column = new QVBoxLayout;
+  column->addWidget(staleBar());
+  column->addWidget(results, 1);
+  layout->addLayout(column, 1);
 
   for (QSpinBox* box : {firstSampleSize, lastSampleSize, upperError, lowerError})
     connect(box, &QSpinBox::valueChanged, this, &RulesPage::recalculate);
   for (QDoubleSpinBox* box : {firstTarget, lastTarget, targetStep, gap})
     connect(box, &QDoubleSpinBox::valueChanged, this, &RulesPage::recalculate);
   connect(population, &QLineEdit::textChanged, this, &RulesPage::recalculate);
+  connect(convention, &QComboBox::currentIndexChanged, this, &RulesPage::recalculate);
   connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &RulesPage::showSelectedCurve);
   recalculate();
 }
@@ -107,7 +115,11 @@ QStringList RulesPage::heading() const {
                    Percent(request_.Gap)),
           ErrorLevelsHeading(request_.UpperErrorLevel, request_.LowerErrorLevel),
           PopulationHeading(request_.PopulationSize),
-          tr("Each cell: d (r = d + 1); * marks risks outside the error levels")};
+          RuleConventionHeading(request_.Convention),
+          request_.Convention == TRuleConvention::Table
+              ? tr("Each cell: d (r = d + 1); * marks a lower risk outside its level, \"none\" a target no "
+                   "rule meets")
+              : tr("Each cell: d (r = d + 1); * marks risks outside the error levels")};
 }
 
 const QAbstractItemModel& RulesPage::table() const { return *model_; }
@@ -129,7 +141,8 @@ TSavedInputs RulesPage::savedInputs() const {
           {gap, QStringLiteral("gap")},
           {upperError, QStringLiteral("upperError")},
           {lowerError, QStringLiteral("lowerError")},
-          {population, QStringLiteral("population")}};
+          {population, QStringLiteral("population")},
+          {convention, QStringLiteral("convention")}};
 }
 
 // Fills request from the fields and marks the ones at fault; the problem,
@@ -142,7 +155,8 @@ QString RulesPage::readRequest(TRuleTableRequest& request) {
              .TargetStep = Hundredths(targetStep),
              .Gap = Hundredths(gap),
              .UpperErrorLevel = upperError->value(),
-             .LowerErrorLevel = lowerError->value()};
+             .LowerErrorLevel = lowerError->value(),
+             .Convention = RuleConventionOf(convention)};
   const TPopulationReading reading = ReadPopulationField(population->text());
   request.PopulationSize = reading.Size;
   const std::optional<TFieldFault> fault =
@@ -189,7 +203,7 @@ void RulesPage::showGrid() {
       rows.push_back(
           {{.Text = QString::number(cell.SampleSize), .SortKey = cell.SampleSize, .Emphasised = true}});
     if (!cell.DecisionRule) {
-      rows.back().push_back({.Text = QStringLiteral("-"),
+      rows.back().push_back({.Text = tr("none"),
                              .SortKey = -1,
                              .ToolTip = tr("n = %1, target %2: no rule keeps the upper risk within its level")
                                             .arg(cell.SampleSize)

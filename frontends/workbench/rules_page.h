@@ -9,6 +9,7 @@
 #include "calc/decision_rules.h"
 #include "workbench/workbench_page.h"
 
+class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
 class QSpinBox;
@@ -50,6 +51,7 @@ class RulesPage : public WorkbenchPage {
   QSpinBox* upperError;
   QSpinBox* lowerError;
   QLineEdit* population;
+  QComboBox* convention;
   QTableView* view;
 
   void recalculate();
