@@ -100,6 +100,37 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
     }
   }
 
+  // Sorted by descending population: the copy and the export both follow
+  // the rows shown, and the copy's numbers carry no grouping.
+  void copyAndExportTakeTheRowsInTheOrderShownWithPlainNumbers() {
+    const QString path = folder_.filePath("survey.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("area,n,positives,population\nNorth,19,15,4284\nSouth,19,11,900\nHill,12,10,12000\n");
+    file.close();
+    QCOMPARE(window_->openSurvey(path), QString());
+    Named<QTableView>(window_->surveyPage(), "areas")->sortByColumn(8, Qt::DescendingOrder);
+    QCOMPARE(CellTexts(window_->surveyPage()->table())[1][8], QStringLiteral("4,284"));
+    window_->copyTable();
+    const QStringList copied = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(copied.size(), 4);
+    QVERIFY2(copied[1].startsWith(QStringLiteral("Hill\t12\t10\t")) && copied[1].contains("\t12000\t"),
+             qPrintable(copied[1]));
+    QVERIFY2(copied[2].startsWith(QStringLiteral("North\t")) && copied[2].contains("\t4284\t"),
+             qPrintable(copied[2]));
+    QVERIFY(copied[3].startsWith(QStringLiteral("South\t")));
+
+    const QString exported = folder_.filePath("areas.csv");
+    QCOMPARE(window_->exportCsv(exported), QString());
+    QFile csv(exported);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[1].startsWith(QStringLiteral("Hill,12,10,12000,")));
+    QVERIFY(lines[2].startsWith(QStringLiteral("North,19,15,4284,")));
+    QVERIFY(lines[3].startsWith(QStringLiteral("South,19,11,900,")));
+  }
+
   void theCurveExportsAsPngSvgAndPdf_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("start");
