@@ -45,9 +45,11 @@ PlansPage::PlansPage(QWidget* parent)
       emptyNote_(new ResultNote(ResultNote::TKind::Empty)) {
   view_ = MakeResultView(model_, tr("Plans"), true);
   view_->setObjectName(QStringLiteral("plans"));
-  auto* results = new QSplitter(Qt::Vertical);
+  auto* results = splitter_ = new QSplitter(Qt::Vertical);
   results->addWidget(view_);
   results->addWidget(plot_);
+  // The table grows with a tall window as much as the curve does.
+  results->setStretchFactor(0, 1);
   results->setStretchFactor(1, 1);
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(fields_, 0, Qt::AlignTop);
@@ -63,6 +65,16 @@ PlansPage::PlansPage(QWidget* parent)
 }
 
 QStringList PlansPage::heading() const { return heading_; }
+
+// Half the height each from the start, which the sizes the two ask for
+// would not give: the curve asks for more than the table.
+void PlansPage::showEvent(QShowEvent* event) {
+  WorkbenchPage::showEvent(event);
+  if (heightShared_) return;
+  heightShared_ = true;
+  const int half = splitter_->height() / 2;
+  splitter_->setSizes({half, splitter_->height() - half});
+}
 
 const QAbstractItemModel& PlansPage::table() const { return *model_; }
 

@@ -9,6 +9,7 @@
 #include "requests/plan_calculation.h"
 #include "workbench/workbench_page.h"
 
+class QSplitter;
 class QTableView;
 
 namespace lqas {
@@ -43,7 +44,11 @@ class PlansPage : public WorkbenchPage {
   void selectPlan(std::int32_t n, std::int32_t d);
   void showSelectedCurve();
 
+  void showEvent(QShowEvent* event) override;
+
   CriteriaFields* fields_;
+  QSplitter* splitter_;
+  bool heightShared_ = false;
   QTableView* view_;  // named "plans"
   ResultTableModel* model_;
   OcPlotWidget* plot_;

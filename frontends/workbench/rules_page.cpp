@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "calc/sampling_plan.h"
@@ -83,9 +84,9 @@ RulesPage::RulesPage(QWidget* parent)
   view->setObjectName(QStringLiteral("rules"));
   NameInputs(savedInputs());
   view->setSelectionBehavior(QAbstractItemView::SelectItems);
-  view->horizontalHeader()->setStretchLastSection(false);
-  view->horizontalHeader()->setDefaultSectionSize(
-      view->fontMetrics().horizontalAdvance(QStringLiteral("00 (00) *")) + 12);
+  // n heads each row and stays in view as the targets scroll.
+  view->verticalHeader()->setVisible(true);
+  view->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* results = new QSplitter(Qt::Vertical);
   results->addWidget(view);
   results->addWidget(plot_);
@@ -127,8 +128,8 @@ const QAbstractItemModel& RulesPage::table() const { return *model_; }
 std::string RulesPage::csv() const { return FormatRuleCsv(cells_); }
 
 const TRuleCell* RulesPage::cellAt(const QModelIndex& index) const {
-  if (!index.isValid() || index.column() == 0 || targetCount_ == 0) return nullptr;
-  const std::size_t at = static_cast<std::size_t>(index.row()) * targetCount_ + (index.column() - 1);
+  if (!index.isValid() || targetCount_ == 0) return nullptr;
+  const std::size_t at = static_cast<std::size_t>(index.row()) * targetCount_ + index.column();
   return at < cells_.size() ? &cells_[at] : nullptr;
 }
 
@@ -189,7 +190,7 @@ void RulesPage::recalculate() {
 void RulesPage::showGrid() {
   const QModelIndex current = view->currentIndex();
   std::vector<TTableRow> rows;
-  QStringList headers{tr("n")};
+  QStringList headers, sampleSizes;
   targetCount_ = 0;
   for (const TRuleCell& cell : cells_) {
     if (cell.SampleSize != request_.FirstSampleSize) break;
@@ -199,9 +200,10 @@ void RulesPage::showGrid() {
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     const TRuleCell& cell = cells_[i];
     if (targetCount_ == 0) break;
-    if (i % targetCount_ == 0)
-      rows.push_back(
-          {{.Text = QString::number(cell.SampleSize), .SortKey = cell.SampleSize, .Emphasised = true}});
+    if (i % targetCount_ == 0) {
+      rows.emplace_back();
+      sampleSizes << QString::number(cell.SampleSize);
+    }
     if (!cell.DecisionRule) {
       rows.back().push_back({.Text = tr("none"),
                              .SortKey = -1,
@@ -224,7 +226,17 @@ void RulesPage::showGrid() {
     if (!cell.Within) tip += tr(" (not both within the error levels)");
     rows.back().push_back({.Text = text, .SortKey = d, .ToolTip = tip, .Flagged = !cell.Within});
   }
+  // Widths follow the texts: a range with "none" or "*" cells fits them.
+  std::vector<qsizetype> widths(headers.size());
+  for (const TTableRow& row : rows)
+    for (std::size_t column = 0; column < row.size(); ++column)
+      widths[column] = std::max(widths[column], row[column].Text.size());
+  model_->setRowHeaders(tr("n"), sampleSizes);
   model_->setTable(headers, std::move(rows));
+  if (widths != textWidths_) {
+    textWidths_ = std::move(widths);
+    view->resizeColumnsToContents();
+  }
   const QModelIndex keep = current.isValid() ? model_->index(current.row(), current.column()) : QModelIndex();
   view->setCurrentIndex(keep.isValid() ? keep : firstChoice());
   showSelectedCurve();
@@ -233,10 +245,10 @@ void RulesPage::showGrid() {
 // The manuals' favourite, n = 19 at 80 %, when the grid has it; else its
 // first cell.
 QModelIndex RulesPage::firstChoice() const {
-  int row = 0, column = 1;
+  int row = 0, column = 0;
   for (std::size_t i = 0; targetCount_ > 0 && i < cells_.size(); ++i) {
     if (cells_[i].SampleSize == 19) row = static_cast<int>(i) / targetCount_;
-    if (cells_[i].Target == 8000) column = static_cast<int>(i) % targetCount_ + 1;
+    if (cells_[i].Target == 8000) column = static_cast<int>(i) % targetCount_;
   }
   return model_->index(row, column);
 }

@@ -37,7 +37,7 @@ class RulesPage : public WorkbenchPage {
   // The request and cells the grid shows, by n then target.
   const TRuleTableRequest& request() const { return request_; }
   const std::vector<TRuleCell>& cells() const { return cells_; }
-  // The cell at a grid position, or none for the n column.
+  // The cell at a grid position; n is each row's header.
   const TRuleCell* cellAt(const QModelIndex& index) const;
 
  private:
@@ -65,6 +65,7 @@ class RulesPage : public WorkbenchPage {
   TRuleTableRequest request_;
   std::vector<TRuleCell> cells_;
   int targetCount_ = 0;
+  std::vector<qsizetype> textWidths_;  // the longest text of each column, in characters
 };
 
 }  // namespace lqas

@@ -5,6 +5,7 @@
 #include "workbench/plans_page.h"
 
 #include <QFont>
+#include <QHeaderView>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -177,6 +178,24 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
     typeInputs("6.3", "30", 10, 3);
     QVERIFY(!IsMarkedInvalid(field));
     QCOMPARE(status(), QString());
+  }
+
+  // An enlarged window gives the table height for its rows, and every
+  // column the width of its content, the last one too.
+  void anEnlargedWindowGivesTheTableItsHeightAndTheColumnsTheirContent() {
+    window_->resize(1400, 1000);
+    QTest::qWait(0);
+    QTableView* view = plansView();
+    QVERIFY2(view->height() >= page()->plot()->height() - view->rowHeight(0),
+             qPrintable(QStringLiteral("%1 / %2").arg(view->height()).arg(page()->plot()->height())));
+    for (int column = 0; column < page()->table().columnCount(); ++column) {
+      const int content = ContentWidth(*view, column);
+      QVERIFY2(view->columnWidth(column) >= content && view->columnWidth(column) <= content + 2,
+               qPrintable(QStringLiteral("column %1: %2 for %3")
+                              .arg(column)
+                              .arg(view->columnWidth(column))
+                              .arg(content)));
+    }
   }
 
   void choosingAPlanDrawsItsCurve() {

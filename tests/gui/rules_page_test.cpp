@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableView>
@@ -125,11 +126,11 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
     const QAbstractItemModel& grid = page()->table();
     QCOMPARE(grid.rowCount(), lastN - firstN + 1);
     const int targets = static_cast<int>(cells.size()) / grid.rowCount();
-    QCOMPARE(grid.columnCount(), targets + 1);
+    QCOMPARE(grid.columnCount(), targets);
     for (int row = 0; row < grid.rowCount(); ++row) {
-      QCOMPARE(grid.index(row, 0).data().toInt(), firstN + row);
-      for (int column = 1; column <= targets; ++column) {
-        const TRuleCell& cell = cells[row * targets + column - 1];
+      QCOMPARE(grid.headerData(row, Qt::Vertical).toInt(), firstN + row);
+      for (int column = 0; column < targets; ++column) {
+        const TRuleCell& cell = cells[row * targets + column];
         QCOMPARE(grid.index(row, column).data().toString(), CellText(cell));
         QCOMPARE(grid.index(row, column).data(kFlaggedRole).toBool(), !cell.Within);
         if (!cell.DecisionRule) continue;
@@ -162,9 +163,9 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
     choose(convention);
     const QAbstractItemModel& grid = page()->table();
     const int row = 19 - 12;
-    QCOMPARE(grid.index(row, 0).data().toInt(), 19);
+    QCOMPARE(grid.headerData(row, Qt::Vertical).toInt(), 19);
     QStringList shown;
-    for (int column = 1; column < grid.columnCount(); ++column) {
+    for (int column = 0; column < grid.columnCount(); ++column) {
       const QString text = grid.index(row, column).data().toString();
       const qsizetype open = text.indexOf(u'('), close = text.indexOf(u')');
       shown << (open < 0 ? text : text.mid(open + 1, close - open - 1) + (text.endsWith(u'*') ? "*" : ""));
@@ -172,6 +173,32 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(shown, rules);
     QVERIFY(page()->heading().join(u'\n').contains(
         convention == TRuleConvention::Table ? "as printed field tables" : "smallest sum of risks"));
+  }
+
+  // From n = 5 the field tables give "none" and the balanced rules "*":
+  // the columns widen to them, and n heads the rows wherever the grid is
+  // scrolled, in a copy too.
+  void theSampleSizesHeadTheRowsAndEveryCellFits_data() {
+    QTest::addColumn<TRuleConvention>("convention");
+    QTest::newRow("balanced") << TRuleConvention::Balanced;
+    QTest::newRow("as field tables") << TRuleConvention::Table;
+  }
+
+  void theSampleSizesHeadTheRowsAndEveryCellFits() {
+    QFETCH(TRuleConvention, convention);
+    choose(convention);
+    QTableView* view = Named<QTableView>(page(), "rules");
+    retype(Named<QSpinBox>(page(), "firstSampleSize"), "5");
+    QCOMPARE(status(), QString());
+    QVERIFY(!view->verticalHeader()->isHidden());
+    QCOMPARE(page()->table().headerData(0, Qt::Vertical).toString(), QStringLiteral("5"));
+    for (int column = 0; column < page()->table().columnCount(); ++column)
+      QVERIFY2(view->columnWidth(column) >= ContentWidth(*view, column), qPrintable(QString::number(column)));
+    view->scrollTo(page()->table().index(0, page()->table().columnCount() - 1));
+    QVERIFY(view->verticalHeader()->isVisibleTo(view));
+    const QStringList copied = TabSeparated(page()->table()).split(u'\n');
+    QVERIFY(copied[0].startsWith(QStringLiteral("n\t10 %\t15 %")));
+    QVERIFY(copied[1].startsWith(QStringLiteral("5\t")));
   }
 
   void theChoiceOfRuleComesBackNextTime() {
@@ -225,7 +252,7 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
 
   void choosingACellDrawsItsPlanAgainstItsStandards() {
     QTableView* view = Named<QTableView>(page(), "rules");
-    const QModelIndex cell = page()->table().index(7, 16);  // n = 19, target 85 %
+    const QModelIndex cell = page()->table().index(7, 15);  // n = 19, target 85 %
     view->setCurrentIndex(cell);
     const TRuleCell* chosen = page()->cellAt(cell);
     QVERIFY(chosen);

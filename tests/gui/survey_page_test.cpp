@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -160,6 +161,15 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(Named<QComboBox>(page(), "convention")->currentData().toString(), QStringLiteral("table"));
     QCOMPARE(window_->openSurvey(writeFile("survey.csv", kSurvey)), QString());
     compareWith(Expected(kSurvey, "50", "80", TRuleConvention::Table));
+  }
+
+  void everyColumnIsAsWideAsItsHeadingAtTheDefaultSize() {
+    window_->showPage(page());
+    QCOMPARE(window_->openSurvey(writeFile("survey.csv", kSurvey)), QString());
+    QTableView* view = Named<QTableView>(page(), "areas");
+    for (int column = 0; column < page()->table().columnCount(); ++column)
+      QVERIFY2(view->columnWidth(column) >= view->horizontalHeader()->sectionSizeHint(column),
+               qPrintable(page()->table().headerData(column, Qt::Horizontal).toString()));
   }
 
   void aFaultyFileListsItsLineAndReplacesNothing() {
