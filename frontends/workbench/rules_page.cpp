@@ -69,13 +69,14 @@ RulesPage::RulesPage(QWidget* parent)
       plot_(new OcPlotWidget) {
   auto* inputs = new QGroupBox(tr("Grid"));
   auto* form = new QFormLayout(inputs);
-  form->addRow(tr("Sample sizes &from:"), firstSampleSize);
+  // Alt+E and Alt+F are the menus'.
+  form->addRow(tr("Sa&mple sizes from:"), firstSampleSize);
   form->addRow(tr("&to:"), lastSampleSize);
   form->addRow(tr("T&argets from:"), firstTarget);
   form->addRow(tr("t&o:"), lastTarget);
   form->addRow(tr("in &steps of:"), targetStep);
   form->addRow(tr("&Gap below target:"), gap);
-  form->addRow(tr("Upper &error level:"), upperError);
+  form->addRow(tr("Upper error &level:"), upperError);
   form->addRow(tr("Lower e&rror level:"), lowerError);
   form->addRow(tr("&Population size:"), population);
   form->addRow(tr("&Choice of rule:"), convention);

@@ -4,13 +4,17 @@
 
 #include "workbench/workbench_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMap>
+#include <QMenuBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -343,6 +347,34 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
     QCOMPARE(boxes_->seen().size(), std::size_t(1));
     QCOMPARE(boxes_->seen()[0].title, QStringLiteral("About LQAS Workbench"));
     QVERIFY(boxes_->seen()[0].text.contains(QStringLiteral("MIT licence")));
+  }
+
+  // Alt and a letter reaches one thing only: on each page, its labels and
+  // buttons and the menu bar have a letter each.
+  void everyMnemonicOfAPageIsItsOwn() {
+    QMap<QString, QString> menus;
+    for (const QAction* menu : window_->menuBar()->actions()) {
+      const QString key = QKeySequence::mnemonic(menu->text()).toString();
+      QVERIFY2(!key.isEmpty(), qPrintable(menu->text()));
+      QVERIFY2(!menus.contains(key), qPrintable(menu->text()));
+      menus[key] = menu->text();
+    }
+    QTabWidget* pages = Named<QTabWidget>(window_.get(), "pages");
+    for (int i = 0; i < pages->count(); ++i) {
+      QMap<QString, QString> owners = menus;
+      const auto claim = [&](const QString& text) {
+        const QString key = QKeySequence::mnemonic(text).toString();
+        if (key.isEmpty()) return;
+        QVERIFY2(!owners.contains(key),
+                 qPrintable(QStringLiteral("%1: \"%2\" and \"%3\" both take %4")
+                                .arg(pages->tabText(i), owners.value(key), text, key)));
+        owners[key] = text;
+      };
+      for (const QLabel* label : pages->widget(i)->findChildren<QLabel*>()) claim(label->text());
+      for (const QAbstractButton* button : pages->widget(i)->findChildren<QAbstractButton*>())
+        claim(button->text());
+      QVERIFY(owners.size() > menus.size());
+    }
   }
 
   void everyInputHasAnAccessibleName() {
