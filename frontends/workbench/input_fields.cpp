@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -58,6 +59,18 @@ QComboBox* RuleConventionBox(const QString& accessibleName) {
 TRuleConvention RuleConventionOf(const QComboBox* box) {
   return box->currentData().toString() == QStringLiteral("table") ? TRuleConvention::Table
                                                                   : TRuleConvention::Balanced;
+}
+
+QString EmptyBoxProblem(const QAbstractSpinBox* box) {
+  QString text;
+  if (const auto* whole = qobject_cast<const QSpinBox*>(box))
+    text = whole->cleanText();
+  else if (const auto* decimal = qobject_cast<const QDoubleSpinBox*>(box))
+    text = decimal->cleanText();
+  if (!text.trimmed().isEmpty()) return {};
+  QString name = box->accessibleName();
+  if (!name.isEmpty()) name[0] = name[0].toLower();
+  return QCoreApplication::translate("lqas::InputFields", "Type a number for the %1.").arg(name);
 }
 
 std::optional<TFieldFault> PopulationFault(const TPopulationReading& reading, std::int32_t smallest) {

@@ -11,6 +11,7 @@
 #include "input/input_fault.h"
 #include "workbench/locale_numbers.h"
 
+class QAbstractSpinBox;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
@@ -32,6 +33,10 @@ QLineEdit* PopulationField(const QString& accessibleName);
 // default); each item's data is its settings value.
 QComboBox* RuleConventionBox(const QString& accessibleName);
 TRuleConvention RuleConventionOf(const QComboBox* box);
+
+// "Type a number for the largest sample size." for a box whose text is
+// empty, named by its accessible name; nothing for any other.
+QString EmptyBoxProblem(const QAbstractSpinBox* box);
 
 // What the core says of a population field's reading for a request whose
 // largest n is `smallest`: nothing when it may be used.

@@ -104,6 +104,13 @@ RulesPage::RulesPage(QWidget* parent)
     connect(box, &QSpinBox::valueChanged, this, &RulesPage::recalculate);
   for (QDoubleSpinBox* box : {firstTarget, lastTarget, targetStep, gap})
     connect(box, &QDoubleSpinBox::valueChanged, this, &RulesPage::recalculate);
+  // Emptying a box changes no value and emits none of its signals, so its
+  // editor is watched: when it empties, and when it fills again.
+  for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{
+           firstSampleSize, lastSampleSize, upperError, lowerError, firstTarget, lastTarget, targetStep, gap})
+    connect(box->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, [this, box] {
+      if (IsMarkedInvalid(box) || !EmptyBoxProblem(box).isEmpty()) recalculate();
+    });
   connect(population, &QLineEdit::textChanged, this, &RulesPage::recalculate);
   connect(convention, &QComboBox::currentIndexChanged, this, &RulesPage::recalculate);
   connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &RulesPage::showSelectedCurve);
@@ -163,7 +170,20 @@ QString RulesPage::readRequest(TRuleTableRequest& request) {
   request.PopulationSize = reading.Size;
   const std::optional<TFieldFault> fault =
       reading.Valid ? CheckRuleGridRequest(request) : UnreadPopulation(request.LastSampleSize);
-  const QString problem = fault ? QString::fromStdString(fault->Message) : QString();
+  std::optional<TInputField> faulty = fault ? std::optional(fault->Field) : std::nullopt;
+  QString problem = fault ? QString::fromStdString(fault->Message) : QString();
+  const std::pair<QAbstractSpinBox*, TInputField> boxes[] = {
+      {firstSampleSize, TInputField::FirstSampleSize}, {lastSampleSize, TInputField::LastSampleSize},
+      {firstTarget, TInputField::FirstTarget},         {lastTarget, TInputField::LastTarget},
+      {targetStep, TInputField::TargetStep},           {gap, TInputField::Gap},
+      {upperError, TInputField::UpperErrorLevel},      {lowerError, TInputField::LowerErrorLevel}};
+  // An emptied box still holds its last value, which the check would judge.
+  for (const auto& [box, field] : boxes)
+    if (const QString empty = EmptyBoxProblem(box); !empty.isEmpty()) {
+      faulty = field;
+      problem = empty;
+      break;
+    }
   const std::pair<QWidget*, TInputField> fields[] = {{firstSampleSize, TInputField::FirstSampleSize},
                                                      {lastSampleSize, TInputField::LastSampleSize},
                                                      {firstTarget, TInputField::FirstTarget},
@@ -173,8 +193,7 @@ QString RulesPage::readRequest(TRuleTableRequest& request) {
                                                      {upperError, TInputField::UpperErrorLevel},
                                                      {lowerError, TInputField::LowerErrorLevel},
                                                      {population, TInputField::Population}};
-  for (const auto& [widget, field] : fields)
-    MarkField(widget, fault && fault->Field == field ? problem : QString());
+  for (const auto& [widget, field] : fields) MarkField(widget, faulty == field ? problem : QString());
   return problem;
 }
 

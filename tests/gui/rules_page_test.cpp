@@ -220,6 +220,10 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
                                       << "At most 100 targets fit the grid: choose a larger step.";
     QTest::newRow("a step of 0") << "no step"
                                  << "The target step must be at least 0.01 %.";
+    QTest::newRow("the largest sample size emptied") << "empty to"
+                                                     << "Type a number for the largest sample size.";
+    QTest::newRow("the step emptied") << "empty step"
+                                      << "Type a number for the target step.";
     QTest::newRow("population below the largest n")
         << "population"
         << "The population size must be a whole number from 30 to 10,000,000.";
@@ -238,6 +242,12 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
       marked = Named<QDoubleSpinBox>(page(), "lastTarget");
     } else if (which == "step") {
       Named<QDoubleSpinBox>(page(), "targetStep")->setValue(0.5);
+      marked = Named<QDoubleSpinBox>(page(), "targetStep");
+    } else if (which == "empty to") {
+      retype(Named<QSpinBox>(page(), "lastSampleSize"), "");
+      marked = Named<QSpinBox>(page(), "lastSampleSize");
+    } else if (which == "empty step") {
+      retype(Named<QDoubleSpinBox>(page(), "targetStep"), "");
       marked = Named<QDoubleSpinBox>(page(), "targetStep");
     } else if (which == "no step") {
       retype(Named<QDoubleSpinBox>(page(), "targetStep"), "0");
