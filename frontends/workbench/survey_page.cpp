@@ -124,8 +124,8 @@ QString OverallText(const TClassification& classification) {
     below += area.Decision.Class == TAreaClass::Below ? 1 : 0;
   }
   const TOverallCoverage& overall = classification.Overall;
-  QString text = QCoreApplication::translate("lqas::SurveyPage", "%1 areas: %2 above, %3 below")
-                     .arg(areas)
+  QString text = QCoreApplication::translate("lqas::SurveyPage", "%n area(s): %1 above, %2 below", nullptr,
+                                             static_cast<int>(areas))
                      .arg(above)
                      .arg(below);
   if (above + below < areas)

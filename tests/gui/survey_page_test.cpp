@@ -172,6 +172,22 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
                qPrintable(page()->table().headerData(column, Qt::Horizontal).toString()));
   }
 
+  void theCountOfAreasTakesItsPluralForm_data() {
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("one area") << QByteArray("area,n,positives\nNorth,19,15\n") << "1 area: 1 above, 0 below";
+    QTest::newRow("two areas") << QByteArray("area,n,positives\nNorth,19,15\nSouth,19,2\n")
+                               << "2 areas: 1 above, 1 below";
+  }
+
+  void theCountOfAreasTakesItsPluralForm() {
+    QFETCH(QByteArray, table);
+    QFETCH(QString, start);
+    QCOMPARE(window_->openSurvey(writeFile("survey.csv", table.constData())), QString());
+    const QString overall = Named<QLabel>(page(), "overall")->text();
+    QVERIFY2(overall.startsWith(start), qPrintable(overall));
+  }
+
   void aFaultyFileListsItsLineAndReplacesNothing() {
     QCOMPARE(window_->openSurvey(writeFile("survey.csv", kSurvey)), QString());
     QCOMPARE(window_->openSurvey(writeFile("faulty.csv", kFaultyLineThree)), QString());
