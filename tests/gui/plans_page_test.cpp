@@ -226,6 +226,39 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(page()->table().index(current.row(), 1).data().toString(), d);
   }
 
+  // Digits grouped only by the locale's separator; a decimal is refused.
+  void thePopulationIsReadAsTheLocaleGroupsDigits_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qlonglong>("size");  // 0: refused
+    const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
+    QTest::newRow("English, grouped") << english << "1,000" << 1000LL;
+    QTest::newRow("English, plain") << english << " 1000 " << 1000LL;
+    QTest::newRow("English, a decimal") << english << "2.5" << 0LL;
+    QTest::newRow("German, grouped") << german << "1.000" << 1000LL;
+    QTest::newRow("German, a decimal comma") << german << "5,000" << 0LL;
+    QTest::newRow("C, plain") << QLocale::c() << "1000" << 1000LL;
+    QTest::newRow("C, grouped") << QLocale::c() << "1,000" << 0LL;
+  }
+
+  void thePopulationIsReadAsTheLocaleGroupsDigits() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(qlonglong, size);
+    QVERIFY(closeWindow());
+    QLocale::setDefault(locale);
+    QVERIFY(openWindow());
+    retype(lineField("population"), typed);
+    QLocale::setDefault(kTestLocale);
+    if (size == 0) {
+      QVERIFY(IsMarkedInvalid(lineField("population")));
+      QCOMPARE(status(), QStringLiteral("The population size must be a whole number from 1 to 10,000,000."));
+    } else {
+      QCOMPARE(status(), QString());
+      QCOMPARE(page()->calculation()->PopulationSize, std::optional<std::int64_t>(size));
+    }
+  }
+
   void aDecimalCommaReadsWhereTheLocaleUsesOne() {
     QVERIFY(closeWindow());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
