@@ -35,7 +35,7 @@ done
 run_packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libboost-dev
-  qt6-base-dev qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-l10n-tools libgl-dev
   fonts-liberation fonts-dejavu-core
 )
 # The format check, the compiler cache, clang with its libFuzzer runtime for

@@ -64,6 +64,28 @@ std::string FormatOcCsv(const std::vector<TOcPoint>& points) {
   return out;
 }
 
+std::string FormatOcPlansCsv(const std::vector<TOcHeading>& plans) {
+  std::string out = "n,d,r,population,upper_risk,lower_risk\n";
+  for (const TOcHeading& plan : plans) {
+    out.append(std::to_string(plan.SampleSize))
+        .append(",")
+        .append(std::to_string(plan.DecisionRule))
+        .append(",")
+        .append(std::to_string(plan.DecisionRule + 1))
+        .append(",")
+        .append(plan.PopulationSize ? std::to_string(*plan.PopulationSize) : std::string());
+    if (plan.Risks)
+      out.append(",")
+          .append(std::to_string(plan.Risks->UpperRisk))
+          .append(",")
+          .append(std::to_string(plan.Risks->LowerRisk));
+    else
+      out.append(",,");
+    out.append("\n");
+  }
+  return out;
+}
+
 std::string FormatOcCurvesCsv(const std::vector<TOcHeading>& plans,
                               const std::vector<std::vector<TOcPoint>>& curves) {
   std::string out = "level";

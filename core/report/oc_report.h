@@ -32,4 +32,9 @@ std::string FormatOcCsv(const std::vector<TOcPoint>& points);
 std::string FormatOcCurvesCsv(const std::vector<TOcHeading>& plans,
                               const std::vector<std::vector<TOcPoint>>& curves);
 
+// The plans drawn with their risks, a row each:
+// "n,d,r,population,upper_risk,lower_risk", population empty for an
+// infinite one and the risks empty where no standards were given.
+std::string FormatOcPlansCsv(const std::vector<TOcHeading>& plans);
+
 }  // namespace lqas

@@ -22,7 +22,8 @@ CriteriaFields::CriteriaFields(const QString& populationLabel, QWidget* parent)
   QFormLayout* form = form_;
   form->addRow(tr("&Lower standard (%):"), lower_);
   form->addRow(tr("&Upper standard (%):"), upper_);
-  form->addRow(tr("Upper &error level:"), upperError_);
+  // Alt+E and Alt+F are the menus'.
+  form->addRow(tr("U&pper error level:"), upperError_);
   form->addRow(tr("Lower e&rror level:"), lowerError_);
   form->addRow(populationLabel + QStringLiteral(":"), population_);
   setValues(QStringLiteral("50"), QStringLiteral("80"), kDefaultErrorLevel, kDefaultErrorLevel);
@@ -67,6 +68,8 @@ QString CriteriaFields::markPopulationReading(const TPopulationReading& reading)
   markPopulation(problem);
   return problem;
 }
+
+void CriteriaFields::addRow(const QString& label, QWidget* field) { form_->addRow(label, field); }
 
 void CriteriaFields::hidePopulation() { form_->setRowVisible(population_, false); }
 

@@ -66,6 +66,9 @@ class CriteriaFields : public QGroupBox {
     return {};
   }
 
+  // A further input below the five, for a page that needs one.
+  void addRow(const QString& label, QWidget* field);
+
   // For pages whose plans carry their own population sizes.
   void hidePopulation();
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/input_fields.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSpinBox>
 
@@ -34,6 +36,41 @@ QLineEdit* PopulationField(const QString& accessibleName) {
   QLineEdit* field = TextField(accessibleName);
   field->setPlaceholderText(QCoreApplication::translate("lqas::InputFields", "infinite"));
   return field;
+}
+
+QComboBox* RuleConventionBox(const QString& accessibleName) {
+  auto* box = new QComboBox;
+  const auto tr = [](const char* text) { return QCoreApplication::translate("lqas::InputFields", text); };
+  box->addItem(tr("Smallest sum of risks (balanced)"), QStringLiteral("balanced"));
+  box->setItemData(
+      0, tr("The d whose two risks add up to the least, both within the error levels where any d is."),
+      Qt::ToolTipRole);
+  box->addItem(tr("As printed field tables"), QStringLiteral("table"));
+  box->setItemData(1,
+                   tr("The largest d whose upper risk is within its level, as the manuals' tables print it."),
+                   Qt::ToolTipRole);
+  box->setAccessibleName(accessibleName);
+  box->setToolTip(
+      tr("Balanced: the smallest sum of the two risks. Field tables: the largest d whose upper risk is "
+         "within its level, or no rule where none is."));
+  return box;
+}
+
+TRuleConvention RuleConventionOf(const QComboBox* box) {
+  return box->currentData().toString() == QStringLiteral("table") ? TRuleConvention::Table
+                                                                  : TRuleConvention::Balanced;
+}
+
+QString EmptyBoxProblem(const QAbstractSpinBox* box) {
+  QString text;
+  if (const auto* whole = qobject_cast<const QSpinBox*>(box))
+    text = whole->cleanText();
+  else if (const auto* decimal = qobject_cast<const QDoubleSpinBox*>(box))
+    text = decimal->cleanText();
+  if (!text.trimmed().isEmpty()) return {};
+  QString name = box->accessibleName();
+  if (!name.isEmpty()) name[0] = name[0].toLower();
+  return QCoreApplication::translate("lqas::InputFields", "Type a number for the %1.").arg(name);
 }
 
 std::optional<TFieldFault> PopulationFault(const TPopulationReading& reading, std::int32_t smallest) {

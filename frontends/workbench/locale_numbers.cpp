@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/locale_numbers.h"
 
+#include <QByteArray>
 #include <cmath>
+
+#include "input/population_text.h"
 
 namespace lqas {
 
@@ -27,13 +30,16 @@ QString LocalePercent(double proportion, const QLocale& locale) {
 }
 
 TPopulationReading ReadPopulationField(const QString& typed, const QLocale& locale) {
-  const QString text = typed.trimmed();
-  if (text.isEmpty()) return {};
-  bool ok = false;
-  qlonglong value = locale.toLongLong(text, &ok);
-  if (!ok) value = QLocale::c().toLongLong(text, &ok);
-  if (!ok) return {.Valid = false};
-  return {.Valid = true, .Size = value};
+  // The C locale groups no digits, as `lqas --population` reads them.
+  const QByteArray separator =
+      locale.language() == QLocale::C ? QByteArray() : locale.groupSeparator().toUtf8();
+  const QByteArray text = typed.trimmed().toUtf8();
+  const TPopulationText reading =
+      ReadPopulationText(std::string_view(text.constData(), text.size()),
+                         std::string_view(separator.constData(), separator.size()));
+  if (!reading.Given) return {};
+  if (!reading.Size) return {.Valid = false};
+  return {.Valid = true, .Size = reading.Size};
 }
 
 }  // namespace lqas

@@ -25,9 +25,11 @@ QString LocaleWholeNumber(std::int64_t value, const QLocale& locale = QLocale())
 // A proportion as a percent with two decimals, in the locale.
 QString LocalePercent(double proportion, const QLocale& locale = QLocale());
 
-// An optional population field: empty means none; otherwise a whole number,
-// with or without the locale's grouping. Its range is the core's to check
-// (CheckPopulation).
+// An optional population field as the core reads it (ReadPopulationText):
+// empty means none; otherwise a whole number, plain or grouped in threes
+// by the locale's own separator alone, so that "5,000" in German (five, as
+// a decimal) and "1,000" in the C locale are refused. A size the core's
+// reader refuses (above 10,000,000, say) is not Valid.
 struct TPopulationReading {
   bool Valid = true;  // empty or a whole number
   std::optional<std::int64_t> Size{};

@@ -35,9 +35,7 @@ struct TPlanDefault {
 };
 constexpr TPlanDefault kDefaults[OcPage::kPlans] = {{19, 12, true}, {30, 20, true}, {50, 34, false}};
 
-TTableCell Number(std::int64_t value) {
-  return {.Text = LocaleWholeNumber(value), .SortKey = static_cast<qlonglong>(value)};
-}
+TTableCell Number(std::int64_t value) { return NumberCell(value, QLocale()); }
 
 }  // namespace
 
@@ -83,7 +81,10 @@ OcPage::OcPage(QWidget* parent)
   results->setStretchFactor(0, 1);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(inputs);
-  layout->addWidget(results, 1);
+  auto* column = new QVBoxLayout;
+  column->addWidget(staleBar());
+  column->addWidget(results, 1);
+  layout->addLayout(column, 1);
   connect(standards, &CriteriaFields::changed, this, &OcPage::recalculate);
   NameInputs(savedInputs());
   recalculate();
@@ -91,9 +92,9 @@ OcPage::OcPage(QWidget* parent)
 
 QStringList OcPage::heading() const {
   QStringList lines;
-  if (standardValues_) {
-    lines << StandardsHeading(standards->lowerText(), standards->upperText())
-          << ErrorLevelsHeading(upperErrorLevel_, lowerErrorLevel_);
+  if (drawn_.Values) {
+    lines << StandardsHeading(drawn_.LowerText, drawn_.UpperText)
+          << ErrorLevelsHeading(drawn_.UpperErrorLevel, drawn_.LowerErrorLevel);
   }
   for (const TOcCalculation& calculation : calculations_)
     lines << PlanLabel(calculation.Request.SampleSize, calculation.Request.DecisionRule,
@@ -104,6 +105,16 @@ QStringList OcPage::heading() const {
 const QAbstractItemModel& OcPage::table() const { return *model_; }
 
 std::string OcPage::csv() const {
+  std::vector<TOcHeading> plans;
+  for (const TOcCalculation& calculation : calculations_)
+    plans.push_back({.SampleSize = calculation.Request.SampleSize,
+                     .DecisionRule = calculation.Request.DecisionRule,
+                     .PopulationSize = calculation.Request.PopulationSize,
+                     .Risks = calculation.Risks});
+  return FormatOcPlansCsv(plans);
+}
+
+std::string OcPage::curveCsv() const {
   std::vector<TOcHeading> headings;
   std::vector<std::vector<TOcPoint>> curves;
   for (const TOcCalculation& calculation : calculations_) {
@@ -129,7 +140,7 @@ TSavedInputs OcPage::savedInputs() const {
 
 // The shown plans' requests, each field at fault marked; the first
 // problem, empty when every plan can be drawn.
-QString OcPage::readRequests(std::vector<TOcRequest>& requests, std::string& lower, std::string& upper) {
+QString OcPage::readRequests(std::vector<TOcRequest>& requests, TDrawnStandards& drawn) {
   QString first;
   const auto note = [&first](QWidget* field, const QString& problem) {
     MarkField(field, problem);
@@ -152,25 +163,23 @@ QString OcPage::readRequests(std::vector<TOcRequest>& requests, std::string& low
     note(fields.population, problemOf(TInputField::Population));
     if (shown && !fault) requests.push_back(request);
   }
-  standardValues_.reset();
+  const TCriteriaInput input = standards->input();
+  drawn = {.UpperErrorLevel = input.UpperErrorLevel, .LowerErrorLevel = input.LowerErrorLevel};
   if (standards->standardsEmpty()) {
     standards->markStandards(std::nullopt, {});
     return first;
   }
-  const TCriteriaInput input = standards->input();
-  lower = input.Lower;
-  upper = input.Upper;
-  upperErrorLevel_ = input.UpperErrorLevel;
-  lowerErrorLevel_ = input.LowerErrorLevel;
   const TCriteriaReading reading = ReadPlanCriteria(input.Fields());
   const QString problem = standards->markOutcome(reading);
   if (first.isEmpty()) first = problem;
   if (problem.isEmpty()) {
     const auto& criteria = std::get<TPlanCriteria>(reading);
-    standardValues_ = {criteria.LowerStandard, criteria.UpperStandard};
+    drawn.Values = {criteria.LowerStandard, criteria.UpperStandard};
+    drawn.LowerText = standards->lowerText();
+    drawn.UpperText = standards->upperText();
     for (TOcRequest& request : requests) {
-      request.LowerStandard = lower;
-      request.UpperStandard = upper;
+      request.LowerStandard = input.Lower;
+      request.UpperStandard = input.Upper;
     }
   }
   return first;
@@ -178,10 +187,11 @@ QString OcPage::readRequests(std::vector<TOcRequest>& requests, std::string& low
 
 void OcPage::recalculate() {
   std::vector<TOcRequest> requests;
-  std::string lower, upper;
-  const QString problem = readRequests(requests, lower, upper);
+  TDrawnStandards drawn;
+  const QString problem = readRequests(requests, drawn);
   setProblem(problem);
   if (!problem.isEmpty()) return;
+  drawn_ = std::move(drawn);
   calculations_.clear();
   for (const TOcRequest& request : requests) {
     TOcCalculationResult result = CalculateOperatingCharacteristic(request);
@@ -209,12 +219,12 @@ void OcPage::showCurves() {
     rows.push_back(std::move(row));
   }
   QStringList headers{tr("n"), tr("d"), tr("r = d + 1"), tr("Population")};
-  if (standardValues_) headers << tr("Upper risk (%)") << tr("Lower risk (%)");
+  if (drawn_.Values) headers << tr("Upper risk (%)") << tr("Lower risk (%)");
   model_->setTable(headers, std::move(rows));
-  TOcPlotMarks marks{.UpperErrorLevel = upperErrorLevel_, .LowerErrorLevel = lowerErrorLevel_};
-  if (standardValues_) {
-    marks.LowerStandard = standardValues_->first;
-    marks.UpperStandard = standardValues_->second;
+  TOcPlotMarks marks{.UpperErrorLevel = drawn_.UpperErrorLevel, .LowerErrorLevel = drawn_.LowerErrorLevel};
+  if (drawn_.Values) {
+    marks.LowerStandard = drawn_.Values->first;
+    marks.UpperStandard = drawn_.Values->second;
   }
   plot_->setCurves(std::move(curves), marks);
 }

@@ -41,6 +41,7 @@ class OcPage : public WorkbenchPage {
   QStringList heading() const override;
   const QAbstractItemModel& table() const override;
   std::string csv() const override;
+  std::string curveCsv() const override;
   const OcPlotWidget* plot() const override { return plot_; }
   // The standards' keys, then "plan1/shown", "plan1/n", "plan1/d" and
   // "plan1/population" for each plan; the object names are the same.
@@ -53,15 +54,21 @@ class OcPage : public WorkbenchPage {
   CriteriaFields* standards;
   std::array<TOcPlanFields, kPlans> plans;
 
+  // The standards and error levels a set of curves was drawn against.
+  struct TDrawnStandards {
+    std::optional<std::pair<float, float>> Values{};  // none: no standards given
+    QString LowerText{}, UpperText{};
+    int UpperErrorLevel = kDefaultErrorLevel, LowerErrorLevel = kDefaultErrorLevel;
+  };
+
   void recalculate();
-  QString readRequests(std::vector<TOcRequest>& requests, std::string& lower, std::string& upper);
+  QString readRequests(std::vector<TOcRequest>& requests, TDrawnStandards& drawn);
   void showCurves();
 
   ResultTableModel* model_;
   OcPlotWidget* plot_;
   std::vector<TOcCalculation> calculations_;
-  std::optional<std::pair<float, float>> standardValues_;
-  int upperErrorLevel_ = kDefaultErrorLevel, lowerErrorLevel_ = kDefaultErrorLevel;
+  TDrawnStandards drawn_;  // of calculations_, kept while a field is refused
 };
 
 }  // namespace lqas

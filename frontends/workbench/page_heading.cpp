@@ -18,6 +18,16 @@ QString ErrorLevelsHeading(int upperErrorLevel, int lowerErrorLevel) {
       .arg(lowerErrorLevel);
 }
 
+QString RuleConventionHeading(TRuleConvention convention) {
+  return convention == TRuleConvention::Table
+             ? QCoreApplication::translate(
+                   "lqas::PageHeading",
+                   "Rules as printed field tables choose them: the largest d whose upper "
+                   "risk is within its level")
+             : QCoreApplication::translate("lqas::PageHeading",
+                                           "Rules with the smallest sum of risks (balanced)");
+}
+
 QString PopulationHeading(std::optional<std::int64_t> populationSize) {
   return populationSize ? QCoreApplication::translate("lqas::PageHeading", "Population size %1")
                               .arg(LocaleWholeNumber(*populationSize))

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "calc/decision_rules.h"
+
 namespace lqas {
 
 QString StandardsHeading(const QString& lower, const QString& upper);
 QString ErrorLevelsHeading(int upperErrorLevel, int lowerErrorLevel);
+QString RuleConventionHeading(TRuleConvention convention);
 QString PopulationHeading(std::optional<std::int64_t> populationSize);
 
 }  // namespace lqas

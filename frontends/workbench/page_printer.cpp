@@ -14,6 +14,7 @@
 #include <QUrl>
 
 #include "workbench/oc_plot_widget.h"
+#include "workbench/result_table_model.h"
 #include "workbench/workbench_page.h"
 
 namespace lqas {
@@ -25,12 +26,17 @@ constexpr double kPrintedPlotScale = 3;  // sharp on paper
 
 QString TableHtml(const QAbstractItemModel& model) {
   QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>");
+  const QVariant rowHeading = model.headerData(0, Qt::Vertical, kRowHeadingRole);
+  if (rowHeading.isValid()) html += QStringLiteral("<th>%1</th>").arg(rowHeading.toString().toHtmlEscaped());
   for (int column = 0; column < model.columnCount(); ++column)
     html += QStringLiteral("<th>%1</th>")
                 .arg(model.headerData(column, Qt::Horizontal).toString().toHtmlEscaped());
   html += QStringLiteral("</tr>");
   for (int row = 0; row < model.rowCount(); ++row) {
     html += QStringLiteral("<tr>");
+    if (rowHeading.isValid())
+      html += QStringLiteral("<th align=\"right\">%1</th>")
+                  .arg(model.headerData(row, Qt::Vertical).toString().toHtmlEscaped());
     for (int column = 0; column < model.columnCount(); ++column) {
       const QModelIndex index = model.index(row, column);
       const bool right = index.data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight;

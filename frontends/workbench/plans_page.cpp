@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QSplitter>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "report/plan_csv.h"
@@ -40,32 +41,58 @@ PlansPage::PlansPage(QWidget* parent)
     : WorkbenchPage(parent),
       fields_(new CriteriaFields(tr("Population size"))),
       model_(new ResultTableModel(this)),
-      plot_(new OcPlotWidget) {
+      plot_(new OcPlotWidget),
+      emptyNote_(new ResultNote(ResultNote::TKind::Empty)) {
   view_ = MakeResultView(model_, tr("Plans"), true);
   view_->setObjectName(QStringLiteral("plans"));
-  auto* results = new QSplitter(Qt::Vertical);
+  auto* results = splitter_ = new QSplitter(Qt::Vertical);
   results->addWidget(view_);
   results->addWidget(plot_);
+  // The table grows with a tall window as much as the curve does.
+  results->setStretchFactor(0, 1);
   results->setStretchFactor(1, 1);
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(fields_, 0, Qt::AlignTop);
-  layout->addWidget(results, 1);
+  auto* column = new QVBoxLayout;
+  column->addWidget(staleBar());
+  column->addWidget(emptyNote_);
+  column->addWidget(results, 1);
+  layout->addLayout(column, 1);
   connect(fields_, &CriteriaFields::changed, this, &PlansPage::recalculate);
   connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &PlansPage::showSelectedCurve);
   recalculate();
 }
 
-QStringList PlansPage::heading() const {
-  return {StandardsHeading(fields_->lowerText(), fields_->upperText()),
-          ErrorLevelsHeading(fields_->upperErrorLevel(), fields_->lowerErrorLevel()),
-          PopulationHeading(calculation_ ? calculation_->PopulationSize : std::nullopt)};
+QStringList PlansPage::heading() const { return heading_; }
+
+// Half the height each from the start, which the sizes the two ask for
+// would not give: the curve asks for more than the table.
+void PlansPage::showEvent(QShowEvent* event) {
+  WorkbenchPage::showEvent(event);
+  if (heightShared_) return;
+  heightShared_ = true;
+  const int half = splitter_->height() / 2;
+  splitter_->setSizes({half, splitter_->height() - half});
 }
 
 const QAbstractItemModel& PlansPage::table() const { return *model_; }
 
+// In the order shown, as a copy is.
 std::string PlansPage::csv() const {
-  return calculation_ ? FormatPlanCsv(calculation_->Plans) : FormatPlanCsv({});
+  TSamplingPlans shown;
+  for (int row = 0; calculation_ && row < model_->rowCount(); ++row)
+    shown.push_back(calculation_->Plans[model_->dataRow(row)]);
+  return FormatPlanCsv(shown);
+}
+
+QString PlansPage::emptyReason() const {
+  if (!calculation_ || !calculation_->Plans.empty()) return {};
+  if (calculation_->PopulationSize && *calculation_->PopulationSize < kMinSampleSize)
+    return tr("No plans found! No sample size from %1 fits in a population of %2.")
+        .arg(kMinSampleSize)
+        .arg(LocaleWholeNumber(*calculation_->PopulationSize));
+  return tr("No plans found!");
 }
 
 TSavedInputs PlansPage::savedInputs() const { return fields_->savedInputs(); }
@@ -83,6 +110,14 @@ void PlansPage::recalculate() {
   // Read before the plans it indexes are replaced.
   const std::optional<TSamplingPlan> chosen = selectedPlan();
   calculation_ = std::get<TPlanCalculation>(std::move(result));
+  // Kept with the plans, so that a page printed while a field is refused
+  // names the inputs its plans came from.
+  heading_ = {StandardsHeading(fields_->lowerText(), fields_->upperText()),
+              ErrorLevelsHeading(input.UpperErrorLevel, input.LowerErrorLevel),
+              PopulationHeading(calculation_->PopulationSize)};
+  const QString empty = emptyReason();
+  emptyNote_->say(empty);
+  if (!empty.isEmpty()) heading_ << empty;
   showPlans(chosen);
 }
 
@@ -95,12 +130,12 @@ void PlansPage::showPlans(const std::optional<TSamplingPlan>& chosen) {
     const TSamplingPlan& plan = calculation_->Plans[row];
     const std::int64_t value = PlanColumn(plan, column);
     const bool isSmallest = plan.SampleSize == smallest;
-    return TTableCell{.Text = LocaleWholeNumber(value, locale),
-                      .SortKey = static_cast<qlonglong>(value),
-                      .ToolTip = isSmallest
-                                     ? tr("The smallest sample size whose risks are within both error levels")
-                                     : QString(),
-                      .Emphasised = isSmallest};
+    TTableCell number = NumberCell(value, locale);
+    if (isSmallest) {
+      number.ToolTip = tr("The smallest sample size whose risks are within both error levels");
+      number.Emphasised = true;
+    }
+    return number;
   };
   const auto key = [this](int row, int column) {
     return QVariant(static_cast<qlonglong>(PlanColumn(calculation_->Plans[row], column)));

@@ -9,6 +9,7 @@
 #include "requests/plan_calculation.h"
 #include "workbench/workbench_page.h"
 
+class QSplitter;
 class QTableView;
 
 namespace lqas {
@@ -30,6 +31,7 @@ class PlansPage : public WorkbenchPage {
   std::string csv() const override;
   const OcPlotWidget* plot() const override { return plot_; }
   TSavedInputs savedInputs() const override;
+  QString emptyReason() const override;
 
   // The last accepted calculation, whose plans the table shows.
   const std::optional<TPlanCalculation>& calculation() const { return calculation_; }
@@ -42,11 +44,17 @@ class PlansPage : public WorkbenchPage {
   void selectPlan(std::int32_t n, std::int32_t d);
   void showSelectedCurve();
 
+  void showEvent(QShowEvent* event) override;
+
   CriteriaFields* fields_;
+  QSplitter* splitter_;
+  bool heightShared_ = false;
   QTableView* view_;  // named "plans"
   ResultTableModel* model_;
   OcPlotWidget* plot_;
   std::optional<TPlanCalculation> calculation_;
+  QStringList heading_;    // the inputs of calculation_, as typed
+  ResultNote* emptyNote_;  // named "empty"
 };
 
 }  // namespace lqas

@@ -14,6 +14,12 @@ const QColor kFlagColour(230, 140, 20, 110);
 
 }  // namespace
 
+TTableCell NumberCell(std::int64_t value, const QLocale& locale) {
+  return {.Text = locale.toString(static_cast<qlonglong>(value)),
+          .SortKey = static_cast<qlonglong>(value),
+          .Plain = QString::number(value)};
+}
+
 void ResultTableModel::setTable(const QStringList& headers, std::vector<TTableRow> rows) {
   stored_ = std::move(rows);
   const int count = static_cast<int>(stored_.size());
@@ -32,6 +38,11 @@ void ResultTableModel::setTable(const QStringList& headers, int rows, TCellFunct
   key_ = std::move(key);
   reorder();
   endResetModel();
+}
+
+void ResultTableModel::setRowHeaders(const QString& heading, const QStringList& headers) {
+  rowHeading_ = heading;
+  rowHeaders_ = headers;
 }
 
 int ResultTableModel::dataRow(int shownRow) const { return order_.empty() ? shownRow : order_[shownRow]; }
@@ -59,6 +70,8 @@ QVariant ResultTableModel::data(const QModelIndex& index, int role) const {
       return cell.SortKey.isValid() ? cell.SortKey : QVariant(cell.Text);
     case kFlaggedRole:
       return cell.Flagged;
+    case kPlainTextRole:
+      return cell.Plain.isEmpty() ? cell.Text : cell.Plain;
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
       return cell.ToolTip.isEmpty() ? QVariant() : QVariant(cell.ToolTip);
@@ -85,7 +98,14 @@ QVariant ResultTableModel::data(const QModelIndex& index, int role) const {
 QVariant ResultTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < headers_.size())
     return headers_[section];
-  if (orientation == Qt::Vertical && role == Qt::DisplayRole) return section + 1;
+  if (orientation == Qt::Vertical && role == kRowHeadingRole && !rowHeading_.isEmpty()) return rowHeading_;
+  if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+    return section < rowHeaders_.size() ? QVariant(rowHeaders_[section]) : QVariant(section + 1);
+  if (orientation == Qt::Vertical && role == Qt::FontRole && !rowHeaders_.isEmpty()) {
+    QFont font;
+    font.setBold(true);
+    return font;
+  }
   return {};
 }
 
@@ -128,15 +148,18 @@ void ResultTableModel::reorder() {
 QString TabSeparated(const QAbstractItemModel& model) {
   QString text;
   const int columns = model.columnCount();
+  const QVariant rowHeading = model.headerData(0, Qt::Vertical, kRowHeadingRole);
+  if (rowHeading.isValid()) text += rowHeading.toString() + u'\t';
   for (int column = 0; column < columns; ++column) {
     if (column > 0) text += u'\t';
     text += model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
   }
   text += u'\n';
   for (int row = 0; row < model.rowCount(); ++row) {
+    if (rowHeading.isValid()) text += model.headerData(row, Qt::Vertical, Qt::DisplayRole).toString() + u'\t';
     for (int column = 0; column < columns; ++column) {
       if (column > 0) text += u'\t';
-      text += model.index(row, column).data(Qt::DisplayRole).toString();
+      text += model.index(row, column).data(kPlainTextRole).toString();
     }
     text += u'\n';
   }

@@ -9,6 +9,7 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -24,7 +25,12 @@ struct TTableCell {
   bool Flagged = false;     // outside the error levels: warning colour
   bool Emphasised = false;  // bold, e.g. the smallest sample size
   QColor Background{};      // a class colour, when valid
+  QString Plain{};          // what a copy writes, when not Text: "4284" for "4,284"
 };
+
+// A whole number in the locale, sorted by its value, copied without
+// grouping so that a spreadsheet reads it as a number.
+TTableCell NumberCell(std::int64_t value, const QLocale& locale);
 
 using TTableRow = std::vector<TTableCell>;
 // A cell and its sort key by the row of the data, not of the display.
@@ -33,6 +39,10 @@ using TSortKeyFunction = std::function<QVariant(int row, int column)>;
 
 inline constexpr int kSortRole = Qt::UserRole;
 inline constexpr int kFlaggedRole = Qt::UserRole + 1;
+inline constexpr int kPlainTextRole = Qt::UserRole + 2;
+// The vertical header's title ("n"), asked of section 0; none when rows
+// are only numbered.
+inline constexpr int kRowHeadingRole = Qt::UserRole + 3;
 
 class ResultTableModel : public QAbstractTableModel {
   Q_OBJECT
@@ -43,6 +53,9 @@ class ResultTableModel : public QAbstractTableModel {
   void setTable(const QStringList& headers, std::vector<TTableRow> rows);
   // Without a key function, the cells' own keys sort.
   void setTable(const QStringList& headers, int rows, TCellFunction cell, TSortKeyFunction key = {});
+  // Rows headed by a label each, under a title, that stay in view as the
+  // columns scroll; set before the table, kept for the next.
+  void setRowHeaders(const QString& heading, const QStringList& headers);
 
   // The row of the data shown at a row of the display.
   int dataRow(int shownRow) const;
@@ -62,6 +75,8 @@ class ResultTableModel : public QAbstractTableModel {
   QVariant sortKey(int row, int column) const;
 
   QStringList headers_;
+  QString rowHeading_;
+  QStringList rowHeaders_;
   int rows_ = 0;
   TCellFunction cell_;
   TSortKeyFunction key_;
@@ -72,7 +87,8 @@ class ResultTableModel : public QAbstractTableModel {
 };
 
 // The header and every row of a model in its present order, cells
-// separated by tabs, lines by "\n": what a spreadsheet takes from a paste.
+// separated by tabs, lines by "\n", numbers plain: what a spreadsheet
+// takes from a paste. Row headers, when the model has them, come first.
 QString TabSeparated(const QAbstractItemModel& model);
 
 }  // namespace lqas

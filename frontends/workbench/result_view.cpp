@@ -22,7 +22,8 @@ QTableView* MakeResultView(QAbstractItemModel* model, const QString& accessibleN
   view->verticalHeader()->setVisible(false);
   view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
-  view->horizontalHeader()->setStretchLastSection(true);
+  // Columns as wide as their content, however wide the window.
+  view->horizontalHeader()->setStretchLastSection(false);
   // Columns fit their headers and the first rows, however long the table.
   view->horizontalHeader()->setResizeContentsPrecision(200);
   // Only when a table first fills or changes shape: a keystroke that

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/rules_page.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -10,6 +11,8 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "calc/sampling_plan.h"
@@ -61,27 +64,30 @@ RulesPage::RulesPage(QWidget* parent)
       upperError(ErrorLevelBox(tr("Upper error level"))),
       lowerError(ErrorLevelBox(tr("Lower error level"))),
       population(PopulationField(tr("Population size"))),
+      convention(RuleConventionBox(tr("Choice of rule"))),
       model_(new ResultTableModel(this)),
       plot_(new OcPlotWidget) {
   auto* inputs = new QGroupBox(tr("Grid"));
   auto* form = new QFormLayout(inputs);
-  form->addRow(tr("Sample sizes &from:"), firstSampleSize);
+  // Alt+E and Alt+F are the menus'.
+  form->addRow(tr("Sa&mple sizes from:"), firstSampleSize);
   form->addRow(tr("&to:"), lastSampleSize);
   form->addRow(tr("T&argets from:"), firstTarget);
   form->addRow(tr("t&o:"), lastTarget);
   form->addRow(tr("in &steps of:"), targetStep);
   form->addRow(tr("&Gap below target:"), gap);
-  form->addRow(tr("Upper &error level:"), upperError);
+  form->addRow(tr("Upper error &level:"), upperError);
   form->addRow(tr("Lower e&rror level:"), lowerError);
   form->addRow(tr("&Population size:"), population);
+  form->addRow(tr("&Choice of rule:"), convention);
 
   view = MakeResultView(model_, tr("Decision rules"), false);
   view->setObjectName(QStringLiteral("rules"));
   NameInputs(savedInputs());
   view->setSelectionBehavior(QAbstractItemView::SelectItems);
-  view->horizontalHeader()->setStretchLastSection(false);
-  view->horizontalHeader()->setDefaultSectionSize(
-      view->fontMetrics().horizontalAdvance(QStringLiteral("00 (00) *")) + 12);
+  // n heads each row and stays in view as the targets scroll.
+  view->verticalHeader()->setVisible(true);
+  view->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* results = new QSplitter(Qt::Vertical);
   results->addWidget(view);
   results->addWidget(plot_);
@@ -89,13 +95,24 @@ RulesPage::RulesPage(QWidget* parent)
   results->setStretchFactor(1, 1);
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(inputs, 0, Qt::AlignTop);
-  layout->addWidget(results, 1);
+  auto* column = new QVBoxLayout;
+  column->addWidget(staleBar());
+  column->addWidget(results, 1);
+  layout->addLayout(column, 1);
 
   for (QSpinBox* box : {firstSampleSize, lastSampleSize, upperError, lowerError})
     connect(box, &QSpinBox::valueChanged, this, &RulesPage::recalculate);
   for (QDoubleSpinBox* box : {firstTarget, lastTarget, targetStep, gap})
     connect(box, &QDoubleSpinBox::valueChanged, this, &RulesPage::recalculate);
+  // Emptying a box changes no value and emits none of its signals, so its
+  // editor is watched: when it empties, and when it fills again.
+  for (QAbstractSpinBox* box : std::initializer_list<QAbstractSpinBox*>{
+           firstSampleSize, lastSampleSize, upperError, lowerError, firstTarget, lastTarget, targetStep, gap})
+    connect(box->findChild<QLineEdit*>(), &QLineEdit::textChanged, this, [this, box] {
+      if (IsMarkedInvalid(box) || !EmptyBoxProblem(box).isEmpty()) recalculate();
+    });
   connect(population, &QLineEdit::textChanged, this, &RulesPage::recalculate);
+  connect(convention, &QComboBox::currentIndexChanged, this, &RulesPage::recalculate);
   connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &RulesPage::showSelectedCurve);
   recalculate();
 }
@@ -107,7 +124,11 @@ QStringList RulesPage::heading() const {
                    Percent(request_.Gap)),
           ErrorLevelsHeading(request_.UpperErrorLevel, request_.LowerErrorLevel),
           PopulationHeading(request_.PopulationSize),
-          tr("Each cell: d (r = d + 1); * marks risks outside the error levels")};
+          RuleConventionHeading(request_.Convention),
+          request_.Convention == TRuleConvention::Table
+              ? tr("Each cell: d (r = d + 1); * marks a lower risk outside its level, \"none\" a target no "
+                   "rule meets")
+              : tr("Each cell: d (r = d + 1); * marks risks outside the error levels")};
 }
 
 const QAbstractItemModel& RulesPage::table() const { return *model_; }
@@ -115,8 +136,8 @@ const QAbstractItemModel& RulesPage::table() const { return *model_; }
 std::string RulesPage::csv() const { return FormatRuleCsv(cells_); }
 
 const TRuleCell* RulesPage::cellAt(const QModelIndex& index) const {
-  if (!index.isValid() || index.column() == 0 || targetCount_ == 0) return nullptr;
-  const std::size_t at = static_cast<std::size_t>(index.row()) * targetCount_ + (index.column() - 1);
+  if (!index.isValid() || targetCount_ == 0) return nullptr;
+  const std::size_t at = static_cast<std::size_t>(index.row()) * targetCount_ + index.column();
   return at < cells_.size() ? &cells_[at] : nullptr;
 }
 
@@ -129,7 +150,8 @@ TSavedInputs RulesPage::savedInputs() const {
           {gap, QStringLiteral("gap")},
           {upperError, QStringLiteral("upperError")},
           {lowerError, QStringLiteral("lowerError")},
-          {population, QStringLiteral("population")}};
+          {population, QStringLiteral("population")},
+          {convention, QStringLiteral("convention")}};
 }
 
 // Fills request from the fields and marks the ones at fault; the problem,
@@ -142,12 +164,26 @@ QString RulesPage::readRequest(TRuleTableRequest& request) {
              .TargetStep = Hundredths(targetStep),
              .Gap = Hundredths(gap),
              .UpperErrorLevel = upperError->value(),
-             .LowerErrorLevel = lowerError->value()};
+             .LowerErrorLevel = lowerError->value(),
+             .Convention = RuleConventionOf(convention)};
   const TPopulationReading reading = ReadPopulationField(population->text());
   request.PopulationSize = reading.Size;
   const std::optional<TFieldFault> fault =
       reading.Valid ? CheckRuleGridRequest(request) : UnreadPopulation(request.LastSampleSize);
-  const QString problem = fault ? QString::fromStdString(fault->Message) : QString();
+  std::optional<TInputField> faulty = fault ? std::optional(fault->Field) : std::nullopt;
+  QString problem = fault ? QString::fromStdString(fault->Message) : QString();
+  const std::pair<QAbstractSpinBox*, TInputField> boxes[] = {
+      {firstSampleSize, TInputField::FirstSampleSize}, {lastSampleSize, TInputField::LastSampleSize},
+      {firstTarget, TInputField::FirstTarget},         {lastTarget, TInputField::LastTarget},
+      {targetStep, TInputField::TargetStep},           {gap, TInputField::Gap},
+      {upperError, TInputField::UpperErrorLevel},      {lowerError, TInputField::LowerErrorLevel}};
+  // An emptied box still holds its last value, which the check would judge.
+  for (const auto& [box, field] : boxes)
+    if (const QString empty = EmptyBoxProblem(box); !empty.isEmpty()) {
+      faulty = field;
+      problem = empty;
+      break;
+    }
   const std::pair<QWidget*, TInputField> fields[] = {{firstSampleSize, TInputField::FirstSampleSize},
                                                      {lastSampleSize, TInputField::LastSampleSize},
                                                      {firstTarget, TInputField::FirstTarget},
@@ -157,8 +193,7 @@ QString RulesPage::readRequest(TRuleTableRequest& request) {
                                                      {upperError, TInputField::UpperErrorLevel},
                                                      {lowerError, TInputField::LowerErrorLevel},
                                                      {population, TInputField::Population}};
-  for (const auto& [widget, field] : fields)
-    MarkField(widget, fault && fault->Field == field ? problem : QString());
+  for (const auto& [widget, field] : fields) MarkField(widget, faulty == field ? problem : QString());
   return problem;
 }
 
@@ -175,7 +210,7 @@ void RulesPage::recalculate() {
 void RulesPage::showGrid() {
   const QModelIndex current = view->currentIndex();
   std::vector<TTableRow> rows;
-  QStringList headers{tr("n")};
+  QStringList headers, sampleSizes;
   targetCount_ = 0;
   for (const TRuleCell& cell : cells_) {
     if (cell.SampleSize != request_.FirstSampleSize) break;
@@ -185,11 +220,12 @@ void RulesPage::showGrid() {
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     const TRuleCell& cell = cells_[i];
     if (targetCount_ == 0) break;
-    if (i % targetCount_ == 0)
-      rows.push_back(
-          {{.Text = QString::number(cell.SampleSize), .SortKey = cell.SampleSize, .Emphasised = true}});
+    if (i % targetCount_ == 0) {
+      rows.emplace_back();
+      sampleSizes << QString::number(cell.SampleSize);
+    }
     if (!cell.DecisionRule) {
-      rows.back().push_back({.Text = QStringLiteral("-"),
+      rows.back().push_back({.Text = tr("none"),
                              .SortKey = -1,
                              .ToolTip = tr("n = %1, target %2: no rule keeps the upper risk within its level")
                                             .arg(cell.SampleSize)
@@ -210,7 +246,17 @@ void RulesPage::showGrid() {
     if (!cell.Within) tip += tr(" (not both within the error levels)");
     rows.back().push_back({.Text = text, .SortKey = d, .ToolTip = tip, .Flagged = !cell.Within});
   }
+  // Widths follow the texts: a range with "none" or "*" cells fits them.
+  std::vector<qsizetype> widths(headers.size());
+  for (const TTableRow& row : rows)
+    for (std::size_t column = 0; column < row.size(); ++column)
+      widths[column] = std::max(widths[column], row[column].Text.size());
+  model_->setRowHeaders(tr("n"), sampleSizes);
   model_->setTable(headers, std::move(rows));
+  if (widths != textWidths_) {
+    textWidths_ = std::move(widths);
+    view->resizeColumnsToContents();
+  }
   const QModelIndex keep = current.isValid() ? model_->index(current.row(), current.column()) : QModelIndex();
   view->setCurrentIndex(keep.isValid() ? keep : firstChoice());
   showSelectedCurve();
@@ -219,10 +265,10 @@ void RulesPage::showGrid() {
 // The manuals' favourite, n = 19 at 80 %, when the grid has it; else its
 // first cell.
 QModelIndex RulesPage::firstChoice() const {
-  int row = 0, column = 1;
+  int row = 0, column = 0;
   for (std::size_t i = 0; targetCount_ > 0 && i < cells_.size(); ++i) {
     if (cells_[i].SampleSize == 19) row = static_cast<int>(i) / targetCount_;
-    if (cells_[i].Target == 8000) column = static_cast<int>(i) % targetCount_ + 1;
+    if (cells_[i].Target == 8000) column = static_cast<int>(i) % targetCount_;
   }
   return model_->index(row, column);
 }

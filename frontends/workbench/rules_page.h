@@ -9,6 +9,7 @@
 #include "calc/decision_rules.h"
 #include "workbench/workbench_page.h"
 
+class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
 class QSpinBox;
@@ -36,7 +37,7 @@ class RulesPage : public WorkbenchPage {
   // The request and cells the grid shows, by n then target.
   const TRuleTableRequest& request() const { return request_; }
   const std::vector<TRuleCell>& cells() const { return cells_; }
-  // The cell at a grid position, or none for the n column.
+  // The cell at a grid position; n is each row's header.
   const TRuleCell* cellAt(const QModelIndex& index) const;
 
  private:
@@ -50,6 +51,7 @@ class RulesPage : public WorkbenchPage {
   QSpinBox* upperError;
   QSpinBox* lowerError;
   QLineEdit* population;
+  QComboBox* convention;
   QTableView* view;
 
   void recalculate();
@@ -63,6 +65,7 @@ class RulesPage : public WorkbenchPage {
   TRuleTableRequest request_;
   std::vector<TRuleCell> cells_;
   int targetCount_ = 0;
+  std::vector<qsizetype> textWidths_;  // the longest text of each column, in characters
 };
 
 }  // namespace lqas

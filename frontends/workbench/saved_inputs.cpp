@@ -2,6 +2,7 @@
 #include "workbench/saved_inputs.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSettings>
@@ -19,6 +20,8 @@ void SaveInputs(const TSavedInputs& inputs, QSettings& settings) {
       settings.setValue(key, decimalBox->value());
     else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
       settings.setValue(key, button->isChecked());
+    else if (const auto* choice = qobject_cast<const QComboBox*>(widget))
+      settings.setValue(key, choice->currentData());
   }
 }
 
@@ -32,6 +35,11 @@ void RestoreInputs(const TSavedInputs& inputs, const QSettings& settings) {
       decimalBox->setValue(settings.value(key, decimalBox->value()).toDouble());
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
       button->setChecked(settings.value(key, button->isChecked()).toBool());
+    else if (auto* choice = qobject_cast<QComboBox*>(widget)) {
+      // A value no item has (from a later version, say) keeps the choice.
+      const int index = choice->findData(settings.value(key, choice->currentData()));
+      if (index >= 0) choice->setCurrentIndex(index);
+    }
   }
 }
 

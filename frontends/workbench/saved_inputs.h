@@ -20,7 +20,7 @@ struct TSavedInput {
 using TSavedInputs = std::vector<TSavedInput>;
 
 // Line fields keep their text, spin boxes their value, check boxes whether
-// they are checked.
+// they are checked, combo boxes their item's data.
 void SaveInputs(const TSavedInputs& inputs, QSettings& settings);
 // An input with no saved value keeps the one it has.
 void RestoreInputs(const TSavedInputs& inputs, const QSettings& settings);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/survey_page.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -89,7 +90,8 @@ TTableCell AreaCell(const TClassifiedArea& area, int column, const QLocale& loca
         return {.Text = ClassText(area.Decision.Class),
                 .ToolTip = QCoreApplication::translate(
                     "lqas::SurveyPage",
-                    "No d keeps the upper risk within its level: the area cannot be classified")};
+                    "No d keeps the upper risk within its level: the area cannot be classified"),
+                .Flagged = true};
       return {.Text = ClassText(area.Decision.Class) + (outside ? QStringLiteral(" *") : QString()),
               .ToolTip =
                   outside ? QCoreApplication::translate(
@@ -100,11 +102,13 @@ TTableCell AreaCell(const TClassifiedArea& area, int column, const QLocale& loca
       break;
   }
   if (!area.Decision.Rule.DecisionRule && column >= kD && column <= kLowerRisk)
-    return {.Text = QStringLiteral("-"), .SortKey = -1};
-  const std::int64_t value = AreaNumber(area, column);
-  return {.Text = LocaleWholeNumber(value, locale),
-          .SortKey = static_cast<qlonglong>(value),
-          .Flagged = outside && column >= kD && column <= kLowerRisk};
+    return {
+        .Text = column <= kR ? QCoreApplication::translate("lqas::SurveyPage", "none") : QStringLiteral("-"),
+        .SortKey = -1,
+        .Flagged = true};
+  TTableCell number = NumberCell(AreaNumber(area, column), locale);
+  number.Flagged = outside && column >= kD && column <= kLowerRisk;
+  return number;
 }
 
 QString Capitalised(QString text) {
@@ -120,8 +124,8 @@ QString OverallText(const TClassification& classification) {
     below += area.Decision.Class == TAreaClass::Below ? 1 : 0;
   }
   const TOverallCoverage& overall = classification.Overall;
-  QString text = QCoreApplication::translate("lqas::SurveyPage", "%1 areas: %2 above, %3 below")
-                     .arg(areas)
+  QString text = QCoreApplication::translate("lqas::SurveyPage", "%n area(s): %1 above, %2 below", nullptr,
+                                             static_cast<int>(areas))
                      .arg(above)
                      .arg(below);
   if (above + below < areas)
@@ -144,12 +148,15 @@ QString OverallText(const TClassification& classification) {
 SurveyPage::SurveyPage(QWidget* parent)
     : WorkbenchPage(parent),
       fields_(new CriteriaFields(tr("Default population size"))),
+      convention_(RuleConventionBox(tr("Choice of rule"))),
       openButton_(new QPushButton(tr("&Open CSV…"))),
       overall_(new QLabel),
       faults_(new QListWidget),
       model_(new ResultTableModel(this)),
       sourceLabel_(new QLabel(tr("Open a CSV file with the columns area, n, positives and, optionally, "
                                  "population, drop one here, or paste rows copied from a spreadsheet."))) {
+  fields_->addRow(tr("&Choice of rule:"), convention_);
+  convention_->setObjectName(QStringLiteral("convention"));
   view_ = MakeResultView(model_, tr("Classified areas"), true);
   view_->sortByColumn(kLine, Qt::AscendingOrder);  // the file's order
   view_->setObjectName(QStringLiteral("areas"));
@@ -169,6 +176,7 @@ SurveyPage::SurveyPage(QWidget* parent)
   inputs->addWidget(openButton_);
   inputs->addStretch();
   auto* results = new QVBoxLayout;
+  results->addWidget(staleBar());
   results->addWidget(sourceLabel_);
   results->addWidget(faults_);
   results->addWidget(view_, 1);
@@ -177,13 +185,18 @@ SurveyPage::SurveyPage(QWidget* parent)
   layout->addLayout(inputs);
   layout->addLayout(results, 1);
   connect(fields_, &CriteriaFields::changed, this, &SurveyPage::recalculate);
+  connect(convention_, &QComboBox::currentIndexChanged, this, &SurveyPage::recalculate);
   connect(openButton_, &QPushButton::clicked, this, &SurveyPage::openRequested);
   showAreas();
+  heading_ = inputHeading();
 }
 
-QStringList SurveyPage::heading() const {
+QStringList SurveyPage::heading() const { return heading_; }
+
+QStringList SurveyPage::inputHeading() const {
   QStringList lines{StandardsHeading(fields_->lowerText(), fields_->upperText()),
-                    ErrorLevelsHeading(fields_->upperErrorLevel(), fields_->lowerErrorLevel())};
+                    ErrorLevelsHeading(fields_->upperErrorLevel(), fields_->lowerErrorLevel()),
+                    RuleConventionHeading(RuleConventionOf(convention_))};
   if (!source_.isEmpty()) lines << tr("Survey: %1").arg(source_);
   if (classification_) lines << overall_->text();
   return lines;
@@ -191,12 +204,21 @@ QStringList SurveyPage::heading() const {
 
 const QAbstractItemModel& SurveyPage::table() const { return *model_; }
 
+// In the order shown, as a copy is.
 std::string SurveyPage::csv() const {
-  return classification_ ? FormatClassificationCsv(ClassificationRows(*classification_))
-                         : FormatClassificationCsv({});
+  if (!classification_) return FormatClassificationCsv({});
+  const std::vector<TClassificationRow> rows = ClassificationRows(*classification_);
+  std::vector<TClassificationRow> shown;
+  shown.reserve(rows.size());
+  for (int row = 0; row < model_->rowCount(); ++row) shown.push_back(rows[model_->dataRow(row)]);
+  return FormatClassificationCsv(shown);
 }
 
-TSavedInputs SurveyPage::savedInputs() const { return fields_->savedInputs(); }
+TSavedInputs SurveyPage::savedInputs() const {
+  TSavedInputs inputs = fields_->savedInputs();
+  inputs.push_back({convention_, QStringLiteral("convention")});
+  return inputs;
+}
 
 void SurveyPage::loadTable(const QByteArray& text, const QString& source) {
   const TPopulationReading population = ReadPopulationField(fields_->populationText());
@@ -219,7 +241,7 @@ void SurveyPage::listFault(const TSurveyTableError& error, const QString& source
   const QString fault = Capitalised(QString::fromStdString(DescribeSurveyTableError(error)));
   faults_->addItem(tr("%1, %2").arg(source, fault));
   faults_->setVisible(true);
-  setProblem(tr("%1 was not read: %2").arg(source, fault));
+  setProblem(tr("%1 was not read: %2").arg(source, fault), false);
 }
 
 void SurveyPage::recalculate() {
@@ -229,13 +251,15 @@ void SurveyPage::recalculate() {
     return;
   }
   if (table_.isNull()) {
-    setProblem(fields_->markOutcome(ReadPlanCriteria(input.Fields())));
+    const QString problem = fields_->markOutcome(ReadPlanCriteria(input.Fields()));
+    setProblem(problem);
+    if (problem.isEmpty()) heading_ = inputHeading();
     return;
   }
-  TClassificationResult result =
-      ClassifySurvey({.Standards = input.Fields(),
-                      .DefaultPopulation = input.Population.Size,
-                      .Table = std::string_view(table_.constData(), table_.size())});
+  TClassificationResult result = ClassifySurvey({.Standards = input.Fields(),
+                                                 .DefaultPopulation = input.Population.Size,
+                                                 .Table = std::string_view(table_.constData(), table_.size()),
+                                                 .Convention = RuleConventionOf(convention_)});
   QString problem = fields_->markOutcome(result);
   if (const auto* error = std::get_if<TSurveyTableError>(&result)) {
     // The table read cleanly before, so the default population is at fault.
@@ -249,6 +273,7 @@ void SurveyPage::recalculate() {
   faults_->setVisible(false);
   classification_ = std::get<TClassification>(std::move(result));
   showAreas();
+  heading_ = inputHeading();
 }
 
 void SurveyPage::showAreas() {

@@ -10,6 +10,7 @@
 #include "requests/classification_calculation.h"
 #include "workbench/workbench_page.h"
 
+class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -47,8 +48,11 @@ class SurveyPage : public WorkbenchPage {
   void recalculate();
   void listFault(const TSurveyTableError& error, const QString& source);
   void showAreas();
+  // The inputs as they stand, with the survey and its overall line.
+  QStringList inputHeading() const;
 
   CriteriaFields* fields_;
+  QComboBox* convention_;  // named "convention", its settings key
   // Named "open", "areas", "overall" and "faults".
   QPushButton* openButton_;
   QTableView* view_;
@@ -59,6 +63,7 @@ class SurveyPage : public WorkbenchPage {
   QByteArray table_;  // the last text that read cleanly
   QString source_;
   std::optional<TClassification> classification_;
+  QStringList heading_;  // of the areas shown, kept while a field is refused
 };
 
 }  // namespace lqas

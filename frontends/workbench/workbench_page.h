@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "workbench/result_notes.h"
 #include "workbench/saved_inputs.h"
 
 class QAbstractItemModel;
@@ -31,9 +32,13 @@ class WorkbenchPage : public QWidget {
   virtual QStringList heading() const = 0;
   // The table in the order shown.
   virtual const QAbstractItemModel& table() const = 0;
-  // The table for spreadsheets: "." decimals, "," separators.
+  // The table shown, in its order, for spreadsheets: "." decimals, ","
+  // separators.
   virtual std::string csv() const = 0;
   virtual const OcPlotWidget* plot() const { return nullptr; }
+  // The points of the curves drawn, for spreadsheets; this one writes the
+  // first curve's.
+  virtual std::string curveCsv() const;
   // Pages that read a table of their own take pasted or dropped text.
   virtual bool takesTables() const { return false; }
   virtual void loadTable(const QByteArray& /*text*/, const QString& /*source*/) {}
@@ -45,19 +50,29 @@ class WorkbenchPage : public QWidget {
 
   // Why the present inputs give no new results; empty when they do.
   const QString& problem() const { return problem_; }
+  // Why the results shown are empty (no plan fits, say); empty when they
+  // are not. Exports refuse an empty table with it.
+  virtual QString emptyReason() const { return {}; }
 
  signals:
   void problemChanged(const QString& problem);
 
  protected:
-  void setProblem(const QString& problem) {
+  // A problem with the inputs leaves the results out of date, and the
+  // page's stale bar says so; a file that did not read replaces nothing,
+  // so the results stay current.
+  void setProblem(const QString& problem, bool resultsStale = true) {
+    staleBar_->say(resultsStale ? problem : QString());
     if (problem == problem_) return;
     problem_ = problem;
     emit problemChanged(problem_);
   }
+  // The bar to place above the results.
+  ResultNote* staleBar() const { return staleBar_; }
 
  private:
   QString problem_;
+  ResultNote* staleBar_ = new ResultNote(ResultNote::TKind::Stale, this);
 };
 
 }  // namespace lqas

@@ -41,6 +41,15 @@ const char kStyleSheet[] = "*[invalid=\"true\"] { border: 2px solid #d32f2f; bor
 
 QString NativePath(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// Through a temporary file, so that a failed write leaves no half file.
+QString WriteFile(const QString& path, const std::string& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
+      !file.commit())
+    return QCoreApplication::translate("lqas::WorkbenchWindow", "Could not write %1.").arg(NativePath(path));
+  return {};
+}
+
 QAction* AddAction(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys,
                    QObject* receiver, void (WorkbenchWindow::*slot)()) {
   QAction* action = menu->addAction(text);
@@ -142,17 +151,20 @@ void WorkbenchWindow::pageChanged() {
 void WorkbenchWindow::showProblem() { statusText_->setText(currentPage()->problem()); }
 
 QString WorkbenchWindow::exportCsv(const QString& path) const {
-  QSaveFile file(path);
-  const std::string csv = currentPage()->csv();
-  if (!file.open(QIODevice::WriteOnly) || file.write(csv.data(), static_cast<qint64>(csv.size())) < 0 ||
-      !file.commit())
-    return tr("Could not write %1.").arg(NativePath(path));
-  return {};
+  // A file of headers alone would pass for results.
+  if (const QString empty = currentPage()->emptyReason(); !empty.isEmpty()) return empty;
+  return WriteFile(path, currentPage()->csv());
 }
 
 QString WorkbenchWindow::exportCurve(const QString& path) const {
   const OcPlotWidget* plot = currentPage()->plot();
   if (!plot) return tr("This page has no curve.");
+  if (plot->curves().empty()) {
+    const QString empty = currentPage()->emptyReason();
+    return empty.isEmpty() ? tr("No curve is drawn.") : empty;
+  }
+  if (QFileInfo(path).suffix().compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0)
+    return WriteFile(path, currentPage()->curveCsv());
   const QSize size =
       plot->isVisible() && plot->width() >= 320 && plot->height() >= 200 ? plot->size() : kExportedPlotSize;
   return ExportPlot(*plot, path, size, plot->devicePixelRatioF());
@@ -198,9 +210,9 @@ void WorkbenchWindow::chooseCsv() {
 }
 
 void WorkbenchWindow::chooseCurve() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, tr("Export Curve"), QString(),
-                                   tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"));
+  const QString path = QFileDialog::getSaveFileName(
+      this, tr("Export Curve"), QString(),
+      tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;CSV points (*.csv)"));
   if (!path.isEmpty()) reportFailure(exportCurve(path));
 }
 

@@ -5,8 +5,10 @@
 #include "workbench/oc_page.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "workbench/criteria_fields.h"
@@ -20,6 +22,8 @@ using namespace lqas;
 
 class OcPageTest : public QObject, public WorkbenchFixture {
   Q_OBJECT
+
+  QTemporaryDir folder_;
 
   OcPage* page() const { return window_->ocPage(); }
 
@@ -104,8 +108,27 @@ class OcPageTest : public QObject, public WorkbenchFixture {
       QVERIFY(page()->plot()->curves()[i].Points == before[i].Points);
   }
 
-  void theCsvHasALevelColumnAndOneColumnPerPlan() {
-    const QStringList lines = QString::fromStdString(page()->csv()).split(u'\n', Qt::SkipEmptyParts);
+  // Export Table writes the table shown, as Copy copies it.
+  void theTableExportsAsThePlansDrawnWithTheirRisks() {
+    const TOcCalculation first = Expected(19, 12, {}, true), second = Expected(30, 20, {}, true);
+    const QString expected =
+        QStringLiteral("n,d,r,population,upper_risk,lower_risk\n19,12,13,,%1,%2\n30,20,21,,%3,%4\n")
+            .arg(first.Risks->UpperRisk)
+            .arg(first.Risks->LowerRisk)
+            .arg(second.Risks->UpperRisk)
+            .arg(second.Risks->LowerRisk);
+    QCOMPARE(QString::fromStdString(page()->csv()), expected);
+    QCOMPARE(page()->table().rowCount(), 2);
+  }
+
+  // The curves' points go with the curve: Export Curve as CSV.
+  void theCurvesExportAsCsvWithALevelColumnAndOneColumnPerPlan() {
+    const QString path = folder_.filePath("curves.csv");
+    QCOMPARE(window_->exportCurve(path), QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(), page()->curveCsv());
+    const QStringList lines = QString::fromStdString(page()->curveCsv()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.front(), QStringLiteral("level,n19_d12,n30_d20"));
     QCOMPARE(lines.size(), 1 + 10'000 / kCurveStepHundredths + 1);
     QCOMPARE(lines[1], QStringLiteral("0.00,0.000000,0.000000"));

@@ -5,6 +5,7 @@
 #include "workbench/plans_page.h"
 
 #include <QFont>
+#include <QHeaderView>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -179,6 +180,24 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(status(), QString());
   }
 
+  // An enlarged window gives the table height for its rows, and every
+  // column the width of its content, the last one too.
+  void anEnlargedWindowGivesTheTableItsHeightAndTheColumnsTheirContent() {
+    window_->resize(1400, 1000);
+    QTest::qWait(0);
+    QTableView* view = plansView();
+    QVERIFY2(view->height() >= page()->plot()->height() - view->rowHeight(0),
+             qPrintable(QStringLiteral("%1 / %2").arg(view->height()).arg(page()->plot()->height())));
+    for (int column = 0; column < page()->table().columnCount(); ++column) {
+      const int content = ContentWidth(*view, column);
+      QVERIFY2(view->columnWidth(column) >= content && view->columnWidth(column) <= content + 2,
+               qPrintable(QStringLiteral("column %1: %2 for %3")
+                              .arg(column)
+                              .arg(view->columnWidth(column))
+                              .arg(content)));
+    }
+  }
+
   void choosingAPlanDrawsItsCurve() {
     typeInputs("50", "80", 10, 10, "1000");
     QTableView* view = plansView();
@@ -205,6 +224,39 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
     const QModelIndex current = plansView()->currentIndex();
     QCOMPARE(page()->table().index(current.row(), 0).data().toString(), n);
     QCOMPARE(page()->table().index(current.row(), 1).data().toString(), d);
+  }
+
+  // Digits grouped only by the locale's separator; a decimal is refused.
+  void thePopulationIsReadAsTheLocaleGroupsDigits_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<qlonglong>("size");  // 0: refused
+    const QLocale english(QLocale::English, QLocale::UnitedStates), german(QLocale::German, QLocale::Germany);
+    QTest::newRow("English, grouped") << english << "1,000" << 1000LL;
+    QTest::newRow("English, plain") << english << " 1000 " << 1000LL;
+    QTest::newRow("English, a decimal") << english << "2.5" << 0LL;
+    QTest::newRow("German, grouped") << german << "1.000" << 1000LL;
+    QTest::newRow("German, a decimal comma") << german << "5,000" << 0LL;
+    QTest::newRow("C, plain") << QLocale::c() << "1000" << 1000LL;
+    QTest::newRow("C, grouped") << QLocale::c() << "1,000" << 0LL;
+  }
+
+  void thePopulationIsReadAsTheLocaleGroupsDigits() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(qlonglong, size);
+    QVERIFY(closeWindow());
+    QLocale::setDefault(locale);
+    QVERIFY(openWindow());
+    retype(lineField("population"), typed);
+    QLocale::setDefault(kTestLocale);
+    if (size == 0) {
+      QVERIFY(IsMarkedInvalid(lineField("population")));
+      QCOMPARE(status(), QStringLiteral("The population size must be a whole number from 1 to 10,000,000."));
+    } else {
+      QCOMPARE(status(), QString());
+      QCOMPARE(page()->calculation()->PopulationSize, std::optional<std::int64_t>(size));
+    }
   }
 
   void aDecimalCommaReadsWhereTheLocaleUsesOne() {

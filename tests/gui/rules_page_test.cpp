@@ -5,7 +5,9 @@
 
 #include "workbench/rules_page.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableView>
@@ -21,10 +23,31 @@
 
 using namespace lqas;
 
+Q_DECLARE_METATYPE(lqas::TRuleConvention)
+
+namespace {
+
+// A grid cell as the page writes it: "d (r)", " *" when flagged, "none"
+// where no rule is.
+QString CellText(const TRuleCell& cell) {
+  if (!cell.DecisionRule) return QStringLiteral("none");
+  return QStringLiteral("%1 (%2)%3")
+      .arg(*cell.DecisionRule)
+      .arg(*cell.DecisionRule + 1)
+      .arg(cell.Within ? "" : " *");
+}
+
+}  // namespace
+
 class RulesPageTest : public QObject, public WorkbenchFixture {
   Q_OBJECT
 
   RulesPage* page() const { return window_->rulesPage(); }
+
+  void choose(TRuleConvention convention) {
+    QComboBox* box = Named<QComboBox>(page(), "convention");
+    box->setCurrentIndex(box->findData(convention == TRuleConvention::Table ? "table" : "balanced"));
+  }
 
  private slots:
   void init() {
@@ -40,22 +63,37 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("population");
+    QTest::addColumn<TRuleConvention>("convention");
+    const TRuleConvention balanced = TRuleConvention::Balanced, table = TRuleConvention::Table;
     QTest::newRow("the defaults") << 12 << 30 << "10"
                                   << "95"
                                   << "5"
-                                  << "";
+                                  << "" << balanced;
     QTest::newRow("one sample size") << 19 << 19 << "50"
                                      << "90"
                                      << "10"
-                                     << "";
+                                     << "" << balanced;
     QTest::newRow("the largest grid") << 10 << 99 << "5"
                                       << "95"
                                       << "5"
-                                      << "";
+                                      << "" << balanced;
     QTest::newRow("an area of 500, odd targets") << 10 << 40 << "12.5"
                                                  << "87.25"
                                                  << "2.5"
-                                                 << "500";
+                                                 << "500" << balanced;
+    // Small n at low targets leave cells with no rule.
+    QTest::newRow("the defaults, as field tables") << 12 << 30 << "10"
+                                                   << "95"
+                                                   << "5"
+                                                   << "" << table;
+    QTest::newRow("the largest grid, as field tables") << 1 << 99 << "5"
+                                                       << "95"
+                                                       << "5"
+                                                       << "" << table;
+    QTest::newRow("an area of 500, as field tables") << 5 << 40 << "12.5"
+                                                     << "87.25"
+                                                     << "2.5"
+                                                     << "500" << table;
   }
 
   void theGridHoldsTheCoresRulesForTheTypedInputs() {
@@ -65,6 +103,8 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
     QFETCH(QString, to);
     QFETCH(QString, step);
     QFETCH(QString, population);
+    QFETCH(TRuleConvention, convention);
+    choose(convention);
     retype(Named<QSpinBox>(page(), "lastSampleSize"), QString::number(lastN));
     retype(Named<QSpinBox>(page(), "firstSampleSize"), QString::number(firstN));
     retype(Named<QDoubleSpinBox>(page(), "lastTarget"), to);
@@ -77,7 +117,8 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
                                .LastSampleSize = lastN,
                                .FirstTarget = static_cast<std::int32_t>(std::lround(from.toDouble() * 100)),
                                .LastTarget = static_cast<std::int32_t>(std::lround(to.toDouble() * 100)),
-                               .TargetStep = static_cast<std::int32_t>(std::lround(step.toDouble() * 100))};
+                               .TargetStep = static_cast<std::int32_t>(std::lround(step.toDouble() * 100)),
+                               .Convention = convention};
     if (!population.isEmpty()) expected.PopulationSize = population.toLongLong();
     const std::vector<TRuleCell> cells = DecisionRuleTable(expected);
     QVERIFY(page()->cells() == cells);
@@ -85,17 +126,14 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
     const QAbstractItemModel& grid = page()->table();
     QCOMPARE(grid.rowCount(), lastN - firstN + 1);
     const int targets = static_cast<int>(cells.size()) / grid.rowCount();
-    QCOMPARE(grid.columnCount(), targets + 1);
+    QCOMPARE(grid.columnCount(), targets);
     for (int row = 0; row < grid.rowCount(); ++row) {
-      QCOMPARE(grid.index(row, 0).data().toInt(), firstN + row);
-      for (int column = 1; column <= targets; ++column) {
-        const TRuleCell& cell = cells[row * targets + column - 1];
-        const QString text = QStringLiteral("%1 (%2)%3")
-                                 .arg(*cell.DecisionRule)
-                                 .arg(*cell.DecisionRule + 1)
-                                 .arg(cell.Within ? "" : " *");
-        QCOMPARE(grid.index(row, column).data().toString(), text);
+      QCOMPARE(grid.headerData(row, Qt::Vertical).toInt(), firstN + row);
+      for (int column = 0; column < targets; ++column) {
+        const TRuleCell& cell = cells[row * targets + column];
+        QCOMPARE(grid.index(row, column).data().toString(), CellText(cell));
         QCOMPARE(grid.index(row, column).data(kFlaggedRole).toBool(), !cell.Within);
+        if (!cell.DecisionRule) continue;
         QVERIFY(grid.index(row, column)
                     .data(Qt::ToolTipRole)
                     .toString()
@@ -104,6 +142,71 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
                                   .arg(cell.LowerRisk)));
       }
     }
+  }
+
+  // The row the README prints, targets 10–95 % by 5: the conventions part
+  // at 10 %, at 20–30 % and at 95 %.
+  void theRowOfNineteenReadsAsEachConventionChoosesIt_data() {
+    QTest::addColumn<TRuleConvention>("convention");
+    QTest::addColumn<QStringList>("rules");
+    QTest::newRow("balanced") << TRuleConvention::Balanced
+                              << QStringList{"1*", "1", "1",  "1",  "1",  "4",  "5",  "6",  "7",
+                                             "8",  "9", "10", "11", "12", "13", "14", "15", "16"};
+    QTest::newRow("as field tables") << TRuleConvention::Table
+                                     << QStringList{"none", "1", "2",  "2",  "3",  "4",  "5",  "6",  "7",
+                                                    "8",    "9", "10", "11", "12", "13", "14", "15", "17"};
+  }
+
+  void theRowOfNineteenReadsAsEachConventionChoosesIt() {
+    QFETCH(TRuleConvention, convention);
+    QFETCH(QStringList, rules);
+    choose(convention);
+    const QAbstractItemModel& grid = page()->table();
+    const int row = 19 - 12;
+    QCOMPARE(grid.headerData(row, Qt::Vertical).toInt(), 19);
+    QStringList shown;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+      const QString text = grid.index(row, column).data().toString();
+      const qsizetype open = text.indexOf(u'('), close = text.indexOf(u')');
+      shown << (open < 0 ? text : text.mid(open + 1, close - open - 1) + (text.endsWith(u'*') ? "*" : ""));
+    }
+    QCOMPARE(shown, rules);
+    QVERIFY(page()->heading().join(u'\n').contains(
+        convention == TRuleConvention::Table ? "as printed field tables" : "smallest sum of risks"));
+  }
+
+  // From n = 5 the field tables give "none" and the balanced rules "*":
+  // the columns widen to them, and n heads the rows wherever the grid is
+  // scrolled, in a copy too.
+  void theSampleSizesHeadTheRowsAndEveryCellFits_data() {
+    QTest::addColumn<TRuleConvention>("convention");
+    QTest::newRow("balanced") << TRuleConvention::Balanced;
+    QTest::newRow("as field tables") << TRuleConvention::Table;
+  }
+
+  void theSampleSizesHeadTheRowsAndEveryCellFits() {
+    QFETCH(TRuleConvention, convention);
+    choose(convention);
+    QTableView* view = Named<QTableView>(page(), "rules");
+    retype(Named<QSpinBox>(page(), "firstSampleSize"), "5");
+    QCOMPARE(status(), QString());
+    QVERIFY(!view->verticalHeader()->isHidden());
+    QCOMPARE(page()->table().headerData(0, Qt::Vertical).toString(), QStringLiteral("5"));
+    for (int column = 0; column < page()->table().columnCount(); ++column)
+      QVERIFY2(view->columnWidth(column) >= ContentWidth(*view, column), qPrintable(QString::number(column)));
+    view->scrollTo(page()->table().index(0, page()->table().columnCount() - 1));
+    QVERIFY(view->verticalHeader()->isVisibleTo(view));
+    const QStringList copied = TabSeparated(page()->table()).split(u'\n');
+    QVERIFY(copied[0].startsWith(QStringLiteral("n\t10 %\t15 %")));
+    QVERIFY(copied[1].startsWith(QStringLiteral("5\t")));
+  }
+
+  void theChoiceOfRuleComesBackNextTime() {
+    choose(TRuleConvention::Table);
+    QVERIFY(closeWindow());
+    QVERIFY(openWindow(false));
+    QCOMPARE(page()->request().Convention, TRuleConvention::Table);
+    QCOMPARE(Named<QComboBox>(page(), "convention")->currentData().toString(), QStringLiteral("table"));
   }
 
   void aBadRangeIsMarkedAndTheGridStays_data() {
@@ -115,6 +218,12 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
                                       << "The last target may not be below the first.";
     QTest::newRow("too many targets") << "step"
                                       << "At most 100 targets fit the grid: choose a larger step.";
+    QTest::newRow("a step of 0") << "no step"
+                                 << "The target step must be at least 0.01 %.";
+    QTest::newRow("the largest sample size emptied") << "empty to"
+                                                     << "Type a number for the largest sample size.";
+    QTest::newRow("the step emptied") << "empty step"
+                                      << "Type a number for the target step.";
     QTest::newRow("population below the largest n")
         << "population"
         << "The population size must be a whole number from 30 to 10,000,000.";
@@ -134,6 +243,15 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
     } else if (which == "step") {
       Named<QDoubleSpinBox>(page(), "targetStep")->setValue(0.5);
       marked = Named<QDoubleSpinBox>(page(), "targetStep");
+    } else if (which == "empty to") {
+      retype(Named<QSpinBox>(page(), "lastSampleSize"), "");
+      marked = Named<QSpinBox>(page(), "lastSampleSize");
+    } else if (which == "empty step") {
+      retype(Named<QDoubleSpinBox>(page(), "targetStep"), "");
+      marked = Named<QDoubleSpinBox>(page(), "targetStep");
+    } else if (which == "no step") {
+      retype(Named<QDoubleSpinBox>(page(), "targetStep"), "0");
+      marked = Named<QDoubleSpinBox>(page(), "targetStep");
     } else {
       retype(Named<QLineEdit>(page(), "population"), "29");
     }
@@ -144,7 +262,7 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
 
   void choosingACellDrawsItsPlanAgainstItsStandards() {
     QTableView* view = Named<QTableView>(page(), "rules");
-    const QModelIndex cell = page()->table().index(7, 16);  // n = 19, target 85 %
+    const QModelIndex cell = page()->table().index(7, 15);  // n = 19, target 85 %
     view->setCurrentIndex(cell);
     const TRuleCell* chosen = page()->cellAt(cell);
     QVERIFY(chosen);

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 
 #include "workbench/criteria_fields.h"
 #include "workbench/field_marks.h"
@@ -39,9 +42,12 @@ const char kFaultyLineThree[] =
     "North,19,15\n"
     "South,19,twenty\n";
 
-TClassification Expected(const char* table, const char* lower = "50") {
+TClassification Expected(const char* table, const char* lower = "50", const char* upper = "80",
+                         TRuleConvention convention = TRuleConvention::Balanced) {
   return std::get<TClassification>(
-      ClassifySurvey({.Standards = {.LowerStandard = lower, .UpperStandard = "80"}, .Table = table}));
+      ClassifySurvey({.Standards = {.LowerStandard = lower, .UpperStandard = upper},
+                      .Table = table,
+                      .Convention = convention}));
 }
 
 }  // namespace
@@ -70,19 +76,24 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(table.rowCount(), static_cast<int>(expected.Areas.size()));
     for (int row = 0; row < table.rowCount(); ++row) {
       const TClassifiedArea& area = expected.Areas[row];
+      const TRuleChoice& rule = area.Decision.Rule;
+      const bool ruled = rule.DecisionRule.has_value();
       const QString verdict =
-          QString::fromLatin1(AreaClassName(area.Decision.Class)) + (area.Decision.Rule.Within ? "" : " *");
+          QString::fromLatin1(AreaClassName(area.Decision.Class)) + (rule.Within || !ruled ? "" : " *");
       const QStringList cells = {QString::fromStdString(area.Area.Name),
                                  QString::number(area.Area.SampleSize),
                                  QString::number(area.Area.Positives),
                                  verdict,
-                                 QString::number(*area.Decision.Rule.DecisionRule),
-                                 QString::number(*area.Decision.Rule.DecisionRule + 1),
-                                 QString::number(area.Decision.Rule.UpperRisk),
-                                 QString::number(area.Decision.Rule.LowerRisk),
+                                 ruled ? QString::number(*rule.DecisionRule) : "none",
+                                 ruled ? QString::number(*rule.DecisionRule + 1) : "none",
+                                 ruled ? QString::number(rule.UpperRisk) : "-",
+                                 ruled ? QString::number(rule.LowerRisk) : "-",
                                  area.PopulationSize ? LocaleWholeNumber(*area.PopulationSize) : "unknown",
                                  QString::number(area.Area.Line)};
       QCOMPARE(CellTexts(table)[row], cells);
+      // An area without a rule is flagged from its class to its risks.
+      for (int column = 3; column <= 7; ++column)
+        if (!ruled) QVERIFY(table.index(row, column).data(kFlaggedRole).toBool());
     }
     QCOMPARE(Named<QLabel>(page(), "overall")
                  ->text()
@@ -103,6 +114,78 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
     // New standards classify the same areas again.
     retype(Named<QLineEdit>(page(), "lower"), "60");
     compareWith(Expected(kSurvey, "60"));
+  }
+
+  void theChoiceOfRuleClassifiesAsTheCoreDoes_data() {
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::newRow("balanced") << "balanced"
+                              << "50"
+                              << "80";
+    QTest::newRow("as field tables") << "table"
+                                     << "50"
+                                     << "80";
+    // Only n = 30 keeps the upper risk at 10 % within 10 %.
+    QTest::newRow("as field tables, areas without a rule") << "table"
+                                                           << "5"
+                                                           << "10";
+  }
+
+  void theChoiceOfRuleClassifiesAsTheCoreDoes() {
+    QFETCH(QString, choice);
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QComboBox* box = Named<QComboBox>(page(), "convention");
+    box->setCurrentIndex(box->findData(choice));
+    QCOMPARE(window_->openSurvey(writeFile("survey.csv", kSurvey)), QString());
+    retype(Named<QLineEdit>(page(), "upper"), upper);
+    retype(Named<QLineEdit>(page(), "lower"), lower);
+    QCOMPARE(status(), QString());
+    const TRuleConvention convention = choice == "table" ? TRuleConvention::Table : TRuleConvention::Balanced;
+    const TClassification expected = Expected(kSurvey, qPrintable(lower), qPrintable(upper), convention);
+    compareWith(expected);
+    const bool unruled =
+        std::any_of(expected.Areas.begin(), expected.Areas.end(),
+                    [](const TClassifiedArea& area) { return !area.Decision.Rule.DecisionRule; });
+    QCOMPARE(Named<QLabel>(page(), "overall")->text().contains("without a rule"), unruled);
+    QVERIFY(page()->heading().join(u'\n').contains(
+        convention == TRuleConvention::Table ? "as printed field tables" : "smallest sum of risks"));
+  }
+
+  void theChoiceOfRuleComesBackNextTime() {
+    QComboBox* box = Named<QComboBox>(page(), "convention");
+    box->setCurrentIndex(box->findData("table"));
+    QVERIFY(closeWindow());
+    QVERIFY(openWindow(false));
+    QCOMPARE(Named<QComboBox>(page(), "convention")->currentData().toString(), QStringLiteral("table"));
+    QCOMPARE(window_->openSurvey(writeFile("survey.csv", kSurvey)), QString());
+    compareWith(Expected(kSurvey, "50", "80", TRuleConvention::Table));
+  }
+
+  void everyColumnIsAsWideAsItsHeadingAtTheDefaultSize() {
+    window_->showPage(page());
+    QCOMPARE(window_->openSurvey(writeFile("survey.csv", kSurvey)), QString());
+    QTableView* view = Named<QTableView>(page(), "areas");
+    for (int column = 0; column < page()->table().columnCount(); ++column)
+      QVERIFY2(view->columnWidth(column) >= view->horizontalHeader()->sectionSizeHint(column),
+               qPrintable(page()->table().headerData(column, Qt::Horizontal).toString()));
+  }
+
+  void theCountOfAreasTakesItsPluralForm_data() {
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("one area") << QByteArray("area,n,positives\nNorth,19,15\n") << "1 area: 1 above, 0 below";
+    QTest::newRow("two areas") << QByteArray("area,n,positives\nNorth,19,15\nSouth,19,2\n")
+                               << "2 areas: 1 above, 1 below";
+  }
+
+  void theCountOfAreasTakesItsPluralForm() {
+    QFETCH(QByteArray, table);
+    QFETCH(QString, start);
+    QCOMPARE(window_->openSurvey(writeFile("survey.csv", table.constData())), QString());
+    const QString overall = Named<QLabel>(page(), "overall")->text();
+    QVERIFY2(overall.startsWith(start), qPrintable(overall));
   }
 
   void aFaultyFileListsItsLineAndReplacesNothing() {

@@ -2,9 +2,11 @@
 #include "workbench_fixture.h"
 
 #include <QAbstractItemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QSettings>
 #include <QTest>
+#include <algorithm>
 
 bool WorkbenchFixture::openWindow(bool clearSettings) {
   if (clearSettings) QSettings().clear();
@@ -30,6 +32,12 @@ void WorkbenchFixture::retype(QWidget* field, const QString& text) {
 }
 
 QString WorkbenchFixture::status() const { return Named<QLabel>(window_.get(), "status")->text(); }
+
+int ContentWidth(const QTableView& view, int column) {
+  // Public on the base class; QTableView hides it.
+  const QAbstractItemView& base = view;
+  return std::max(base.sizeHintForColumn(column), view.horizontalHeader()->sectionSizeHint(column));
+}
 
 std::vector<QStringList> CellTexts(const QAbstractItemModel& model) {
   std::vector<QStringList> rows;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QTableView>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,9 @@ Widget* Named(const QObject* parent, const char* name) {
   if (!widget) qFatal("no %s named \"%s\"", Widget::staticMetaObject.className(), name);
   return widget;
 }
+
+// The width a table's column needs for its heading and its cells.
+int ContentWidth(const QTableView& view, int column);
 
 // The display text of every cell of a model, row by row.
 std::vector<QStringList> CellTexts(const QAbstractItemModel& model);

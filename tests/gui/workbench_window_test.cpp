@@ -4,12 +4,17 @@
 
 #include "workbench/workbench_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMap>
+#include <QMenuBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -23,6 +28,7 @@
 #include "workbench/plans_page.h"
 #include "workbench/rules_page.h"
 #include "workbench/survey_page.h"
+#include "workbench/workbench_page.h"
 #include "workbench_fixture.h"
 #include "workbench_test_runner.h"
 
@@ -98,6 +104,37 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
     }
   }
 
+  // Sorted by descending population: the copy and the export both follow
+  // the rows shown, and the copy's numbers carry no grouping.
+  void copyAndExportTakeTheRowsInTheOrderShownWithPlainNumbers() {
+    const QString path = folder_.filePath("survey.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("area,n,positives,population\nNorth,19,15,4284\nSouth,19,11,900\nHill,12,10,12000\n");
+    file.close();
+    QCOMPARE(window_->openSurvey(path), QString());
+    Named<QTableView>(window_->surveyPage(), "areas")->sortByColumn(8, Qt::DescendingOrder);
+    QCOMPARE(CellTexts(window_->surveyPage()->table())[1][8], QStringLiteral("4,284"));
+    window_->copyTable();
+    const QStringList copied = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(copied.size(), 4);
+    QVERIFY2(copied[1].startsWith(QStringLiteral("Hill\t12\t10\t")) && copied[1].contains("\t12000\t"),
+             qPrintable(copied[1]));
+    QVERIFY2(copied[2].startsWith(QStringLiteral("North\t")) && copied[2].contains("\t4284\t"),
+             qPrintable(copied[2]));
+    QVERIFY(copied[3].startsWith(QStringLiteral("South\t")));
+
+    const QString exported = folder_.filePath("areas.csv");
+    QCOMPARE(window_->exportCsv(exported), QString());
+    QFile csv(exported);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[1].startsWith(QStringLiteral("Hill,12,10,12000,")));
+    QVERIFY(lines[2].startsWith(QStringLiteral("North,19,15,4284,")));
+    QVERIFY(lines[3].startsWith(QStringLiteral("South,19,11,900,")));
+  }
+
   void theCurveExportsAsPngSvgAndPdf_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("start");
@@ -142,6 +179,121 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
     QVERIFY(window_->exportCsv(path).startsWith(QStringLiteral("Could not write ")));
     QVERIFY(
         window_->exportCurve(folder_.filePath("missing-folder/curve.png")).startsWith("Could not write "));
+  }
+
+  // The heading, the table and the curve exported while a field is refused
+  // are those of the results shown, and a bar over them says they are out
+  // of date; mending the field takes the bar away.
+  void aPageExportedWhileAFieldIsRefusedIsThatOfItsResults_data() {
+    QTest::addColumn<int>("pageIndex");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("firstValue");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("secondValue");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("plans") << 0 << "lower"
+                           << "60"
+                           << "upper"
+                           << "80"
+                           << "20"
+                           << "Lower standard 60 %, upper standard 80 %";
+    // Refused at its first digit already, so no keystroke is accepted.
+    QTest::newRow("decision rules") << 1 << "firstSampleSize"
+                                    << "15"
+                                    << "lastSampleSize"
+                                    << "25"
+                                    << "9"
+                                    << "Sample sizes 15 to 25";
+    QTest::newRow("curves") << 2 << "lower"
+                            << "60"
+                            << "upper"
+                            << "80"
+                            << "20"
+                            << "Lower standard 60 %, upper standard 80 %";
+    QTest::newRow("survey") << 3 << "lower"
+                            << "60"
+                            << "upper"
+                            << "80"
+                            << "20"
+                            << "Lower standard 60 %, upper standard 80 %";
+  }
+
+  void aPageExportedWhileAFieldIsRefusedIsThatOfItsResults() {
+    QFETCH(int, pageIndex);
+    QFETCH(QString, first);
+    QFETCH(QString, firstValue);
+    QFETCH(QString, second);
+    QFETCH(QString, secondValue);
+    QFETCH(QString, refused);
+    QFETCH(QString, line);
+    Named<QTabWidget>(window_.get(), "pages")->setCurrentIndex(pageIndex);
+    WorkbenchPage* page = window_->currentPage();
+    retype(Named<QWidget>(page, qPrintable(first)), firstValue);
+    retype(Named<QWidget>(page, qPrintable(second)), secondValue);
+    QCOMPARE(status(), QString());
+    const QStringList heading = page->heading();
+    QVERIFY2(heading.contains(line), qPrintable(heading.join(u'\n')));
+    const std::string csv = page->csv();
+    const std::vector<QStringList> cells = CellTexts(page->table());
+    const std::size_t curves = page->plot() ? page->plot()->curves().size() : 0;
+    QVERIFY(Named<QLabel>(page, "stale")->isHidden());
+
+    retype(Named<QWidget>(page, qPrintable(second)), refused);
+    QVERIFY(!status().isEmpty());
+    QCOMPARE(page->heading(), heading);
+    QCOMPARE(page->csv(), csv);
+    QCOMPARE(CellTexts(page->table()), cells);
+    if (page->plot()) QCOMPARE(page->plot()->curves().size(), curves);
+    QVERIFY(!Named<QLabel>(page, "stale")->isHidden());
+    QVERIFY(Named<QLabel>(page, "stale")->text().contains(status()));
+
+    retype(Named<QWidget>(page, qPrintable(second)), secondValue);
+    QCOMPARE(status(), QString());
+    QVERIFY(Named<QLabel>(page, "stale")->isHidden());
+  }
+
+  // An empty table says why where it would be, in print, and when it is
+  // exported.
+  void plansThatCannotBeFoundSayWhy_data() {
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("population");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("equal standards") << "30"
+                                     << "30"
+                                     << ""
+                                     << "No plans found!";
+    QTest::newRow("an area of 5") << "50"
+                                  << "80"
+                                  << "5"
+                                  << "No plans found! No sample size from 10 fits in a population of 5.";
+    QTest::newRow("an area of 9") << "50"
+                                  << "80"
+                                  << "9"
+                                  << "No plans found! No sample size from 10 fits in a population of 9.";
+  }
+
+  void plansThatCannotBeFoundSayWhy() {
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QFETCH(QString, population);
+    QFETCH(QString, reason);
+    showPlansFor(lower, upper);
+    retype(Named<QLineEdit>(window_->plansPage(), "population"), population);
+    QCOMPARE(status(), QString());
+    QCOMPARE(window_->plansPage()->table().rowCount(), 0);
+    QLabel* note = Named<QLabel>(window_->plansPage(), "empty");
+    QVERIFY(!note->isHidden());
+    QCOMPARE(note->text(), reason);
+    QCOMPARE(window_->plansPage()->heading().back(), reason);
+    QCOMPARE(window_->exportCsv(folder_.filePath("empty.csv")), reason);
+    QCOMPARE(window_->exportCurve(folder_.filePath("empty.png")), reason);
+    QVERIFY(!QFile::exists(folder_.filePath("empty.csv")));
+    retype(Named<QLineEdit>(window_->plansPage(), "population"), "");
+    showPlansFor("50", "80");
+    QVERIFY(note->isHidden());
+    QVERIFY(window_->plansPage()->heading().back() != reason);
   }
 
   void theStatusBarSpeaksForThePageShown() {
@@ -197,9 +349,39 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
     QVERIFY(boxes_->seen()[0].text.contains(QStringLiteral("MIT licence")));
   }
 
+  // Alt and a letter reaches one thing only: on each page, its labels and
+  // buttons and the menu bar have a letter each.
+  void everyMnemonicOfAPageIsItsOwn() {
+    QMap<QString, QString> menus;
+    for (const QAction* menu : window_->menuBar()->actions()) {
+      const QString key = QKeySequence::mnemonic(menu->text()).toString();
+      QVERIFY2(!key.isEmpty(), qPrintable(menu->text()));
+      QVERIFY2(!menus.contains(key), qPrintable(menu->text()));
+      menus[key] = menu->text();
+    }
+    QTabWidget* pages = Named<QTabWidget>(window_.get(), "pages");
+    for (int i = 0; i < pages->count(); ++i) {
+      QMap<QString, QString> owners = menus;
+      const auto claim = [&](const QString& text) {
+        const QString key = QKeySequence::mnemonic(text).toString();
+        if (key.isEmpty()) return;
+        QVERIFY2(!owners.contains(key),
+                 qPrintable(QStringLiteral("%1: \"%2\" and \"%3\" both take %4")
+                                .arg(pages->tabText(i), owners.value(key), text, key)));
+        owners[key] = text;
+      };
+      for (const QLabel* label : pages->widget(i)->findChildren<QLabel*>()) claim(label->text());
+      for (const QAbstractButton* button : pages->widget(i)->findChildren<QAbstractButton*>())
+        claim(button->text());
+      QVERIFY(owners.size() > menus.size());
+    }
+  }
+
   void everyInputHasAnAccessibleName() {
     for (const QWidget* field : window_->findChildren<QWidget*>()) {
-      if (!qobject_cast<const QLineEdit*>(field) && !qobject_cast<const QAbstractSpinBox*>(field)) continue;
+      if (!qobject_cast<const QLineEdit*>(field) && !qobject_cast<const QAbstractSpinBox*>(field) &&
+          !qobject_cast<const QComboBox*>(field))
+        continue;
       if (qobject_cast<const QAbstractSpinBox*>(field->parentWidget()))
         continue;  // a spin box's own line edit
       QVERIFY2(!field->accessibleName().isEmpty(), field->metaObject()->className());

@@ -62,6 +62,16 @@ TEST(OcReport, WritesTheCurveAsCsvWithFixedDecimals) {
             "level,p_above\n0.00,0.000000\n6.30,0.012345\n100.00,1.000000\n");
 }
 
+TEST(OcReport, WritesThePlansDrawnAsCsvWithEmptyFieldsForWhatIsNotKnown) {
+  EXPECT_EQ(
+      FormatOcPlansCsv(
+          {{.SampleSize = 19,
+            .DecisionRule = 12,
+            .Risks = TOcPlanRisks{.LowerText = "50", .UpperText = "80", .LowerRisk = 8, .UpperRisk = 7}},
+           {.SampleSize = 30, .DecisionRule = 20, .PopulationSize = 1000}}),
+      "n,d,r,population,upper_risk,lower_risk\n19,12,13,,7,8\n30,20,21,1000,,\n");
+}
+
 TEST(OcReport, StatesThePlanItsOrientationAndItsRisks) {
   const std::string table = FormatOcTable(
       {.SampleSize = 19,
