@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -74,6 +75,14 @@ void WriteFault(const TFieldFault& fault) {
   result += ",\"message\":";
   AppendJsonString(result, fault.Message);
   result += "}}";
+}
+
+bool SameGrid(const TRuleTableRequest& a, const TRuleTableRequest& b) {
+  const auto fields = [](const TRuleTableRequest& r) {
+    return std::tie(r.FirstSampleSize, r.LastSampleSize, r.FirstTarget, r.LastTarget, r.TargetStep, r.Gap,
+                    r.UpperErrorLevel, r.LowerErrorLevel, r.PopulationSize, r.Convention);
+  };
+  return fields(a) == fields(b);
 }
 
 std::vector<TRuleCell>& LastRuleGrid() {
@@ -281,15 +290,21 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_rules(const char* firstSize, const char* l
     return result.c_str();
   }
   const TRuleTableRequest& request = std::get<TRuleTableRequest>(reading);
-  LastRuleGrid() = DecisionRuleTable(request);
-  const std::vector<TRuleCell>& cells = LastRuleGrid();
-  RuleCellData().clear();
-  for (const TRuleCell& cell : cells) {
-    RuleCellData().push_back(cell.DecisionRule.value_or(-1));
-    RuleCellData().push_back(static_cast<std::int32_t>(cell.UpperRisk));
-    RuleCellData().push_back(static_cast<std::int32_t>(cell.LowerRisk));
-    RuleCellData().push_back(cell.Within ? 1 : 0);
+  // A keystroke that reads as the same grid ("30" to "30.") costs nothing:
+  // the largest grid takes a second or more here.
+  static std::optional<TRuleTableRequest> last;
+  if (!last || !SameGrid(*last, request)) {
+    LastRuleGrid() = DecisionRuleTable(request);
+    last = request;
+    RuleCellData().clear();
+    for (const TRuleCell& cell : LastRuleGrid()) {
+      RuleCellData().push_back(cell.DecisionRule.value_or(-1));
+      RuleCellData().push_back(static_cast<std::int32_t>(cell.UpperRisk));
+      RuleCellData().push_back(static_cast<std::int32_t>(cell.LowerRisk));
+      RuleCellData().push_back(cell.Within ? 1 : 0);
+    }
   }
+  const std::vector<TRuleCell>& cells = LastRuleGrid();
   result = "{\"sizes\":[" + std::to_string(request.FirstSampleSize) + "," +
            std::to_string(request.LastSampleSize) + "],\"targets\":[";
   const std::size_t columns = cells.size() / (request.LastSampleSize - request.FirstSampleSize + 1);

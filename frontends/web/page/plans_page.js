@@ -13,6 +13,11 @@ window.Lqas.createPlansPage = function (app) {
     lower: $('lower'), upper: $('upper'), upperError: $('upper-error'), lowerError: $('lower-error'),
     population: $('population'),
   };
+  // The spin arrows' bounds, from the module like every other limit.
+  for (const field of [fields.upperError, fields.lowerError]) {
+    field.min = limits.minErrorLevel;
+    field.max = limits.maxErrorLevel;
+  }
   Object.assign(state, { plans: [], inputs: null, selected: -1, stale: false, lastUpdateMs: 0 });
   // The plan last chosen by hand (n, d): kept through inputs typed on the
   // way that leave it out, and selected again once it is back.

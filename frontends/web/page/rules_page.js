@@ -13,6 +13,10 @@ window.Lqas.createRulesPage = function (app) {
   const kFieldNames = ['first-sample-size', 'last-sample-size', 'first-target', 'last-target', 'target-step', 'gap',
                        'upper-error-level', 'lower-error-level', 'population'];
   const inputs = Object.fromEntries(kFieldNames.map((name) => [name, $('rules-' + name)]));
+  for (const field of [inputs['upper-error-level'], inputs['lower-error-level']]) {
+    field.min = limits.minErrorLevel;
+    field.max = limits.maxErrorLevel;
+  }
   const defaults = limits.ruleDefaults;
   const kDefaults = {
     'first-sample-size': defaults.firstSampleSize, 'last-sample-size': defaults.lastSampleSize,
