@@ -131,7 +131,7 @@
 
     for (const page of pages) {
       page.form.addEventListener('input', () => {
-        page.update();
+        (page.changed || page.update)();
         save();
       });
       page.form.addEventListener('submit', (event) => event.preventDefault());

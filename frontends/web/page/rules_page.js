@@ -32,7 +32,7 @@ window.Lqas.createRulesPage = function (app) {
 
   // What the tests read: the grid shown, the inputs it was made from,
   // whether it is out of date, and the selected cell.
-  const state = { grid: null, stale: false, selected: null };
+  const state = { grid: null, stale: false, selected: null, pending: false };
   app.state.rules = state;
 
   function typed() {
@@ -64,6 +64,17 @@ window.Lqas.createRulesPage = function (app) {
     const keep = state.selected && state.selected.row < rows && state.selected.column < columns
       ? state.selected : { row: 0, column: 0 };
     select(keep.row, keep.column, false);
+  }
+
+  // A large grid takes a second or more: keys typed meanwhile make one
+  // grid of what they left, a frame later, instead of one each.
+  function schedule() {
+    if (state.pending) return;
+    state.pending = true;
+    requestAnimationFrame(() => {
+      state.pending = false;
+      update();
+    });
   }
 
   function setStale(stale) {
@@ -220,6 +231,7 @@ window.Lqas.createRulesPage = function (app) {
     form: $('rule-inputs'),
     fields: { ...inputs, rule: convention },
     update,
+    changed: schedule,
     stale: () => state.stale,
     shown: showCurve,
   };

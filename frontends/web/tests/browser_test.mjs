@@ -413,9 +413,13 @@ function ruleArgs(c) {
   return args;
 }
 
+// The rules page makes its grid a frame after the keys that change it.
+const rulesSettled = (page) => page.waitForFunction(() => !window.lqasPage.rules.pending);
+
 async function fillRules(page, c) {
   for (const [key, name] of Object.entries(kRuleFields)) await retype(page, '#rules-' + name, c[key] || '');
   await page.click('#rules-' + c.rule);
+  await rulesSettled(page);
 }
 
 // `lqas rules --format=csv` as the grid shows it: the targets and lower
@@ -529,8 +533,10 @@ describe('the decision rules page', () => {
       const page = await openRules();
       // The grid of the last accepted text on the way, which may be shorter.
       await retype(page, '#rules-' + r.field, r.text.slice(0, -1));
+      await rulesSettled(page);
       const before = await shownGrid(page);
       await page.type('#rules-' + r.field, r.text.slice(-1));
+      await rulesSettled(page);
       const at = '#rules-' + (r.at || r.field);
       assert.equal(await page.$eval(at, (e) => e.getAttribute('aria-invalid')), 'true');
       assert.equal(await page.$eval(at + '-message', (e) => e.textContent), r.message);
@@ -538,6 +544,7 @@ describe('the decision rules page', () => {
       assert.equal(await page.$eval('#rules-csv', (e) => e.disabled), true);
       assert.deepEqual(await shownGrid(page), before);
       await retype(page, '#rules-' + r.field, kRuleDefaults[Object.keys(kRuleFields).find((k) => kRuleFields[k] === r.field)] || '');
+      await rulesSettled(page);
       assert.equal(await page.$eval(at, (e) => e.getAttribute('aria-invalid')), null);
       assert.equal(await page.$eval('#rules-stale', (e) => e.hidden), true);
       assert.equal(await page.$eval('#rules-csv', (e) => e.disabled), false);
@@ -556,6 +563,7 @@ describe('the address and the stored inputs', () => {
     const page = await openRules();
     await fillRules(page, c);
     await page.click('#rules-table');
+    await rulesSettled(page);
     const link = page.url();
     const grid = await shownGrid(page);
     const inputs = await inputsOf(page);
@@ -616,6 +624,7 @@ describe('the keyboard alone', () => {
     await page.keyboard.press('a');
     await page.keyboard.up('Control');
     await page.keyboard.type('20');
+    await rulesSettled(page);
     for (let i = 0; i < 30 && (await focused()) !== 'TD'; ++i) await page.keyboard.press('Tab');
     assert.equal(await focused(), 'TD');
     await page.keyboard.press('ArrowDown');
