@@ -6,7 +6,6 @@
 #include <charconv>
 
 #include "calc/domain_limits.h"
-#include "input/survey_table_limits.h"
 
 namespace lqas {
 

@@ -19,19 +19,16 @@ TClassificationResult ClassifySurvey(const TClassificationRequest& request) {
   TSurveyTableReading table = ReadSurveyTable(request.Table, request.DefaultPopulation);
   if (auto* error = std::get_if<TSurveyTableError>(&table)) return std::move(*error);
 
-  // Read once: a standard may be a long text, and many areas share it.
-  const StandardPositives lowerPositives(request.Standards.LowerStandard),
-      upperPositives(request.Standards.UpperStandard);
-  AreaClassifier classifier(
-      {.Lower = criteria.LowerStandard,
-       .Upper = criteria.UpperStandard,
-       .LowerExact = ExactStandardFromText(request.Standards.LowerStandard),
-       .UpperExact = ExactStandardFromText(request.Standards.UpperStandard),
-       .LowerPositivesAt = [&](std::int64_t population) { return lowerPositives.At(population); },
-       .UpperPositivesAt = [&](std::int64_t population) { return upperPositives.At(population); },
-       .UpperErrorLevel = criteria.UpperErrorLimit,
-       .LowerErrorLevel = criteria.LowerErrorLimit,
-       .Convention = request.Convention});
+  AreaClassifier classifier({.Lower = criteria.LowerStandard,
+                             .Upper = criteria.UpperStandard,
+                             .LowerExact = ExactStandardFromText(request.Standards.LowerStandard),
+                             .UpperExact = ExactStandardFromText(request.Standards.UpperStandard),
+                             // Read once: a standard may be a long text, and many areas share it.
+                             .LowerPositives = StandardPositives(request.Standards.LowerStandard),
+                             .UpperPositives = StandardPositives(request.Standards.UpperStandard),
+                             .UpperErrorLevel = criteria.UpperErrorLimit,
+                             .LowerErrorLevel = criteria.LowerErrorLimit,
+                             .Convention = request.Convention});
   std::vector<TSurveyArea>& areas = std::get<std::vector<TSurveyArea>>(table);
   TClassification classification;
   std::vector<TAreaSample> samples;
