@@ -102,7 +102,7 @@ void AppendPlanTable(std::string& out, const TSamplingPlans& plans) {
 void AppendNoPlansBlock(std::string& out) {
   AppendLine(out, kRule);
   AppendLine(out, "");
-  AppendLine(out, "      No plans found!");
+  AppendLine(out, "      " + std::string(kNoPlansFound));
   AppendLine(out, "");
   AppendLine(out, kRule);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/plan_criteria.h"
 #include "calc/sampling_plan.h"
@@ -15,6 +16,10 @@ namespace lqas {
 // ended by CR LF, columns aligned with spaces for a fixed-pitch font. For
 // an area of known size the line "    Population size : N" follows the
 // standards.
+// What the report says when no plan meets the levels; front ends that list
+// plans their own way say the same.
+inline constexpr std::string_view kNoPlansFound = "No plans found!";
+
 std::string FormatPlanReport(const TPlanCriteria& criteria, const TSamplingPlans& plans,
                              std::optional<std::int64_t> populationSize = std::nullopt);
 

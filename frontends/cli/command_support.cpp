@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/hypergeometric_risks.h"
+#include "input/percent_text.h"
 #include "input/spin_value.h"
 #include "input/whole_number_text.h"
 
@@ -26,22 +27,7 @@ int Write(std::ostream& out, std::ostream& err, const std::string& program, cons
 
 std::int64_t CheckedWholeNumber(const std::string& text) { return ReadWholeNumberText(text).value(); }
 
-std::optional<std::int32_t> ParseHundredths(const std::string& text) {
-  const auto point = text.find('.');
-  const std::string whole = text.substr(0, point);
-  const std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
-  const auto allDigits = [](const std::string& part) {
-    return part.find_first_not_of("0123456789") == std::string::npos;
-  };
-  if ((whole.empty() && fraction.empty()) || fraction.size() > 2 || !allDigits(whole) ||
-      !allDigits(fraction) || whole.size() > 3)
-    return std::nullopt;
-  const std::int64_t hundredths =
-      (whole.empty() ? 0 : CheckedWholeNumber(whole)) * 100 +
-      (fraction.empty() ? 0 : CheckedWholeNumber(fraction) * (fraction.size() == 1 ? 10 : 1));
-  if (hundredths > kWholeHundredths) return std::nullopt;
-  return static_cast<std::int32_t>(hundredths);
-}
+std::optional<std::int32_t> ParseHundredths(const std::string& text) { return ReadHundredthsText(text); }
 
 std::string_view OptionName(TInputField field) {
   switch (field) {

@@ -36,7 +36,7 @@ int Write(std::ostream& out, std::ostream& err, const std::string& program, cons
 std::int64_t CheckedWholeNumber(const std::string& text);
 
 // A percentage with at most two decimals ("5", "0.5", "12.25") in
-// hundredths, from 0 to 100 %; nothing for anything else.
+// hundredths, from 0 to 100 %; nothing for anything else (ReadHundredthsText).
 std::optional<std::int32_t> ParseHundredths(const std::string& text);
 
 // Checks a whole number from low to high, with the message the option shows.

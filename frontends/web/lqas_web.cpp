@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -17,10 +18,12 @@
 #include "input/standard_number.h"
 #include "plot/oc_plot_layout.h"
 #include "report/plan_csv.h"
+#include "report/plan_report.h"
 #include "report/rule_report.h"
 #include "requests/oc_calculation.h"
 #include "requests/plan_calculation.h"
 #include "requests/request_checks.h"
+#include "requests/rule_grid_text.h"
 #include "web/json_text.h"
 
 namespace lqas {
@@ -61,6 +64,35 @@ bool WroteRejection(const Result& calculation) {
   AppendJsonString(result, message);
   result += "}}";
   return true;
+}
+
+// {"error":{"field":…,"reason":…,"message":…}} with the core's stable names.
+void WriteFault(const TFieldFault& fault) {
+  result = "{\"error\":{\"field\":";
+  AppendJsonString(result, FieldName(fault.Field));
+  result += ",\"reason\":";
+  AppendJsonString(result, ReasonName(fault.Reason));
+  result += ",\"message\":";
+  AppendJsonString(result, fault.Message);
+  result += "}}";
+}
+
+bool SameGrid(const TRuleTableRequest& a, const TRuleTableRequest& b) {
+  const auto fields = [](const TRuleTableRequest& r) {
+    return std::tie(r.FirstSampleSize, r.LastSampleSize, r.FirstTarget, r.LastTarget, r.TargetStep, r.Gap,
+                    r.UpperErrorLevel, r.LowerErrorLevel, r.PopulationSize, r.Convention);
+  };
+  return fields(a) == fields(b);
+}
+
+std::vector<TRuleCell>& LastRuleGrid() {
+  static std::vector<TRuleCell> cells;
+  return cells;
+}
+
+std::vector<std::int32_t>& RuleCellData() {
+  static std::vector<std::int32_t> data;
+  return data;
 }
 
 // The last plan's curve at every 0.2 %: a keystroke in the standards or
@@ -231,18 +263,82 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_population(const char* text, const char* g
   return result.c_str();
 }
 
-// The decision-rule grid for n = 19 with the defaults of `lqas rules`:
-// targets 10 % to 95 % by 5, the lower standard 30 points below, both
-// error levels 10 %.
+// The decision-rule grid of the typed fields (as lqas rules takes them;
+// convention 0 balanced, 1 table): {"sizes":[first,last],"targets":["10",…],
+// "lowers":["0",…],"population":N or -1,"levels":[upper,lower]}, the cells
+// then in lqas_rule_cells, or
+// {"error":{"field":"first-target","reason":"not-a-number","message":"…"}}.
+EMSCRIPTEN_KEEPALIVE const char* lqas_rules(const char* firstSize, const char* lastSize,
+                                            const char* firstTarget, const char* lastTarget,
+                                            const char* targetStep, const char* gap, const char* upperError,
+                                            const char* lowerError, const char* population,
+                                            const char* groupSeparator, int convention) {
+  const auto reading =
+      ReadRuleGridText({.FirstSampleSize = firstSize,
+                        .LastSampleSize = lastSize,
+                        .FirstTarget = firstTarget,
+                        .LastTarget = lastTarget,
+                        .TargetStep = targetStep,
+                        .Gap = gap,
+                        .UpperErrorLevel = upperError,
+                        .LowerErrorLevel = lowerError,
+                        .Population = population,
+                        .GroupSeparator = groupSeparator,
+                        .Convention = convention == 1 ? TRuleConvention::Table : TRuleConvention::Balanced});
+  if (const auto* fault = std::get_if<TFieldFault>(&reading)) {
+    WriteFault(*fault);
+    return result.c_str();
+  }
+  const TRuleTableRequest& request = std::get<TRuleTableRequest>(reading);
+  // A keystroke that reads as the same grid ("30" to "30.") costs nothing:
+  // the largest grid takes a second or more here.
+  static std::optional<TRuleTableRequest> last;
+  if (!last || !SameGrid(*last, request)) {
+    LastRuleGrid() = DecisionRuleTable(request);
+    last = request;
+    RuleCellData().clear();
+    for (const TRuleCell& cell : LastRuleGrid()) {
+      RuleCellData().push_back(cell.DecisionRule.value_or(-1));
+      RuleCellData().push_back(static_cast<std::int32_t>(cell.UpperRisk));
+      RuleCellData().push_back(static_cast<std::int32_t>(cell.LowerRisk));
+      RuleCellData().push_back(cell.Within ? 1 : 0);
+    }
+  }
+  const std::vector<TRuleCell>& cells = LastRuleGrid();
+  result = "{\"sizes\":[" + std::to_string(request.FirstSampleSize) + "," +
+           std::to_string(request.LastSampleSize) + "],\"targets\":[";
+  const std::size_t columns = cells.size() / (request.LastSampleSize - request.FirstSampleSize + 1);
+  for (std::size_t i = 0; i < columns; ++i) {
+    if (i > 0) result += ',';
+    AppendJsonString(result, PercentFromHundredths(cells[i].Target));
+  }
+  result += "],\"lowers\":[";
+  for (std::size_t i = 0; i < columns; ++i) {
+    if (i > 0) result += ',';
+    AppendJsonString(result, PercentFromHundredths(cells[i].Lower));
+  }
+  result += "],\"population\":" + std::to_string(request.PopulationSize.value_or(-1));
+  result += ",\"levels\":[" + std::to_string(request.UpperErrorLevel) + "," +
+            std::to_string(request.LowerErrorLevel) + "]}";
+  return result.c_str();
+}
+
+// The cells of the last grid lqas_rules made, four numbers each by n then
+// target: d (-1 for none), the upper and the lower risk, and 1 when both
+// are within the levels. One typed array instead of thousands of JSON
+// objects.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* lqas_rule_cells() { return RuleCellData().data(); }
+
+// The last grid lqas_rules made as `lqas rules --format=csv` writes it.
 EMSCRIPTEN_KEEPALIVE const char* lqas_rules_csv() {
-  result = FormatRuleCsv(DecisionRuleTable({.FirstSampleSize = 19, .LastSampleSize = 19}));
+  result = FormatRuleCsv(LastRuleGrid());
   return result.c_str();
 }
 
 // The limits the page reads its fields by, with the core's messages:
 // {"minErrorLevel":1,"maxErrorLevel":20,"defaultErrorLevel":10,
 // "minPopulation":1,"maxPopulation":10000000,"errorLevelMessage":"…",
-// "populationMessage":"…"}.
+// "populationMessage":"…","ruleDefaults":{"firstSampleSize":"12",…}}.
 EMSCRIPTEN_KEEPALIVE const char* lqas_limits() {
   const auto number = [](const char* name, std::int64_t value) {
     result.append("\"").append(name).append("\":").append(std::to_string(value)).append(",");
@@ -258,7 +354,22 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_limits() {
       result, CheckPlanRequest({.LowerStandard = "0", .UpperStandard = "0", .UpperErrorLevel = 0})->Message);
   result += ",\"populationMessage\":";
   AppendJsonString(result, UnreadPopulation().Message);
-  result += '}';
+  result += ",\"noPlansMessage\":";
+  AppendJsonString(result, kNoPlansFound);
+  const TRuleTableRequest defaults;
+  result += ",\"ruleDefaults\":{\"firstSampleSize\":";
+  AppendJsonString(result, std::to_string(defaults.FirstSampleSize));
+  result += ",\"lastSampleSize\":";
+  AppendJsonString(result, std::to_string(defaults.LastSampleSize));
+  result += ",\"firstTarget\":";
+  AppendJsonString(result, PercentFromHundredths(defaults.FirstTarget));
+  result += ",\"lastTarget\":";
+  AppendJsonString(result, PercentFromHundredths(defaults.LastTarget));
+  result += ",\"targetStep\":";
+  AppendJsonString(result, PercentFromHundredths(defaults.TargetStep));
+  result += ",\"gap\":";
+  AppendJsonString(result, PercentFromHundredths(defaults.Gap));
+  result += "}}";
   return result.c_str();
 }
 

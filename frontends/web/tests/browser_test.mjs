@@ -85,13 +85,15 @@ after(async () => {
   server?.close();
 });
 
-async function openPage({ width = 1280, height = 900, language, context = browser } = {}) {
-  const page = await context.newPage();
+// Each page in a context of its own unless one is given, so that no test
+// finds the inputs another left in the browser's storage.
+async function openPage({ width = 1280, height = 900, language, context, address = '' } = {}) {
+  const page = await (context || (await browser.createBrowserContext())).newPage();
   await page.setViewport({ width, height });
   if (language)
     await page.evaluateOnNewDocument((lang) => Object.defineProperty(navigator, 'language', { get: () => lang }),
                                      language);
-  await page.goto(url, { waitUntil: 'load' });
+  await page.goto(url + address, { waitUntil: 'load' });
   await page.waitForFunction(() => window.lqasPage && window.lqasPage.ready);
   return page;
 }
@@ -154,6 +156,22 @@ async function drawnCurve(page) {
       p.curve.population === p.inputs.population;
   });
   return page.evaluate(() => window.lqasPage.curve);
+}
+
+// A page whose downloads land in a folder of their own.
+async function openDownloadingPage(options = {}) {
+  const folder = fs.mkdtempSync(path.join(path.resolve(outputDir), 'downloads-'));
+  const context = await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: folder } });
+  return { page: await openPage({ ...options, context }), folder };
+}
+
+// The file a click on button saves as name.
+async function downloadedFile(page, folder, button, name) {
+  const file = path.join(folder, name);
+  await page.click(button);
+  for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
+  assert.ok(fs.existsSync(file), name + ' was not downloaded; the folder holds ' + fs.readdirSync(folder).join(', '));
+  return fs.readFileSync(file);
 }
 
 const kCases = [
@@ -234,6 +252,94 @@ describe('the plan table', () => {
   });
 });
 
+const selectedRowInView = (page) =>
+  page.evaluate(() => {
+    const box = document.getElementById('table-box');
+    const row = box.querySelector('tr[aria-selected="true"]');
+    if (!row) return false;
+    const [outer, inner] = [box.getBoundingClientRect(), row.getBoundingClientRect()];
+    return inner.top >= outer.top && inner.bottom <= outer.bottom + 1;
+  });
+
+const selectedPlan = (page) =>
+  page.evaluate(() => window.lqasPage.plans[window.lqasPage.selected].slice(0, 2).map(String));
+
+describe('the plan page while typing', () => {
+  test('marks the plans and the curve out of date while a field is refused, and gives no file of them', async () => {
+    const page = await openPage();
+    await fill(page, kCases[0]);
+    await retype(page, '#upper', '99.5');
+    const shown = await page.evaluate(() => ({
+      stale: !document.getElementById('plans-stale').hidden,
+      csv: document.getElementById('plans-csv').disabled,
+      svg: document.getElementById('curve-svg').disabled,
+      png: document.getElementById('curve-png').disabled,
+      curve: document.getElementById('curve-section').classList.contains('stale'),
+    }));
+    assert.deepEqual(shown, { stale: true, csv: true, svg: true, png: true, curve: true });
+    await retype(page, '#upper', '30');
+    await drawnCurve(page);
+    assert.equal(await page.$eval('#plans-stale', (e) => e.hidden), true);
+    assert.equal(await page.$eval('#plans-csv', (e) => e.disabled), false);
+    assert.equal(await page.$eval('#curve-svg', (e) => e.disabled), false);
+    await page.close();
+  });
+
+  test('says no plans were found in an area smaller than every sample, and offers no empty files', async () => {
+    const page = await openPage();
+    await fill(page, kCases[3]);
+    assert.equal(await page.$eval('#no-plans', (e) => (e.hidden ? '' : e.textContent)), 'No plans found!');
+    assert.equal(await page.$eval('#curve-caption', (e) => e.textContent), 'No plans found!');
+    for (const button of ['#plans-csv', '#curve-svg', '#curve-png'])
+      assert.equal(await page.$eval(button, (e) => e.disabled), true, button);
+    await page.close();
+  });
+
+  test('keeps the chosen plan in view, through an error level typed on the way that leaves it out', async () => {
+    const page = await openPage();
+    await fill(page, kCases[1]);
+    assert.ok(await selectedRowInView(page), 'the selected row is out of view');
+    // A plan far down whose upper risk is above 2 %, so that the upper
+    // error level 2, typed on the way to 20, leaves it out.
+    const all = expectedRows(kCases[1]);
+    const index = all.findIndex((row, i) => i > 200 && +row[3] > 2);
+    await page.evaluate((i) => {
+      const box = document.getElementById('table-box');
+      box.scrollTop = i * box.querySelector('tr[data-row]').getBoundingClientRect().height;
+      box.dispatchEvent(new Event('scroll'));
+    }, index);
+    await clickRow(page, '#plans tr[data-row="' + index + '"]');
+    await retype(page, '#upper-error', '2');
+    assert.deepEqual(await selectedPlan(page), all.find((row) => +row[3] <= 2).slice(0, 2));
+    await page.type('#upper-error', '0');
+    assert.deepEqual(await selectedPlan(page), all[index].slice(0, 2));
+    assert.ok(await selectedRowInView(page), 'the chosen row is out of view');
+    const curve = await drawnCurve(page);
+    assert.deepEqual([String(curve.n), String(curve.d)], all[index].slice(0, 2));
+    await page.close();
+  });
+
+  test('names the table and the selection for screen readers and marks it without colour', async () => {
+    const page = await openPage();
+    await fill(page, kCases[0]);
+    await clickRow(page, '#plans tbody tr:nth-child(3)');
+    const found = await page.evaluate(() => {
+      const table = document.getElementById('plans');
+      const selected = table.querySelector('tr[aria-selected="true"]');
+      return {
+        role: table.getAttribute('role'),
+        name: document.getElementById(table.getAttribute('aria-labelledby')).textContent.trim(),
+        live: document.getElementById('curve-caption').getAttribute('aria-live'),
+        selected: selected.dataset.row,
+        mark: getComputedStyle(selected.cells[0], '::before').content,
+      };
+    });
+    assert.deepEqual(found, { role: 'grid', name: 'Plans (' + expectedRows(kCases[0]).length + ')', live: 'polite',
+                              selected: '2', mark: '"▶ "' });
+    await page.close();
+  });
+});
+
 describe('the curve', () => {
   test('of a selected plan is the curve of lqas oc', async () => {
     const page = await openPage();
@@ -270,31 +376,17 @@ describe('downloads', () => {
   let page, folder;
 
   before(async () => {
-    folder = fs.mkdtempSync(path.join(path.resolve(outputDir), 'downloads-'));
-    page = await openPage();
-    const session = await browser.target().createCDPSession();
-    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    ({ page, folder } = await openDownloadingPage());
     await fill(page, kCases[0]);
   });
 
   after(() => page.close());
 
-  async function downloaded(button, name) {
-    const file = path.join(folder, name);
-    await page.click(button);
-    for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
-    assert.ok(fs.existsSync(file), name + ' was not downloaded');
-    return fs.readFileSync(file);
-  }
+  const downloaded = (button, name) => downloadedFile(page, folder, button, name);
 
   test('the plans as the CSV of lqas plans', async () => {
-    const csv = await downloaded('#plans-csv', 'plans.csv');
+    const csv = await downloaded('#plans-csv', 'plans-6.3-30-e10-3.csv');
     assert.equal(csv.toString('utf8'), cli([...planArgs(kCases[0]), '--format=csv']).out);
-  });
-
-  test('the n = 19 decision rules as the CSV of lqas rules', async () => {
-    const csv = await downloaded('#rules-csv', 'rules-n19.csv');
-    assert.equal(csv.toString('utf8'), cli(['rules', '--n=19', '--format=csv']).out);
   });
 
   test('the curve as SVG and PNG', async () => {
@@ -304,6 +396,246 @@ describe('downloads', () => {
     assert.match(svg, /<polyline/);
     const png = await downloaded('#curve-png', 'oc-n' + n + '-d' + d + '.png');
     assert.deepEqual([...png.subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
+  });
+});
+
+// The Decision rules page's fields by the keys of its cases.
+const kRuleFields = {
+  firstN: 'first-sample-size', lastN: 'last-sample-size', from: 'first-target', to: 'last-target',
+  step: 'target-step', gap: 'gap', upperError: 'upper-error-level', lowerError: 'lower-error-level',
+  population: 'population',
+};
+
+function ruleArgs(c) {
+  const args = ['rules', '--n=' + c.firstN + '-' + c.lastN, '--targets=' + c.from + ':' + c.to + ':' + c.step,
+                '--gap=' + c.gap, '--upper-error=' + c.upperError, '--lower-error=' + c.lowerError, '--rule=' + c.rule];
+  if (c.population) args.push('--population=' + c.population);
+  return args;
+}
+
+// The rules page makes its grid a frame after the keys that change it.
+const rulesSettled = (page) => page.waitForFunction(() => !window.lqasPage.rules.pending);
+
+async function fillRules(page, c) {
+  for (const [key, name] of Object.entries(kRuleFields)) await retype(page, '#rules-' + name, c[key] || '');
+  await page.click('#rules-' + c.rule);
+  await rulesSettled(page);
+}
+
+// `lqas rules --format=csv` as the grid shows it: the targets and lower
+// standards over the columns, a row per n of "d (r)" cells, "*" where the
+// risks are not both within and "-" for no rule, and each cell's risks.
+function expectedGrid(c) {
+  const { code, out, err } = cli([...ruleArgs(c), '--format=csv']);
+  assert.equal(code, 0, err);
+  const targets = [], lowers = [], rows = new Map(), risks = [];
+  for (const line of out.trim().split('\n').slice(1)) {
+    const [n, target, lower, d, r, upper, lowerRisk, within] = line.split(',');
+    if (!rows.has(n)) rows.set(n, ['n = ' + n]);
+    if (rows.size === 1) {
+      targets.push(target);
+      lowers.push(lower);
+    }
+    rows.get(n).push(d === '' ? '-' : d + ' (' + r + ')' + (within === '1' ? '' : '*'));
+    risks.push(d === '' ? null : [upper, lowerRisk]);
+  }
+  return { targets, lowers, rows: [...rows.values()], risks };
+}
+
+const shownGrid = (page) =>
+  page.evaluate(() => {
+    const table = document.getElementById('rules');
+    const [targets, lowers] = [...table.tHead.rows].map((row) => [...row.cells].slice(1).map((c) => c.textContent));
+    const rows = [...table.tBodies[0].rows].map((row) => [...row.cells].map((c) => c.textContent));
+    // The risks each cell gives in its title, or null for a cell without a rule.
+    const risks = [...table.tBodies[0].querySelectorAll('td')].map((td) => {
+      const found = /upper risk (\d+) %, lower risk (\d+) %/.exec(td.title);
+      return found ? [found[1], found[2]] : /no rule/.test(td.title) ? null : 'no risks in "' + td.title + '"';
+    });
+    return { targets, lowers, rows, risks };
+  });
+
+const kRuleDefaults = {
+  firstN: '12', lastN: '30', from: '10', to: '95', step: '5', gap: '30', upperError: '10', lowerError: '10',
+  rule: 'balanced',
+};
+const kRuleCases = [
+  { name: 'the defaults', ...kRuleDefaults, file: 'rules-n12-30-t10-95-5.csv' },
+  { name: 'the table convention over every n', ...kRuleDefaults, firstN: '1', lastN: '99', rule: 'table',
+    file: 'rules-n1-99-t10-95-5-table.csv' },
+  { name: 'an area of 500, decimal targets and other levels', ...kRuleDefaults, firstN: '10', lastN: '40',
+    from: '12.5', to: '87.5', step: '2.5', gap: '25', upperError: '5', lowerError: '10', population: '500',
+    file: 'rules-n10-40-t12.5-87.5-2.5-gap25-e5-10-N500.csv' },
+  { name: 'the table convention in an area of 60', ...kRuleDefaults, firstN: '19', lastN: '19', population: '60',
+    rule: 'table', file: 'rules-n19-19-t10-95-5-N60-table.csv' },
+];
+
+async function openRules(options = {}) {
+  const page = await openPage({ ...options, address: '#rules' });
+  await page.waitForFunction(() => window.lqasPage.rules.grid !== null);
+  return page;
+}
+
+// The curve drawn for the selected cell, once the page has drawn it.
+async function drawnCellCurve(page) {
+  await page.waitForFunction(() => {
+    const { curve, rules } = window.lqasPage;
+    const { grid, selected } = rules;
+    return curve && selected && curve.n === grid.sizes[0] + selected.row && curve.upper === grid.targets[selected.column];
+  });
+  return page.evaluate(() => window.lqasPage.curve);
+}
+
+describe('the decision rules page', () => {
+  for (const c of kRuleCases) {
+    test('shows the grid of lqas rules and downloads its CSV for ' + c.name, async () => {
+      const { page, folder } = await openDownloadingPage({ address: '#rules' });
+      await fillRules(page, c);
+      assert.deepEqual(await shownGrid(page), expectedGrid(c));
+      const csv = await downloadedFile(page, folder, '#rules-csv', c.file);
+      assert.equal(csv.toString('utf8'), cli([...ruleArgs(c), '--format=csv']).out);
+      await page.close();
+    });
+  }
+
+  test('draws the curve of a selected cell against its own standards, as lqas oc does', async () => {
+    const c = kRuleCases[2];
+    const page = await openRules();
+    await fillRules(page, c);
+    await page.click('#rules td[data-row="9"][data-column="12"]');
+    const curve = await drawnCellCurve(page);
+    const { targets, lowers, rows } = expectedGrid(c);
+    assert.deepEqual([String(curve.n), curve.upper, curve.lower], ['19', targets[12], lowers[12]]);
+    assert.equal(rows[9][13].replace(/ .*/, ''), String(curve.d));
+    const { out } = cli(['oc', '--n=19', '--d=' + curve.d, '--population=500', '--step=0.2', '--format=csv']);
+    const expected = out.trim().split('\n').slice(1).map((line) => {
+      const [level, p] = line.split(',');
+      return [Math.round(+level * 100), Math.round(+p * 1e6)];
+    });
+    assert.deepEqual(curve.points, expected);
+    assert.match(await page.$eval('#curve-caption', (e) => e.textContent),
+                 new RegExp('at ' + targets[12] + ' %, lower risk \\d+ % at ' + lowers[12] + ' %'));
+    await page.close();
+  });
+
+  const kRefusals = [
+    { name: 'a step below a hundredth', field: 'target-step', text: '0.001',
+      message: 'The target step must be a number of at least 0.01 %, with at most two decimals.' },
+    { name: 'a reversed range of sample sizes', field: 'first-sample-size', text: '31', at: 'last-sample-size',
+      message: 'The largest sample size may not be below the smallest.' },
+    { name: 'reversed targets', field: 'last-target', text: '5',
+      message: 'The last target may not be below the first.' },
+    { name: 'a population below the largest sample', field: 'population', text: '29',
+      message: 'The population size must be a whole number from 30 to 10,000,000.' },
+  ];
+  for (const r of kRefusals) {
+    test('refuses ' + r.name + ' with the core\'s message and marks the grid out of date', async () => {
+      const page = await openRules();
+      // The grid of the last accepted text on the way, which may be shorter.
+      await retype(page, '#rules-' + r.field, r.text.slice(0, -1));
+      await rulesSettled(page);
+      const before = await shownGrid(page);
+      await page.type('#rules-' + r.field, r.text.slice(-1));
+      await rulesSettled(page);
+      const at = '#rules-' + (r.at || r.field);
+      assert.equal(await page.$eval(at, (e) => e.getAttribute('aria-invalid')), 'true');
+      assert.equal(await page.$eval(at + '-message', (e) => e.textContent), r.message);
+      assert.equal(await page.$eval('#rules-stale', (e) => e.hidden), false);
+      assert.equal(await page.$eval('#rules-csv', (e) => e.disabled), true);
+      assert.deepEqual(await shownGrid(page), before);
+      await retype(page, '#rules-' + r.field, kRuleDefaults[Object.keys(kRuleFields).find((k) => kRuleFields[k] === r.field)] || '');
+      await rulesSettled(page);
+      assert.equal(await page.$eval(at, (e) => e.getAttribute('aria-invalid')), null);
+      assert.equal(await page.$eval('#rules-stale', (e) => e.hidden), true);
+      assert.equal(await page.$eval('#rules-csv', (e) => e.disabled), false);
+      await page.close();
+    });
+  }
+});
+
+describe('the address and the stored inputs', () => {
+  const inputsOf = (page) =>
+    page.evaluate((ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById('rules-' + id).value])),
+                  Object.values(kRuleFields));
+
+  test('a link reopens the same page, inputs and grid in another browser', async () => {
+    const c = kRuleCases[2];
+    const page = await openRules();
+    await fillRules(page, c);
+    await page.click('#rules-table');
+    await rulesSettled(page);
+    const link = page.url();
+    const grid = await shownGrid(page);
+    const inputs = await inputsOf(page);
+    const other = await openPage({ address: link.slice(url.length) });
+    assert.equal(await other.$eval('#tab-rules', (e) => e.getAttribute('aria-selected')), 'true');
+    assert.equal(await other.$eval('#page-plans', (e) => e.hidden), true);
+    assert.deepEqual(await inputsOf(other), inputs);
+    assert.equal(await other.$eval('#rules-table', (e) => e.checked), true);
+    assert.deepEqual(await shownGrid(other), grid);
+    await page.close();
+    await other.close();
+  });
+
+  test('a reload keeps the inputs of both pages, and the address comes before them', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage({ context });
+    await fill(page, kCases[0]);
+    await page.click('#tab-rules');
+    await fillRules(page, kRuleCases[2]);
+    const inputs = await inputsOf(page);
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.lqasPage && window.lqasPage.ready);
+    assert.equal(await page.$eval('#tab-rules', (e) => e.getAttribute('aria-selected')), 'true');
+    assert.deepEqual(await inputsOf(page), inputs);
+    await page.goto('about:blank');
+    await page.goto(url + '#plans?lower=10&upper=40', { waitUntil: 'load' });
+    await page.waitForFunction(() => window.lqasPage && window.lqasPage.ready);
+    assert.equal(await page.$eval('#tab-plans', (e) => e.getAttribute('aria-selected')), 'true');
+    assert.deepEqual([await page.$eval('#lower', (e) => e.value), await page.$eval('#upper', (e) => e.value),
+                      await page.$eval('#lower-error', (e) => e.value)], ['10', '40', kCases[0].lowerError]);
+    assert.deepEqual(await rows(page), expectedRows({ ...kCases[0], lower: '10', upper: '40' }));
+    assert.deepEqual(await inputsOf(page), inputs);
+    await context.close();
+  });
+
+  test('the back button returns to the page before', async () => {
+    const page = await openPage();
+    await page.click('#tab-rules');
+    await page.goBack();
+    await page.waitForFunction(() => document.getElementById('tab-plans').getAttribute('aria-selected') === 'true');
+    assert.equal(await page.$eval('#page-rules', (e) => e.hidden), true);
+    await page.close();
+  });
+});
+
+describe('the keyboard alone', () => {
+  test('reaches the rules page, types its inputs and walks the grid with the curve following', async () => {
+    const page = await openPage();
+    const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'tab-plans');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await focused(), 'tab-rules');
+    assert.equal(await page.$eval('#page-rules', (e) => e.hidden), false);
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'rules-first-sample-size');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('a');
+    await page.keyboard.up('Control');
+    await page.keyboard.type('20');
+    await rulesSettled(page);
+    for (let i = 0; i < 30 && (await focused()) !== 'TD'; ++i) await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'TD');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    const curve = await drawnCellCurve(page);
+    const { rows, targets } = expectedGrid({ ...kRuleDefaults, firstN: '20' });
+    assert.deepEqual([curve.n, curve.upper, String(curve.d)], [21, targets[2], rows[1][3].replace(/ .*/, '')]);
+    assert.equal(await page.$eval('#rules td[aria-selected="true"]', (e) => e === document.activeElement), true);
+    assert.match(await page.$eval('#rule-detail', (e) => e.textContent), /^n = 21, target 20 %/);
+    await page.close();
   });
 });
 
@@ -327,9 +659,13 @@ describe('layout', () => {
   test('fits a 360-pixel phone without sideways scrolling, and the screenshots are taken', async () => {
     const phone = await openPage({ width: 360, height: 780 });
     await fill(phone, kCases[0]);
-    const overflow = await phone.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
-    assert.ok(overflow <= 0, 'the page is ' + overflow + ' px too wide');
+    const overflow = () => phone.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+    assert.ok((await overflow()) <= 0, 'the plans page is ' + (await overflow()) + ' px too wide');
     await phone.screenshot({ path: path.join(outputDir, 'web-phone.png'), fullPage: true });
+    await phone.click('#tab-rules');
+    await fillRules(phone, kRuleCases[1]);
+    assert.ok((await overflow()) <= 0, 'the rules page is ' + (await overflow()) + ' px too wide');
+    await phone.screenshot({ path: path.join(outputDir, 'web-phone-rules.png'), fullPage: true });
     await phone.close();
     const desktop = await openPage({ width: 1200, height: 900 });
     await fill(desktop, kCases[0]);
@@ -337,6 +673,19 @@ describe('layout', () => {
     await desktop.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
     await desktop.screenshot({ path: path.join(outputDir, 'web-desktop-dark.png'), fullPage: true });
     await desktop.close();
+  });
+
+  test('gives every control and row a touch target at least 44 pixels tall on a phone', async () => {
+    for (const address of ['#plans', '#rules']) {
+      const phone = await openPage({ width: 360, height: 780, address });
+      const low = await phone.evaluate(() =>
+        [...document.querySelectorAll('button, input, [role="tab"], #plans tbody tr[data-row], #rules td')]
+          .filter((e) => e.offsetParent !== null && e.type !== 'radio')
+          .map((e) => [e.id || e.textContent.trim(), e.getBoundingClientRect().height])
+          .filter(([, height]) => height < 44));
+      assert.deepEqual(low, [], address);
+      await phone.close();
+    }
   });
 
   test('labels every input for screen readers', async () => {
@@ -388,10 +737,30 @@ describe('speed and size (shown, not asserted)', () => {
     });
     const median = keystrokes[Math.floor(keystrokes.length / 2)];
     const plans = await page.evaluate(() => window.lqasPage.plans.length);
+
+    // The largest grid: every n, 99 targets, the gap up and down by a point.
+    await page.click('#tab-rules');
+    await fillRules(page, { ...kRuleDefaults, firstN: '1', lastN: '99', from: '1', to: '99', step: '1' });
+    const gridKeystrokes = await page.evaluate(async () => {
+      const field = document.getElementById('rules-gap');
+      const times = [];
+      for (let i = 0; i < 11; ++i) {
+        const start = performance.now();
+        field.value = i % 2 === 0 ? '29' : '30';
+        field.dispatchEvent(new Event('input', { bubbles: true }));
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        times.push(performance.now() - start);
+      }
+      return times.sort((a, b) => a - b);
+    });
+    const gridMedian = gridKeystrokes[Math.floor(gridKeystrokes.length / 2)];
+    const cells = await page.evaluate(() => window.lqasPage.rules.grid.rows * window.lqasPage.rules.grid.columns);
     await own.close();
     const report = [
       'page load to interactive: ' + readyMs.toFixed(0) + ' ms',
       'keystroke to updated table, 0/99/20/20 (' + plans + ' plans), median of 21: ' + median.toFixed(1) + ' ms',
+      'keystroke to updated rule grid, n 1-99 x targets 1-99 (' + cells + ' cells), median of 11: ' +
+        gridMedian.toFixed(1) + ' ms',
       'transferred on first load: ' + bytes + ' bytes',
     ].join('\n');
     fs.writeFileSync(path.join(outputDir, 'benchmark.txt'), report + '\n');

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#include "requests/rule_grid_text.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "calc/domain_limits.h"
+#include "input/percent_text.h"
+#include "input/population_text.h"
+#include "input/whole_number_text.h"
+#include "report/rule_report.h"
+#include "requests/request_checks.h"
+
+namespace lqas {
+
+namespace {
+
+// Below every range the check accepts: an unread field is refused by the
+// check itself, at its place in the check's order.
+constexpr std::int32_t kUnread = -1;
+
+std::int32_t WholeOrUnread(const std::string& text) {
+  const auto value = ReadWholeNumberText(text);
+  if (!value || *value > std::numeric_limits<std::int32_t>::max()) return kUnread;
+  return static_cast<std::int32_t>(*value);
+}
+
+std::int32_t HundredthsOrUnread(const std::string& text) {
+  return ReadHundredthsText(text).value_or(kUnread);
+}
+
+// What a percentage field says when its text is no percentage at all.
+std::optional<std::string> UnreadPercentMessage(TInputField field) {
+  switch (field) {
+    case TInputField::FirstTarget:
+    case TInputField::LastTarget:
+      return "A target must be a number above 0 and at most " + std::to_string(kMaxStandardPercent) +
+             " %, with at most two decimals.";
+    case TInputField::TargetStep:
+      return "The target step must be a number of at least " + PercentFromHundredths(kMinStepHundredths) +
+             " %, with at most two decimals.";
+    case TInputField::Gap:
+      return "The gap must be a number from 0 to " + PercentFromHundredths(kWholeHundredths) +
+             " %, with at most two decimals.";
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::variant<TRuleTableRequest, TFieldFault> ReadRuleGridText(const TRuleGridText& text) {
+  const TPopulationText population = ReadPopulationText(text.Population, text.GroupSeparator);
+  // Plain digits out of range are a size, refused as out of range.
+  const std::int64_t populationSize =
+      population.Size.value_or(ReadWholeNumberText(text.Population).value_or(kUnread));
+  const TRuleTableRequest request{
+      .FirstSampleSize = WholeOrUnread(text.FirstSampleSize),
+      .LastSampleSize = WholeOrUnread(text.LastSampleSize),
+      .FirstTarget = HundredthsOrUnread(text.FirstTarget),
+      .LastTarget = HundredthsOrUnread(text.LastTarget),
+      .TargetStep = HundredthsOrUnread(text.TargetStep),
+      .Gap = HundredthsOrUnread(text.Gap),
+      .UpperErrorLevel = WholeOrUnread(text.UpperErrorLevel),
+      .LowerErrorLevel = WholeOrUnread(text.LowerErrorLevel),
+      .PopulationSize = population.Given ? std::optional<std::int64_t>(populationSize) : std::nullopt,
+      .Convention = text.Convention};
+  std::optional<TFieldFault> fault = CheckRuleGridRequest(request);
+  if (!fault) return request;
+  const auto unread = [&](TInputField field) {
+    switch (field) {
+      case TInputField::FirstSampleSize:
+        return request.FirstSampleSize == kUnread;
+      case TInputField::LastSampleSize:
+        return request.LastSampleSize == kUnread;
+      case TInputField::FirstTarget:
+        return request.FirstTarget == kUnread;
+      case TInputField::LastTarget:
+        return request.LastTarget == kUnread;
+      case TInputField::TargetStep:
+        return request.TargetStep == kUnread;
+      case TInputField::Gap:
+        return request.Gap == kUnread;
+      case TInputField::UpperErrorLevel:
+        return request.UpperErrorLevel == kUnread;
+      case TInputField::LowerErrorLevel:
+        return request.LowerErrorLevel == kUnread;
+      case TInputField::Population:
+        return population.Given && populationSize == kUnread;
+      default:
+        return false;
+    }
+  };
+  if (unread(fault->Field)) {
+    fault->Reason = TReason::NotANumber;
+    if (auto message = UnreadPercentMessage(fault->Field)) fault->Message = std::move(*message);
+  }
+  return std::move(*fault);
+}
+
+}  // namespace lqas

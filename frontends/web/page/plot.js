@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: MIT
+// The curve of one plan, drawn where the core's layout puts every line and
+// mark, and its downloads as SVG and PNG. Both pages draw through here.
+'use strict';
+
+window.Lqas = window.Lqas || {};
+
+window.Lqas.createCurve = function (app) {
+  const $ = (id) => document.getElementById(id);
+  const svgNS = 'http://www.w3.org/2000/svg';
+  function svgElement(name, attributes, text) {
+    const element = document.createElementNS(svgNS, name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+    if (text !== undefined) element.textContent = text;
+    return element;
+  }
+
+  // The plot is laid out at the width it gets, so that its text keeps its
+  // size on a phone.
+  let plotWidth = 640, plotHeight = 400;
+  // Kept up to date by an observer, so that drawing forces no layout.
+  let curveBoxWidth = 640;
+  // What to draw: a plan (n, d) and the inputs it is drawn against.
+  let wanted = null;
+
+  function watchWidth() {
+    const fit = (width) => Math.round(Math.min(720, Math.max(280, width || 640)));
+    curveBoxWidth = fit($('curve').clientWidth);
+    if (!('ResizeObserver' in window)) return;
+    new ResizeObserver((entries) => {
+      const width = fit(entries[0].contentRect.width);
+      if (width === curveBoxWidth) return;
+      curveBoxWidth = width;
+      if (wanted) schedule();
+    }).observe($('curve'));
+  }
+
+  // The curve follows a frame after the table, so that a keystroke shows
+  // its table at once; keys typed in between draw it once.
+  let pending = false;
+  function schedule() {
+    if (pending) return;
+    pending = true;
+    requestAnimationFrame(() => {
+      pending = false;
+      if (wanted) draw(wanted);
+    });
+  }
+
+  // context: population (-1 for none), lower and upper as the core reads
+  // them, as typed for the labels, and the two error levels.
+  function show(n, d, context) {
+    wanted = { n, d, context };
+    schedule();
+  }
+
+  function clear(message) {
+    wanted = null;
+    app.state.curve = null;
+    $('curve').replaceChildren();
+    $('curve-caption').textContent = message;
+    app.refreshCurveState();
+  }
+
+  function draw({ n, d, context }) {
+    plotWidth = curveBoxWidth;
+    plotHeight = Math.round(plotWidth * 0.62);
+    const curve = JSON.parse(app.core.curve(n, d, context.population, context.lower, context.upper,
+                                            context.upperError, context.lowerError, plotWidth, plotHeight));
+    app.state.curve = { n, d, population: context.population, lower: context.lower, upper: context.upper,
+                        points: curve.points };
+    const [left, top, width, height] = curve.area;
+    const bottom = top + height;
+    const svg = svgElement('svg', { viewBox: '0 0 ' + plotWidth + ' ' + plotHeight, xmlns: svgNS });
+    for (const [value, x] of curve.xTicks) {
+      svg.append(svgElement('line', { class: 'plot-grid', x1: x, y1: top, x2: x, y2: bottom }));
+      svg.append(svgElement('text', { class: 'plot-text', x, y: bottom + 16, 'text-anchor': 'middle' }, value));
+    }
+    for (const [value, y] of curve.yTicks) {
+      svg.append(svgElement('line', { class: 'plot-grid', x1: left, y1: y, x2: left + width, y2: y }));
+      svg.append(svgElement('text', { class: 'plot-text', x: left - 6, y: y + 4, 'text-anchor': 'end' }, value));
+    }
+    svg.append(svgElement('rect', { class: 'plot-frame', x: left, y: top, width, height }));
+    for (const x of curve.standards)
+      svg.append(svgElement('line', { class: 'plot-standard', x1: x, y1: top, x2: x, y2: bottom }));
+    for (const m of curve.marks) {
+      svg.append(svgElement('line', { class: 'plot-mark', x1: m.from[0], y1: m.from[1], x2: m.to[0], y2: m.to[1] }));
+      const label = (m.lower ? 'lower ' + context.lowerTyped + ' %: ≤ ' : 'upper ' + context.upperTyped + ' %: ≥ ') +
+        m.pAbove + ' %';
+      svg.append(svgElement('text', m.lower
+        ? { class: 'plot-text', x: m.to[0] + 4, y: m.from[1] - 5 }
+        : { class: 'plot-text', x: m.from[0] - 4, y: m.from[1] + 15, 'text-anchor': 'end' }, label));
+    }
+    svg.append(svgElement('polyline', { class: 'plot-curve', points: curve.line.map((p) => p.join(',')).join(' ') }));
+    for (const [x, y] of curve.crossings) svg.append(svgElement('circle', { class: 'plot-crossing', cx: x, cy: y, r: 3 }));
+    svg.append(svgElement('text', { class: 'plot-text', x: left + width / 2, y: plotHeight - 6, 'text-anchor': 'middle' },
+                          'True level (%)'));
+    svg.append(svgElement('text', { class: 'plot-text', transform: 'translate(13 ' + (top + height / 2) + ') rotate(-90)',
+                                    'text-anchor': 'middle' }, 'P(classified above) (%)'));
+    svg.append(svgElement('text', { class: 'plot-text', x: left + 10, y: top + 18 },
+                          'n = ' + n + ', d = ' + d + (context.population > 0 ? ', N = ' + context.population : '')));
+    $('curve').replaceChildren(svg);
+    app.refreshCurveState();
+    $('curve-caption').textContent = 'P(classified above) of the plan n = ' + n + ', d = ' + d + ': upper risk ' +
+      curve.upperRisk + ' % at ' + context.upperTyped + ' %, lower risk ' + curve.lowerRisk + ' % at ' +
+      context.lowerTyped + ' %.';
+  }
+
+  // Files carry their own light colours, whatever the screen shows.
+  const kPaperStyle = '.plot-frame{fill:none;stroke:#1b1b1b}.plot-grid{stroke:#e4e4e4}' +
+    '.plot-text{fill:#1b1b1b;font:12px sans-serif}.plot-curve{fill:none;stroke:#1f77b4;stroke-width:2}' +
+    '.plot-standard{stroke:#1b1b1b;stroke-dasharray:6 3 2 3}.plot-mark{stroke:#1b1b1b;stroke-width:3}' +
+    '.plot-crossing{fill:#fff;stroke:#1b1b1b}';
+  function paperSvg() {
+    const svg = $('curve').querySelector('svg');
+    if (!svg) return null;
+    const copy = svg.cloneNode(true);
+    copy.setAttribute('width', plotWidth);
+    copy.setAttribute('height', plotHeight);
+    copy.prepend(svgElement('rect', { width: '100%', height: '100%', fill: '#ffffff' }));
+    copy.prepend(svgElement('style', {}, kPaperStyle));
+    return new XMLSerializer().serializeToString(copy);
+  }
+
+  function fileName(suffix) {
+    const c = app.state.curve;
+    return 'oc-n' + c.n + '-d' + c.d + (c.population > 0 ? '-N' + c.population : '') + suffix;
+  }
+
+  function downloadSvg() {
+    const text = paperSvg();
+    if (text) app.download(fileName('.svg'), new Blob([text], { type: 'image/svg+xml' }));
+  }
+
+  function downloadPng() {
+    const text = paperSvg();
+    if (!text) return;
+    const scale = Math.max(2, window.devicePixelRatio || 1);
+    const image = new Image();
+    image.onload = () => {
+      const canvas = document.createElement('canvas');
+      canvas.width = plotWidth * scale;
+      canvas.height = plotHeight * scale;
+      const context = canvas.getContext('2d');
+      context.scale(scale, scale);
+      context.drawImage(image, 0, 0);
+      canvas.toBlob((blob) => app.download(fileName('.png'), blob), 'image/png');
+    };
+    image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(text);
+  }
+
+  $('curve-svg').addEventListener('click', downloadSvg);
+  $('curve-png').addEventListener('click', downloadPng);
+  watchWidth();
+  return { show, clear };
+};

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: MIT
+// The Decision rules page: the inputs of `lqas rules`, read and checked by
+// the module, a grid of one rule per sample size and target, the curve of
+// the selected cell, and the grid as the CSV of `lqas rules`.
+'use strict';
+
+window.Lqas = window.Lqas || {};
+
+window.Lqas.createRulesPage = function (app) {
+  const $ = (id) => document.getElementById(id);
+  const { core, limits } = app;
+  // The module's field names, which are also the fields' keys in the address.
+  const kFieldNames = ['first-sample-size', 'last-sample-size', 'first-target', 'last-target', 'target-step', 'gap',
+                       'upper-error-level', 'lower-error-level', 'population'];
+  const inputs = Object.fromEntries(kFieldNames.map((name) => [name, $('rules-' + name)]));
+  for (const field of [inputs['upper-error-level'], inputs['lower-error-level']]) {
+    field.min = limits.minErrorLevel;
+    field.max = limits.maxErrorLevel;
+  }
+  const defaults = limits.ruleDefaults;
+  const kDefaults = {
+    'first-sample-size': defaults.firstSampleSize, 'last-sample-size': defaults.lastSampleSize,
+    'first-target': defaults.firstTarget, 'last-target': defaults.lastTarget, 'target-step': defaults.targetStep,
+    gap: defaults.gap, 'upper-error-level': String(limits.defaultErrorLevel),
+    'lower-error-level': String(limits.defaultErrorLevel), population: '',
+  };
+  for (const name of kFieldNames) inputs[name].value = kDefaults[name];
+  const convention = {
+    get value() { return $('rules-table').checked ? 'table' : 'balanced'; },
+    set value(text) { $(text === 'table' ? 'rules-table' : 'rules-balanced').checked = true; },
+  };
+
+  // What the tests read: the grid shown, the inputs it was made from,
+  // whether it is out of date, and the selected cell.
+  const state = { grid: null, stale: false, selected: null, pending: false };
+  app.state.rules = state;
+
+  function typed() {
+    const text = Object.fromEntries(kFieldNames.map((name) => [name, inputs[name].value]));
+    for (const name of ['first-target', 'last-target', 'target-step', 'gap']) text[name] = app.coreNumber(text[name]);
+    text.rule = convention.value;
+    return text;
+  }
+
+  function update() {
+    const text = typed();
+    const answer = JSON.parse(core.rules(text['first-sample-size'], text['last-sample-size'], text['first-target'],
+                                         text['last-target'], text['target-step'], text.gap,
+                                         text['upper-error-level'], text['lower-error-level'], text.population,
+                                         app.groupSeparator, text.rule === 'table' ? 1 : 0));
+    const faulty = answer.error ? answer.error.field : null;
+    for (const name of kFieldNames) app.mark(inputs[name], name === faulty ? answer.error.message : '');
+    if (answer.error) {
+      setStale(state.grid !== null);
+      return;
+    }
+    const rows = answer.sizes[1] - answer.sizes[0] + 1;
+    const columns = answer.targets.length;
+    // A copy: the module's memory may grow and move on the next call.
+    const cells = app.ruleCells(rows * columns * 4);
+    state.grid = { ...answer, rows, columns, cells, inputs: text };
+    setStale(false);
+    render();
+    const keep = state.selected && state.selected.row < rows && state.selected.column < columns
+      ? state.selected : { row: 0, column: 0 };
+    select(keep.row, keep.column, false);
+  }
+
+  // A large grid takes a second or more: keys typed meanwhile make one
+  // grid of what they left, a frame later, instead of one each.
+  function schedule() {
+    if (state.pending) return;
+    state.pending = true;
+    requestAnimationFrame(() => {
+      state.pending = false;
+      update();
+    });
+  }
+
+  function setStale(stale) {
+    state.stale = stale;
+    $('rules-stale').hidden = !stale;
+    $('rule-box').classList.toggle('stale', stale);
+    $('rules-csv').disabled = stale || state.grid === null;
+    app.refreshCurveState();
+  }
+
+  // One cell's figures: d (-1 for none), both risks, and whether both are
+  // within the levels.
+  function cell(row, column) {
+    const at = (row * state.grid.columns + column) * 4;
+    const c = state.grid.cells;
+    return { d: c[at], upperRisk: c[at + 1], lowerRisk: c[at + 2], within: c[at + 3] === 1 };
+  }
+
+  function describe(row, column) {
+    const g = state.grid;
+    const { d, upperRisk, lowerRisk, within } = cell(row, column);
+    const where = 'n = ' + (g.sizes[0] + row) + ', target ' + g.targets[column] + ' %, lower standard ' +
+      g.lowers[column] + ' %: ';
+    if (d < 0) return where + 'no rule, as even d = 0 has an upper risk above the upper error level.';
+    return where + 'd = ' + d + ' (r = ' + (d + 1) + '), upper risk ' + upperRisk + ' %, lower risk ' + lowerRisk +
+      ' %' + (within ? '.' : ', * not both within the error levels.');
+  }
+
+  function cellHtml(row, column) {
+    const { d, within } = cell(row, column);
+    const text = d < 0 ? '-' : d + ' (' + (d + 1) + ')' + (within ? '' : '*');
+    const kind = d < 0 ? 'none' : within ? 'within' : 'flagged';
+    return '<td class="' + kind + '" data-row="' + row + '" data-column="' + column + '" tabindex="-1" title="' +
+      describe(row, column) + '">' + text + '</td>';
+  }
+
+  function render() {
+    const g = state.grid;
+    const head = ['<tr><th scope="col">Target (%)</th>'];
+    for (const target of g.targets) head.push('<th scope="col">' + target + '</th>');
+    head.push('</tr><tr class="lowers"><th scope="col">Lower (%)</th>');
+    for (const lower of g.lowers) head.push('<th scope="col">' + lower + '</th>');
+    head.push('</tr>');
+    $('rules').tHead.innerHTML = head.join('');
+    const body = [];
+    for (let row = 0; row < g.rows; ++row) {
+      body.push('<tr><th scope="row">n = ' + (g.sizes[0] + row) + '</th>');
+      for (let column = 0; column < g.columns; ++column) body.push(cellHtml(row, column));
+      body.push('</tr>');
+    }
+    $('rules').tBodies[0].innerHTML = body.join('');
+    $('rule-count').textContent = '(' + g.rows + ' × ' + g.columns + ')';
+  }
+
+  function cellElement(row, column) {
+    return $('rules').querySelector('td[data-row="' + row + '"][data-column="' + column + '"]');
+  }
+
+  // Scrolls the grid's box, not the page, to show a cell clear of the
+  // sticky headers.
+  function reveal(element) {
+    const box = $('rule-box');
+    const head = $('rules').tHead.offsetHeight;
+    const side = element.parentElement.cells[0].offsetWidth;
+    const top = element.offsetTop, left = element.offsetLeft;
+    if (top - head < box.scrollTop) box.scrollTop = top - head;
+    else if (top + element.offsetHeight > box.scrollTop + box.clientHeight)
+      box.scrollTop = top + element.offsetHeight - box.clientHeight;
+    if (left - side < box.scrollLeft) box.scrollLeft = left - side;
+    else if (left + element.offsetWidth > box.scrollLeft + box.clientWidth)
+      box.scrollLeft = left + element.offsetWidth - box.clientWidth;
+  }
+
+  function select(row, column, focus) {
+    const before = $('rules').querySelector('td[aria-selected="true"]');
+    if (before) {
+      before.removeAttribute('aria-selected');
+      before.tabIndex = -1;
+    }
+    state.selected = { row, column };
+    const element = cellElement(row, column);
+    element.setAttribute('aria-selected', 'true');
+    element.tabIndex = 0;
+    if (focus) {
+      element.focus({ preventScroll: true });
+      reveal(element);
+    }
+    $('rule-detail').textContent = describe(row, column);
+    if (app.activePage() === 'rules') showCurve();
+  }
+
+  function showCurve() {
+    if (!state.grid || !state.selected) {
+      app.curve.clear('');
+      return;
+    }
+    const { row, column } = state.selected;
+    const g = state.grid;
+    const { d } = cell(row, column);
+    const n = g.sizes[0] + row;
+    if (d < 0) {
+      app.curve.clear('No rule for n = ' + n + ' at the target ' + g.targets[column] + ' %: no curve to draw.');
+      return;
+    }
+    app.curve.show(n, d, { population: g.population, lower: g.lowers[column], upper: g.targets[column],
+                           lowerTyped: g.lowers[column], upperTyped: g.targets[column],
+                           upperError: g.levels[0], lowerError: g.levels[1] });
+  }
+
+  function onGridKey(event) {
+    if (!state.grid || !state.selected) return;
+    const { row, column } = state.selected;
+    const moves = {
+      ArrowDown: [1, 0], ArrowUp: [-1, 0], ArrowRight: [0, 1], ArrowLeft: [0, -1], PageDown: [10, 0],
+      PageUp: [-10, 0], Home: [0, -Infinity], End: [0, Infinity],
+    };
+    const move = moves[event.key];
+    if (!move) return;
+    event.preventDefault();
+    const clamp = (value, count) => Math.min(count - 1, Math.max(0, value));
+    select(clamp(row + move[0], state.grid.rows), clamp(column + move[1], state.grid.columns), true);
+  }
+
+  // Named after what it holds: rules-n12-30-t10-95-5.csv, and whatever
+  // differs from the defaults after it.
+  function csvName() {
+    const i = state.grid.inputs;
+    let name = 'rules-n' + i['first-sample-size'] + '-' + i['last-sample-size'] + '-t' + i['first-target'] + '-' +
+      i['last-target'] + '-' + i['target-step'];
+    if (i.gap !== kDefaults.gap) name += '-gap' + i.gap;
+    if (i['upper-error-level'] !== kDefaults['upper-error-level'] ||
+        i['lower-error-level'] !== kDefaults['lower-error-level'])
+      name += '-e' + i['upper-error-level'] + '-' + i['lower-error-level'];
+    if (state.grid.population > 0) name += '-N' + state.grid.population;
+    if (i.rule === 'table') name += '-table';
+    return name + '.csv';
+  }
+
+  function downloadCsv() {
+    if (!state.grid || state.stale) return;
+    app.download(csvName(), new Blob([core.rulesCsv()], { type: 'text/csv' }));
+  }
+
+  $('rules').tBodies[0].addEventListener('click', (event) => {
+    const td = event.target.closest('td[data-row]');
+    if (td) select(+td.dataset.row, +td.dataset.column, true);
+  });
+  $('rules').addEventListener('keydown', onGridKey);
+  $('rules-csv').addEventListener('click', downloadCsv);
+  setStale(false);
+
+  return {
+    name: 'rules',
+    form: $('rule-inputs'),
+    fields: { ...inputs, rule: convention },
+    update,
+    changed: schedule,
+    stale: () => state.stale,
+    shown: showCurve,
+  };
+};
