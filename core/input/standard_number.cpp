@@ -220,6 +220,12 @@ std::int64_t StandardPositives::At(std::int64_t population) const {
   return CeilingCount(ScaledCount(digits_, power_, population), population);
 }
 
+std::int64_t StandardPositives::FloorAt(std::int64_t n) const {
+  if (digits_.empty()) return 0;
+  const TScaledCount count = ScaledCount(digits_, power_, n);
+  return count.Huge ? n : std::min(n, count.Whole);
+}
+
 std::int64_t PositivesAtStandard(std::string_view text, std::int64_t population) {
   return StandardPositives(text).At(population);
 }

@@ -42,6 +42,8 @@ class StandardPositives {
  public:
   explicit StandardPositives(std::string_view text);
   std::int64_t At(std::int64_t population) const;
+  // ⌊n × s / 100⌋, exactly from the digits.
+  std::int64_t FloorAt(std::int64_t n) const;
 
  private:
   std::string digits_;  // significant, no trailing zeros; empty: every count is 0

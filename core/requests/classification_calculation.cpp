@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "input/standard_number.h"
 #include "requests/request_checks.h"
+#include "requests/standards_classifier.h"
 
 namespace lqas {
 
@@ -20,18 +20,14 @@ TClassificationResult ClassifySurvey(const TClassificationRequest& request) {
   if (auto* error = std::get_if<TSurveyTableError>(&table)) return std::move(*error);
 
   // Read once: a standard may be a long text, and many areas share it.
-  const StandardPositives lowerPositives(request.Standards.LowerStandard),
-      upperPositives(request.Standards.UpperStandard);
-  AreaClassifier classifier(
-      {.Lower = criteria.LowerStandard,
-       .Upper = criteria.UpperStandard,
-       .LowerExact = ExactStandardFromText(request.Standards.LowerStandard),
-       .UpperExact = ExactStandardFromText(request.Standards.UpperStandard),
-       .LowerPositivesAt = [&](std::int64_t population) { return lowerPositives.At(population); },
-       .UpperPositivesAt = [&](std::int64_t population) { return upperPositives.At(population); },
-       .UpperErrorLevel = criteria.UpperErrorLimit,
-       .LowerErrorLevel = criteria.LowerErrorLimit,
-       .Convention = request.Convention});
+  StandardsClassifier classifier({.LowerText = request.Standards.LowerStandard,
+                                  .UpperText = request.Standards.UpperStandard,
+                                  .Lower = criteria.LowerStandard,
+                                  .Upper = criteria.UpperStandard,
+                                  .Classes = request.Classes,
+                                  .UpperErrorLevel = criteria.UpperErrorLimit,
+                                  .LowerErrorLevel = criteria.LowerErrorLimit,
+                                  .Convention = request.Convention});
   std::vector<TSurveyArea>& areas = std::get<std::vector<TSurveyArea>>(table);
   TClassification classification;
   std::vector<TAreaSample> samples;
