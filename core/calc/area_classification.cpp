@@ -33,8 +33,8 @@ TAreaDecision AreaClassifier::Classify(const TAreaSample& area) {
                              .LowerExact = standards_.LowerExact,
                              .UpperExact = standards_.UpperExact};
     if (area.PopulationSize) {
-      standards.LowerPositives = standards_.LowerPositivesAt(*area.PopulationSize);
-      standards.UpperPositives = standards_.UpperPositivesAt(*area.PopulationSize);
+      standards.LowerPositives = standards_.LowerPositives.CeilingAt(*area.PopulationSize);
+      standards.UpperPositives = standards_.UpperPositives.CeilingAt(*area.PopulationSize);
     }
     const TRuleChoice rule = ChooseDecisionRule(area.SampleSize, standards, area.PopulationSize,
                                                 {.UpperErrorLevel = standards_.UpperErrorLevel,

@@ -5,13 +5,13 @@
 // overall coverage estimated from all of them.
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "arithmetic/standard_positives.h"
 #include "calc/decision_rules.h"
 
 namespace lqas {
@@ -47,13 +47,10 @@ struct TAreaDecision {
   std::optional<TThreeClassDecision> ThreeClass{};  // instead of the rule, with three classes
 };
 
-// Positives in an area of N at a standard, worked out from its text.
-using TPositivesAt = std::function<std::int64_t(std::int64_t populationSize)>;
-
 struct TClassificationStandards {
   float Lower = 0, Upper = 0;                                // Single values, for areas of unknown size
   std::optional<TExactStandard> LowerExact{}, UpperExact{};  // their decimals, to order near ties
-  TPositivesAt LowerPositivesAt{}, UpperPositivesAt{};
+  StandardPositives LowerPositives{}, UpperPositives{};      // their texts, for areas of known size
   std::int32_t UpperErrorLevel = kDefaultErrorLevel, LowerErrorLevel = kDefaultErrorLevel;
   TRuleConvention Convention = TRuleConvention::Balanced;
 };

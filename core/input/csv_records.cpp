@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "input/survey_table_limits.h"
+#include "calc/domain_limits.h"
 
 namespace lqas {
 

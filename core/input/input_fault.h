@@ -5,6 +5,7 @@
 // English message. The codes and their names are stable, so that a front
 // end or a translation can key on them instead of on the message.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,10 +55,20 @@ enum class TReason {
 std::string_view FieldName(TInputField field);
 std::string_view ReasonName(TReason reason);
 
+// A fault that is one field's value beyond another's (d above n, n above
+// the population): which is beyond which, so that a front end can word it
+// with its own names for the two fields.
+struct TExceedance {
+  TInputField Larger, Limit;
+
+  friend bool operator==(const TExceedance&, const TExceedance&) = default;
+};
+
 struct TFieldFault {
   TInputField Field;
   TReason Reason;
   std::string Message;
+  std::optional<TExceedance> Exceeds{};
 
   friend bool operator==(const TFieldFault&, const TFieldFault&) = default;
 };

@@ -7,7 +7,6 @@
 
 #include "calc/domain_limits.h"
 #include "input/csv_records.h"
-#include "input/survey_table_limits.h"
 
 namespace lqas {
 

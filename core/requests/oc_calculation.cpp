@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "requests/oc_calculation.h"
 
+#include "arithmetic/standard_positives.h"
 #include "calc/binomial_risks.h"
 #include "calc/hypergeometric_risks.h"
-#include "input/standard_number.h"
 #include "requests/request_checks.h"
 
 namespace lqas {

@@ -2,10 +2,10 @@
 #include "requests/plan_calculation.h"
 
 #include "arithmetic/contract.h"
+#include "arithmetic/standard_positives.h"
 #include "calc/domain_limits.h"
 #include "calc/finite_plan_search.h"
 #include "calc/plan_search.h"
-#include "input/standard_number.h"
 #include "report/plan_report.h"
 
 namespace lqas {

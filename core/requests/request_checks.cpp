@@ -22,6 +22,10 @@ TFieldFault Fault(TInputField field, TReason reason, std::string message) {
   return {.Field = field, .Reason = reason, .Message = std::move(message)};
 }
 
+TFieldFault Fault(TInputField field, TReason reason, std::string message, TExceedance exceeds) {
+  return {.Field = field, .Reason = reason, .Message = std::move(message), .Exceeds = exceeds};
+}
+
 std::optional<TFieldFault> CheckErrorLevels(std::int32_t upper, std::int32_t lower) {
   const std::string message = "The error level must be a whole number from " +
                               std::to_string(kMinErrorLevel) + " to " + std::to_string(kMaxErrorLevel) + ".";
@@ -69,12 +73,13 @@ TFieldFault UnreadPopulation(std::int32_t smallest) {
   return Fault(TInputField::Population, TReason::NotANumber, PopulationMessage(smallest));
 }
 
-std::optional<TFieldFault> CheckPopulation(std::optional<std::int64_t> population, std::int32_t smallest) {
+std::optional<TFieldFault> CheckPopulation(std::optional<std::int64_t> population, std::int32_t smallest,
+                                           TInputField sampleSize) {
   if (!population || (*population >= smallest && *population <= kMaxPopulationSize)) return std::nullopt;
-  const bool belowSample = *population >= kMinPopulationSize && *population < smallest;
-  return Fault(TInputField::Population,
-               belowSample ? TReason::SampleSizeAbovePopulation : TReason::PopulationOutOfRange,
-               PopulationMessage(smallest));
+  if (*population >= kMinPopulationSize && *population < smallest)
+    return Fault(TInputField::Population, TReason::SampleSizeAbovePopulation, PopulationMessage(smallest),
+                 {.Larger = sampleSize, .Limit = TInputField::Population});
+  return Fault(TInputField::Population, TReason::PopulationOutOfRange, PopulationMessage(smallest));
 }
 
 std::optional<TFieldFault> CheckPlanRequest(const TPlanFields& fields,
@@ -91,10 +96,12 @@ std::optional<TFieldFault> CheckOcRequest(const TOcRequest& request) {
                  "The decision rule d may not be below 0.");
   if (request.DecisionRule > request.SampleSize)
     return Fault(TInputField::DecisionRule, TReason::DecisionRuleAboveSampleSize,
-                 "The decision rule d may not exceed the sample size n.");
+                 "The decision rule d may not exceed the sample size n.",
+                 {.Larger = TInputField::DecisionRule, .Limit = TInputField::SampleSize});
   if (request.StepHundredths < kMinStepHundredths || request.StepHundredths > kWholeHundredths)
     return Fault(TInputField::Step, TReason::StepOutOfRange, "The step must be from 0.01 to 100 %.");
-  if (auto fault = CheckPopulation(request.PopulationSize, request.SampleSize)) return fault;
+  if (auto fault = CheckPopulation(request.PopulationSize, request.SampleSize, TInputField::SampleSize))
+    return fault;
   if (request.LowerStandard && request.UpperStandard)
     return CheckStandards({.LowerStandard = *request.LowerStandard, .UpperStandard = *request.UpperStandard});
   return std::nullopt;
@@ -121,7 +128,7 @@ std::optional<TFieldFault> CheckRuleGridRequest(const TRuleTableRequest& request
   if (request.Gap < 0 || request.Gap > kWholeHundredths)
     return Fault(TInputField::Gap, TReason::GapOutOfRange, "The gap must be from 0 to 100 %.");
   if (auto fault = CheckErrorLevels(request.UpperErrorLevel, request.LowerErrorLevel)) return fault;
-  return CheckPopulation(request.PopulationSize, request.LastSampleSize);
+  return CheckPopulation(request.PopulationSize, request.LastSampleSize, TInputField::LastSampleSize);
 }
 
 std::variant<std::vector<TRuleCell>, TFieldFault> CalculateRuleGrid(const TRuleTableRequest& request) {

@@ -20,9 +20,10 @@
 
 namespace lqas {
 
-// A population, when given, from `smallest` (the request's largest n, or 1)
-// to the largest the domain allows.
-std::optional<TFieldFault> CheckPopulation(std::optional<std::int64_t> population, std::int32_t smallest = 1);
+// A population, when given, from `smallest` (the request's largest n, or 1,
+// read from the field `sampleSize`) to the largest the domain allows.
+std::optional<TFieldFault> CheckPopulation(std::optional<std::int64_t> population, std::int32_t smallest = 1,
+                                           TInputField sampleSize = TInputField::SampleSize);
 
 // A population field whose text is not a whole number: the same message.
 TFieldFault UnreadPopulation(std::int32_t smallest = 1);

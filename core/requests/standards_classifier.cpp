@@ -2,6 +2,7 @@
 #include "requests/standards_classifier.h"
 
 #include "calc/three_class_classification.h"
+#include "input/standard_number.h"
 
 namespace lqas {
 
@@ -9,20 +10,17 @@ StandardsClassifier::StandardsClassifier(const TStandardsClassification& standar
     : classes_(standards.Classes),
       lowerSingle_(standards.Lower),
       upperSingle_(standards.Upper),
-      lower_(std::make_unique<StandardPositives>(standards.LowerText)),
-      upper_(std::make_unique<StandardPositives>(standards.UpperText)),
-      twoClasses_(TClassificationStandards{
-          .Lower = standards.Lower,
-          .Upper = standards.Upper,
-          .LowerExact = ExactStandardFromText(standards.LowerText),
-          .UpperExact = ExactStandardFromText(standards.UpperText),
-          .LowerPositivesAt = [lower =
-                                   lower_.get()](std::int64_t population) { return lower->At(population); },
-          .UpperPositivesAt = [upper =
-                                   upper_.get()](std::int64_t population) { return upper->At(population); },
-          .UpperErrorLevel = standards.UpperErrorLevel,
-          .LowerErrorLevel = standards.LowerErrorLevel,
-          .Convention = standards.Convention}) {}
+      lower_(standards.LowerText),
+      upper_(standards.UpperText),
+      twoClasses_(TClassificationStandards{.Lower = standards.Lower,
+                                           .Upper = standards.Upper,
+                                           .LowerExact = ExactStandardFromText(standards.LowerText),
+                                           .UpperExact = ExactStandardFromText(standards.UpperText),
+                                           .LowerPositives = lower_,
+                                           .UpperPositives = upper_,
+                                           .UpperErrorLevel = standards.UpperErrorLevel,
+                                           .LowerErrorLevel = standards.LowerErrorLevel,
+                                           .Convention = standards.Convention}) {}
 
 TAreaDecision StandardsClassifier::Classify(const TAreaSample& area) {
   if (classes_ == 2) return twoClasses_.Classify(area);
@@ -31,14 +29,14 @@ TAreaDecision StandardsClassifier::Classify(const TAreaSample& area) {
   if (found == threeClasses_.end()) {
     TThreeClassStandards standards{.Lower = lowerSingle_, .Upper = upperSingle_};
     if (area.PopulationSize) {
-      standards.LowerPositives = lower_->At(*area.PopulationSize);
-      standards.UpperPositives = upper_->At(*area.PopulationSize);
+      standards.LowerPositives = lower_.CeilingAt(*area.PopulationSize);
+      standards.UpperPositives = upper_.CeilingAt(*area.PopulationSize);
     }
     const TAreaDecision decision = ClassifyThreeWay({.SampleSize = area.SampleSize,
                                                      .Positives = 0,
                                                      .PopulationSize = area.PopulationSize,
-                                                     .LowThreshold = lower_->FloorAt(area.SampleSize),
-                                                     .HighThreshold = upper_->FloorAt(area.SampleSize)},
+                                                     .LowThreshold = lower_.FloorAt(area.SampleSize),
+                                                     .HighThreshold = upper_.FloorAt(area.SampleSize)},
                                                     standards);
     found = threeClasses_.emplace(key, *decision.ThreeClass).first;
   }

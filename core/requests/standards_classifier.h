@@ -8,13 +8,12 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string_view>
 #include <utility>
 
+#include "arithmetic/standard_positives.h"
 #include "calc/area_classification.h"
 #include "calc/decision_rules.h"
-#include "input/standard_number.h"
 
 namespace lqas {
 
@@ -36,8 +35,7 @@ class StandardsClassifier {
  private:
   std::int32_t classes_;
   float lowerSingle_, upperSingle_;
-  // Apart from the classifier, whose callbacks point at them.
-  std::unique_ptr<StandardPositives> lower_, upper_;
+  StandardPositives lower_, upper_;  // read once: a standard may be a long text
   AreaClassifier twoClasses_;
   std::map<std::pair<std::int32_t, std::int64_t>, TThreeClassDecision> threeClasses_;  // N = 0: unknown
 };

@@ -3,9 +3,9 @@
 
 #include <optional>
 
+#include "calc/domain_limits.h"
 #include "cli/command_support.h"
 #include "cli/file_byte_source.h"
-#include "input/survey_table_limits.h"
 #include "report/classification_report.h"
 #include "requests/classification_calculation.h"
 

@@ -43,22 +43,47 @@ std::optional<std::int32_t> ParseHundredths(const std::string& text) {
   return static_cast<std::int32_t>(hundredths);
 }
 
+std::string_view OptionName(TInputField field) {
+  switch (field) {
+    case TInputField::LowerStandard:
+      return "--lower";
+    case TInputField::UpperStandard:
+      return "--upper";
+    case TInputField::UpperErrorLevel:
+      return "--upper-error";
+    case TInputField::LowerErrorLevel:
+      return "--lower-error";
+    case TInputField::Population:
+      return "--population";
+    case TInputField::SampleSize:
+    case TInputField::FirstSampleSize:
+    case TInputField::LastSampleSize:
+      return "--n";
+    case TInputField::DecisionRule:
+      return "--d";
+    case TInputField::Step:
+      return "--step";
+    case TInputField::FirstTarget:
+    case TInputField::LastTarget:
+    case TInputField::TargetStep:
+      return "--targets";
+    case TInputField::Gap:
+      return "--gap";
+  }
+  return {};
+}
+
 int ReportFault(const TFieldFault& fault, const std::string& program, std::ostream& err) {
   if (fault.Field == TInputField::LowerStandard || fault.Field == TInputField::UpperStandard) {
     err << fault.Message << '\n';
     return kRejectedInput;
   }
   err << program << ": ";
-  switch (fault.Reason) {
-    case TReason::DecisionRuleAboveSampleSize:
-      err << "--d may not exceed --n\n";
-      break;
-    case TReason::SampleSizeAbovePopulation:
-      err << "--n may not exceed --population\n";
-      break;
-    default:
-      err << fault.Message << '\n';
-  }
+  if (fault.Exceeds)
+    err << OptionName(fault.Exceeds->Larger) << " may not exceed " << OptionName(fault.Exceeds->Limit)
+        << '\n';
+  else
+    err << fault.Message << '\n';
   return kUsageError;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -67,10 +68,13 @@ enum class TUsageHint { WholeHelp, HelpLine };
 int ParseArguments(CLI::App& app, const std::string& program, int argc, const char* const* argv,
                    std::ostream& out, std::ostream& err, TUsageHint hint = TUsageHint::WholeHelp);
 
+// The option that sets a request's field ("--n" for every sample size).
+std::string_view OptionName(TInputField field);
+
 // A request the core's check refused: a standard's message alone with
 // kRejectedInput, as for a calculation; anything else is a usage error,
-// "<program>: " and the message, the two that lqas has always worded by
-// its options ("--d may not exceed --n") worded so still.
+// "<program>: " and the message, or for one field beyond another the two
+// options ("--d may not exceed --n"), as lqas has always worded it.
 int ReportFault(const TFieldFault& fault, const std::string& program, std::ostream& err);
 
 // For a calculation's result: writes the message of a rejected input or

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "arithmetic/standard_positives.h"
 #include "calc/finite_plan_search.h"
 #include "calc/hypergeometric_risks.h"
 #include "input/standard_number.h"
@@ -11,42 +12,6 @@ namespace lqas {
 namespace {
 
 using boost::multiprecision::cpp_int;
-
-struct CountRow : test_support::TNamedRow {
-  const char* standard;
-  std::int64_t population;
-  std::int64_t positives;
-};
-
-class Positives : public testing::TestWithParam<CountRow> {};
-
-TEST_P(Positives, AreTheCeilingOfTheExactDecimalShare) {
-  EXPECT_EQ(PositivesAtStandard(GetParam().standard, GetParam().population), GetParam().positives);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, Positives,
-    testing::Values(CountRow{"decimal_text_not_its_single", "6.3", 1000, 63},
-                    CountRow{"a_fraction_rounds_up", "6.31", 1000, 64},
-                    CountRow{"whole_standard", "30", 80, 24}, CountRow{"zero", "0", 300, 0},
-                    CountRow{"negative_zero", "-0", 300, 0},
-                    CountRow{"exponent_and_leading_spaces", "  6.3e0", 1000, 63},
-                    CountRow{"exponent_moves_the_point", "0.063E2", 1000, 63},
-                    CountRow{"tiny_but_positive_is_one", "1e-30", 1000, 1},
-                    CountRow{"power_of_ten_rule_reads_zero", "1e-5200", 1000, 0},
-                    CountRow{"digits_far_beyond_the_kept_ones_still_count",
-                             "6.3000000000000000000000000000000000000000000000000000000000000000001", 1000,
-                             64},
-                    CountRow{"largest_population", "99", 10'000'000, 9'900'000},
-                    CountRow{"point_only_forms", "6.", 100, 6}),
-    test_support::RowName());
-
-TEST(PositivesAtStandard, ReadsLongTextsToTheirLastDigit) {
-  EXPECT_EQ(PositivesAtStandard(std::string(1'000'000, '0') + "6.3", 1000), 63);
-  EXPECT_EQ(PositivesAtStandard("6.3" + std::string(5000, '0') + "1", 1000), 64);
-  // Beyond the power-of-ten rule the text reads as 0, as in the window.
-  EXPECT_EQ(PositivesAtStandard("6.3" + std::string(1'000'000, '0') + "1", 1000), 0);
-}
 
 struct PercentRow : test_support::TNamedRow {
   int numerator, denominator;
