@@ -14,6 +14,12 @@ std::string_view AreaClassName(TAreaClass areaClass) {
       return "above";
     case TAreaClass::NoRule:
       return "no rule";
+    case TAreaClass::Low:
+      return "low";
+    case TAreaClass::Moderate:
+      return "moderate";
+    case TAreaClass::High:
+      return "high";
   }
   return {};
 }

@@ -22,19 +22,29 @@ struct TAreaSample {
   std::optional<std::int64_t> PopulationSize{};  // N ≥ n, when known
 };
 
-// The class an area falls in. A classification with more classes (low,
-// moderate, high) adds its names here, so every switch over it is checked.
-// NoRule: the convention gives the area's n no rule, so it cannot be
-// classified at all.
-enum class TAreaClass { Below, Above, NoRule };
+// The class an area falls in: above or below one rule, or low, moderate or
+// high against two thresholds. NoRule: the convention gives the area's n
+// no rule, so it cannot be classified at all.
+enum class TAreaClass { Below, Above, NoRule, Low, Moderate, High };
 
-// The stable name of a class: "below", "above", "no rule", as the reports
-// write it and translations key on it.
+// The stable name of a class: "below", "above", "no rule", "low",
+// "moderate", "high", as the reports write it and translations key on it.
 std::string_view AreaClassName(TAreaClass areaClass);
 
+// Three classes: d_low = ⌊n × lower / 100⌋ and d_high = ⌊n × upper / 100⌋,
+// and the two gross misclassifications in whole percent.
+struct TThreeClassDecision {
+  std::int64_t LowThreshold = 0, HighThreshold = 0;
+  std::int64_t UpperRisk = 0;  // P(low) at the upper standard
+  std::int64_t LowerRisk = 0;  // P(high) at the lower standard
+
+  friend bool operator==(const TThreeClassDecision&, const TThreeClassDecision&) = default;
+};
+
 struct TAreaDecision {
-  TRuleChoice Rule;                      // the decision-rule table's rule for the area's n
-  TAreaClass Class = TAreaClass::Below;  // Above when more than d positives were found
+  TRuleChoice Rule;                                 // the decision-rule table's rule for the area's n
+  TAreaClass Class = TAreaClass::Below;             // Above when more than d positives were found
+  std::optional<TThreeClassDecision> ThreeClass{};  // instead of the rule, with three classes
 };
 
 struct TClassificationStandards {

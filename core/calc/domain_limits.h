@@ -54,4 +54,22 @@ inline constexpr std::int64_t kMaxSurveyAreas = 2'000'000;
 // At most this many bytes of a faulty field are quoted in a message.
 inline constexpr std::size_t kQuotedFieldPrefixBytes = 24;
 
+// Field records and their two companion files, for tabulation. A records
+// file is one row per respondent, so it is far larger than a table of
+// areas; a row may carry a few hundred questions and free-text answers.
+inline constexpr std::size_t kMaxRecordsFileBytes = std::size_t{1} << 30;
+inline constexpr std::size_t kMaxRecordsRowBytes = std::size_t{64} << 10;
+inline constexpr std::size_t kMaxRecordsFieldBytes = kMaxRecordsRowBytes;
+inline constexpr std::int64_t kMaxRecords = 20'000'000;
+// Indicators: a survey measures 10 to 30; each answer list fits a row.
+inline constexpr std::size_t kMaxIndicatorsFileBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxIndicatorsRowBytes = 4096;
+inline constexpr std::size_t kMaxIndicatorsFieldBytes = 1000;
+inline constexpr std::int64_t kMaxIndicators = 1000;
+// The areas file: as many areas as a table of areas may hold.
+inline constexpr std::size_t kMaxAreasFileBytes = std::size_t{256} << 20;
+inline constexpr std::size_t kMaxAreasRowBytes = 4096;
+inline constexpr std::size_t kMaxAreasFieldBytes = 1000;
+inline constexpr std::int64_t kMaxAreas = 2'000'000;
+
 }  // namespace lqas

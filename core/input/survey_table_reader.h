@@ -14,6 +14,8 @@
 #include <variant>
 #include <vector>
 
+#include "input/csv_records.h"
+
 namespace lqas {
 
 struct TSurveyArea {
@@ -26,12 +28,7 @@ struct TSurveyArea {
   friend bool operator==(const TSurveyArea&, const TSurveyArea&) = default;
 };
 
-struct TSurveyTableError {
-  std::int64_t Line = 0, Column = 0;  // 1-based; column 0 when the fault is the whole line
-  std::string Message;
-
-  friend bool operator==(const TSurveyTableError&, const TSurveyTableError&) = default;
-};
+using TSurveyTableError = TCsvFault;
 
 using TSurveyTableReading = std::variant<std::vector<TSurveyArea>, TSurveyTableError>;
 

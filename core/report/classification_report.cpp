@@ -5,29 +5,12 @@
 #include <cmath>
 #include <sstream>
 
+#include "report/report_fields.h"
 #include "report/shown_name.h"
 
 namespace lqas {
 
 namespace {
-
-// A proportion as a percent with two decimals, rounded once from the
-// double to hundredths of a percent.
-std::string Percent(double proportion) {
-  const auto hundredths = static_cast<std::int64_t>(std::nearbyint(proportion * 10'000));
-  std::string text = std::to_string(hundredths / 100) + ".";
-  const std::int64_t fraction = hundredths % 100;
-  if (fraction < 10) text += '0';
-  return text + std::to_string(fraction);
-}
-
-// RFC 4180: a field holding a separator, a quote or a line break is quoted.
-std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + "\"";
-}
 
 std::size_t Count(const TClassificationRowSource& rows, TAreaClass areaClass) {
   std::size_t count = 0;
@@ -35,8 +18,20 @@ std::size_t Count(const TClassificationRowSource& rows, TAreaClass areaClass) {
   return count;
 }
 
+// Every row of a classification has the same number of classes.
+bool ThreeClasses(const TClassificationRowSource& rows) {
+  return rows.Count > 0 && rows.At(0).Decision.ThreeClass.has_value();
+}
+
 // d, r and the two risks; empty where the area has no rule.
-void AppendRule(std::string& line, const TRuleChoice& rule, const char* separator) {
+void AppendRule(std::string& line, const TAreaDecision& decision, const char* separator) {
+  if (const auto& three = decision.ThreeClass) {
+    line.append(std::to_string(three->LowThreshold)).append(separator);
+    line.append(std::to_string(three->HighThreshold)).append(separator);
+    line.append(std::to_string(three->UpperRisk)).append(separator).append(std::to_string(three->LowerRisk));
+    return;
+  }
+  const TRuleChoice& rule = decision.Rule;
   if (!rule.DecisionRule) {
     line.append(separator).append(separator).append(separator);
     return;
@@ -44,10 +39,6 @@ void AppendRule(std::string& line, const TRuleChoice& rule, const char* separato
   line.append(std::to_string(*rule.DecisionRule)).append(separator);
   line.append(std::to_string(*rule.DecisionRule + 1)).append(separator);
   line.append(std::to_string(rule.UpperRisk)).append(separator).append(std::to_string(rule.LowerRisk));
-}
-
-std::string Padded(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
 TClassificationRowSource SourceOf(const std::vector<TClassificationRow>& rows) {
@@ -68,10 +59,18 @@ void WriteClassificationTable(std::ostream& out, const TClassificationRowSource&
   std::size_t nameColumns = 4;
   for (std::size_t k = 0; k < rows.Count; ++k)
     nameColumns = std::max(nameColumns, ShownName(rows.At(k).Area).Columns);
-  out << "An area is classified above when more than d of its n sampled cases are positive.\n"
-      << "* marks a rule whose risks are not both within the error levels.\n\n"
-      << "Area" << std::string(nameColumns - 4, ' ')
-      << "     n  pos  population    d    r  upper  lower  class\n";
+  const bool three = ThreeClasses(rows);
+  if (three)
+    out << "An area is classified low when at most d_low of its n sampled cases are positive, high when more "
+           "than d_high are, moderate otherwise.\n"
+        << "upper is P(low) at the upper standard, lower P(high) at the lower standard.\n\n"
+        << "Area" << std::string(nameColumns - 4, ' ')
+        << "     n  pos  population  d_low  d_high  upper  lower  class\n";
+  else
+    out << "An area is classified above when more than d of its n sampled cases are positive.\n"
+        << "* marks a rule whose risks are not both within the error levels.\n\n"
+        << "Area" << std::string(nameColumns - 4, ' ')
+        << "     n  pos  population    d    r  upper  lower  class\n";
   std::string line;
   for (std::size_t k = 0; k < rows.Count && out; ++k) {
     const TClassificationRow row = rows.At(k);
@@ -80,7 +79,13 @@ void WriteClassificationTable(std::ostream& out, const TClassificationRowSource&
     line.append(Padded(std::to_string(row.SampleSize), 6)).append(Padded(std::to_string(row.Positives), 5));
     line.append(Padded(row.PopulationSize ? std::to_string(*row.PopulationSize) : "-", 12));
     const TRuleChoice& rule = row.Decision.Rule;
-    if (rule.DecisionRule) {
+    if (const auto& thresholds = row.Decision.ThreeClass) {
+      line.append(Padded(std::to_string(thresholds->LowThreshold), 7));
+      line.append(Padded(std::to_string(thresholds->HighThreshold), 8));
+      line.append(Padded(std::to_string(thresholds->UpperRisk) + "%", 7));
+      line.append(Padded(std::to_string(thresholds->LowerRisk) + "%", 7));
+      line.append("  ");
+    } else if (rule.DecisionRule) {
       line.append(Padded(std::to_string(*rule.DecisionRule), 5));
       line.append(Padded(std::to_string(*rule.DecisionRule + 1), 5));
       line.append(Padded(std::to_string(rule.UpperRisk) + "%", 7));
@@ -103,20 +108,25 @@ void WriteClassificationTable(std::ostream& out, const TClassificationRowSource&
 void WriteOverallSummary(std::ostream& out, const TClassificationRowSource& rows,
                          const TOverallCoverage& overall) {
   const std::size_t noRule = Count(rows, TAreaClass::NoRule);
-  out << "Areas: " << rows.Count << ", above: " << Count(rows, TAreaClass::Above)
-      << ", below: " << Count(rows, TAreaClass::Below);
+  if (ThreeClasses(rows))
+    out << "Areas: " << rows.Count << ", low: " << Count(rows, TAreaClass::Low)
+        << ", moderate: " << Count(rows, TAreaClass::Moderate) << ", high: " << Count(rows, TAreaClass::High);
+  else
+    out << "Areas: " << rows.Count << ", above: " << Count(rows, TAreaClass::Above)
+        << ", below: " << Count(rows, TAreaClass::Below);
   if (noRule > 0) out << ", without a rule: " << noRule;
   out << "\n";
-  out << "Overall coverage: " << Percent(overall.Coverage) << "% ("
+  out << "Overall coverage: " << PercentText(overall.Coverage) << "% ("
       << (overall.PopulationWeighted ? "weighted by population" : "equal weights") << ")\n";
   if (overall.Low)
-    out << "95% interval: " << Percent(*overall.Low) << "% to " << Percent(*overall.High) << "%\n";
+    out << "95% interval: " << PercentText(*overall.Low) << "% to " << PercentText(*overall.High) << "%\n";
   else
     out << "95% interval: undefined, an area has n = 1\n";
 }
 
 void WriteClassificationCsv(std::ostream& out, const TClassificationRowSource& rows) {
-  out << "area,n,positives,population,d,r,upper_risk,lower_risk,class\n";
+  out << (ThreeClasses(rows) ? "area,n,positives,population,d_low,d_high,upper_risk,lower_risk,class\n"
+                             : "area,n,positives,population,d,r,upper_risk,lower_risk,class\n");
   std::string line;
   for (std::size_t k = 0; k < rows.Count && out; ++k) {
     const TClassificationRow row = rows.At(k);
@@ -124,7 +134,7 @@ void WriteClassificationCsv(std::ostream& out, const TClassificationRowSource& r
     line.append(std::to_string(row.Positives)).append(",");
     if (row.PopulationSize) line.append(std::to_string(*row.PopulationSize));
     line.append(",");
-    AppendRule(line, row.Decision.Rule, ",");
+    AppendRule(line, row.Decision, ",");
     line.append(",").append(AreaClassName(row.Decision.Class)).append("\n");
     out << line;
   }
@@ -132,11 +142,17 @@ void WriteClassificationCsv(std::ostream& out, const TClassificationRowSource& r
 
 void WriteOverallCsv(std::ostream& out, const TClassificationRowSource& rows,
                      const TOverallCoverage& overall) {
-  out << "areas,above,below,coverage,ci_low,ci_high\n"
-      << rows.Count << "," << Count(rows, TAreaClass::Above) << "," << Count(rows, TAreaClass::Below) << ","
-      << Percent(overall.Coverage) << ",";
+  if (ThreeClasses(rows))
+    out << "areas,low,moderate,high,coverage,ci_low,ci_high\n"
+        << rows.Count << "," << Count(rows, TAreaClass::Low) << "," << Count(rows, TAreaClass::Moderate)
+        << "," << Count(rows, TAreaClass::High) << ",";
+  else
+    out << "areas,above,below,coverage,ci_low,ci_high\n"
+        << rows.Count << "," << Count(rows, TAreaClass::Above) << "," << Count(rows, TAreaClass::Below)
+        << ",";
+  out << PercentText(overall.Coverage) << ",";
   if (overall.Low)
-    out << Percent(*overall.Low) << "," << Percent(*overall.High);
+    out << PercentText(*overall.Low) << "," << PercentText(*overall.High);
   else
     out << ",";
   out << "\n";

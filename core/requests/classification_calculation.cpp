@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "input/standard_number.h"
 #include "requests/request_checks.h"
+#include "requests/standards_classifier.h"
 
 namespace lqas {
 
@@ -19,16 +19,15 @@ TClassificationResult ClassifySurvey(const TClassificationRequest& request) {
   TSurveyTableReading table = ReadSurveyTable(request.Table, request.DefaultPopulation);
   if (auto* error = std::get_if<TSurveyTableError>(&table)) return std::move(*error);
 
-  AreaClassifier classifier({.Lower = criteria.LowerStandard,
-                             .Upper = criteria.UpperStandard,
-                             .LowerExact = ExactStandardFromText(request.Standards.LowerStandard),
-                             .UpperExact = ExactStandardFromText(request.Standards.UpperStandard),
-                             // Read once: a standard may be a long text, and many areas share it.
-                             .LowerPositives = StandardPositives(request.Standards.LowerStandard),
-                             .UpperPositives = StandardPositives(request.Standards.UpperStandard),
-                             .UpperErrorLevel = criteria.UpperErrorLimit,
-                             .LowerErrorLevel = criteria.LowerErrorLimit,
-                             .Convention = request.Convention});
+  // Read once: a standard may be a long text, and many areas share it.
+  StandardsClassifier classifier({.LowerText = request.Standards.LowerStandard,
+                                  .UpperText = request.Standards.UpperStandard,
+                                  .Lower = criteria.LowerStandard,
+                                  .Upper = criteria.UpperStandard,
+                                  .Classes = request.Classes,
+                                  .UpperErrorLevel = criteria.UpperErrorLimit,
+                                  .LowerErrorLevel = criteria.LowerErrorLimit,
+                                  .Convention = request.Convention});
   std::vector<TSurveyArea>& areas = std::get<std::vector<TSurveyArea>>(table);
   TClassification classification;
   std::vector<TAreaSample> samples;

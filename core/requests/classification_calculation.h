@@ -22,6 +22,7 @@ struct TClassificationRequest {
   std::optional<std::int64_t> DefaultPopulation{};
   std::string_view Table{};  // the CSV text
   TRuleConvention Convention = TRuleConvention::Balanced;
+  std::int32_t Classes = 2;  // 3: low, moderate, high against the two standards as thresholds
 };
 
 struct TClassifiedArea {

@@ -140,4 +140,8 @@ std::optional<TFieldFault> CheckClassificationRequest(const TClassificationReque
   return CheckPlanRequest(request.Standards, request.DefaultPopulation);
 }
 
+std::optional<TFieldFault> CheckTabulationRequest(const TTabulationRequest& request) {
+  return CheckErrorLevels(request.UpperErrorLevel, request.LowerErrorLevel);
+}
+
 }  // namespace lqas

@@ -16,6 +16,7 @@
 #include "input/plan_criteria_reader.h"
 #include "requests/classification_calculation.h"
 #include "requests/oc_calculation.h"
+#include "requests/tabulation_calculation.h"
 
 namespace lqas {
 
@@ -47,5 +48,8 @@ std::variant<std::vector<TRuleCell>, TFieldFault> CalculateRuleGrid(const TRuleT
 // A survey's classification: its standards, error levels and default
 // population; the table's own faults are the table reader's.
 std::optional<TFieldFault> CheckClassificationRequest(const TClassificationRequest& request);
+
+// A tabulation: its error levels; the files' faults are their readers'.
+std::optional<TFieldFault> CheckTabulationRequest(const TTabulationRequest& request);
 
 }  // namespace lqas

@@ -22,6 +22,11 @@ void DefineClassifyOptions(CLI::App& app, TClassifyOptions& options) {
   AddErrorLevelOptions(app, options.UpperError, options.LowerError);
   AddPopulationOption(app, options.Population);
   AddRuleOption(app, options.Rule);
+  app.add_option("--classes", options.Classes,
+                 "2 (default): above or below the rule; 3: low, moderate or high against the two standards "
+                 "as thresholds")
+      ->check(CLI::IsMember({"2", "3"}))
+      ->type_name("N");
   app.add_flag("--overall", options.Overall,
                "Only the counts and the overall coverage with its 95% interval");
   AddFormatOption(app, options.Format, {"table", "csv"});
@@ -43,7 +48,8 @@ int RunClassify(const TClassifyOptions& options, const std::string& program, std
                     .UpperErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.UpperError)),
                     .LowerErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.LowerError))},
       .Table = table,
-      .Convention = RuleConvention(options.Rule)};
+      .Convention = RuleConvention(options.Rule),
+      .Classes = options.Classes == "3" ? 3 : 2};
   if (!options.Population.empty()) request.DefaultPopulation = CheckedWholeNumber(options.Population);
   const TClassificationResult result = ClassifySurvey(request);
   if (ReportedRejection(result, err)) return kRejectedInput;

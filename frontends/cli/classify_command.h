@@ -15,7 +15,7 @@ struct TClassifyOptions {
   std::string LowerText, UpperText;
   std::string UpperError = std::to_string(kDefaultErrorLevel),
               LowerError = std::to_string(kDefaultErrorLevel);
-  std::string Population, Format = "table", Rule = "balanced";
+  std::string Population, Format = "table", Rule = "balanced", Classes = "2";
   bool Overall = false;
 };
 

@@ -9,6 +9,7 @@
 #include "cli/oc_command.h"
 #include "cli/plan_command.h"
 #include "cli/rules_command.h"
+#include "cli/tabulate_command.h"
 
 namespace lqas {
 
@@ -58,12 +59,20 @@ int RunLqasSubcommand(int argc, const char* const* argv, std::ostream& out, std:
       "classify", "Classifies surveyed areas as above or below and estimates the overall coverage.");
   DefineClassifyOptions(*classify, classifyOptions);
 
+  TTabulateOptions tabulateOptions;
+  CLI::App* tabulate = app.add_subcommand(
+      "tabulate",
+      "The LQAS tabulation from field records: for every area and indicator positives/n and the class, "
+      "and each indicator's overall coverage.");
+  DefineTabulateOptions(*tabulate, tabulateOptions);
+
   const int parsed = ParseArguments(app, program, argc, argv, out, err, TUsageHint::HelpLine);
   if (parsed >= 0) return parsed;
   if (plans->parsed()) return RunPlans(planOptions, program, out, err);
   if (oc->parsed()) return RunOc(ocOptions, program, out, err);
   if (rules->parsed()) return RunRules(rulesOptions, program, out, err);
   if (classify->parsed()) return RunClassify(classifyOptions, program, stdin, out, err);
+  if (tabulate->parsed()) return RunTabulate(tabulateOptions, program, out, err);
   return kUsageError;
 }
 

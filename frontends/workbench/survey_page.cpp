@@ -36,6 +36,12 @@ QString ClassText(TAreaClass areaClass) {
       return QCoreApplication::translate("lqas::SurveyPage", "above");
     case TAreaClass::NoRule:
       return QCoreApplication::translate("lqas::SurveyPage", "no rule");
+    case TAreaClass::Low:
+      return QCoreApplication::translate("lqas::SurveyPage", "low");
+    case TAreaClass::Moderate:
+      return QCoreApplication::translate("lqas::SurveyPage", "moderate");
+    case TAreaClass::High:
+      return QCoreApplication::translate("lqas::SurveyPage", "high");
   }
   return {};
 }

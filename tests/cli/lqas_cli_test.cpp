@@ -326,10 +326,11 @@ TEST_P(LqasUsageMessages, NameWhatWentWrongAndHowToGetHelp) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LqasUsageMessages,
     testing::Values(
-        UsageMessageRow{"unknown_command",
-                        {"bogus"},
-                        "lqas: unknown command \"bogus\" (the commands are plans, oc, rules, classify)\n"
-                        "Run 'lqas --help' for its options.\n"},
+        UsageMessageRow{
+            "unknown_command",
+            {"bogus"},
+            "lqas: unknown command \"bogus\" (the commands are plans, oc, rules, classify, tabulate)\n"
+            "Run 'lqas --help' for its options.\n"},
         UsageMessageRow{"unknown_option_before_a_missing_one",
                         {"plans", "--bogus"},
                         "lqas: unknown option \"--bogus\"\nRun 'lqas plans --help' for its options.\n"},

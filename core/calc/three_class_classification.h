@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Three classes against two thresholds, as coverage assessments classify:
+// low when the positives are at most d_low, high when they are more than
+// d_high, moderate between. The thresholds come from the standards' text
+// (⌊n × s / 100⌋); the risks tell the team when n is too small to tell
+// the two thresholds apart.
+
+#include <cstdint>
+#include <optional>
+
+#include "calc/area_classification.h"
+
+namespace lqas {
+
+struct TThreeClassArea {
+  std::int32_t SampleSize = 0;  // n, 1 … 99
+  std::int64_t Positives = 0;   // 0 … n
+  std::optional<std::int64_t> PopulationSize{};
+  std::int64_t LowThreshold = 0, HighThreshold = 0;  // d_low ≤ d_high < n
+};
+
+struct TThreeClassStandards {
+  float Lower = 0, Upper = 0;                           // Single values, for an infinite population
+  std::int64_t LowerPositives = 0, UpperPositives = 0;  // K at each, with a population
+};
+
+// Low, moderate or high for the positives against the decision's thresholds.
+TAreaClass ThreeWayClass(std::int64_t positives, const TThreeClassDecision& thresholds);
+
+// The class, and P(high) at the lower standard and P(low) at the upper,
+// binomial as the plan search computes its risks, or hypergeometric.
+TAreaDecision ClassifyThreeWay(const TThreeClassArea& area, const TThreeClassStandards& standards);
+
+}  // namespace lqas

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+#include "input/csv_records.h"
+
+#include <algorithm>
+#include <array>
+
+#include "calc/domain_limits.h"
+
+namespace lqas {
+
+namespace {
+
+std::string Hex(unsigned char byte) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
+}
+
+// Bytes an unquoted field takes as they are: neither a break, a quote, a
+// control character nor the lead byte of a C1 control.
+bool Plain(unsigned char byte, char separator) {
+  return byte >= 0x20 && byte != 0x7F && byte != '"' && byte != 0xC2 &&
+         byte != static_cast<unsigned char>(separator);
+}
+
+}  // namespace
+
+CsvScanner::CsvScanner(std::string_view text, TCsvLimits limits)
+    : text_(WithoutByteOrderMark(text)), limits_(limits), separator_(DetectCsvSeparator(text_)) {}
+
+bool CsvScanner::Next(TCsvRecord& record, std::optional<TCsvFault>& fault) {
+  while (pos_ < text_.size() && (text_[pos_] == '\n' || text_[pos_] == '\r')) SkipLineBreak();
+  if (pos_ >= text_.size()) return false;
+  record.Line = line_;
+  std::size_t used = 0;
+  const auto field = [&]() -> std::string& {
+    if (used == record.Fields.size()) record.Fields.emplace_back();
+    return record.Fields[used];
+  };
+  field().clear();
+  const std::size_t start = pos_;
+  bool quoted = false, closed = false;
+  const auto failed = [&](std::string message) {
+    fault = TCsvFault{line_, static_cast<std::int64_t>(used) + 1, std::move(message)};
+    return false;
+  };
+  while (pos_ < text_.size()) {
+    if (pos_ - start >= limits_.MaxRowBytes)
+      return failed("the row is longer than " + std::to_string(limits_.MaxRowBytes) + " bytes");
+    std::string& current = field();
+    if (current.size() > limits_.MaxFieldBytes)
+      return failed("the field is longer than " + std::to_string(limits_.MaxFieldBytes) + " bytes");
+    const char c = text_[pos_];
+    if (!quoted && !closed && c != '"') {
+      // The common case, a run of plain bytes, taken at once up to the
+      // limits; what ends it is looked at below.
+      const std::size_t end = std::min(
+          {text_.size(), start + limits_.MaxRowBytes, pos_ + limits_.MaxFieldBytes + 1 - current.size()});
+      std::size_t stop = pos_;
+      while (stop < end && Plain(static_cast<unsigned char>(text_[stop]), separator_)) ++stop;
+      if (stop > pos_) {
+        current.append(text_.substr(pos_, stop - pos_));
+        pos_ = stop;
+        continue;
+      }
+    }
+    if (quoted) {
+      if (c == '"' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {
+        current += '"';
+        pos_ += 2;
+      } else if (c == '"') {
+        quoted = false;
+        closed = true;
+        ++pos_;
+      } else if (c == '\n' || c == '\r') {
+        const std::size_t from = pos_;
+        SkipLineBreak();
+        current.append(text_.substr(from, pos_ - from));
+      } else if (const auto control = ControlHere(); control && c != '\t') {
+        return failed("a control character (" + *control + ") is not allowed");
+      } else {
+        current += c;
+        ++pos_;
+      }
+    } else if (c == separator_) {
+      ++used;
+      field().clear();
+      closed = false;
+      ++pos_;
+    } else if (c == '\n' || c == '\r') {
+      break;
+    } else if (closed) {
+      return failed("text after the closing quote of a quoted field");
+    } else if (c == '"') {
+      if (!current.empty()) return failed("a quote inside a field that does not start with one");
+      quoted = true;
+      ++pos_;
+    } else if (const auto control = ControlHere(); control && c != '\t') {
+      return failed("a control character (" + *control + ") is not allowed");
+    } else {
+      current += c;
+      ++pos_;
+    }
+  }
+  if (quoted) {
+    fault = TCsvFault{record.Line, static_cast<std::int64_t>(used) + 1, "a quoted field is never closed"};
+    return false;
+  }
+  record.Fields.resize(used + 1);
+  return true;
+}
+
+// The control character that starts here, named: a C0 control or DEL as
+// its byte, a C1 control (UTF-8 C2 80 … C2 9F) as its code point.
+std::optional<std::string> CsvScanner::ControlHere() const {
+  const auto byte = static_cast<unsigned char>(text_[pos_]);
+  if (byte < 0x20 || byte == 0x7F) return Hex(byte);
+  const auto next = pos_ + 1 < text_.size() ? static_cast<unsigned char>(text_[pos_ + 1]) : 0;
+  if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) return "U+00" + Hex(next).substr(2);
+  return std::nullopt;
+}
+
+// A line break is LF, CR LF or a lone CR, inside quotes as outside, so
+// that every line number counts the same breaks.
+void CsvScanner::SkipLineBreak() {
+  if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
+  ++pos_;
+  ++line_;
+}
+
+char DetectCsvSeparator(std::string_view text) {
+  std::array<std::size_t, 3> counts{};
+  constexpr std::array<char, 3> kSeparators = {',', ';', '\t'};
+  bool quoted = false;
+  for (const char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (!quoted && (c == '\n' || c == '\r')) break;
+    for (std::size_t k = 0; k < kSeparators.size(); ++k)
+      if (!quoted && c == kSeparators[k]) ++counts[k];
+  }
+  const auto most = std::max_element(counts.begin(), counts.end());
+  return *most == 0 ? ',' : kSeparators[static_cast<std::size_t>(most - counts.begin())];
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
+}
+
+std::string_view TrimmedField(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return text.substr(first, last - first + 1);
+}
+
+std::string QuotedFieldPrefix(std::string_view text) {
+  if (text.size() <= kQuotedFieldPrefixBytes) return "\"" + std::string(text) + "\"";
+  std::size_t cut = kQuotedFieldPrefixBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return "\"" + std::string(text.substr(0, cut)) + "…\"";
+}
+
+std::string DescribeCsvFault(const TCsvFault& fault) {
+  std::string text = "line " + std::to_string(fault.Line);
+  if (fault.Column > 0) text += ", column " + std::to_string(fault.Column);
+  return text + ": " + fault.Message;
+}
+
+}  // namespace lqas

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The CSV that every table here is read from: UTF-8, an optional byte-order
+// mark, fields separated by commas, semicolons or tabs (whichever the
+// header uses most), quoted as RFC 4180 allows, LF, CR LF or a lone CR
+// ending a line. The readers of each kind of table sit on this.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lqas {
+
+struct TCsvRecord {
+  std::vector<std::string> Fields;
+  std::int64_t Line = 0;  // where the record starts
+};
+
+// Line and column are 1-based; column 0 when the fault is the whole line.
+struct TCsvFault {
+  std::int64_t Line = 0, Column = 0;
+  std::string Message;
+
+  friend bool operator==(const TCsvFault&, const TCsvFault&) = default;
+};
+
+struct TCsvLimits {
+  std::size_t MaxRowBytes = 0;    // from a row's first byte to its line end
+  std::size_t MaxFieldBytes = 0;  // one field
+};
+
+// Records one at a time. Blank lines are skipped. Control characters are
+// refused wherever they stand, so that nothing read can steer a terminal
+// it is shown on; a tab or a line break inside a quoted field is kept.
+class CsvScanner {
+ public:
+  // The separator is detected from the first line; a byte-order mark is skipped.
+  CsvScanner(std::string_view text, TCsvLimits limits);
+
+  // False at the end or on a fault, which is then in fault. The record's
+  // strings are reused from call to call.
+  bool Next(TCsvRecord& record, std::optional<TCsvFault>& fault);
+
+  char Separator() const { return separator_; }
+
+ private:
+  std::optional<std::string> ControlHere() const;
+  void SkipLineBreak();
+
+  std::string_view text_;
+  TCsvLimits limits_;
+  char separator_ = ',';
+  std::size_t pos_ = 0;
+  std::int64_t line_ = 1;
+};
+
+// The separator the first line uses most, outside quotes; a comma when it
+// uses none.
+char DetectCsvSeparator(std::string_view text);
+
+std::string_view WithoutByteOrderMark(std::string_view text);
+
+// Without the spaces and tabs around it.
+std::string_view TrimmedField(std::string_view text);
+
+// A field as a message quotes it: its first kQuotedFieldPrefixBytes, cut
+// where a character starts, and "…" when there was more.
+std::string QuotedFieldPrefix(std::string_view text);
+
+// "line 4, column 2: …", or "line 4: …" for a whole-line fault.
+std::string DescribeCsvFault(const TCsvFault& fault);
+
+}  // namespace lqas

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+#include "input/indicator_definitions_reader.h"
+
+#include <array>
+
+#include "calc/domain_limits.h"
+#include "input/answer_text.h"
+#include "input/csv_header.h"
+#include "input/plan_criteria_reader.h"
+
+namespace lqas {
+
+namespace {
+
+enum TColumn : std::size_t { kName, kColumn, kPositive, kNegative, kExcluded, kLower, kUpper, kClasses };
+
+constexpr std::array<TCsvColumn, 8> kColumns = {{{"indicator"},
+                                                 {"column"},
+                                                 {"positive"},
+                                                 {"negative"},
+                                                 {"excluded", false},
+                                                 {"lower"},
+                                                 {"upper"},
+                                                 {"classes", false}}};
+
+constexpr std::array<const char*, 3> kKindNames = {"positive", "negative", "excluded"};
+
+class IndicatorsReader {
+ public:
+  explicit IndicatorsReader(std::string_view text)
+      : scanner_(text, {.MaxRowBytes = kMaxIndicatorsRowBytes, .MaxFieldBytes = kMaxIndicatorsFieldBytes}) {}
+
+  TIndicatorReading Read() {
+    TCsvRecord header;
+    if (!scanner_.Next(header, fault_)) return fault_.value_or(TCsvFault{1, 0, "the file is empty"});
+    auto found = FindCsvColumns(header, kColumns);
+    if (auto* fault = std::get_if<TCsvFault>(&found)) return *fault;
+    columns_ = std::get<TCsvColumns>(found);
+    width_ = header.Fields.size();
+    std::vector<TIndicatorDefinition> definitions;
+    TCsvRecord record;
+    while (scanner_.Next(record, fault_)) {
+      if (static_cast<std::int64_t>(definitions.size()) == kMaxIndicators)
+        return TCsvFault{record.Line, 0,
+                         "the file has more than " + std::to_string(kMaxIndicators) + " indicators"};
+      TIndicatorDefinition definition;
+      if (auto fault = ReadRow(record, definition)) return *fault;
+      for (const TIndicatorDefinition& earlier : definitions)
+        if (earlier.Name == definition.Name)
+          return At(record, kName,
+                    "the indicator " + QuotedFieldPrefix(definition.Name) + " is already defined on line " +
+                        std::to_string(earlier.Line));
+      definitions.push_back(std::move(definition));
+    }
+    if (fault_) return *fault_;
+    if (definitions.empty()) return TCsvFault{header.Line + 1, 0, "the file has a header but no indicators"};
+    return definitions;
+  }
+
+ private:
+  TCsvFault At(const TCsvRecord& record, TColumn column, std::string message) const {
+    return {record.Line, static_cast<std::int64_t>(*columns_[column]) + 1, std::move(message)};
+  }
+
+  std::string_view Field(const TCsvRecord& record, TColumn column) const {
+    return columns_[column] ? TrimmedField(record.Fields[*columns_[column]]) : std::string_view{};
+  }
+
+  std::optional<TCsvFault> ReadAnswers(const TCsvRecord& record, TColumn column, TAnswerKind kind,
+                                       TIndicatorDefinition& definition) const {
+    const std::string_view list = Field(record, column);
+    if (list.empty()) return std::nullopt;
+    for (std::size_t from = 0; from <= list.size();) {
+      const std::size_t bar = std::min(list.find('|', from), list.size());
+      std::string answer = FoldedAnswer(list.substr(from, bar - from));
+      from = bar + 1;
+      if (answer.empty())
+        return At(record, column, "an empty answer in the list (a blank answer is always excluded)");
+      for (const TListedAnswer& listed : definition.Answers)
+        if (listed.Folded == answer)
+          return At(record, column,
+                    "the answer " + QuotedFieldPrefix(answer) + " is already listed as " +
+                        kKindNames[static_cast<std::size_t>(listed.Kind)]);
+      definition.Answers.push_back({std::move(answer), kind});
+    }
+    return std::nullopt;
+  }
+
+  std::optional<TCsvFault> ReadStandards(const TCsvRecord& record, TIndicatorDefinition& definition) const {
+    definition.LowerText = Field(record, kLower);
+    definition.UpperText = Field(record, kUpper);
+    const TCriteriaReading reading =
+        ReadPlanCriteria({.LowerStandard = definition.LowerText, .UpperStandard = definition.UpperText});
+    if (const auto* rejection = std::get_if<TInputRejection>(&reading))
+      return At(record, rejection->Field == TInputField::LowerStandard ? kLower : kUpper, rejection->Message);
+    if (const auto* overflow = std::get_if<TInputOverflow>(&reading))
+      return At(record, overflow->Field == TInputField::LowerStandard ? kLower : kUpper, overflow->Message);
+    const auto& criteria = std::get<TPlanCriteria>(reading);
+    definition.Lower = criteria.LowerStandard;
+    definition.Upper = criteria.UpperStandard;
+    return std::nullopt;
+  }
+
+  std::optional<TCsvFault> ReadRow(const TCsvRecord& record, TIndicatorDefinition& definition) const {
+    if (auto fault = CheckCsvWidth(record, width_)) return fault;
+    definition.Line = record.Line;
+    definition.Name = Field(record, kName);
+    definition.Column = Field(record, kColumn);
+    definition.ColumnField = static_cast<std::int64_t>(*columns_[kColumn]) + 1;
+    if (definition.Name.empty()) return At(record, kName, "the indicator has no name");
+    if (definition.Column.empty()) return At(record, kColumn, "the indicator names no records column");
+    if (auto fault = ReadAnswers(record, kPositive, TAnswerKind::Positive, definition)) return fault;
+    if (auto fault = ReadAnswers(record, kNegative, TAnswerKind::Negative, definition)) return fault;
+    if (columns_[kExcluded])
+      if (auto fault = ReadAnswers(record, kExcluded, TAnswerKind::Excluded, definition)) return fault;
+    const auto kinds = [&](TAnswerKind kind) {
+      for (const TListedAnswer& a : definition.Answers)
+        if (a.Kind == kind) return true;
+      return false;
+    };
+    if (!kinds(TAnswerKind::Positive)) return At(record, kPositive, "no answer is listed as positive");
+    if (!kinds(TAnswerKind::Negative)) return At(record, kNegative, "no answer is listed as negative");
+    if (auto fault = ReadStandards(record, definition)) return fault;
+    const std::string_view classes = Field(record, kClasses);
+    if (classes == "3")
+      definition.Classes = 3;
+    else if (!classes.empty() && classes != "2")
+      return At(record, kClasses, "classes " + QuotedFieldPrefix(classes) + " is neither 2 nor 3");
+    return std::nullopt;
+  }
+
+  CsvScanner scanner_;
+  std::optional<TCsvFault> fault_;
+  TCsvColumns columns_;
+  std::size_t width_ = 0;
+};
+
+}  // namespace
+
+TIndicatorReading ReadIndicatorDefinitions(std::string_view text) { return IndicatorsReader(text).Read(); }
+
+}  // namespace lqas

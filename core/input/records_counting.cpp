@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: MIT
+#include "input/records_counting.h"
+
+#include <unordered_map>
+
+#include "calc/domain_limits.h"
+#include "input/answer_text.h"
+#include "input/csv_header.h"
+
+namespace lqas {
+
+namespace {
+
+// An indicator's answers by their spelling in the records: the first time a
+// spelling is met it is folded and looked up in the lists, and afterwards
+// compared as it stands, so that a million cells cost a few comparisons
+// each.
+class AnswerKinds {
+ public:
+  explicit AnswerKinds(const TIndicatorDefinition& definition) : definition_(&definition) {}
+
+  std::optional<TAnswerKind> Of(std::string_view trimmed) {
+    for (const auto& [spelling, kind] : seen_)
+      if (spelling == trimmed) return kind;
+    const std::string folded = FoldedAnswer(trimmed);
+    for (const TListedAnswer& listed : definition_->Answers)
+      if (listed.Folded == folded) {
+        seen_.emplace_back(std::string(trimmed), listed.Kind);
+        return listed.Kind;
+      }
+    return std::nullopt;
+  }
+
+ private:
+  const TIndicatorDefinition* definition_;
+  std::vector<std::pair<std::string, TAnswerKind>> seen_;
+};
+
+TTabulationFault InRecords(std::int64_t line, std::size_t column, std::string message) {
+  return {TTabulationFile::Records, {line, static_cast<std::int64_t>(column) + 1, std::move(message)}};
+}
+
+TTabulationFault OnRecordsLine(std::int64_t line, std::string message) {
+  return {TTabulationFile::Records, {line, 0, std::move(message)}};
+}
+
+class RecordsCounter {
+ public:
+  RecordsCounter(std::string_view records, const std::vector<TIndicatorDefinition>& indicators,
+                 const std::optional<std::vector<TListedArea>>& listedAreas)
+      : scanner_(records, {.MaxRowBytes = kMaxRecordsRowBytes, .MaxFieldBytes = kMaxRecordsFieldBytes}),
+        indicators_(indicators),
+        listed_(listedAreas.has_value()) {
+    kinds_.reserve(indicators.size());
+    for (const TIndicatorDefinition& definition : indicators) kinds_.emplace_back(definition);
+    if (listedAreas)
+      for (const TListedArea& area : *listedAreas)
+        AddArea({area.Name, area.PopulationSize, area.Line, area.PopulationColumn, false});
+  }
+
+  std::variant<TRecordsCount, TTabulationFault> Count(std::string_view areaColumn) {
+    TCsvRecord header;
+    if (!scanner_.Next(header, fault_))
+      return TTabulationFault{TTabulationFile::Records,
+                              fault_.value_or(TCsvFault{1, 0, "the file is empty"})};
+    if (auto fault = ReadHeader(header, areaColumn)) return *fault;
+    TCsvRecord record;
+    std::int64_t records = 0;
+    while (scanner_.Next(record, fault_)) {
+      if (++records > kMaxRecords)
+        return OnRecordsLine(record.Line,
+                             "the file has more than " + std::to_string(kMaxRecords) + " records");
+      if (auto wrong = CheckCsvWidth(record, width_))
+        return TTabulationFault{TTabulationFile::Records, *wrong};
+      if (auto fault = CountRecord(record)) return *fault;
+    }
+    if (fault_) return TTabulationFault{TTabulationFile::Records, *fault_};
+    if (records == 0) return OnRecordsLine(header.Line + 1, "the file has a header but no records");
+    if (auto fault = CheckPopulations()) return *fault;
+    return std::move(count_);
+  }
+
+ private:
+  std::optional<TTabulationFault> ReadHeader(const TCsvRecord& header, std::string_view areaColumn) {
+    width_ = header.Fields.size();
+    std::unordered_map<std::string, std::size_t> columns;
+    const auto find = [&](std::string_view name) -> std::optional<std::size_t> {
+      if (columns.empty())
+        for (std::size_t k = 0; k < header.Fields.size(); ++k)
+          columns.emplace(FoldedAnswer(header.Fields[k]), k);
+      const auto found = columns.find(FoldedAnswer(name));
+      if (found == columns.end()) return std::nullopt;
+      return found->second;
+    };
+    // A column named twice is a fault only where it is read.
+    const auto twice = [&](std::size_t column) {
+      for (std::size_t k = 0; k < header.Fields.size(); ++k)
+        if (k != column && FoldedAnswer(header.Fields[k]) == FoldedAnswer(header.Fields[column])) return k;
+      return std::string::npos;
+    };
+    const auto area = find(areaColumn);
+    if (!area)
+      return TTabulationFault{
+          TTabulationFile::Records,
+          {header.Line, 0, "the header has no column \"" + std::string(areaColumn) + "\""}};
+    area_ = *area;
+    std::vector<std::size_t> read = {area_};
+    for (const TIndicatorDefinition& definition : indicators_) {
+      const auto column = find(definition.Column);
+      if (!column)
+        return TTabulationFault{TTabulationFile::Indicators,
+                                {definition.Line, definition.ColumnField,
+                                 "the records have no column " + QuotedFieldPrefix(definition.Column)}};
+      columns_.push_back(*column);
+      read.push_back(*column);
+    }
+    for (const std::size_t column : read)
+      if (const std::size_t other = twice(column); other != std::string::npos)
+        return InRecords(header.Line, std::max(column, other),
+                         "the header names the column " +
+                             QuotedFieldPrefix(TrimmedField(header.Fields[column])) + " twice, in column " +
+                             std::to_string(std::min(column, other) + 1) + " and here");
+    return std::nullopt;
+  }
+
+  // A population cannot hold fewer people than were asked.
+  std::optional<TTabulationFault> CheckPopulations() const {
+    for (std::size_t a = 0; a < count_.Areas.size(); ++a) {
+      const TCountedArea& area = count_.Areas[a];
+      if (!area.PopulationSize) continue;
+      for (std::size_t k = 0; k < indicators_.size(); ++k)
+        if (const std::int64_t n = count_.At(a, k, indicators_.size()).SampleSize(); n > *area.PopulationSize)
+          return TTabulationFault{
+              TTabulationFile::Areas,
+              {area.Line, area.PopulationColumn,
+               "the population " + std::to_string(*area.PopulationSize) + " of the area " +
+                   QuotedFieldPrefix(area.Name) + " is below its n of " + std::to_string(n) +
+                   " for the indicator " + QuotedFieldPrefix(indicators_[k].Name)}};
+    }
+    return std::nullopt;
+  }
+
+  std::size_t AddArea(TCountedArea area) {
+    const std::size_t index = count_.Areas.size();
+    index_.emplace(area.Name, index);
+    count_.Areas.push_back(std::move(area));
+    count_.Counts.resize(count_.Counts.size() + indicators_.size());
+    return index;
+  }
+
+  // Records come area by area as teams enter them, so the last area is
+  // tried before the index.
+  std::optional<TTabulationFault> FindArea(const TCsvRecord& record, std::size_t& area) {
+    const std::string_view name = TrimmedField(record.Fields[area_]);
+    if (name.empty()) return InRecords(record.Line, area_, "the record names no area");
+    if (last_ < count_.Areas.size() && count_.Areas[last_].Name == name) {
+      area = last_;
+      return std::nullopt;
+    }
+    if (const auto found = index_.find(std::string(name)); found != index_.end()) {
+      area = found->second;
+    } else if (listed_) {
+      return InRecords(record.Line, area_,
+                       "the area " + QuotedFieldPrefix(name) + " is not in the areas file");
+    } else {
+      area = AddArea({std::string(name), std::nullopt, record.Line, 0, false});
+    }
+    last_ = area;
+    return std::nullopt;
+  }
+
+  std::optional<TTabulationFault> CountRecord(const TCsvRecord& record) {
+    std::size_t area = 0;
+    if (auto fault = FindArea(record, area)) return fault;
+    TCountedArea& counted = count_.Areas[area];
+    counted.Surveyed = true;
+    TAnswerCounts* counts = &count_.Counts[area * indicators_.size()];
+    for (std::size_t k = 0; k < indicators_.size(); ++k) {
+      const std::string_view answer = TrimmedField(record.Fields[columns_[k]]);
+      TAnswerCounts& cell = counts[k];
+      if (answer.empty()) {
+        ++cell.Excluded;
+        continue;
+      }
+      const auto kind = kinds_[k].Of(answer);
+      if (!kind)
+        return InRecords(record.Line, columns_[k],
+                         "the answer " + QuotedFieldPrefix(answer) +
+                             " is in none of the lists of the indicator " +
+                             QuotedFieldPrefix(indicators_[k].Name));
+      if (*kind == TAnswerKind::Excluded) {
+        ++cell.Excluded;
+        continue;
+      }
+      ++(*kind == TAnswerKind::Positive ? cell.Positives : cell.Negatives);
+      if (cell.SampleSize() > kMaxSampleSize)
+        return InRecords(record.Line, columns_[k],
+                         "the area " + QuotedFieldPrefix(counted.Name) + " has more than " +
+                             std::to_string(kMaxSampleSize) + " answers for the indicator " +
+                             QuotedFieldPrefix(indicators_[k].Name));
+    }
+    return std::nullopt;
+  }
+
+  CsvScanner scanner_;
+  const std::vector<TIndicatorDefinition>& indicators_;
+  std::vector<AnswerKinds> kinds_;
+  bool listed_;
+  std::optional<TCsvFault> fault_;
+  std::size_t width_ = 0, area_ = 0, last_ = std::string::npos;
+  std::vector<std::size_t> columns_;
+  std::unordered_map<std::string, std::size_t> index_;
+  TRecordsCount count_;
+};
+
+}  // namespace
+
+std::variant<TRecordsCount, TTabulationFault> CountRecords(
+    std::string_view records, std::string_view areaColumn,
+    const std::vector<TIndicatorDefinition>& indicators,
+    const std::optional<std::vector<TListedArea>>& listedAreas) {
+  return RecordsCounter(records, indicators, listedAreas).Count(areaColumn);
+}
+
+}  // namespace lqas

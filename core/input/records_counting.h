@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Counting field records, one row per respondent, for many indicators at
+// once: for each area and indicator the positive, negative and excluded
+// answers. An answer in none of the indicator's lists stops the count with
+// a fault naming its line, column and value, so that nothing is miscounted
+// silently.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "calc/tabulation.h"
+#include "input/areas_file_reader.h"
+#include "input/csv_records.h"
+#include "input/indicator_definitions_reader.h"
+
+namespace lqas {
+
+// The three files a tabulation reads, for naming the one at fault.
+enum class TTabulationFile { Records, Indicators, Areas };
+
+struct TTabulationFault {
+  TTabulationFile File = TTabulationFile::Records;
+  TCsvFault Fault;
+
+  friend bool operator==(const TTabulationFault&, const TTabulationFault&) = default;
+};
+
+struct TCountedArea {
+  std::string Name;
+  std::optional<std::int64_t> PopulationSize{};  // from the areas file
+  std::int64_t Line = 0;                         // in the areas file, else the first record
+  std::int64_t PopulationColumn = 0;             // in the areas file
+  bool Surveyed = false;                         // some record names it
+};
+
+struct TRecordsCount {
+  std::vector<TCountedArea> Areas;    // as the areas file lists them, else as first met
+  std::vector<TAnswerCounts> Counts;  // area by area, an indicator after another
+
+  const TAnswerCounts& At(std::size_t area, std::size_t indicator, std::size_t indicators) const {
+    return Counts[area * indicators + indicator];
+  }
+};
+
+// An area named in the records must be listed when a list is given; an
+// area may have at most kMaxSampleSize positive or negative answers for
+// one indicator, and no more than its population.
+std::variant<TRecordsCount, TTabulationFault> CountRecords(
+    std::string_view records, std::string_view areaColumn,
+    const std::vector<TIndicatorDefinition>& indicators,
+    const std::optional<std::vector<TListedArea>>& listedAreas);
+
+}  // namespace lqas

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#include "report/report_fields.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace lqas {
+
+std::string PercentText(double proportion) {
+  const auto hundredths = static_cast<std::int64_t>(std::nearbyint(proportion * 10'000));
+  std::string text = std::to_string(hundredths / 100) + ".";
+  const std::int64_t fraction = hundredths % 100;
+  if (fraction < 10) text += '0';
+  return text + std::to_string(fraction);
+}
+
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+std::string Padded(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+}  // namespace lqas

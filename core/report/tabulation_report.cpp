@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: MIT
+#include "report/tabulation_report.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "report/report_fields.h"
+#include "report/shown_name.h"
+
+namespace lqas {
+
+namespace {
+
+// The mark a cell shows for its class: one column on screen each.
+std::string_view ClassMark(TAreaClass areaClass) {
+  switch (areaClass) {
+    case TAreaClass::Above:
+      return "▲";
+    case TAreaClass::Below:
+      return "▼";
+    case TAreaClass::NoRule:
+      return "-";
+    case TAreaClass::Low:
+      return "L";
+    case TAreaClass::Moderate:
+      return "M";
+    case TAreaClass::High:
+      return "H";
+  }
+  return {};
+}
+
+// "15/19 ▲", "4/19 ▼*", "0/0" where no answer counts, "-" where the area
+// has no records at all; with the columns it takes.
+TShownName CellText(const TTabulatedArea& area, const TTabulatedCell& cell) {
+  if (!area.Surveyed) return {"-", 1};
+  std::string text = std::to_string(cell.Counts.Positives) + "/" + std::to_string(cell.Counts.SampleSize());
+  std::size_t columns = text.size();
+  if (cell.Decision) {
+    text.append(" ").append(ClassMark(cell.Decision->Class));
+    columns += 2;
+    if (!cell.Decision->ThreeClass && cell.Decision->Rule.DecisionRule && !cell.Decision->Rule.Within) {
+      text += '*';
+      ++columns;
+    }
+  }
+  return {text, columns};
+}
+
+void AppendPadded(std::string& line, const TShownName& text, std::size_t width) {
+  line.append(text.Text).append(width > text.Columns ? width - text.Columns : 0, ' ');
+}
+
+std::string ClassCounts(const TTabulatedIndicator& indicator, const TIndicatorSummary& summary) {
+  std::string text;
+  const auto add = [&](TAreaClass areaClass) {
+    text.append(text.empty() ? "" : ", ").append(AreaClassName(areaClass)).append(" ");
+    text.append(std::to_string(summary.Count(areaClass)));
+  };
+  if (indicator.Classes == 3) {
+    add(TAreaClass::Low);
+    add(TAreaClass::Moderate);
+    add(TAreaClass::High);
+  } else {
+    add(TAreaClass::Above);
+    add(TAreaClass::Below);
+    if (summary.Count(TAreaClass::NoRule) > 0) add(TAreaClass::NoRule);
+  }
+  return text;
+}
+
+std::string CoverageText(const TIndicatorSummary& summary) {
+  if (!summary.Overall) return "no area with n >= 1";
+  const TOverallCoverage& overall = *summary.Overall;
+  std::string text = PercentText(overall.Coverage) + "%, 95% interval ";
+  text += overall.Low ? PercentText(*overall.Low) + "% to " + PercentText(*overall.High) + "%"
+                      : std::string("undefined (an area has n = 1)");
+  return text + (overall.PopulationWeighted ? ", weighted by population" : ", equal weights");
+}
+
+template <class Writer>
+std::string Formatted(Writer write) {
+  std::ostringstream out;
+  write(out);
+  return out.str();
+}
+
+}  // namespace
+
+void WriteTabulationTable(std::ostream& out, const TTabulation& tabulation) {
+  const std::size_t indicators = tabulation.Indicators.size();
+  std::size_t nameColumns = 4;
+  for (const TTabulatedArea& area : tabulation.Areas)
+    nameColumns = std::max(nameColumns, ShownName(area.Name).Columns);
+  std::vector<TShownName> headers;
+  std::vector<std::size_t> widths;
+  for (std::size_t k = 0; k < indicators; ++k) {
+    headers.push_back(ShownName(tabulation.Indicators[k].Name));
+    widths.push_back(std::max<std::size_t>(headers.back().Columns, 1));
+    for (std::size_t a = 0; a < tabulation.Areas.size(); ++a)
+      widths[k] = std::max(widths[k], CellText(tabulation.Areas[a], tabulation.Cell(a, k)).Columns);
+  }
+  out << "Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), "
+         "L low, M moderate or H high (three classes).\n"
+      << "* marks a rule whose risks are not both within the error levels; - an area without records.\n\n";
+  std::string line;
+  AppendPadded(line, {"Area", 4}, nameColumns);
+  for (std::size_t k = 0; k < indicators; ++k) AppendPadded(line.append("  "), headers[k], widths[k]);
+  out << line << "\n";
+  for (std::size_t a = 0; a < tabulation.Areas.size() && out; ++a) {
+    line.clear();
+    AppendPadded(line, ShownName(tabulation.Areas[a].Name), nameColumns);
+    for (std::size_t k = 0; k < indicators; ++k)
+      AppendPadded(line.append("  "), CellText(tabulation.Areas[a], tabulation.Cell(a, k)), widths[k]);
+    // No trailing spaces after the last cell.
+    line.erase(line.find_last_not_of(' ') + 1);
+    out << line << "\n";
+  }
+  out << "\n";
+  for (std::size_t k = 0; k < indicators && out; ++k) {
+    const TIndicatorSummary& summary = tabulation.Summaries[k];
+    out << headers[k].Text << ": " << summary.Areas << " areas ("
+        << ClassCounts(tabulation.Indicators[k], summary) << "); coverage " << CoverageText(summary) << "\n";
+  }
+}
+
+void WriteTabulationCsv(std::ostream& out, const TTabulation& tabulation) {
+  out << "indicator,area,n,positives,excluded,population,d,r,d_low,d_high,upper_risk,lower_risk,class\n";
+  std::string line;
+  for (std::size_t k = 0; k < tabulation.Indicators.size() && out; ++k) {
+    const std::string indicator = CsvField(tabulation.Indicators[k].Name);
+    for (std::size_t a = 0; a < tabulation.Areas.size(); ++a) {
+      const TTabulatedArea& area = tabulation.Areas[a];
+      const TTabulatedCell& cell = tabulation.Cell(a, k);
+      line.assign(indicator).append(",").append(CsvField(area.Name)).append(",");
+      line.append(std::to_string(cell.Counts.SampleSize())).append(",");
+      if (!area.Surveyed) {
+        out << line.append(",,,,,,,,,\n");
+        continue;
+      }
+      line.append(std::to_string(cell.Counts.Positives)).append(",");
+      line.append(std::to_string(cell.Counts.Excluded)).append(",");
+      if (area.PopulationSize) line.append(std::to_string(*area.PopulationSize));
+      line.append(",");
+      if (!cell.Decision) {
+        out << line.append(",,,,,,\n");
+        continue;
+      }
+      const TAreaDecision& decision = *cell.Decision;
+      if (decision.ThreeClass) {
+        line.append(",,").append(std::to_string(decision.ThreeClass->LowThreshold)).append(",");
+        line.append(std::to_string(decision.ThreeClass->HighThreshold)).append(",");
+        line.append(std::to_string(decision.ThreeClass->UpperRisk)).append(",");
+        line.append(std::to_string(decision.ThreeClass->LowerRisk)).append(",");
+      } else if (const TRuleChoice& rule = decision.Rule; rule.DecisionRule) {
+        line.append(std::to_string(*rule.DecisionRule)).append(",");
+        line.append(std::to_string(*rule.DecisionRule + 1)).append(",,,");
+        line.append(std::to_string(rule.UpperRisk))
+            .append(",")
+            .append(std::to_string(rule.LowerRisk))
+            .append(",");
+      } else {
+        line.append(",,,,,,");
+      }
+      out << line.append(AreaClassName(decision.Class)).append("\n");
+    }
+  }
+}
+
+void WriteTabulationOverallCsv(std::ostream& out, const TTabulation& tabulation) {
+  out << "indicator,areas,above,below,low,moderate,high,coverage,ci_low,ci_high\n";
+  for (std::size_t k = 0; k < tabulation.Indicators.size() && out; ++k) {
+    const TIndicatorSummary& summary = tabulation.Summaries[k];
+    std::string line = CsvField(tabulation.Indicators[k].Name) + "," + std::to_string(summary.Areas) + ",";
+    const auto count = [&](TAreaClass areaClass) { return std::to_string(summary.Count(areaClass)) + ","; };
+    if (tabulation.Indicators[k].Classes == 3)
+      line += ",," + count(TAreaClass::Low) + count(TAreaClass::Moderate) + count(TAreaClass::High);
+    else
+      line += count(TAreaClass::Above) + count(TAreaClass::Below) + ",,,";
+    if (summary.Overall) {
+      line += PercentText(summary.Overall->Coverage) + ",";
+      if (summary.Overall->Low)
+        line += PercentText(*summary.Overall->Low) + "," + PercentText(*summary.Overall->High);
+      else
+        line += ",";
+    } else {
+      line += ",,";
+    }
+    out << line << "\n";
+  }
+}
+
+std::string FormatTabulationTable(const TTabulation& tabulation) {
+  return Formatted([&](std::ostream& out) { WriteTabulationTable(out, tabulation); });
+}
+
+std::string FormatTabulationCsv(const TTabulation& tabulation) {
+  return Formatted([&](std::ostream& out) { WriteTabulationCsv(out, tabulation); });
+}
+
+std::string FormatTabulationOverallCsv(const TTabulation& tabulation) {
+  return Formatted([&](std::ostream& out) { WriteTabulationOverallCsv(out, tabulation); });
+}
+
+}  // namespace lqas

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The tabulation as teams print it, and as CSV, LF line ends; coverage in
+// percent with two decimals.
+
+#include <ostream>
+#include <string>
+
+#include "calc/tabulation.h"
+
+namespace lqas {
+
+// A row per area, a column per indicator, each cell "positives/n" and the
+// class (▲ above, ▼ below; L, M, H), * where the rule is not within the
+// error levels; then a row per indicator with its coverage and interval.
+// Each writes as it goes; a stream that fails stops taking text, and the
+// caller checks it once.
+void WriteTabulationTable(std::ostream& out, const TTabulation& tabulation);
+
+// "indicator,area,n,positives,excluded,population,d,r,d_low,d_high,upper_risk,lower_risk,class",
+// indicator by indicator.
+void WriteTabulationCsv(std::ostream& out, const TTabulation& tabulation);
+
+// "indicator,areas,above,below,low,moderate,high,coverage,ci_low,ci_high",
+// the counts of the other classification empty.
+void WriteTabulationOverallCsv(std::ostream& out, const TTabulation& tabulation);
+
+std::string FormatTabulationTable(const TTabulation& tabulation);
+std::string FormatTabulationCsv(const TTabulation& tabulation);
+std::string FormatTabulationOverallCsv(const TTabulation& tabulation);
+
+}  // namespace lqas

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#include "requests/standards_classifier.h"
+
+#include "calc/three_class_classification.h"
+#include "input/standard_number.h"
+
+namespace lqas {
+
+StandardsClassifier::StandardsClassifier(const TStandardsClassification& standards)
+    : classes_(standards.Classes),
+      lowerSingle_(standards.Lower),
+      upperSingle_(standards.Upper),
+      lower_(standards.LowerText),
+      upper_(standards.UpperText),
+      twoClasses_(TClassificationStandards{.Lower = standards.Lower,
+                                           .Upper = standards.Upper,
+                                           .LowerExact = ExactStandardFromText(standards.LowerText),
+                                           .UpperExact = ExactStandardFromText(standards.UpperText),
+                                           .LowerPositives = lower_,
+                                           .UpperPositives = upper_,
+                                           .UpperErrorLevel = standards.UpperErrorLevel,
+                                           .LowerErrorLevel = standards.LowerErrorLevel,
+                                           .Convention = standards.Convention}) {}
+
+TAreaDecision StandardsClassifier::Classify(const TAreaSample& area) {
+  if (classes_ == 2) return twoClasses_.Classify(area);
+  const std::pair key{area.SampleSize, area.PopulationSize.value_or(0)};
+  auto found = threeClasses_.find(key);
+  if (found == threeClasses_.end()) {
+    TThreeClassStandards standards{.Lower = lowerSingle_, .Upper = upperSingle_};
+    if (area.PopulationSize) {
+      standards.LowerPositives = lower_.CeilingAt(*area.PopulationSize);
+      standards.UpperPositives = upper_.CeilingAt(*area.PopulationSize);
+    }
+    const TAreaDecision decision = ClassifyThreeWay({.SampleSize = area.SampleSize,
+                                                     .Positives = 0,
+                                                     .PopulationSize = area.PopulationSize,
+                                                     .LowThreshold = lower_.FloorAt(area.SampleSize),
+                                                     .HighThreshold = upper_.FloorAt(area.SampleSize)},
+                                                    standards);
+    found = threeClasses_.emplace(key, *decision.ThreeClass).first;
+  }
+  return {.Rule = {}, .Class = ThreeWayClass(area.Positives, found->second), .ThreeClass = found->second};
+}
+
+}  // namespace lqas

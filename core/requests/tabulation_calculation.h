@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The LQAS tabulation from field records, an indicators file and
+// optionally an areas file: two classes by the rule of `lqas classify`,
+// or three against two thresholds, and each indicator's overall coverage
+// over the areas with n ≥ 1.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "calc/decision_rules.h"
+#include "calc/tabulation.h"
+#include "input/input_fault.h"
+#include "input/records_counting.h"
+
+namespace lqas {
+
+struct TTabulationRequest {
+  std::string_view Records{}, Indicators{};  // the two files' text
+  std::optional<std::string_view> Areas{};   // the areas file, when there is one
+  std::string_view AreaColumn{};
+  std::int32_t UpperErrorLevel = kDefaultErrorLevel, LowerErrorLevel = kDefaultErrorLevel;
+  TRuleConvention Convention = TRuleConvention::Balanced;
+};
+
+// Error levels out of range are the request's fault; anything in the files
+// names the file, line and column.
+using TTabulationResult = std::variant<TTabulation, TFieldFault, TTabulationFault>;
+
+TTabulationResult Tabulate(const TTabulationRequest& request);
+
+}  // namespace lqas

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include "input/answer_text.h"
+#include "input/column_answers.h"
+#include "input/indicator_definitions_reader.h"
+#include "tests/support/named_rows.h"
+#include "tests/support/tabulation_fixture.h"
+
+namespace lqas {
+namespace {
+
+using namespace test_support;
+
+struct Spelling : TNamedRow {
+  const char* text;
+  const char* folded;
+};
+
+class FoldedAnswers : public testing::TestWithParam<Spelling> {};
+
+TEST_P(FoldedAnswers, DropSurroundingSpaceAndCase) {
+  EXPECT_EQ(FoldedAnswer(GetParam().text), GetParam().folded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FoldedAnswers,
+                         testing::Values(Spelling{"capital", "Yes", "yes"},
+                                         Spelling{"trailing_space", "yes ", "yes"},
+                                         Spelling{"shouted", "YES", "yes"},
+                                         Spelling{"tabs_and_inner_space", "\tDont Know ", "dont know"},
+                                         Spelling{"latin_capitals", "SÍ ÉTÉ", "sí été"},
+                                         // × (U+00D7) has no lower case; ß (U+00DF) no capital here.
+                                         Spelling{"times_sign_kept", "2×3", "2×3"},
+                                         Spelling{"blank", "   ", ""}),
+                         RowName());
+
+TEST(ColumnAnswers, CountsEachAnswerOnceWhateverItsSpellingInOrderOfAppearance) {
+  const auto answers = ColumnAnswers(kFixtureRecords, "BEDNET_USE");
+  ASSERT_TRUE(std::holds_alternative<std::vector<TAnswerCount>>(answers));
+  EXPECT_EQ(std::get<std::vector<TAnswerCount>>(answers),
+            (std::vector<TAnswerCount>{{"Yes; last night", "yes; last night", 5},
+                                       {"No", "no", 2},
+                                       {"dont_know", "dont_know", 1},
+                                       {"", "", 2}}));
+}
+
+TEST(ColumnAnswers, NamesAMissingColumn) {
+  const auto answers = ColumnAnswers(kFixtureRecords, "age");
+  EXPECT_EQ(std::get<TCsvFault>(answers), (TCsvFault{1, 0, "the header has no column \"age\""}));
+}
+
+TEST(ReadIndicatorDefinitions, ReadsListsStandardsAndClassesInAnyColumnOrder) {
+  const auto reading = ReadIndicatorDefinitions(
+      "upper;lower;column;indicator;negative;positive\n80; 50;q1;\"Q1; card seen\";No|NON;Yes|Oui\n");
+  const auto& definitions = std::get<std::vector<TIndicatorDefinition>>(reading);
+  ASSERT_EQ(definitions.size(), 1u);
+  const TIndicatorDefinition& q1 = definitions[0];
+  EXPECT_EQ(q1.Name, "Q1; card seen");
+  EXPECT_EQ(q1.Column, "q1");
+  EXPECT_EQ(q1.Classes, 2);
+  EXPECT_EQ(q1.LowerText, "50");
+  EXPECT_EQ(q1.Upper, 80.0f);
+  ASSERT_EQ(q1.Answers.size(), 4u);
+  EXPECT_EQ(q1.Answers[1].Folded, "oui");
+  EXPECT_EQ(q1.Answers[1].Kind, TAnswerKind::Positive);
+  EXPECT_EQ(q1.Answers[3].Folded, "non");
+  EXPECT_EQ(q1.Answers[3].Kind, TAnswerKind::Negative);
+}
+
+}  // namespace
+}  // namespace lqas
