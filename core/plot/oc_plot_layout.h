@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/operating_characteristic.h"
+#include "plot/label_placement.h"
 
 namespace lqas {
 
@@ -47,6 +48,14 @@ struct TErrorMark {
   bool AtLowerStandard = true;
 };
 
+// The texts drawn inside the plotting area, as whoever paints them
+// measures them: a label per error mark (lower first, as ErrorMarks) and
+// the legend's box.
+struct TOcPlotTextSizes {
+  std::vector<TPlotSize> MarkLabels{};
+  std::optional<TPlotSize> Legend{};
+};
+
 struct TOcPlotLayout {
   double Left = 0, Top = 0, Width = 0, Height = 0;  // the plotting area
   std::vector<TAxisTick> XTicks{}, YTicks{};
@@ -54,6 +63,10 @@ struct TOcPlotLayout {
   std::vector<TPlotLine> StandardLines{};         // lower first
   std::vector<TErrorMark> ErrorMarks{};
   std::vector<TPlotPoint> Crossings{};  // where each curve meets each standard
+  // Where the texts go, each where it hides the least of the marks, the
+  // standard lines and the curves: a box per mark label, and the legend.
+  std::vector<TPlotBox> MarkLabels{};
+  std::optional<TPlotBox> Legend{};
 };
 
 // P(above) at a level between the points, by straight lines, as a
@@ -61,6 +74,7 @@ struct TOcPlotLayout {
 double PAboveAtLevel(const std::vector<TOcPoint>& points, double levelPercent);
 
 TOcPlotLayout LayOutOcPlot(const std::vector<std::vector<TOcPoint>>& curves, const TOcPlotMarks& marks,
-                           double width, double height, const TPlotMargins& margins);
+                           double width, double height, const TPlotMargins& margins,
+                           const TOcPlotTextSizes& texts = {});
 
 }  // namespace lqas

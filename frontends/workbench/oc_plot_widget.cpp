@@ -69,10 +69,37 @@ void PaintAxes(QPainter& painter, const TOcPlotLayout& layout, const QPalette& p
   painter.restore();
 }
 
+// The error marks' labels, lower first, as the layout orders the marks.
+QStringList MarkLabels(const TOcPlotMarks& marks) {
+  QStringList labels;
+  if (marks.LowerStandard)
+    labels << QCoreApplication::translate("lqas::OcPlotWidget", "lower %1 %: ≤ %2 %")
+                  .arg(PercentLabel(*marks.LowerStandard), PercentLabel(marks.LowerErrorLevel));
+  if (marks.UpperStandard)
+    labels << QCoreApplication::translate("lqas::OcPlotWidget", "upper %1 %: ≥ %2 %")
+                  .arg(PercentLabel(*marks.UpperStandard), PercentLabel(100.0 - marks.UpperErrorLevel));
+  return labels;
+}
+
+// The legend: a swatch and a label per curve, in a framed box.
+struct TLegendMetrics {
+  double Line = 0, Swatch = 0;
+  TPlotSize Size;
+};
+
+TLegendMetrics LegendMetrics(const QFontMetricsF& metrics, const std::vector<TPlotCurve>& curves) {
+  const double line = metrics.height();
+  const double swatch = line * 1.6;
+  double width = 0;
+  for (const TPlotCurve& curve : curves) width = std::max(width, metrics.horizontalAdvance(curve.Label));
+  return {line, swatch, {swatch + width + 16, line * static_cast<double>(curves.size()) + 8}};
+}
+
 void PaintStandards(QPainter& painter, const TOcPlotLayout& layout, const TOcPlotMarks& marks,
                     const QPalette& palette) {
   const QFontMetricsF metrics(painter.font());
   const QColor ink = palette.color(QPalette::Text);
+  const QStringList labels = MarkLabels(marks);
   for (std::size_t i = 0; i < layout.StandardLines.size(); ++i) {
     const TPlotLine& line = layout.StandardLines[i];
     painter.setPen(QPen(ink, 1, Qt::DashDotLine));
@@ -81,19 +108,11 @@ void PaintStandards(QPainter& painter, const TOcPlotLayout& layout, const TOcPlo
   for (const TErrorMark& mark : layout.ErrorMarks) {
     painter.setPen(QPen(ink, 3, Qt::SolidLine, Qt::FlatCap));
     painter.drawLine(QPointF(mark.Line.From.X, mark.Line.From.Y), QPointF(mark.Line.To.X, mark.Line.To.Y));
-    const double standard = mark.AtLowerStandard ? *marks.LowerStandard : *marks.UpperStandard;
-    const QString label =
-        (mark.AtLowerStandard ? QCoreApplication::translate("lqas::OcPlotWidget", "lower %1 %: ≤ %2 %")
-                              : QCoreApplication::translate("lqas::OcPlotWidget", "upper %1 %: ≥ %2 %"))
-            .arg(PercentLabel(standard), PercentLabel(mark.PAbovePercent));
-    const double width = metrics.horizontalAdvance(label);
-    // The lower mark sits low on the left half, the upper high on the
-    // right: labels go where the curves leave room.
-    const double x = mark.AtLowerStandard ? mark.Line.To.X + 4 : mark.Line.From.X - width - 4;
-    const double y = mark.AtLowerStandard ? mark.Line.From.Y - 4 : mark.Line.From.Y + metrics.ascent() + 2;
-    painter.setPen(ink);
-    painter.drawText(QPointF(std::clamp(x, layout.Left + 2, layout.Left + layout.Width - width - 2), y),
-                     label);
+  }
+  painter.setPen(ink);
+  for (qsizetype i = 0; i < labels.size() && i < static_cast<qsizetype>(layout.MarkLabels.size()); ++i) {
+    const TPlotBox& box = layout.MarkLabels[static_cast<std::size_t>(i)];
+    painter.drawText(QPointF(box.Left, box.Top + metrics.ascent()), labels[i]);
   }
 }
 
@@ -115,13 +134,11 @@ void PaintCurves(QPainter& painter, const TOcPlotLayout& layout, const QPalette&
 
 void PaintLegend(QPainter& painter, const TOcPlotLayout& layout, const std::vector<TPlotCurve>& curves,
                  const QPalette& palette) {
-  if (curves.empty()) return;
+  if (curves.empty() || !layout.Legend) return;
   const QFontMetricsF metrics(painter.font());
-  const double line = metrics.height();
-  const double swatch = line * 1.6;
-  double width = 0;
-  for (const TPlotCurve& curve : curves) width = std::max(width, metrics.horizontalAdvance(curve.Label));
-  const QRectF box(layout.Left + 8, layout.Top + 8, swatch + width + 16, line * curves.size() + 8);
+  const TLegendMetrics legend = LegendMetrics(metrics, curves);
+  const double line = legend.Line, swatch = legend.Swatch;
+  const QRectF box(layout.Legend->Left, layout.Legend->Top, layout.Legend->Width, layout.Legend->Height);
   painter.setPen(QPen(palette.color(QPalette::Mid), 1));
   painter.setBrush(palette.color(QPalette::Base));
   painter.drawRect(box);
@@ -156,7 +173,12 @@ TOcPlotLayout OcPlotWidget::layout(const QSizeF& size, const QFont& font) const 
   std::vector<std::vector<TOcPoint>> points;
   points.reserve(curves_.size());
   for (const TPlotCurve& curve : curves_) points.push_back(curve.Points);
-  return LayOutOcPlot(points, marks_, size.width(), size.height(), MarginsFor(font));
+  const QFontMetricsF metrics(font);
+  TOcPlotTextSizes texts;
+  for (const QString& label : MarkLabels(marks_))
+    texts.MarkLabels.push_back({metrics.horizontalAdvance(label), metrics.height()});
+  if (!curves_.empty()) texts.Legend = LegendMetrics(metrics, curves_).Size;
+  return LayOutOcPlot(points, marks_, size.width(), size.height(), MarginsFor(font), texts);
 }
 
 void OcPlotWidget::paintPlot(QPainter& painter, const QSizeF& size, const QPalette& palette) const {

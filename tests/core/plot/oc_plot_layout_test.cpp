@@ -96,5 +96,81 @@ TEST(OcPlotLayout, HasNoMarksWithoutStandardsAndSurvivesAPlotSmallerThanItsMargi
   EXPECT_TRUE(layout.Curves[1].empty());
 }
 
+// The texts of a plot, sized as a painter with a 13-pixel line and
+// 7-pixel letters measures them.
+constexpr double kLine = 13, kLetter = 7;
+TPlotSize TextSize(int letters) { return {letters * kLetter, kLine}; }
+
+struct TTextPlacementRow : test_support::TNamedRow {
+  std::vector<std::pair<std::int32_t, std::int32_t>> Plans;  // (n, d)
+  TOcPlotMarks Marks;
+  double Width = 520, Height = 360;
+};
+
+class TextPlacement : public testing::TestWithParam<TTextPlacementRow> {};
+
+// Everything a text box must leave visible: the marks and standard lines,
+// the crossings, the other boxes, the curves; and it stays in the area.
+TEST_P(TextPlacement, HidesNoMarkLineCurveOrOtherText) {
+  const TTextPlacementRow& row = GetParam();
+  std::vector<std::vector<TOcPoint>> curves;
+  for (const auto& [n, d] : row.Plans) curves.push_back(OperatingCharacteristic(n, d, 100));
+  TOcPlotTextSizes texts{.MarkLabels = {},
+                         .Legend = TPlotSize{30 + 10 * kLetter, kLine * row.Plans.size() + 8}};
+  if (row.Marks.LowerStandard) texts.MarkLabels.push_back(TextSize(17));  // "lower 50 %: ≤ 10 %"
+  if (row.Marks.UpperStandard) texts.MarkLabels.push_back(TextSize(17));
+  const TOcPlotLayout layout = LayOutOcPlot(curves, row.Marks, row.Width, row.Height,
+                                            {.Left = 50, .Top = 20, .Right = 14, .Bottom = 34}, texts);
+
+  ASSERT_EQ(layout.MarkLabels.size(), texts.MarkLabels.size());
+  ASSERT_TRUE(layout.Legend.has_value());
+  std::vector<TPlotBox> boxes = layout.MarkLabels;
+  boxes.push_back(*layout.Legend);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    SCOPED_TRACE(i);
+    const TPlotBox& box = boxes[i];
+    EXPECT_GE(box.Left, layout.Left);
+    EXPECT_LE(box.Right(), layout.Left + layout.Width);
+    EXPECT_GE(box.Top, layout.Top);
+    EXPECT_LE(box.Bottom(), layout.Top + layout.Height);
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(Overlap(box, boxes[j])) << j;
+    for (const TErrorMark& mark : layout.ErrorMarks) EXPECT_FALSE(Crosses(box, mark.Line.From, mark.Line.To));
+    for (const TPlotLine& line : layout.StandardLines) EXPECT_FALSE(Crosses(box, line.From, line.To));
+    for (const std::vector<TPlotPoint>& curve : layout.Curves)
+      for (std::size_t k = 1; k < curve.size(); ++k) EXPECT_FALSE(Crosses(box, curve[k - 1], curve[k])) << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plots, TextPlacement,
+    testing::Values(
+        TTextPlacementRow{"OnePlanAtTheDefaultSize", {{19, 12}}, {.LowerStandard = 50, .UpperStandard = 80}},
+        // A 5 % target puts the lower standard where the legend used to sit.
+        TTextPlacementRow{
+            "LowStandardsKeepTheirLineClear", {{19, 0}}, {.LowerStandard = 0, .UpperStandard = 5}},
+        TTextPlacementRow{
+            "HighStandardsKeepTheirLabelInside", {{19, 17}}, {.LowerStandard = 65, .UpperStandard = 95}},
+        TTextPlacementRow{"ThreePlansInASmallPlot",
+                          {{19, 12}, {30, 20}, {50, 33}},
+                          {.LowerStandard = 50, .UpperStandard = 80},
+                          360,
+                          260},
+        TTextPlacementRow{"NoStandardsOnlyTheLegend", {{12, 5}}, {}}),
+    test_support::RowName());
+
+TEST(TextPlacement, PrefersTheMarkLabelsUsualSidesWhenNothingIsInTheWay) {
+  const TOcPlotMarks marks{.LowerStandard = 50, .UpperStandard = 80};
+  const TOcPlotLayout layout =
+      LayOutOcPlot({}, marks, 520, 360, {.Left = 50, .Top = 20, .Right = 14, .Bottom = 34},
+                   {.MarkLabels = {TextSize(17), TextSize(17)}});
+  ASSERT_EQ(layout.MarkLabels.size(), 2u);
+  // The lower label right of and above its mark, the upper left and below.
+  EXPECT_GT(layout.MarkLabels[0].Left, layout.ErrorMarks[0].Line.To.X);
+  EXPECT_LT(layout.MarkLabels[0].Bottom(), layout.ErrorMarks[0].Line.From.Y);
+  EXPECT_LT(layout.MarkLabels[1].Right(), layout.ErrorMarks[1].Line.From.X);
+  EXPECT_GT(layout.MarkLabels[1].Top, layout.ErrorMarks[1].Line.From.Y);
+  EXPECT_FALSE(layout.Legend.has_value());
+}
+
 }  // namespace
 }  // namespace lqas
