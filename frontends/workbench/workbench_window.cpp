@@ -15,7 +15,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSettings>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -26,7 +28,9 @@
 #include "workbench/plot_export.h"
 #include "workbench/result_table_model.h"
 #include "workbench/rules_page.h"
+#include "workbench/save_names.h"
 #include "workbench/survey_page.h"
+#include "workbench/window_fit.h"
 
 namespace lqas {
 
@@ -36,6 +40,9 @@ namespace {
 // few dozen bytes each stay well below it.
 constexpr qint64 kMaxSurveyFileSize = qint64(1) << 30;
 const QSize kExportedPlotSize(720, 480);
+const QSize kFirstSize(1100, 720);
+constexpr int kSavedMessageTime = 5000;
+const char kFolderKey[] = "files/folder";
 
 const char kStyleSheet[] = "*[invalid=\"true\"] { border: 2px solid #d32f2f; border-radius: 2px; }";
 
@@ -150,13 +157,25 @@ void WorkbenchWindow::pageChanged() {
 
 void WorkbenchWindow::showProblem() { statusText_->setText(currentPage()->problem()); }
 
-QString WorkbenchWindow::exportCsv(const QString& path) const {
+QString WorkbenchWindow::exportCsv(const QString& path) {
   // A file of headers alone would pass for results.
   if (const QString empty = currentPage()->emptyReason(); !empty.isEmpty()) return empty;
-  return WriteFile(path, currentPage()->csv());
+  return confirmSaved(path, WriteFile(path, currentPage()->csv()));
 }
 
-QString WorkbenchWindow::exportCurve(const QString& path) const {
+QString WorkbenchWindow::exportCurve(const QString& path) { return confirmSaved(path, writeCurve(path)); }
+
+QString WorkbenchWindow::exportPdf(const QString& path) {
+  return confirmSaved(path, ExportPagePdf(*currentPage(), path));
+}
+
+QString WorkbenchWindow::confirmSaved(const QString& path, const QString& problem) {
+  if (problem.isEmpty())
+    statusBar()->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()), kSavedMessageTime);
+  return problem;
+}
+
+QString WorkbenchWindow::writeCurve(const QString& path) const {
   const OcPlotWidget* plot = currentPage()->plot();
   if (!plot) return tr("This page has no curve.");
   if (plot->curves().empty()) {
@@ -169,8 +188,6 @@ QString WorkbenchWindow::exportCurve(const QString& path) const {
       plot->isVisible() && plot->width() >= 320 && plot->height() >= 200 ? plot->size() : kExportedPlotSize;
   return ExportPlot(*plot, path, size, plot->devicePixelRatioF());
 }
-
-QString WorkbenchWindow::exportPdf(const QString& path) const { return ExportPagePdf(*currentPage(), path); }
 
 QString WorkbenchWindow::openSurvey(const QString& path) {
   QFile file(path);
@@ -198,28 +215,44 @@ void WorkbenchWindow::pasteTable() {
 }
 
 void WorkbenchWindow::chooseSurvey() {
-  const QString path = QFileDialog::getOpenFileName(this, tr("Open Survey"), QString(),
+  const QString path = QFileDialog::getOpenFileName(this, tr("Open Survey"), lastFolder(),
                                                     tr("CSV files (*.csv *.txt *.tsv);;All files (*)"));
-  if (!path.isEmpty()) reportFailure(openSurvey(path));
+  if (path.isEmpty()) return;
+  keepFolder(path);
+  reportFailure(openSurvey(path));
+}
+
+QString WorkbenchWindow::chooseSavePath(const QString& title, const QString& fileTypes) {
+  QString fileType;
+  const QString path = WithTypeExtension(
+      QFileDialog::getSaveFileName(this, title, lastFolder(), fileTypes, &fileType), fileType);
+  if (!path.isEmpty()) keepFolder(path);
+  return path;
 }
 
 void WorkbenchWindow::chooseCsv() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, tr("Export Table as CSV"), QString(), tr("CSV files (*.csv)"));
+  const QString path = chooseSavePath(tr("Export Table as CSV"), tr("CSV files (*.csv)"));
   if (!path.isEmpty()) reportFailure(exportCsv(path));
 }
 
 void WorkbenchWindow::chooseCurve() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, tr("Export Curve"), QString(),
-      tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;CSV points (*.csv)"));
+  const QString path =
+      chooseSavePath(tr("Export Curve"),
+                     tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;CSV points (*.csv)"));
   if (!path.isEmpty()) reportFailure(exportCurve(path));
 }
 
 void WorkbenchWindow::choosePdf() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, tr("Export Page as PDF"), QString(), tr("PDF documents (*.pdf)"));
+  const QString path = chooseSavePath(tr("Export Page as PDF"), tr("PDF documents (*.pdf)"));
   if (!path.isEmpty()) reportFailure(exportPdf(path));
+}
+
+QString WorkbenchWindow::lastFolder() const {
+  return QSettings().value(QLatin1String(kFolderKey)).toString();
+}
+
+void WorkbenchWindow::keepFolder(const QString& path) {
+  QSettings().setValue(QLatin1String(kFolderKey), QFileInfo(path).absolutePath());
 }
 
 void WorkbenchWindow::print() {
@@ -280,13 +313,46 @@ void WorkbenchWindow::saveSettings() const {
 
 void WorkbenchWindow::restoreSettings() {
   QSettings settings;
-  if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) resize(1100, 720);
+  if (restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) {
+    fitToScreen(true);
+  } else {
+    resize(kFirstSize);
+    fitToScreen(false);
+  }
   const QString shown = settings.value(QStringLiteral("window/page")).toString();
   for (int i = 0; i < pages_->count(); ++i) {
     settings.beginGroup(page(i)->id());
     page(i)->restore(settings);
     settings.endGroup();
     if (page(i)->id() == shown) pages_->setCurrentIndex(i);
+  }
+}
+
+// A first window is left where the window manager puts it, only made
+// small enough; a restored one is also moved back onto the screen.
+// The frame is known only once shown, where the window platform says it
+// at all: the window is fitted again then.
+void WorkbenchWindow::fitToScreen(bool place) {
+  const QScreen* shown = QGuiApplication::screenAt(geometry().center());
+  if (!shown) shown = screen();
+  if (!shown) return;
+  const QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                         frame.right() - inner.right(), frame.bottom() - inner.bottom());
+  const QRect fitted = FitWindow(shown->availableGeometry(), inner, margins);
+  if (fitted == inner) return;
+  if (place)
+    setGeometry(fitted);
+  else
+    resize(fitted.size());
+}
+
+void WorkbenchWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!event->spontaneous() && !fittedOnShow_) {
+    fittedOnShow_ = true;
+    fitToScreen(true);
   }
 }
 

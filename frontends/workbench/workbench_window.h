@@ -31,9 +31,10 @@ class WorkbenchWindow : public QMainWindow {
 
   // What the menu entries do once a file is chosen; each returns the
   // reason it failed, or an empty string.
-  QString exportCsv(const QString& path) const;
-  QString exportCurve(const QString& path) const;
-  QString exportPdf(const QString& path) const;
+  // The status bar says what was written.
+  QString exportCsv(const QString& path);
+  QString exportCurve(const QString& path);
+  QString exportPdf(const QString& path);
   QString openSurvey(const QString& path);
   void copyTable();
   void pasteTable();
@@ -49,6 +50,7 @@ class WorkbenchWindow : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   WorkbenchPage* page(int index) const;
@@ -57,6 +59,14 @@ class WorkbenchWindow : public QMainWindow {
   void createMenus();
   void pageChanged();
   void showProblem();
+  QString writeCurve(const QString& path) const;
+  QString confirmSaved(const QString& path, const QString& problem);
+  // The path chosen, with its type's extension; the folder is kept for
+  // the next dialog.
+  QString chooseSavePath(const QString& title, const QString& fileTypes);
+  QString lastFolder() const;
+  static void keepFolder(const QString& path);
+  void fitToScreen(bool place);
   void chooseSurvey();
   void chooseCsv();
   void chooseCurve();
@@ -81,6 +91,7 @@ class WorkbenchWindow : public QMainWindow {
   QAction* printAction_;
   QAction* copyAction_;
   QAction* pasteAction_;
+  bool fittedOnShow_ = false;
 };
 
 }  // namespace lqas

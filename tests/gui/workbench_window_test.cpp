@@ -15,8 +15,10 @@
 #include <QLabel>
 #include <QMap>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -27,7 +29,9 @@
 #include "workbench/oc_plot_widget.h"
 #include "workbench/plans_page.h"
 #include "workbench/rules_page.h"
+#include "workbench/save_names.h"
 #include "workbench/survey_page.h"
+#include "workbench/window_fit.h"
 #include "workbench/workbench_page.h"
 #include "workbench_fixture.h"
 #include "workbench_test_runner.h"
@@ -172,6 +176,71 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
       QCOMPARE(window_->exportPdf(path), QString());
       QCOMPARE(FileStart(path, 5), QByteArray("%PDF-"));
     }
+  }
+
+  void theStatusBarConfirmsWhatWasWritten() {
+    showPlansFor("6.3", "30");
+    QCOMPARE(window_->exportCsv(folder_.filePath("plans.csv")), QString());
+    QCOMPARE(window_->statusBar()->currentMessage(), QStringLiteral("Saved plans.csv"));
+    window_->statusBar()->clearMessage();
+    QVERIFY(!window_->exportCsv(folder_.filePath("missing/plans.csv")).isEmpty());
+    QCOMPARE(window_->statusBar()->currentMessage(), QString());
+  }
+
+  void aSavedNameGetsTheExtensionOfItsType_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("fileType");
+    QTest::addColumn<QString>("saved");
+    const QString csv = QStringLiteral("CSV files (*.csv)");
+    QTest::newRow("none") << "/tmp/plans" << csv << "/tmp/plans.csv";
+    QTest::newRow("its own kept") << "/tmp/plans.CSV" << csv << "/tmp/plans.CSV";
+    QTest::newRow("another kept") << "/tmp/plans.txt" << csv << "/tmp/plans.txt";
+    QTest::newRow("a trailing dot") << "/tmp/plans." << csv << "/tmp/plans.csv";
+    QTest::newRow("a dot in the folder") << "/tmp/v1.2/plans" << csv << "/tmp/v1.2/plans.csv";
+    QTest::newRow("first of several") << "/tmp/rows"
+                                      << "CSV files (*.tsv *.csv)"
+                                      << "/tmp/rows.tsv";
+    QTest::newRow("any name") << "/tmp/plans"
+                              << "All files (*)"
+                              << "/tmp/plans";
+    QTest::newRow("no type") << "/tmp/plans" << QString() << "/tmp/plans";
+    QTest::newRow("nothing chosen") << QString() << csv << QString();
+  }
+
+  void aSavedNameGetsTheExtensionOfItsType() {
+    QFETCH(QString, path);
+    QFETCH(QString, fileType);
+    QTEST(WithTypeExtension(path, fileType), "saved");
+  }
+
+  void aWindowIsFittedToTheScreen_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("fitted");
+    const QRect screen(0, 0, 1400, 1000);
+    QTest::newRow("fits") << screen << QRect(100, 50, 1100, 720) << QRect(100, 50, 1100, 720);
+    QTest::newRow("twice too large") << screen << QRect(0, 0, 2200, 1440) << QRect(0, 0, 1400, 1000);
+    QTest::newRow("past the right and bottom")
+        << screen << QRect(900, 600, 1100, 720) << QRect(300, 280, 1100, 720);
+    QTest::newRow("above and left") << screen << QRect(-300, -40, 800, 600) << QRect(0, 0, 800, 600);
+    QTest::newRow("on a screen that is gone")
+        << screen << QRect(3000, 200, 1100, 720) << QRect(300, 200, 1100, 720);
+    QTest::newRow("beside a panel, on a second screen")
+        << QRect(1400, 30, 1280, 994) << QRect(1300, 0, 1400, 1100) << QRect(1400, 30, 1280, 994);
+    QTest::newRow("no screen known") << QRect() << QRect(0, 0, 2200, 1440) << QRect(0, 0, 2200, 1440);
+  }
+
+  void aWindowIsFittedToTheScreen() {
+    QFETCH(QRect, available);
+    QFETCH(QRect, window);
+    QTEST(FitWindow(available, window), "fitted");
+  }
+
+  void aFrameIsFittedWithItsWindow() {
+    // A title bar of 30 and borders of 4 on a 1400 × 1000 screen.
+    const QMargins frame(4, 30, 4, 4);
+    QCOMPARE(FitWindow(QRect(0, 0, 1400, 1000), QRect(0, 0, 2200, 1440), frame), QRect(4, 30, 1392, 966));
+    QCOMPARE(FitWindow(QRect(0, 0, 1400, 1000), QRect(100, 100, 800, 600), frame), QRect(100, 100, 800, 600));
   }
 
   void anExportToAnUnwritablePlaceSaysSo() {
@@ -319,6 +388,27 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
     QCOMPARE(Named<QSpinBox>(window_->rulesPage(), "firstSampleSize")->value(), 15);
     QCOMPARE(window_->currentPage(), window_->rulesPage());
     QCOMPARE(window_->size(), QSize(900, 640));
+  }
+
+  void theWindowFitsItsScreen() {
+    const QRect available = window_->screen()->availableGeometry();
+    const QRect frame = window_->frameGeometry();
+    QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                       .arg(frame.x())
+                                                       .arg(frame.y())
+                                                       .arg(frame.width())
+                                                       .arg(frame.height())
+                                                       .arg(available.width())
+                                                       .arg(available.height())));
+  }
+
+  // As after a larger screen, or one at a lower scale.
+  void aRestoredWindowIsBroughtBackOntoItsScreen() {
+    const QRect available = window_->screen()->availableGeometry();
+    window_->setGeometry(QRect(available.topLeft() + QPoint(200, 100), available.size() * 2));
+    QVERIFY(closeWindow());
+    QVERIFY(openWindow(false));
+    QCOMPARE(window_->frameGeometry(), available);
   }
 
   // Settings were once kept by tab position; a page reads only its own id's.
