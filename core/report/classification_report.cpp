@@ -45,13 +45,6 @@ TClassificationRowSource SourceOf(const std::vector<TClassificationRow>& rows) {
   return {rows.size(), [&rows](std::size_t k) { return rows[k]; }};
 }
 
-template <class Writer>
-std::string Formatted(Writer write) {
-  std::ostringstream out;
-  write(out);
-  return out.str();
-}
-
 }  // namespace
 
 void WriteClassificationTable(std::ostream& out, const TClassificationRowSource& rows,

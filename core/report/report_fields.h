@@ -3,6 +3,7 @@
 
 // Fields every report writes the same way.
 
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,14 @@ std::string CsvField(std::string_view text);
 
 // Right-aligned in width bytes.
 std::string Padded(const std::string& text, std::size_t width);
+
+// The text a writer of streamed output puts out, for the callers that
+// want the whole report as one string.
+template <class Writer>
+std::string Formatted(Writer write) {
+  std::ostringstream out;
+  write(out);
+  return out.str();
+}
 
 }  // namespace lqas

@@ -78,13 +78,6 @@ std::string CoverageText(const TIndicatorSummary& summary) {
   return text + (overall.PopulationWeighted ? ", weighted by population" : ", equal weights");
 }
 
-template <class Writer>
-std::string Formatted(Writer write) {
-  std::ostringstream out;
-  write(out);
-  return out.str();
-}
-
 }  // namespace
 
 void WriteTabulationTable(std::ostream& out, const TTabulation& tabulation) {
