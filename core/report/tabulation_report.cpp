@@ -19,7 +19,7 @@ std::string_view ClassMark(TAreaClass areaClass) {
     case TAreaClass::Below:
       return "▼";
     case TAreaClass::NoRule:
-      return "-";
+      return "?";
     case TAreaClass::Low:
       return "L";
     case TAreaClass::Moderate:
@@ -95,7 +95,8 @@ void WriteTabulationTable(std::ostream& out, const TTabulation& tabulation) {
   }
   out << "Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), "
          "L low, M moderate or H high (three classes).\n"
-      << "* marks a rule whose risks are not both within the error levels; - an area without records.\n\n";
+      << "* marks a rule whose risks are not both within the error levels; ? an n without a rule; - an area "
+         "without records.\n\n";
   std::string line;
   AppendPadded(line, {"Area", 4}, nameColumns);
   for (std::size_t k = 0; k < indicators; ++k) AppendPadded(line.append("  "), headers[k], widths[k]);

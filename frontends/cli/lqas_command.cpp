@@ -56,7 +56,9 @@ int RunLqasSubcommand(int argc, const char* const* argv, std::ostream& out, std:
 
   TClassifyOptions classifyOptions;
   CLI::App* classify = app.add_subcommand(
-      "classify", "Classifies surveyed areas as above or below and estimates the overall coverage.");
+      "classify",
+      "Classifies surveyed areas (above or below a rule, or low, moderate or high) and estimates the "
+      "overall coverage.");
   DefineClassifyOptions(*classify, classifyOptions);
 
   TTabulateOptions tabulateOptions;

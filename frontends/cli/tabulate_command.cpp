@@ -32,6 +32,15 @@ void DefineTabulateOptions(CLI::App& app, TTabulateOptions& options) {
 
 int RunTabulate(const TTabulateOptions& options, const std::string& program, std::ostream& out,
                 std::ostream& err) {
+  // Standard input can be read once: two files from it would leave the
+  // second empty, a fault that names the wrong cause.
+  const int fromStandardInput =
+      (options.Records == "-") + (options.Indicators == "-") + (options.Areas == "-");
+  if (fromStandardInput > 1) {
+    err << program << ": only one of RECORDS, --indicators and --areas may be - (standard input)\n"
+        << "Run '" << program << " tabulate --help' for its options.\n";
+    return kUsageError;
+  }
   // Each file is read whole before anything is counted, so that a fault
   // anywhere leaves no partial result.
   const auto read = [&](const std::string& path, std::size_t maxBytes,

@@ -99,6 +99,22 @@ TEST_F(FixtureFiles, TabulatePrintsTheTableAsTeamsFillIt) {
   EXPECT_EQ(result.out.substr(result.out.size() - rows.size()), rows) << result.out;
 }
 
+// With the printed tables' convention an n can have no rule at all: its
+// cell says so with its own mark, apart from the "-" of an area without
+// records.
+TEST_F(FixtureFiles, TabulateMarksAnAreaWhoseNHasNoRule) {
+  Write("records.csv",
+        "area,vaccinated\nA,yes\nB,yes\nB,no\nB,yes\nB,yes\nB,yes\nB,yes\nB,yes\nB,yes\nB,yes\n");
+  Write("indicators.csv",
+        "indicator,column,positive,negative,lower,upper\nMeasles,vaccinated,yes,no,50,80\n");
+  Write("areas.csv", "area,population\nA,\nB,\nC,\n");
+  const CliResult result = RunLqas({"tabulate", Path("records.csv"), "--indicators=" + Path("indicators.csv"),
+                                    "--area=area", "--areas=" + Path("areas.csv"), "--rule=table"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("A     1/1 ?\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("C     -\n"), std::string::npos) << result.out;
+}
+
 struct FileFault : TNamedRow {
   const char* file;  // the fixture file replaced
   const char* text;
@@ -152,11 +168,12 @@ TEST_P(TabulateUsage, IsAUsageError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TabulateUsage,
-    testing::Values(UsageRow{"no_indicators", {"tabulate", "records.csv", "--area=area"}},
-                    UsageRow{"no_area_column", {"tabulate", "records.csv", "--indicators=i.csv"}},
-                    UsageRow{"unknown_format",
-                             {"tabulate", "r.csv", "--indicators=i.csv", "--area=a", "--format=pdf"}},
-                    UsageRow{"classes_four", {"classify", "-", "--lower=40", "--upper=60", "--classes=4"}}),
+    testing::Values(
+        UsageRow{"no_indicators", {"tabulate", "records.csv", "--area=area"}},
+        UsageRow{"no_area_column", {"tabulate", "records.csv", "--indicators=i.csv"}},
+        UsageRow{"unknown_format", {"tabulate", "r.csv", "--indicators=i.csv", "--area=a", "--format=pdf"}},
+        UsageRow{"classes_four", {"classify", "-", "--lower=40", "--upper=60", "--classes=4"}},
+        UsageRow{"two_files_from_standard_input", {"tabulate", "-", "--indicators=-", "--area=a"}}),
     RowName());
 
 // d_low = ⌊n × lower / 100⌋ and d_high = ⌊n × upper / 100⌋ by hand; the
