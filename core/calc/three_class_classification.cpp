@@ -15,7 +15,7 @@ TAreaClass ThreeWayClass(std::int64_t positives, const TThreeClassDecision& thre
   return TAreaClass::Moderate;
 }
 
-TAreaDecision ClassifyThreeWay(const TThreeClassArea& area, const TThreeClassStandards& standards) {
+TThreeClassDecision ThreeClassRisks(const TThreeClassArea& area, const TThreeClassStandards& standards) {
   LQAS_EXPECTS(area.SampleSize >= kMinAnySampleSize && area.SampleSize <= kMaxSampleSize);
   LQAS_EXPECTS(area.LowThreshold >= 0 && area.LowThreshold <= area.HighThreshold &&
                area.HighThreshold <= area.SampleSize);
@@ -33,7 +33,7 @@ TAreaDecision ClassifyThreeWay(const TThreeClassArea& area, const TThreeClassSta
     decision.LowerRisk = RiskPercent(LowerRiskFromCumulative(atLower[static_cast<std::size_t>(high)]));
     decision.UpperRisk = RiskPercent(atUpper[static_cast<std::size_t>(low)]);
   }
-  return {.Rule = {}, .Class = ThreeWayClass(area.Positives, decision), .ThreeClass = decision};
+  return decision;
 }
 
 }  // namespace lqas

@@ -16,7 +16,6 @@ namespace lqas {
 
 struct TThreeClassArea {
   std::int32_t SampleSize = 0;  // n, 1 … 99
-  std::int64_t Positives = 0;   // 0 … n
   std::optional<std::int64_t> PopulationSize{};
   std::int64_t LowThreshold = 0, HighThreshold = 0;  // d_low ≤ d_high < n
 };
@@ -29,8 +28,9 @@ struct TThreeClassStandards {
 // Low, moderate or high for the positives against the decision's thresholds.
 TAreaClass ThreeWayClass(std::int64_t positives, const TThreeClassDecision& thresholds);
 
-// The class, and P(high) at the lower standard and P(low) at the upper,
-// binomial as the plan search computes its risks, or hypergeometric.
-TAreaDecision ClassifyThreeWay(const TThreeClassArea& area, const TThreeClassStandards& standards);
+// The thresholds with P(high) at the lower standard and P(low) at the
+// upper, binomial as the plan search computes its risks, or
+// hypergeometric: what every area of that n and N shares.
+TThreeClassDecision ThreeClassRisks(const TThreeClassArea& area, const TThreeClassStandards& standards);
 
 }  // namespace lqas

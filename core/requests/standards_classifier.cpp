@@ -32,13 +32,12 @@ TAreaDecision StandardsClassifier::Classify(const TAreaSample& area) {
       standards.LowerPositives = lower_.CeilingAt(*area.PopulationSize);
       standards.UpperPositives = upper_.CeilingAt(*area.PopulationSize);
     }
-    const TAreaDecision decision = ClassifyThreeWay({.SampleSize = area.SampleSize,
-                                                     .Positives = 0,
-                                                     .PopulationSize = area.PopulationSize,
-                                                     .LowThreshold = lower_.FloorAt(area.SampleSize),
-                                                     .HighThreshold = upper_.FloorAt(area.SampleSize)},
-                                                    standards);
-    found = threeClasses_.emplace(key, *decision.ThreeClass).first;
+    const TThreeClassDecision decision = ThreeClassRisks({.SampleSize = area.SampleSize,
+                                                          .PopulationSize = area.PopulationSize,
+                                                          .LowThreshold = lower_.FloorAt(area.SampleSize),
+                                                          .HighThreshold = upper_.FloorAt(area.SampleSize)},
+                                                         standards);
+    found = threeClasses_.emplace(key, decision).first;
   }
   return {.Rule = {}, .Class = ThreeWayClass(area.Positives, found->second), .ThreeClass = found->second};
 }
