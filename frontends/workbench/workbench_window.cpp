@@ -48,7 +48,10 @@ TPrintProgress ShowPages(QProgressDialog& progress) {
     progress.setLabelText(
         QCoreApplication::translate("lqas::WorkbenchWindow", "Page %1 of %2").arg(done).arg(pages));
     progress.setValue(done);
-    QCoreApplication::processEvents();
+    // Until the dialog shows and holds the window's input, no key or click
+    // may start another job.
+    QCoreApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
+                                                         : QEventLoop::ExcludeUserInputEvents);
     return !progress.wasCanceled();
   };
 }
