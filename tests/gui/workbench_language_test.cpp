@@ -8,12 +8,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTabBar>
@@ -122,6 +126,7 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
  private slots:
   void cleanup() {
     QVERIFY2(closeWindow(), "an unexpected modal box");
+    QSettings().clear();
     ApplyLanguage({});
     QLocale::setDefault(kTestLocale);
   }
@@ -211,6 +216,16 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
     QVERIFY(openWindow(false));
     QCOMPARE(pages()->tabText(1), QStringLiteral("Reglas de decisión"));
     QVERIFY(Named<QAction>(window_.get(), "language-es")->isChecked());
+  }
+
+  // Where Debian's qt6-translations-l10n is missing, the buttons stay English.
+  void qtsOwnButtonsSpeakTheLanguageWhereItsTranslationsAreInstalled() {
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_fr.qm")))
+      QSKIP("Qt's French translation is not installed");
+    ApplyLanguage(QStringLiteral("fr"));
+    const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(Plain(buttons.button(QDialogButtonBox::Cancel)->text()), QStringLiteral("Annuler"));
   }
 
   void theCoresRefusalsAreWordedInTheLanguage_data() {
