@@ -13,6 +13,7 @@ from its source's. Exit status 1 when any is found. A file for English
 import argparse
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -80,7 +81,7 @@ def problems(path, lupdate, sources):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--lupdate", default="lupdate")
+    parser.add_argument("--lupdate", default=shutil.which("lupdate") or "/usr/lib/qt6/bin/lupdate")
     parser.add_argument("--sources", help="the folder lupdate reads the texts from, frontends/NAME")
     parser.add_argument("files", nargs="+")
     arguments = parser.parse_args()

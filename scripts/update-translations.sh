@@ -3,7 +3,7 @@
 # Brings the workbench's translation files up to date with its sources
 # (lupdate), then lists every entry still to translate or mend:
 #   scripts/update-translations.sh
-# Translate the entries listed in Qt Linguist (`linguist FILE.ts`) or in
+# Translate the entries listed in Qt Linguist (Debian's linguist-qt6) or in
 # the XML itself, remove type="unfinished", and run it again until it
 # lists none; the `translations` test fails while any is left.
 set -euo pipefail
