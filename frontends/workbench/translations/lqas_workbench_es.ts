@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>U&amp;pper error level:</source>
-        <translation>Error su&amp;perior:</translation>
+        <translation>Nivel de error su&amp;perior:</translation>
     </message>
     <message>
         <source>Lower e&amp;rror level:</source>
-        <translation>E&amp;rror inferior:</translation>
+        <translation>Nivel de e&amp;rror inferior:</translation>
     </message>
     <message>
         <source>%1:</source>
@@ -443,11 +443,11 @@
     </message>
     <message>
         <source>Upper error &amp;level:</source>
-        <translation>Error su&amp;perior:</translation>
+        <translation>Nivel de error su&amp;perior:</translation>
     </message>
     <message>
         <source>Lower e&amp;rror level:</source>
-        <translation>E&amp;rror inferior:</translation>
+        <translation>Nivel de e&amp;rror inferior:</translation>
     </message>
     <message>
         <source>&amp;Population size:</source>

@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>U&amp;pper error level:</source>
-        <translation>Erreur su&amp;périeure&#xa0;:</translation>
+        <translation>Niveau d'erreur su&amp;périeur&#xa0;:</translation>
     </message>
     <message>
         <source>Lower e&amp;rror level:</source>
-        <translation>Erreur infé&amp;rieure&#xa0;:</translation>
+        <translation>Niveau d'erreur infé&amp;rieur&#xa0;:</translation>
     </message>
     <message>
         <source>%1:</source>
@@ -443,11 +443,11 @@
     </message>
     <message>
         <source>Upper error &amp;level:</source>
-        <translation>Erreur su&amp;périeure&#xa0;:</translation>
+        <translation>Niveau d'erreur su&amp;périeur&#xa0;:</translation>
     </message>
     <message>
         <source>Lower e&amp;rror level:</source>
-        <translation>Erreur infé&amp;rieure&#xa0;:</translation>
+        <translation>Niveau d'erreur infé&amp;rieur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Population size:</source>

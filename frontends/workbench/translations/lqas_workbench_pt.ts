@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>U&amp;pper error level:</source>
-        <translation>Erro su&amp;perior:</translation>
+        <translation>Nível de erro su&amp;perior:</translation>
     </message>
     <message>
         <source>Lower e&amp;rror level:</source>
-        <translation>E&amp;rro inferior:</translation>
+        <translation>Nível de e&amp;rro inferior:</translation>
     </message>
     <message>
         <source>%1:</source>
@@ -443,11 +443,11 @@
     </message>
     <message>
         <source>Upper error &amp;level:</source>
-        <translation>Erro su&amp;perior:</translation>
+        <translation>Nível de erro su&amp;perior:</translation>
     </message>
     <message>
         <source>Lower e&amp;rror level:</source>
-        <translation>E&amp;rro inferior:</translation>
+        <translation>Nível de e&amp;rro inferior:</translation>
     </message>
     <message>
         <source>&amp;Population size:</source>
