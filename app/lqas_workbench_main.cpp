@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// lqas-workbench [--dark] [SURVEY.csv]
+// lqas-workbench [--dark] [--language=CODE] [SURVEY.csv]
 
 #include <QCommandLineParser>
 #include <QStyleFactory>
 
 #include "workbench/workbench_application.h"
+#include "workbench/workbench_language.h"
 #include "workbench/workbench_palette.h"
 #include "workbench/workbench_window.h"
 
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
   parser.addVersionOption();
   const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Use a dark palette."));
   parser.addOption(dark);
+  const QCommandLineOption language(
+      QStringLiteral("language"),
+      QStringLiteral("Show the workbench in a language (en, fr, es, pt) this once."), QStringLiteral("code"));
+  parser.addOption(language);
   parser.addPositionalArgument(QStringLiteral("survey"), QStringLiteral("A survey CSV to open."),
                                "[SURVEY.csv]");
   parser.process(application);
@@ -27,6 +32,8 @@ int main(int argc, char** argv) {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(lqas::DarkPalette());
   }
+
+  if (parser.isSet(language)) lqas::ApplyLanguage(parser.value(language));
 
   lqas::WorkbenchWindow window;
   window.show();

@@ -31,12 +31,14 @@ done
 
 # Enough for "cmake --preset release && cmake --build --preset release":
 # that preset builds the tests and the benchmarks too, so GoogleTest and
-# Google Benchmark are here. The fonts are what the window draws with.
+# Google Benchmark are here. The fonts are what the window draws with;
+# Qt's own translations are the workbench's standard dialogs in its
+# languages, and Python runs the check of its translation files.
 run_packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libboost-dev
-  qt6-base-dev qt6-svg-dev qt6-l10n-tools libgl-dev
-  fonts-liberation fonts-dejavu-core
+  qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
+  fonts-liberation fonts-dejavu-core python3
 )
 # The format check, the compiler cache, clang with its libFuzzer runtime for
 # the fuzz targets, and the X tools the screenshot scripts drive a real

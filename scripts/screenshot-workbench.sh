@@ -3,7 +3,8 @@
 # Starts the workbench in a real X window under Xvfb and saves a
 # screenshot of each page: scripts/screenshot-workbench.sh [BUILD_DIR] [OUTPUT_DIR]
 # Each page is taken at 1× in the light palette, and the plans page also
-# at 2× and in the dark palette.
+# at 2× and in the dark palette; the survey page also in each translation
+# (workbench-survey-fr.png, …).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
@@ -19,10 +20,12 @@ trap 'kill $xvfb 2>/dev/null || true; rm -rf "$settings"' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$settings
 
-# shoot NAME SCALE EXTRA_ARGS...: one run of the program, every page shot.
+# shoot NAME SCALE EXTRA_ARGS...: one run of the program, every page shot
+# (those named in $pages, when set).
 shoot() {
   local name=$1 scale=$2
   shift 2
+  local wanted=${pages:-plans rules oc survey}
   QT_SCALE_FACTOR=$scale "$build/app/lqas-workbench" "$@" "$source/docs/example-survey.csv" &
   local app=$!
   sleep 3
@@ -30,11 +33,13 @@ shoot() {
   window=$(xdotool search --name "LQAS Workbench" | head -1)
   local page=1
   for shot in plans rules oc survey; do
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-    xdotool key "ctrl+$page"
-    sleep 1
-    import -window "$window" "$output/workbench-$shot$name.png"
-    echo "saved $output/workbench-$shot$name.png"
+    if [[ " $wanted " == *" $shot "* ]]; then
+      xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+      xdotool key "ctrl+$page"
+      sleep 1
+      import -window "$window" "$output/workbench-$shot$name.png"
+      echo "saved $output/workbench-$shot$name.png"
+    fi
     page=$((page + 1))
   done
   kill $app 2>/dev/null || true
@@ -43,3 +48,6 @@ shoot() {
 shoot "" 1
 shoot "-2x" 2
 shoot "-dark" 1 --dark
+for language in fr es pt; do
+  pages=survey shoot "-$language" 1 "--language=$language"
+done

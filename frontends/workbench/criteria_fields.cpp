@@ -7,25 +7,24 @@
 
 #include "requests/request_checks.h"
 #include "workbench/field_marks.h"
+#include "workbench/form_rows.h"
 #include "workbench/input_fields.h"
 
 namespace lqas {
 
 CriteriaFields::CriteriaFields(const QString& populationLabel, QWidget* parent)
-    : QGroupBox(tr("Standards"), parent),
-      lower_(TextField(tr("Lower standard (%)"))),
-      upper_(TextField(tr("Upper standard (%)"))),
-      upperError_(ErrorLevelBox(tr("Upper error level"))),
-      lowerError_(ErrorLevelBox(tr("Lower error level"))),
-      population_(PopulationField(populationLabel)) {
+    : QGroupBox(parent),
+      lower_(TextField({})),
+      upper_(TextField({})),
+      upperError_(ErrorLevelBox({})),
+      lowerError_(ErrorLevelBox({})),
+      population_(PopulationField({})),
+      populationLabel_(populationLabel) {
   form_ = new QFormLayout(this);
-  QFormLayout* form = form_;
-  form->addRow(tr("&Lower standard (%):"), lower_);
-  form->addRow(tr("&Upper standard (%):"), upper_);
-  // Alt+E and Alt+F are the menus'.
-  form->addRow(tr("U&pper error level:"), upperError_);
-  form->addRow(tr("Lower e&rror level:"), lowerError_);
-  form->addRow(populationLabel + QStringLiteral(":"), population_);
+  for (QWidget* field :
+       std::initializer_list<QWidget*>{lower_, upper_, upperError_, lowerError_, population_})
+    AddFormRow(form_, field);
+  retranslate();
   setValues(QStringLiteral("50"), QStringLiteral("80"), kDefaultErrorLevel, kDefaultErrorLevel);
   for (QLineEdit* field : {lower_, upper_, population_})
     connect(field, &QLineEdit::textChanged, this, &CriteriaFields::changed);
@@ -54,8 +53,7 @@ void CriteriaFields::markStandards(std::optional<TInputField> field, const QStri
   MarkField(upper_, field == TInputField::UpperStandard ? problem : QString());
 }
 
-QString CriteriaFields::markRefusal(TInputField field, const std::string& message) {
-  const QString problem = QString::fromStdString(message);
+QString CriteriaFields::markRefusal(TInputField field, const QString& problem) {
   markStandards(field, problem);
   return problem;
 }
@@ -64,12 +62,34 @@ void CriteriaFields::markPopulation(const QString& problem) { MarkField(populati
 
 QString CriteriaFields::markPopulationReading(const TPopulationReading& reading) {
   const std::optional<TFieldFault> fault = PopulationFault(reading);
-  const QString problem = fault ? QString::fromStdString(fault->Message) : QString();
+  const QString problem = fault ? FaultText(*fault) : QString();
   markPopulation(problem);
   return problem;
 }
 
 void CriteriaFields::addRow(const QString& label, QWidget* field) { form_->addRow(label, field); }
+
+void CriteriaFields::setRowLabel(QWidget* field, const QString& label) { SetRowLabel(form_, field, label); }
+
+void CriteriaFields::retranslate() {
+  setTitle(tr("Standards"));
+  lower_->setAccessibleName(tr("Lower standard (%)"));
+  upper_->setAccessibleName(tr("Upper standard (%)"));
+  upperError_->setAccessibleName(tr("Upper error level"));
+  lowerError_->setAccessibleName(tr("Lower error level"));
+  setRowLabel(lower_, tr("&Lower standard (%):"));
+  setRowLabel(upper_, tr("&Upper standard (%):"));
+  // Alt+E and Alt+F are the menus'.
+  setRowLabel(upperError_, tr("U&pper error level:"));
+  setRowLabel(lowerError_, tr("Lower e&rror level:"));
+  setPopulationLabel(populationLabel_);
+}
+
+void CriteriaFields::setPopulationLabel(const QString& label) {
+  populationLabel_ = label;
+  RetranslatePopulationField(population_, label);
+  setRowLabel(population_, tr("%1:", "a field's label").arg(label));
+}
 
 void CriteriaFields::hidePopulation() { form_->setRowVisible(population_, false); }
 

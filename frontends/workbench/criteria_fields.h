@@ -12,6 +12,7 @@
 
 #include "calc/domain_limits.h"
 #include "input/plan_criteria_reader.h"
+#include "workbench/fault_text.h"
 #include "workbench/locale_numbers.h"
 #include "workbench/saved_inputs.h"
 
@@ -59,15 +60,22 @@ class CriteriaFields : public QGroupBox {
   template <class Result>
   QString markOutcome(const Result& result) {
     if (const auto* rejection = std::get_if<TInputRejection>(&result))
-      return markRefusal(rejection->Field, rejection->Message);
+      return markRefusal(rejection->Field, FaultText(*rejection));
     if (const auto* overflow = std::get_if<TInputOverflow>(&result))
-      return markRefusal(overflow->Field, overflow->Message);
+      return markRefusal(overflow->Field, FaultText(*overflow));
     markStandards(std::nullopt, {});
     return {};
   }
 
-  // A further input below the five, for a page that needs one.
+  // A further input below the five, for a page that needs one, and its
+  // label in another language.
   void addRow(const QString& label, QWidget* field);
+  void setRowLabel(QWidget* field, const QString& label);
+
+  // The texts in the language now installed; the population's label is
+  // the page's, which sets it again first.
+  void retranslate();
+  void setPopulationLabel(const QString& label);
 
   // For pages whose plans carry their own population sizes.
   void hidePopulation();
@@ -91,7 +99,8 @@ class CriteriaFields : public QGroupBox {
   QSpinBox* lowerError_;
   QLineEdit* population_;
   QFormLayout* form_;
-  QString markRefusal(TInputField field, const std::string& message);
+  QString populationLabel_;
+  QString markRefusal(TInputField field, const QString& problem);
 };
 
 }  // namespace lqas

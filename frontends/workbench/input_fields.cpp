@@ -34,26 +34,45 @@ QLineEdit* TextField(const QString& accessibleName) {
 
 QLineEdit* PopulationField(const QString& accessibleName) {
   QLineEdit* field = TextField(accessibleName);
-  field->setPlaceholderText(QCoreApplication::translate("lqas::InputFields", "infinite"));
+  RetranslatePopulationField(field, accessibleName);
   return field;
+}
+
+void RetranslatePopulationField(QLineEdit* field, const QString& accessibleName) {
+  field->setAccessibleName(accessibleName);
+  field->setPlaceholderText(QCoreApplication::translate("lqas::InputFields", "infinite"));
 }
 
 QComboBox* RuleConventionBox(const QString& accessibleName) {
   auto* box = new QComboBox;
-  const auto tr = [](const char* text) { return QCoreApplication::translate("lqas::InputFields", text); };
-  box->addItem(tr("Smallest sum of risks (balanced)"), QStringLiteral("balanced"));
+  box->addItem(QString(), QStringLiteral("balanced"));
+  box->addItem(QString(), QStringLiteral("table"));
+  RetranslateRuleConventionBox(box, accessibleName);
+  return box;
+}
+
+void RetranslateRuleConventionBox(QComboBox* box, const QString& accessibleName) {
+  const auto translated = [](const char* text) {
+    return QCoreApplication::translate("lqas::InputFields", text);
+  };
+  box->setItemText(0, translated(QT_TRANSLATE_NOOP("lqas::InputFields", "Smallest sum of risks (balanced)")));
   box->setItemData(
-      0, tr("The d whose two risks add up to the least, both within the error levels where any d is."),
+      0,
+      translated(QT_TRANSLATE_NOOP("lqas::InputFields",
+                                   "The d whose two risks add up to the least, both within the error "
+                                   "levels where any d is.")),
       Qt::ToolTipRole);
-  box->addItem(tr("As printed field tables"), QStringLiteral("table"));
+  box->setItemText(1, translated(QT_TRANSLATE_NOOP("lqas::InputFields", "As printed field tables")));
   box->setItemData(1,
-                   tr("The largest d whose upper risk is within its level, as the manuals' tables print it."),
+                   translated(QT_TRANSLATE_NOOP("lqas::InputFields",
+                                                "The largest d whose upper risk is within its level, as the "
+                                                "manuals' tables print it.")),
                    Qt::ToolTipRole);
   box->setAccessibleName(accessibleName);
   box->setToolTip(
-      tr("Balanced: the smallest sum of the two risks. Field tables: the largest d whose upper risk is "
-         "within its level, or no rule where none is."));
-  return box;
+      translated(QT_TRANSLATE_NOOP("lqas::InputFields",
+                                   "Balanced: the smallest sum of the two risks. Field tables: the largest d "
+                                   "whose upper risk is within its level, or no rule where none is.")));
 }
 
 TRuleConvention RuleConventionOf(const QComboBox* box) {

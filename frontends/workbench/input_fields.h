@@ -28,10 +28,13 @@ QLineEdit* TextField(const QString& accessibleName);
 
 // Empty, standing for an infinite population, until a size is typed.
 QLineEdit* PopulationField(const QString& accessibleName);
+// Its name and placeholder in the language now installed.
+void RetranslatePopulationField(QLineEdit* field, const QString& accessibleName);
 
 // The two ways of choosing a decision rule, Balanced first (the core's
 // default); each item's data is its settings value.
 QComboBox* RuleConventionBox(const QString& accessibleName);
+void RetranslateRuleConventionBox(QComboBox* box, const QString& accessibleName);
 TRuleConvention RuleConventionOf(const QComboBox* box);
 
 // "Type a number for the largest sample size." for a box whose text is

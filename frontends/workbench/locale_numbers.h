@@ -31,7 +31,8 @@ QString LocalePercent(double proportion, const QLocale& locale = QLocale());
 // An optional population field as the core reads it (ReadPopulationText):
 // empty means none; otherwise a whole number, plain or grouped in threes
 // by the locale's own separator alone, so that "5,000" in German (five, as
-// a decimal) and "1,000" in the C locale are refused. A size the core's
+// a decimal) and "1,000" in the C locale are refused. Where the separator
+// is a no-break space (French), a plain space stands for it. A size the core's
 // reader refuses (above 10,000,000, say) is not Valid.
 struct TPopulationReading {
   bool Valid = true;  // empty or a whole number

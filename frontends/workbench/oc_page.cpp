@@ -16,6 +16,7 @@
 #include "report/oc_report.h"
 #include "requests/request_checks.h"
 #include "workbench/criteria_fields.h"
+#include "workbench/fault_text.h"
 #include "workbench/field_marks.h"
 #include "workbench/input_fields.h"
 #include "workbench/locale_numbers.h"
@@ -45,22 +46,19 @@ OcPage::OcPage(QWidget* parent)
       model_(new ResultTableModel(this)),
       plot_(new OcPlotWidget) {
   standards->hidePopulation();
-  standards->setTitle(tr("Standards (optional)"));
-  auto* planBox = new QGroupBox(tr("Plans"));
-  auto* grid = new QGridLayout(planBox);
-  grid->addWidget(new QLabel(tr("n")), 0, 1);
-  grid->addWidget(new QLabel(tr("d")), 0, 2);
-  grid->addWidget(new QLabel(tr("Population")), 0, 3);
+  planBox_ = new QGroupBox;
+  auto* grid = new QGridLayout(planBox_);
+  for (int column = 0; column < 3; ++column) {
+    columnHeadings_[column] = new QLabel;
+    grid->addWidget(columnHeadings_[column], 0, column + 1);
+  }
   for (int i = 0; i < kPlans; ++i) {
-    const QString plan = tr("Plan %1").arg(i + 1);
     TOcPlanFields& fields = plans[i];
-    fields.shown = new QCheckBox(tr("Plan &%1").arg(i + 1));
+    fields.shown = new QCheckBox;
     fields.shown->setChecked(kDefaults[i].Shown);
-    fields.sampleSize =
-        WholeNumberBox(1, kMaxSampleSize, kDefaults[i].SampleSize, tr("%1 sample size").arg(plan));
-    fields.decisionRule =
-        WholeNumberBox(0, kMaxSampleSize, kDefaults[i].DecisionRule, tr("%1 decision rule d").arg(plan));
-    fields.population = PopulationField(tr("%1 population size").arg(plan));
+    fields.sampleSize = WholeNumberBox(1, kMaxSampleSize, kDefaults[i].SampleSize, {});
+    fields.decisionRule = WholeNumberBox(0, kMaxSampleSize, kDefaults[i].DecisionRule, {});
+    fields.population = PopulationField({});
     grid->addWidget(fields.shown, i + 1, 0);
     grid->addWidget(fields.sampleSize, i + 1, 1);
     grid->addWidget(fields.decisionRule, i + 1, 2);
@@ -71,13 +69,14 @@ OcPage::OcPage(QWidget* parent)
     connect(fields.population, &QLineEdit::textChanged, this, &OcPage::recalculate);
   }
   auto* inputs = new QVBoxLayout;
-  inputs->addWidget(planBox);
+  inputs->addWidget(planBox_);
   inputs->addWidget(standards);
   inputs->addStretch();
 
   auto* results = new QSplitter(Qt::Vertical);
   results->addWidget(plot_);
-  results->addWidget(MakeResultView(model_, tr("Plans drawn"), false));
+  view_ = MakeResultView(model_, {}, false);
+  results->addWidget(view_);
   results->setStretchFactor(0, 1);
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(inputs);
@@ -87,7 +86,28 @@ OcPage::OcPage(QWidget* parent)
   layout->addLayout(column, 1);
   connect(standards, &CriteriaFields::changed, this, &OcPage::recalculate);
   NameInputs(savedInputs());
+  retranslate();
+}
+
+void OcPage::retranslate() {
+  standards->setPopulationLabel(tr("Population size"));
+  standards->retranslate();
+  standards->setTitle(tr("Standards (optional)"));
+  planBox_->setTitle(tr("Plans"));
+  columnHeadings_[0]->setText(tr("n"));
+  columnHeadings_[1]->setText(tr("d"));
+  columnHeadings_[2]->setText(tr("Population"));
+  for (int i = 0; i < kPlans; ++i) {
+    const TOcPlanFields& fields = plans[i];
+    fields.shown->setText(tr("Plan &%1").arg(i + 1));
+    fields.sampleSize->setAccessibleName(tr("Plan %1 sample size").arg(i + 1));
+    fields.decisionRule->setAccessibleName(tr("Plan %1 decision rule d").arg(i + 1));
+    RetranslatePopulationField(fields.population, tr("Plan %1 population size").arg(i + 1));
+  }
+  view_->setAccessibleName(tr("Plans drawn"));
   recalculate();
+  // A refused field leaves the curves shown; their texts follow too.
+  if (!problem().isEmpty()) showCurves();
 }
 
 QStringList OcPage::heading() const {
@@ -155,8 +175,8 @@ QString OcPage::readRequests(std::vector<TOcRequest>& requests, TDrawnStandards&
                              .PopulationSize = population.Size};
     std::optional<TFieldFault> fault;
     if (shown) fault = population.Valid ? CheckOcRequest(request) : UnreadPopulation(request.SampleSize);
-    const auto problemOf = [&fault](TInputField field) {
-      return fault && fault->Field == field ? QString::fromStdString(fault->Message) : QString();
+    const auto problemOf = [&fault, &request](TInputField field) {
+      return fault && fault->Field == field ? FaultText(*fault, request.SampleSize) : QString();
     };
     note(fields.sampleSize, problemOf(TInputField::SampleSize));
     note(fields.decisionRule, problemOf(TInputField::DecisionRule));

@@ -12,8 +12,11 @@
 #include "workbench/workbench_page.h"
 
 class QCheckBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
+class QTableView;
 
 namespace lqas {
 
@@ -53,6 +56,9 @@ class OcPage : public WorkbenchPage {
  private:
   CriteriaFields* standards;
   std::array<TOcPlanFields, kPlans> plans;
+  QGroupBox* planBox_;
+  std::array<QLabel*, 3> columnHeadings_;  // n, d, population
+  QTableView* view_;
 
   // The standards and error levels a set of curves was drawn against.
   struct TDrawnStandards {
@@ -61,6 +67,7 @@ class OcPage : public WorkbenchPage {
     int UpperErrorLevel = kDefaultErrorLevel, LowerErrorLevel = kDefaultErrorLevel;
   };
 
+  void retranslate() override;
   void recalculate();
   QString readRequests(std::vector<TOcRequest>& requests, TDrawnStandards& drawn);
   void showCurves();

@@ -2,6 +2,7 @@
 #include "workbench/oc_plot_widget.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -201,6 +202,12 @@ QPalette OcPlotWidget::PaperPalette() {
   paper.setColor(QPalette::Text, Qt::black);
   paper.setColor(QPalette::Mid, QColor(200, 200, 200));
   return paper;
+}
+
+// The axes are painted in the language of the moment; only the name is kept.
+void OcPlotWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) setAccessibleName(tr("Operating characteristic"));
 }
 
 void OcPlotWidget::paintEvent(QPaintEvent*) {

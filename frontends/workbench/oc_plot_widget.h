@@ -43,6 +43,7 @@ class OcPlotWidget : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   std::vector<TPlotCurve> curves_;

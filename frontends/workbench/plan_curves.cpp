@@ -9,11 +9,12 @@
 namespace lqas {
 
 QString PlanLabel(std::int32_t n, std::int32_t d, std::optional<std::int64_t> populationSize) {
-  QString label = QCoreApplication::translate("lqas::PlanCurves", "n = %1, d = %2").arg(n).arg(d);
   if (populationSize)
-    label +=
-        QCoreApplication::translate("lqas::PlanCurves", ", N = %1").arg(LocaleWholeNumber(*populationSize));
-  return label;
+    return QCoreApplication::translate("lqas::PlanCurves", "n = %1, d = %2, N = %3")
+        .arg(n)
+        .arg(d)
+        .arg(LocaleWholeNumber(*populationSize));
+  return QCoreApplication::translate("lqas::PlanCurves", "n = %1, d = %2").arg(n).arg(d);
 }
 
 TPlotCurve PlanCurve(std::int32_t n, std::int32_t d, std::optional<std::int64_t> populationSize) {

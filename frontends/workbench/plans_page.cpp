@@ -43,7 +43,7 @@ PlansPage::PlansPage(QWidget* parent)
       model_(new ResultTableModel(this)),
       plot_(new OcPlotWidget),
       emptyNote_(new ResultNote(ResultNote::TKind::Empty)) {
-  view_ = MakeResultView(model_, tr("Plans"), true);
+  view_ = MakeResultView(model_, {}, true);
   view_->setObjectName(QStringLiteral("plans"));
   auto* results = splitter_ = new QSplitter(Qt::Vertical);
   results->addWidget(view_);
@@ -61,7 +61,19 @@ PlansPage::PlansPage(QWidget* parent)
   connect(fields_, &CriteriaFields::changed, this, &PlansPage::recalculate);
   connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &PlansPage::showSelectedCurve);
+  view_->setAccessibleName(tr("Plans"));
   recalculate();
+}
+
+void PlansPage::retranslate() {
+  fields_->setPopulationLabel(tr("Population size"));
+  fields_->retranslate();
+  view_->setAccessibleName(tr("Plans"));
+  recalculate();
+  // A refused field leaves the plans shown; their texts follow too.
+  if (!calculation_ || problem().isEmpty()) return;
+  emptyNote_->say(emptyReason());
+  showPlans(selectedPlan());
 }
 
 QStringList PlansPage::heading() const { return heading_; }

@@ -45,6 +45,7 @@ class PlansPage : public WorkbenchPage {
   void showSelectedCurve();
 
   void showEvent(QShowEvent* event) override;
+  void retranslate() override;
 
   CriteriaFields* fields_;
   QSplitter* splitter_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/result_notes.h"
 
+#include <QEvent>
+
 namespace lqas {
 
 namespace {
@@ -17,8 +19,17 @@ ResultNote::ResultNote(TKind kind, QWidget* parent) : QLabel(parent), kind_(kind
   setStyleSheet(QLatin1String(stale ? kStaleStyle : kEmptyStyle));
   setWordWrap(true);
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  setAccessibleName(stale ? tr("Results out of date") : tr("No results"));
+  retranslate();
   setVisible(false);
+}
+
+void ResultNote::retranslate() {
+  setAccessibleName(kind_ == TKind::Stale ? tr("Results out of date") : tr("No results"));
+}
+
+void ResultNote::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 void ResultNote::say(const QString& text) {

@@ -22,7 +22,11 @@ class ResultNote : public QLabel {
   // Hides the bar for an empty text.
   void say(const QString& text);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void retranslate();
   TKind kind_;
 };
 

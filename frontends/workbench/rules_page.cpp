@@ -18,7 +18,9 @@
 #include "calc/sampling_plan.h"
 #include "report/rule_report.h"
 #include "requests/request_checks.h"
+#include "workbench/fault_text.h"
 #include "workbench/field_marks.h"
+#include "workbench/form_rows.h"
 #include "workbench/input_fields.h"
 #include "workbench/locale_numbers.h"
 #include "workbench/oc_plot_widget.h"
@@ -54,34 +56,28 @@ QString Percent(std::int32_t hundredths) {
 
 RulesPage::RulesPage(QWidget* parent)
     : WorkbenchPage(parent),
-      firstSampleSize(WholeNumberBox(1, kMaxSampleSize, 12, tr("Smallest sample size"))),
-      lastSampleSize(WholeNumberBox(1, kMaxSampleSize, 30, tr("Largest sample size"))),
-      firstTarget(PercentBox(kMinTargetHundredths / 100.0, kMaxStandardPercent, 10, tr("First target"))),
-      lastTarget(PercentBox(kMinTargetHundredths / 100.0, kMaxStandardPercent, 95, tr("Last target"))),
+      firstSampleSize(WholeNumberBox(1, kMaxSampleSize, 12, {})),
+      lastSampleSize(WholeNumberBox(1, kMaxSampleSize, 30, {})),
+      firstTarget(PercentBox(kMinTargetHundredths / 100.0, kMaxStandardPercent, 10, {})),
+      lastTarget(PercentBox(kMinTargetHundredths / 100.0, kMaxStandardPercent, 95, {})),
       // From 0, so that a step typed as 0 is marked rather than silently raised.
-      targetStep(PercentBox(0, kMaxStandardPercent, 5, tr("Target step"))),
-      gap(PercentBox(0, kWholeHundredths / 100.0, 30, tr("Gap to the lower standard"))),
-      upperError(ErrorLevelBox(tr("Upper error level"))),
-      lowerError(ErrorLevelBox(tr("Lower error level"))),
-      population(PopulationField(tr("Population size"))),
-      convention(RuleConventionBox(tr("Choice of rule"))),
+      targetStep(PercentBox(0, kMaxStandardPercent, 5, {})),
+      gap(PercentBox(0, kWholeHundredths / 100.0, 30, {})),
+      upperError(ErrorLevelBox({})),
+      lowerError(ErrorLevelBox({})),
+      population(PopulationField({})),
+      convention(RuleConventionBox({})),
+      inputs_(new QGroupBox),
+      form_(new QFormLayout(inputs_)),
       model_(new ResultTableModel(this)),
       plot_(new OcPlotWidget) {
-  auto* inputs = new QGroupBox(tr("Grid"));
-  auto* form = new QFormLayout(inputs);
-  // Alt+E and Alt+F are the menus'.
-  form->addRow(tr("Sa&mple sizes from:"), firstSampleSize);
-  form->addRow(tr("&to:"), lastSampleSize);
-  form->addRow(tr("T&argets from:"), firstTarget);
-  form->addRow(tr("t&o:"), lastTarget);
-  form->addRow(tr("in &steps of:"), targetStep);
-  form->addRow(tr("&Gap below target:"), gap);
-  form->addRow(tr("Upper error &level:"), upperError);
-  form->addRow(tr("Lower e&rror level:"), lowerError);
-  form->addRow(tr("&Population size:"), population);
-  form->addRow(tr("&Choice of rule:"), convention);
+  for (QWidget* field :
+       std::initializer_list<QWidget*>{firstSampleSize, lastSampleSize, firstTarget, lastTarget, targetStep,
+                                       gap, upperError, lowerError, population, convention})
+    AddFormRow(form_, field);
+  auto* inputs = inputs_;
 
-  view = MakeResultView(model_, tr("Decision rules"), false);
+  view = MakeResultView(model_, {}, false);
   view->setObjectName(QStringLiteral("rules"));
   NameInputs(savedInputs());
   view->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -114,7 +110,38 @@ RulesPage::RulesPage(QWidget* parent)
   connect(population, &QLineEdit::textChanged, this, &RulesPage::recalculate);
   connect(convention, &QComboBox::currentIndexChanged, this, &RulesPage::recalculate);
   connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &RulesPage::showSelectedCurve);
+  retranslate();
+}
+
+void RulesPage::retranslate() {
+  inputs_->setTitle(tr("Grid"));
+  const std::pair<QWidget*, QString> names[] = {{firstSampleSize, tr("Smallest sample size")},
+                                                {lastSampleSize, tr("Largest sample size")},
+                                                {firstTarget, tr("First target")},
+                                                {lastTarget, tr("Last target")},
+                                                {targetStep, tr("Target step")},
+                                                {gap, tr("Gap to the lower standard")},
+                                                {upperError, tr("Upper error level")},
+                                                {lowerError, tr("Lower error level")}};
+  for (const auto& [field, name] : names) field->setAccessibleName(name);
+  RetranslatePopulationField(population, tr("Population size"));
+  RetranslateRuleConventionBox(convention, tr("Choice of rule"));
+  view->setAccessibleName(tr("Decision rules"));
+  // Alt+E and Alt+F are the menus'.
+  const std::pair<QWidget*, QString> labels[] = {{firstSampleSize, tr("Sa&mple sizes from:")},
+                                                 {lastSampleSize, tr("&to:")},
+                                                 {firstTarget, tr("T&argets from:")},
+                                                 {lastTarget, tr("t&o:")},
+                                                 {targetStep, tr("in &steps of:")},
+                                                 {gap, tr("&Gap below target:")},
+                                                 {upperError, tr("Upper error &level:")},
+                                                 {lowerError, tr("Lower e&rror level:")},
+                                                 {population, tr("&Population size:")},
+                                                 {convention, tr("&Choice of rule:")}};
+  for (const auto& [field, label] : labels) SetRowLabel(form_, field, label);
   recalculate();
+  // A refused field leaves the grid shown; its texts follow too.
+  if (!problem().isEmpty() && !cells_.empty()) showGrid();
 }
 
 QStringList RulesPage::heading() const {
@@ -171,7 +198,7 @@ QString RulesPage::readRequest(TRuleTableRequest& request) {
   const std::optional<TFieldFault> fault =
       reading.Valid ? CheckRuleGridRequest(request) : UnreadPopulation(request.LastSampleSize);
   std::optional<TInputField> faulty = fault ? std::optional(fault->Field) : std::nullopt;
-  QString problem = fault ? QString::fromStdString(fault->Message) : QString();
+  QString problem = fault ? FaultText(*fault, request.LastSampleSize) : QString();
   const std::pair<QAbstractSpinBox*, TInputField> boxes[] = {
       {firstSampleSize, TInputField::FirstSampleSize}, {lastSampleSize, TInputField::LastSampleSize},
       {firstTarget, TInputField::FirstTarget},         {lastTarget, TInputField::LastTarget},
@@ -236,14 +263,17 @@ void RulesPage::showGrid() {
     const std::int32_t d = *cell.DecisionRule;
     QString text = QStringLiteral("%1 (%2)").arg(d).arg(d + 1);
     if (!cell.Within) text += QStringLiteral(" *");
-    QString tip = tr("n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 %")
-                      .arg(cell.SampleSize)
-                      .arg(Percent(cell.Target), Percent(cell.Lower))
-                      .arg(d)
-                      .arg(d + 1)
-                      .arg(cell.UpperRisk)
-                      .arg(cell.LowerRisk);
-    if (!cell.Within) tip += tr(" (not both within the error levels)");
+    const QString tip =
+        (cell.Within
+             ? tr("n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 %")
+             : tr("n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 % "
+                  "(not both within the error levels)"))
+            .arg(cell.SampleSize)
+            .arg(Percent(cell.Target), Percent(cell.Lower))
+            .arg(d)
+            .arg(d + 1)
+            .arg(cell.UpperRisk)
+            .arg(cell.LowerRisk);
     rows.back().push_back({.Text = text, .SortKey = d, .ToolTip = tip, .Flagged = !cell.Within});
   }
   // Widths follow the texts: a range with "none" or "*" cells fits them.

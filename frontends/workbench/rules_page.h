@@ -11,6 +11,8 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QFormLayout;
+class QGroupBox;
 class QLineEdit;
 class QSpinBox;
 class QTableView;
@@ -53,7 +55,10 @@ class RulesPage : public WorkbenchPage {
   QLineEdit* population;
   QComboBox* convention;
   QTableView* view;
+  QGroupBox* inputs_;
+  QFormLayout* form_;
 
+  void retranslate() override;
   void recalculate();
   QString readRequest(TRuleTableRequest& request);
   void showGrid();

@@ -14,6 +14,7 @@
 
 #include "report/classification_report.h"
 #include "workbench/criteria_fields.h"
+#include "workbench/fault_text.h"
 #include "workbench/input_fields.h"
 #include "workbench/locale_numbers.h"
 #include "workbench/page_heading.h"
@@ -130,22 +131,44 @@ QString OverallText(const TClassification& classification) {
     below += area.Decision.Class == TAreaClass::Below ? 1 : 0;
   }
   const TOverallCoverage& overall = classification.Overall;
-  QString text = QCoreApplication::translate("lqas::SurveyPage", "%n area(s): %1 above, %2 below", nullptr,
-                                             static_cast<int>(areas))
-                     .arg(above)
-                     .arg(below);
-  if (above + below < areas)
-    text += QCoreApplication::translate("lqas::SurveyPage", ", %1 without a rule").arg(areas - above - below);
-  text += QCoreApplication::translate("lqas::SurveyPage", ". Overall coverage %1")
-              .arg(LocalePercent(overall.Coverage));
-  if (overall.Low && overall.High)
-    text += QCoreApplication::translate("lqas::SurveyPage", ", 95 % interval %1 to %2")
-                .arg(LocalePercent(*overall.Low), LocalePercent(*overall.High));
-  else
-    text += QCoreApplication::translate("lqas::SurveyPage", ", 95 % interval undefined (an area has n = 1)");
-  text += overall.PopulationWeighted
-              ? QCoreApplication::translate("lqas::SurveyPage", ", weighted by population.")
-              : QCoreApplication::translate("lqas::SurveyPage", ", areas weighted equally.");
+  // Whole sentences, each for a translation to word as a whole.
+  const int count = static_cast<int>(areas);
+  const QString counts =
+      above + below < areas
+          ? QCoreApplication::translate("lqas::SurveyPage",
+                                        "%n area(s): %1 above, %2 below, %3 without a rule.", "", count)
+                .arg(above)
+                .arg(below)
+                .arg(areas - above - below)
+          : QCoreApplication::translate("lqas::SurveyPage", "%n area(s): %1 above, %2 below.", "", count)
+                .arg(above)
+                .arg(below);
+  const QString coverage = LocalePercent(overall.Coverage);
+  QString weighted;
+  if (overall.Low && overall.High) {
+    const QString low = LocalePercent(*overall.Low), high = LocalePercent(*overall.High);
+    weighted =
+        overall.PopulationWeighted
+            ? QCoreApplication::translate(
+                  "lqas::SurveyPage", "Overall coverage %1, 95 % interval %2 to %3, weighted by population.")
+                  .arg(coverage, low, high)
+            : QCoreApplication::translate(
+                  "lqas::SurveyPage", "Overall coverage %1, 95 % interval %2 to %3, areas weighted equally.")
+                  .arg(coverage, low, high);
+  } else {
+    weighted =
+        overall.PopulationWeighted
+            ? QCoreApplication::translate("lqas::SurveyPage",
+                                          "Overall coverage %1, 95 % interval undefined (an area has n = "
+                                          "1), weighted by population.")
+                  .arg(coverage)
+            : QCoreApplication::translate("lqas::SurveyPage",
+                                          "Overall coverage %1, 95 % interval undefined (an area has n = "
+                                          "1), areas weighted equally.")
+                  .arg(coverage);
+  }
+  const QString text =
+      QCoreApplication::translate("lqas::SurveyPage", "%1 %2", "two sentences").arg(counts, weighted);
   return text;
 }
 
@@ -154,16 +177,15 @@ QString OverallText(const TClassification& classification) {
 SurveyPage::SurveyPage(QWidget* parent)
     : WorkbenchPage(parent),
       fields_(new CriteriaFields(tr("Default population size"))),
-      convention_(RuleConventionBox(tr("Choice of rule"))),
-      openButton_(new QPushButton(tr("&Open CSV…"))),
+      convention_(RuleConventionBox({})),
+      openButton_(new QPushButton),
       overall_(new QLabel),
       faults_(new QListWidget),
       model_(new ResultTableModel(this)),
-      sourceLabel_(new QLabel(tr("Open a CSV file with the columns area, n, positives and, optionally, "
-                                 "population, drop one here, or paste rows copied from a spreadsheet."))) {
+      sourceLabel_(new QLabel) {
   fields_->addRow(tr("&Choice of rule:"), convention_);
   convention_->setObjectName(QStringLiteral("convention"));
-  view_ = MakeResultView(model_, tr("Classified areas"), true);
+  view_ = MakeResultView(model_, {}, true);
   view_->sortByColumn(kLine, Qt::AscendingOrder);  // the file's order
   view_->setObjectName(QStringLiteral("areas"));
   openButton_->setObjectName(QStringLiteral("open"));
@@ -172,8 +194,6 @@ SurveyPage::SurveyPage(QWidget* parent)
   sourceLabel_->setWordWrap(true);
   overall_->setWordWrap(true);
   overall_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  overall_->setAccessibleName(tr("Overall coverage"));
-  faults_->setAccessibleName(tr("Problems in the file"));
   faults_->setVisible(false);
   faults_->setMaximumHeight(faults_->fontMetrics().height() * 5);
 
@@ -195,8 +215,28 @@ SurveyPage::SurveyPage(QWidget* parent)
   connect(fields_, &CriteriaFields::changed, this, &SurveyPage::recalculate);
   connect(convention_, &QComboBox::currentIndexChanged, this, &SurveyPage::recalculate);
   connect(openButton_, &QPushButton::clicked, this, &SurveyPage::openRequested);
+  retranslate();
+}
+
+void SurveyPage::retranslate() {
+  fields_->setPopulationLabel(tr("Default population size"));
+  fields_->retranslate();
+  fields_->setRowLabel(convention_, tr("&Choice of rule:"));
+  RetranslateRuleConventionBox(convention_, tr("Choice of rule"));
+  openButton_->setText(tr("&Open CSV…"));
+  view_->setAccessibleName(tr("Classified areas"));
+  overall_->setAccessibleName(tr("Overall coverage"));
+  faults_->setAccessibleName(tr("Problems in the file"));
+  sourceLabel_->setText(source_.isEmpty()
+                            ? tr("Open a CSV file with the columns area, n, positives and, optionally, "
+                                 "population, drop one here, or paste rows copied from a spreadsheet.")
+                            : tr("Survey: %1").arg(source_));
+  const bool faultsListed = !faults_->isHidden();
+  recalculate();
+  // A refused field leaves the areas shown; their texts follow too.
   showAreas();
-  heading_ = inputHeading();
+  if (problem().isEmpty()) heading_ = inputHeading();
+  if (faultsListed && fault_) listFault(fault_->first, fault_->second);
 }
 
 QStringList SurveyPage::heading() const { return heading_; }
@@ -245,8 +285,9 @@ void SurveyPage::loadTable(const QByteArray& text, const QString& source) {
 }
 
 void SurveyPage::listFault(const TSurveyTableError& error, const QString& source) {
+  fault_ = {error, source};
   faults_->clear();
-  const QString fault = Capitalised(QString::fromStdString(DescribeSurveyTableError(error)));
+  const QString fault = Capitalised(SurveyTableFaultText(error));
   faults_->addItem(tr("%1, %2").arg(source, fault));
   faults_->setVisible(true);
   setProblem(tr("%1 was not read: %2").arg(source, fault), false);
@@ -271,7 +312,7 @@ void SurveyPage::recalculate() {
   QString problem = fields_->markOutcome(result);
   if (const auto* error = std::get_if<TSurveyTableError>(&result)) {
     // The table read cleanly before, so the default population is at fault.
-    const QString fault = Capitalised(QString::fromStdString(DescribeSurveyTableError(*error)));
+    const QString fault = Capitalised(SurveyTableFaultText(*error));
     fields_->markPopulation(fault);
     problem = fault;
   }

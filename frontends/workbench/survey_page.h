@@ -45,6 +45,7 @@ class SurveyPage : public WorkbenchPage {
   void openRequested();
 
  private:
+  void retranslate() override;
   void recalculate();
   void listFault(const TSurveyTableError& error, const QString& source);
   void showAreas();
@@ -64,6 +65,8 @@ class SurveyPage : public WorkbenchPage {
   QString source_;
   std::optional<TClassification> classification_;
   QStringList heading_;  // of the areas shown, kept while a field is refused
+  // The last table that did not read, while its faults are listed.
+  std::optional<std::pair<TSurveyTableError, QString>> fault_;
 };
 
 }  // namespace lqas

@@ -2,16 +2,15 @@
 #include "workbench/workbench_application.h"
 
 #include <QMessageBox>
-#include <QTranslator>
+
+#include "workbench/workbench_language.h"
 
 namespace lqas {
 
 WorkbenchApplication::WorkbenchApplication(int& argc, char** argv)
     : TDesktopApplication(argc, argv, QStringLiteral("LQAS Workbench"), QStringLiteral("lqas-workbench")) {
   setOrganizationName(QStringLiteral("LQAS"));
-  // Texts with a count name it "%n area(s)"; the English forms come from here.
-  auto* plurals = new QTranslator(this);
-  if (plurals->load(QStringLiteral(":/translations/lqas_workbench_en.qm"))) installTranslator(plurals);
+  ApplyLanguage(SavedLanguage());
 }
 
 void WorkbenchApplication::showEscapedError(const QString& what) {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/workbench_page.h"
 
+#include <QEvent>
+#include <QTableView>
+
 #include "report/oc_report.h"
 #include "workbench/oc_plot_widget.h"
 
@@ -10,6 +13,15 @@ std::string WorkbenchPage::curveCsv() const {
   const OcPlotWidget* shown = plot();
   return FormatOcCsv(shown && !shown->curves().empty() ? shown->curves().front().Points
                                                        : std::vector<TOcPoint>());
+}
+
+void WorkbenchPage::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  retranslate();
+  // Widths follow the texts only when a table changes shape: new
+  // headings are fitted here.
+  for (QTableView* view : findChildren<QTableView*>()) view->resizeColumnsToContents();
 }
 
 }  // namespace lqas

@@ -58,6 +58,11 @@ class WorkbenchPage : public QWidget {
   void problemChanged(const QString& problem);
 
  protected:
+  // Sets every text again in the language now installed, keeping the
+  // inputs and the results: labels, tables, problems.
+  virtual void retranslate() {}
+  void changeEvent(QEvent* event) override;
+
   // A problem with the inputs leaves the results out of date, and the
   // page's stale bar says so; a file that did not read replaces nothing,
   // so the results stay current.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/workbench_window.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -32,6 +33,7 @@
 #include "workbench/save_names.h"
 #include "workbench/survey_page.h"
 #include "workbench/window_fit.h"
+#include "workbench/workbench_language.h"
 
 namespace lqas {
 
@@ -77,15 +79,6 @@ QString WriteFile(const QString& path, const std::string& bytes) {
   return {};
 }
 
-QAction* AddAction(QMenu* menu, const char* name, const QString& text, const QKeySequence& keys,
-                   QObject* receiver, void (WorkbenchWindow::*slot)()) {
-  QAction* action = menu->addAction(text);
-  action->setObjectName(QLatin1String(name));
-  action->setShortcut(keys);
-  QObject::connect(action, &QAction::triggered, static_cast<WorkbenchWindow*>(receiver), slot);
-  return action;
-}
-
 }  // namespace
 
 WorkbenchWindow::WorkbenchWindow(QWidget* parent)
@@ -96,7 +89,6 @@ WorkbenchWindow::WorkbenchWindow(QWidget* parent)
       ocPage_(new OcPage),
       surveyPage_(new SurveyPage),
       statusText_(new QLabel) {
-  setWindowTitle(tr("LQAS Workbench"));
   setStyleSheet(QLatin1String(kStyleSheet));
   setAcceptDrops(true);
   for (WorkbenchPage* page :
@@ -108,48 +100,109 @@ WorkbenchWindow::WorkbenchWindow(QWidget* parent)
   setCentralWidget(pages_);
   pages_->setObjectName(QStringLiteral("pages"));
   statusText_->setObjectName(QStringLiteral("status"));
-  statusText_->setAccessibleName(tr("Status"));
   statusBar()->addWidget(statusText_, 1);
   createMenus();
+  retranslate();
   connect(pages_, &QTabWidget::currentChanged, this, &WorkbenchWindow::pageChanged);
   connect(surveyPage_, &SurveyPage::openRequested, this, &WorkbenchWindow::chooseSurvey);
   restoreSettings();
   pageChanged();
 }
 
+QAction* WorkbenchWindow::addMenuEntry(QMenu* menu, const char* name, const char* text,
+                                       const QKeySequence& keys, void (WorkbenchWindow::*slot)()) {
+  QAction* action = menu->addAction(QString());
+  action->setObjectName(QLatin1String(name));
+  action->setShortcut(keys);
+  connect(action, &QAction::triggered, this, slot);
+  texts_.push_back({action, text});
+  return action;
+}
+
+QMenu* WorkbenchWindow::addTranslatedMenu(QMenu* parent, const char* text) {
+  QMenu* menu = parent ? parent->addMenu(QString()) : menuBar()->addMenu(QString());
+  texts_.push_back({menu->menuAction(), text});
+  return menu;
+}
+
 void WorkbenchWindow::createMenus() {
-  QMenu* file = menuBar()->addMenu(tr("&File"));
-  openAction_ =
-      AddAction(file, "open", tr("&Open Survey…"), QKeySequence::Open, this, &WorkbenchWindow::chooseSurvey);
+  QMenu* file = addTranslatedMenu(nullptr, QT_TR_NOOP("&File"));
+  openAction_ = addMenuEntry(file, "open", QT_TR_NOOP("&Open Survey…"), QKeySequence::Open,
+                             &WorkbenchWindow::chooseSurvey);
   file->addSeparator();
-  exportCsvAction_ = AddAction(file, "exportCsv", tr("Export Table as &CSV…"),
-                               QKeySequence(tr("Ctrl+Shift+C")), this, &WorkbenchWindow::chooseCsv);
-  exportCurveAction_ = AddAction(file, "exportCurve", tr("Export C&urve…"), QKeySequence(tr("Ctrl+Shift+U")),
-                                 this, &WorkbenchWindow::chooseCurve);
-  exportPdfAction_ = AddAction(file, "exportPdf", tr("Export Page as P&DF…"),
-                               QKeySequence(tr("Ctrl+Shift+P")), this, &WorkbenchWindow::choosePdf);
-  printAction_ = AddAction(file, "print", tr("&Print…"), QKeySequence::Print, this, &WorkbenchWindow::print);
+  exportCsvAction_ = addMenuEntry(file, "exportCsv", QT_TR_NOOP("Export Table as &CSV…"),
+                                  QKeySequence(tr("Ctrl+Shift+C")), &WorkbenchWindow::chooseCsv);
+  exportCurveAction_ = addMenuEntry(file, "exportCurve", QT_TR_NOOP("Export C&urve…"),
+                                    QKeySequence(tr("Ctrl+Shift+U")), &WorkbenchWindow::chooseCurve);
+  exportPdfAction_ = addMenuEntry(file, "exportPdf", QT_TR_NOOP("Export Page as P&DF…"),
+                                  QKeySequence(tr("Ctrl+Shift+P")), &WorkbenchWindow::choosePdf);
+  printAction_ =
+      addMenuEntry(file, "print", QT_TR_NOOP("&Print…"), QKeySequence::Print, &WorkbenchWindow::print);
   file->addSeparator();
-  QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
+  QAction* quit = file->addAction(QString(), this, &QWidget::close);
+  texts_.push_back({quit, QT_TR_NOOP("&Quit")});
   quit->setShortcut(QKeySequence::Quit);
   quit->setMenuRole(QAction::QuitRole);
 
-  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+  QMenu* edit = addTranslatedMenu(nullptr, QT_TR_NOOP("&Edit"));
   copyAction_ =
-      AddAction(edit, "copy", tr("&Copy Table"), QKeySequence::Copy, this, &WorkbenchWindow::copyTable);
-  pasteAction_ = AddAction(edit, "paste", tr("&Paste Survey Rows"), QKeySequence::Paste, this,
-                           &WorkbenchWindow::pasteTable);
+      addMenuEntry(edit, "copy", QT_TR_NOOP("&Copy Table"), QKeySequence::Copy, &WorkbenchWindow::copyTable);
+  pasteAction_ = addMenuEntry(edit, "paste", QT_TR_NOOP("&Paste Survey Rows"), QKeySequence::Paste,
+                              &WorkbenchWindow::pasteTable);
 
-  QMenu* view = menuBar()->addMenu(tr("&View"));
+  QMenu* view = addTranslatedMenu(nullptr, QT_TR_NOOP("&View"));
   for (int i = 0; i < pages_->count(); ++i) {
     QAction* show = view->addAction(pages_->tabText(i), this, [this, i] { pages_->setCurrentIndex(i); });
     show->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
+    pageActions_.push_back(show);
   }
+  view->addSeparator();
+  createLanguageMenu(addTranslatedMenu(view, QT_TR_NOOP("&Language")));
 
-  QMenu* help = menuBar()->addMenu(tr("&Help"));
-  QAction* aboutAction = help->addAction(tr("&About LQAS Workbench"), this, &WorkbenchWindow::about);
+  QMenu* help = addTranslatedMenu(nullptr, QT_TR_NOOP("&Help"));
+  QAction* aboutAction = help->addAction(QString(), this, &WorkbenchWindow::about);
+  texts_.push_back({aboutAction, QT_TR_NOOP("&About LQAS Workbench")});
   aboutAction->setMenuRole(QAction::AboutRole);
-  help->addAction(tr("About &Qt"), qApp, &QApplication::aboutQt)->setMenuRole(QAction::AboutQtRole);
+  QAction* aboutQt = help->addAction(QString(), qApp, &QApplication::aboutQt);
+  texts_.push_back({aboutQt, QT_TR_NOOP("About &Qt")});
+  aboutQt->setMenuRole(QAction::AboutQtRole);
+}
+
+// Each language by its own name, the system's first; the choice is kept.
+void WorkbenchWindow::createLanguageMenu(QMenu* menu) {
+  auto* choices = new QActionGroup(menu);
+  const auto add = [this, menu, choices](const QString& code, const QString& name) {
+    QAction* action = menu->addAction(name);
+    action->setObjectName(QStringLiteral("language-") + (code.isEmpty() ? QStringLiteral("system") : code));
+    action->setCheckable(true);
+    action->setChecked(code == AppliedLanguage());
+    choices->addAction(action);
+    languageActions_.push_back({action, code});
+    connect(action, &QAction::triggered, this, [code] {
+      if (code == AppliedLanguage()) return;
+      SaveLanguage(code);
+      ApplyLanguage(code);
+    });
+    return action;
+  };
+  texts_.push_back({add(QString(), QString()), QT_TR_NOOP("System")});
+  for (const TWorkbenchLanguage& language : WorkbenchLanguages()) add(language.Code, language.Name);
+}
+
+void WorkbenchWindow::retranslate() {
+  setWindowTitle(tr("LQAS Workbench"));
+  statusText_->setAccessibleName(tr("Status"));
+  for (const auto& [action, text] : texts_) action->setText(tr(text));
+  for (int i = 0; i < pages_->count(); ++i) {
+    pages_->setTabText(i, page(i)->title());
+    pageActions_[static_cast<std::size_t>(i)]->setText(page(i)->title());
+  }
+  for (const auto& [action, code] : languageActions_) action->setChecked(code == AppliedLanguage());
+}
+
+void WorkbenchWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
 WorkbenchPage* WorkbenchWindow::currentPage() const {

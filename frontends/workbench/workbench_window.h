@@ -7,9 +7,13 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <utility>
+#include <vector>
 
 class QAction;
+class QKeySequence;
 class QLabel;
+class QMenu;
 class QTabWidget;
 
 namespace lqas {
@@ -51,12 +55,19 @@ class WorkbenchWindow : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   WorkbenchPage* page(int index) const;
   // The page that takes pasted, dropped and opened tables.
   WorkbenchPage* tablePage() const;
   void createMenus();
+  void createLanguageMenu(QMenu* menu);
+  // An entry or menu whose text is set again in each language.
+  QAction* addMenuEntry(QMenu* menu, const char* name, const char* text, const QKeySequence& keys,
+                        void (WorkbenchWindow::*slot)());
+  QMenu* addTranslatedMenu(QMenu* parent, const char* text);
+  void retranslate();
   void pageChanged();
   void showProblem();
   QString writeCurve(const QString& path) const;
@@ -92,6 +103,10 @@ class WorkbenchWindow : public QMainWindow {
   QAction* copyAction_;
   QAction* pasteAction_;
   bool fittedOnShow_ = false;
+  // Each entry with its text untranslated; the pages' entries take their titles.
+  std::vector<std::pair<QAction*, const char*>> texts_;
+  std::vector<QAction*> pageActions_;
+  std::vector<std::pair<QAction*, QString>> languageActions_;  // "" the system's
 };
 
 }  // namespace lqas

@@ -239,6 +239,9 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
     QTest::newRow("German, a decimal comma") << german << "5,000" << 0LL;
     QTest::newRow("C, plain") << QLocale::c() << "1000" << 1000LL;
     QTest::newRow("C, grouped") << QLocale::c() << "1,000" << 0LL;
+    const QLocale french(QLocale::French, QLocale::France);
+    QTest::newRow("French, grouped as typed") << french << "12 000" << 12000LL;
+    QTest::newRow("French, a decimal comma") << french << "12,5" << 0LL;
   }
 
   void thePopulationIsReadAsTheLocaleGroupsDigits() {

@@ -1,0 +1,833 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>lqas::CriteriaFields</name>
+    <message>
+        <source>Standards</source>
+        <translation>Umbrales</translation>
+    </message>
+    <message>
+        <source>Lower standard (%)</source>
+        <translation>Umbral inferior (%)</translation>
+    </message>
+    <message>
+        <source>Upper standard (%)</source>
+        <translation>Umbral superior (%)</translation>
+    </message>
+    <message>
+        <source>Upper error level</source>
+        <translation>Nivel de error superior</translation>
+    </message>
+    <message>
+        <source>Lower error level</source>
+        <translation>Nivel de error inferior</translation>
+    </message>
+    <message>
+        <source>&amp;Lower standard (%):</source>
+        <translation>Umbral &amp;inferior (%):</translation>
+    </message>
+    <message>
+        <source>&amp;Upper standard (%):</source>
+        <translation>Umbral &amp;superior (%):</translation>
+    </message>
+    <message>
+        <source>U&amp;pper error level:</source>
+        <translation>Nivel de error su&amp;perior:</translation>
+    </message>
+    <message>
+        <source>Lower e&amp;rror level:</source>
+        <translation>Nivel de e&amp;rror inferior:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a field&apos;s label</comment>
+        <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::FaultText</name>
+    <message>
+        <source>You must specify a number (%) for the lower level.</source>
+        <translation>Indique un número (%) para el umbral inferior.</translation>
+    </message>
+    <message>
+        <source>You must specify a number (%) for the upper level.</source>
+        <translation>Indique un número (%) para el umbral superior.</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Desbordamiento de coma flotante.</translation>
+    </message>
+    <message>
+        <source>Upper level may not be less than lower level.</source>
+        <translation>El umbral superior no puede ser menor que el umbral inferior.</translation>
+    </message>
+    <message>
+        <source>Upper level may not exceed %1 %.</source>
+        <translation>El umbral superior no puede superar el %1 %.</translation>
+    </message>
+    <message>
+        <source>You cannot enter percentages below zero</source>
+        <translation>Los porcentajes no pueden ser negativos</translation>
+    </message>
+    <message>
+        <source>The error level must be a whole number from %1 to %2.</source>
+        <translation>El nivel de error debe ser un número entero de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The sample size must be a whole number from %1 to %2.</source>
+        <translation>El tamaño de muestra debe ser un número entero de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The decision rule d may not be below 0.</source>
+        <translation>La regla de decisión d no puede ser menor que 0.</translation>
+    </message>
+    <message>
+        <source>The decision rule d may not exceed the sample size n.</source>
+        <translation>La regla de decisión d no puede superar el tamaño de muestra n.</translation>
+    </message>
+    <message>
+        <source>The target step must be at least %1 %.</source>
+        <translation>El paso de las metas debe ser de al menos %1 %.</translation>
+    </message>
+    <message>
+        <source>The step must be from %1 to %2 %.</source>
+        <translation>El paso debe ser de %1 a %2 %.</translation>
+    </message>
+    <message>
+        <source>The largest sample size may not be below the smallest.</source>
+        <translation>El mayor tamaño de muestra no puede ser menor que el menor.</translation>
+    </message>
+    <message>
+        <source>A target must be above 0 and at most %1 %.</source>
+        <translation>Una meta debe ser mayor que 0 y como máximo %1 %.</translation>
+    </message>
+    <message>
+        <source>The last target may not be below the first.</source>
+        <translation>La última meta no puede ser menor que la primera.</translation>
+    </message>
+    <message>
+        <source>At most %1 targets fit the grid: choose a larger step.</source>
+        <translation>La cuadrícula admite como máximo %1 metas: elija un paso mayor.</translation>
+    </message>
+    <message>
+        <source>The gap must be from 0 to 100 %.</source>
+        <translation>La distancia debe ser de 0 a 100 %.</translation>
+    </message>
+    <message>
+        <source>The population size must be a whole number from %1 to %2.</source>
+        <translation>El tamaño de la población debe ser un número entero de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>línea %1, columna %2: %3</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::InputFields</name>
+    <message>
+        <source>infinite</source>
+        <translation>infinita</translation>
+    </message>
+    <message>
+        <source>Smallest sum of risks (balanced)</source>
+        <translation>Menor suma de riesgos (equilibrada)</translation>
+    </message>
+    <message>
+        <source>The d whose two risks add up to the least, both within the error levels where any d is.</source>
+        <translation>El d cuyos dos riesgos suman menos, ambos dentro de los niveles de error donde algún d lo está.</translation>
+    </message>
+    <message>
+        <source>As printed field tables</source>
+        <translation>Como las tablas de campo</translation>
+    </message>
+    <message>
+        <source>The largest d whose upper risk is within its level, as the manuals&apos; tables print it.</source>
+        <translation>El mayor d cuyo riesgo superior queda dentro de su nivel, como lo imprimen las tablas de los manuales.</translation>
+    </message>
+    <message>
+        <source>Balanced: the smallest sum of the two risks. Field tables: the largest d whose upper risk is within its level, or no rule where none is.</source>
+        <translation>Equilibrada: la menor suma de los dos riesgos. Tablas de campo: el mayor d cuyo riesgo superior queda dentro de su nivel, o ninguna regla si no lo hay.</translation>
+    </message>
+    <message>
+        <source>Type a number for the %1.</source>
+        <translation>Escriba un número en el campo «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::OcPage</name>
+    <message>
+        <source>Population size</source>
+        <translation>Tamaño de la población</translation>
+    </message>
+    <message>
+        <source>Standards (optional)</source>
+        <translation>Umbrales (opcionales)</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Planes</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>Population</source>
+        <translation>Población</translation>
+    </message>
+    <message>
+        <source>Plan &amp;%1</source>
+        <translation>Plan &amp;%1</translation>
+    </message>
+    <message>
+        <source>Plan %1 sample size</source>
+        <translation>Tamaño de muestra del plan %1</translation>
+    </message>
+    <message>
+        <source>Plan %1 decision rule d</source>
+        <translation>Regla de decisión d del plan %1</translation>
+    </message>
+    <message>
+        <source>Plan %1 population size</source>
+        <translation>Tamaño de la población del plan %1</translation>
+    </message>
+    <message>
+        <source>Plans drawn</source>
+        <translation>Planes trazados</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>infinita</translation>
+    </message>
+    <message>
+        <source>r = d + 1</source>
+        <translation>r = d + 1</translation>
+    </message>
+    <message>
+        <source>Upper risk (%)</source>
+        <translation>Riesgo superior (%)</translation>
+    </message>
+    <message>
+        <source>Lower risk (%)</source>
+        <translation>Riesgo inferior (%)</translation>
+    </message>
+    <message>
+        <source>Operating characteristic</source>
+        <translation>Curva característica de operación</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::OcPlotWidget</name>
+    <message>
+        <source>True level (%)</source>
+        <translation>Nivel real (%)</translation>
+    </message>
+    <message>
+        <source>P(classified above) (%)</source>
+        <translation>P(clasificada por encima) (%)</translation>
+    </message>
+    <message>
+        <source>lower %1 %: ≤ %2 %</source>
+        <translation>inferior %1 %: ≤ %2 %</translation>
+    </message>
+    <message>
+        <source>upper %1 %: ≥ %2 %</source>
+        <translation>superior %1 %: ≥ %2 %</translation>
+    </message>
+    <message>
+        <source>Operating characteristic</source>
+        <translation>Curva característica de operación</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::PageHeading</name>
+    <message>
+        <source>Lower standard %1 %, upper standard %2 %</source>
+        <translation>Umbral inferior %1 %, umbral superior %2 %</translation>
+    </message>
+    <message>
+        <source>Error levels: upper %1 %, lower %2 %</source>
+        <translation>Niveles de error: superior %1 %, inferior %2 %</translation>
+    </message>
+    <message>
+        <source>Rules as printed field tables choose them: the largest d whose upper risk is within its level</source>
+        <translation>Reglas elegidas como en las tablas de campo: el mayor d cuyo riesgo superior queda dentro de su nivel</translation>
+    </message>
+    <message>
+        <source>Rules with the smallest sum of risks (balanced)</source>
+        <translation>Reglas con la menor suma de riesgos (equilibradas)</translation>
+    </message>
+    <message>
+        <source>Population size %1</source>
+        <translation>Tamaño de la población %1</translation>
+    </message>
+    <message>
+        <source>Infinite population</source>
+        <translation>Población infinita</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::PagePrinter</name>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>No se pudo escribir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::PlanCurves</name>
+    <message>
+        <source>n = %1, d = %2</source>
+        <translation>n = %1, d = %2</translation>
+    </message>
+    <message>
+        <source>n = %1, d = %2, N = %3</source>
+        <translation>n = %1, d = %2, N = %3</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::PlansPage</name>
+    <message>
+        <source>Population size</source>
+        <translation>Tamaño de la población</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Planes</translation>
+    </message>
+    <message>
+        <source>No plans found! No sample size from %1 fits in a population of %2.</source>
+        <translation>¡No se encontró ningún plan! Ningún tamaño de muestra desde %1 cabe en una población de %2.</translation>
+    </message>
+    <message>
+        <source>No plans found!</source>
+        <translation>¡No se encontró ningún plan!</translation>
+    </message>
+    <message>
+        <source>The smallest sample size whose risks are within both error levels</source>
+        <translation>El menor tamaño de muestra cuyos riesgos quedan dentro de ambos niveles de error</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>r = d + 1</source>
+        <translation>r = d + 1</translation>
+    </message>
+    <message>
+        <source>Upper risk (%)</source>
+        <translation>Riesgo superior (%)</translation>
+    </message>
+    <message>
+        <source>Lower risk (%)</source>
+        <translation>Riesgo inferior (%)</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::PlotExport</name>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>No se pudo escribir %1.</translation>
+    </message>
+    <message>
+        <source>Operating characteristic</source>
+        <translation>Curva característica de operación</translation>
+    </message>
+    <message>
+        <source>Choose a file ending in .png, .svg or .pdf.</source>
+        <translation>Elija un archivo terminado en .png, .svg o .pdf.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::ResultNote</name>
+    <message>
+        <source>Results out of date</source>
+        <translation>Resultados desactualizados</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Sin resultados</translation>
+    </message>
+    <message>
+        <source>Out of date: the results below are from the last inputs accepted. %1</source>
+        <translation>Desactualizados: los resultados de abajo son de los últimos datos aceptados. %1</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::RulesPage</name>
+    <message>
+        <source>Grid</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Smallest sample size</source>
+        <translation>Menor tamaño de muestra</translation>
+    </message>
+    <message>
+        <source>Largest sample size</source>
+        <translation>Mayor tamaño de muestra</translation>
+    </message>
+    <message>
+        <source>First target</source>
+        <translation>Primera meta</translation>
+    </message>
+    <message>
+        <source>Last target</source>
+        <translation>Última meta</translation>
+    </message>
+    <message>
+        <source>Target step</source>
+        <translation>Paso de las metas</translation>
+    </message>
+    <message>
+        <source>Gap to the lower standard</source>
+        <translation>Distancia al umbral inferior</translation>
+    </message>
+    <message>
+        <source>Upper error level</source>
+        <translation>Nivel de error superior</translation>
+    </message>
+    <message>
+        <source>Lower error level</source>
+        <translation>Nivel de error inferior</translation>
+    </message>
+    <message>
+        <source>Population size</source>
+        <translation>Tamaño de la población</translation>
+    </message>
+    <message>
+        <source>Choice of rule</source>
+        <translation>Elección de la regla</translation>
+    </message>
+    <message>
+        <source>Decision rules</source>
+        <translation>Reglas de decisión</translation>
+    </message>
+    <message>
+        <source>Sa&amp;mple sizes from:</source>
+        <translation>Tamaños de &amp;muestra desde:</translation>
+    </message>
+    <message>
+        <source>&amp;to:</source>
+        <translation>&amp;hasta:</translation>
+    </message>
+    <message>
+        <source>T&amp;argets from:</source>
+        <translation>Me&amp;tas desde:</translation>
+    </message>
+    <message>
+        <source>t&amp;o:</source>
+        <translation>has&amp;ta:</translation>
+    </message>
+    <message>
+        <source>in &amp;steps of:</source>
+        <translation>en pa&amp;sos de:</translation>
+    </message>
+    <message>
+        <source>&amp;Gap below target:</source>
+        <translation>&amp;Distancia bajo la meta:</translation>
+    </message>
+    <message>
+        <source>Upper error &amp;level:</source>
+        <translation>Nivel de error su&amp;perior:</translation>
+    </message>
+    <message>
+        <source>Lower e&amp;rror level:</source>
+        <translation>Nivel de e&amp;rror inferior:</translation>
+    </message>
+    <message>
+        <source>&amp;Population size:</source>
+        <translation>Tamaño de la p&amp;oblación:</translation>
+    </message>
+    <message>
+        <source>&amp;Choice of rule:</source>
+        <translation>Elección de la &amp;regla:</translation>
+    </message>
+    <message>
+        <source>Sample sizes %1 to %2</source>
+        <translation>Tamaños de muestra de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Targets %1 to %2 in steps of %3, the lower standard %4 below</source>
+        <translation>Metas de %1 a %2 en pasos de %3, el umbral inferior %4 por debajo</translation>
+    </message>
+    <message>
+        <source>Each cell: d (r = d + 1); * marks a lower risk outside its level, &quot;none&quot; a target no rule meets</source>
+        <translation>Cada celda: d (r = d + 1); * marca un riesgo inferior fuera de su nivel, «ninguna» una meta que ninguna regla cumple</translation>
+    </message>
+    <message>
+        <source>Each cell: d (r = d + 1); * marks risks outside the error levels</source>
+        <translation>Cada celda: d (r = d + 1); * marca riesgos fuera de los niveles de error</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>n = %1, target %2: no rule keeps the upper risk within its level</source>
+        <translation>n = %1, meta %2: ninguna regla mantiene el riesgo superior dentro de su nivel</translation>
+    </message>
+    <message>
+        <source>n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 %</source>
+        <translation>n = %1, meta %2, umbral inferior %3: d = %4, r = %5; riesgo superior %6 %, riesgo inferior %7 %</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 % (not both within the error levels)</source>
+        <translation>n = %1, meta %2, umbral inferior %3: d = %4, r = %5; riesgo superior %6 %, riesgo inferior %7 % (no ambos dentro de los niveles de error)</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::SurveyPage</name>
+    <message>
+        <source>below</source>
+        <translation>por debajo</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>por encima</translation>
+    </message>
+    <message>
+        <source>no rule</source>
+        <translation>sin regla</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>moderada</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocida</translation>
+    </message>
+    <message>
+        <source>No d keeps the upper risk within its level: the area cannot be classified</source>
+        <translation>Ningún d mantiene el riesgo superior dentro de su nivel: el área no se puede clasificar</translation>
+    </message>
+    <message>
+        <source>The rule&apos;s risks are not both within the error levels</source>
+        <translation>Los riesgos de la regla no están ambos dentro de los niveles de error</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Default population size</source>
+        <translation>Tamaño de población por omisión</translation>
+    </message>
+    <message>
+        <source>&amp;Choice of rule:</source>
+        <translation>Elección de la &amp;regla:</translation>
+    </message>
+    <message>
+        <source>Choice of rule</source>
+        <translation>Elección de la regla</translation>
+    </message>
+    <message>
+        <source>&amp;Open CSV…</source>
+        <translation>&amp;Abrir CSV…</translation>
+    </message>
+    <message>
+        <source>Classified areas</source>
+        <translation>Áreas clasificadas</translation>
+    </message>
+    <message>
+        <source>Overall coverage</source>
+        <translation>Cobertura global</translation>
+    </message>
+    <message>
+        <source>Problems in the file</source>
+        <translation>Problemas en el archivo</translation>
+    </message>
+    <message>
+        <source>Open a CSV file with the columns area, n, positives and, optionally, population, drop one here, or paste rows copied from a spreadsheet.</source>
+        <translation>Abra un archivo CSV con las columnas area, n, positives y, opcionalmente, population, suelte uno aquí o pegue filas copiadas de una hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>Survey: %1</source>
+        <translation>Encuesta: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2</source>
+        <translation>%1 no se leyó: %2</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Positives</source>
+        <translation>Positivos</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>r = d + 1</source>
+        <translation>r = d + 1</translation>
+    </message>
+    <message>
+        <source>Upper risk (%)</source>
+        <translation>Riesgo superior (%)</translation>
+    </message>
+    <message>
+        <source>Lower risk (%)</source>
+        <translation>Riesgo inferior (%)</translation>
+    </message>
+    <message>
+        <source>Population</source>
+        <translation>Población</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Survey results</source>
+        <translation>Resultados de la encuesta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n area(s): %1 above, %2 below, %3 without a rule.</source>
+        <translation>
+            <numerusform>%n área: %1 por encima, %2 por debajo, %3 sin regla.</numerusform>
+            <numerusform>%n áreas: %1 por encima, %2 por debajo, %3 sin regla.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n area(s): %1 above, %2 below.</source>
+        <translation>
+            <numerusform>%n área: %1 por encima, %2 por debajo.</numerusform>
+            <numerusform>%n áreas: %1 por encima, %2 por debajo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overall coverage %1, 95 % interval %2 to %3, weighted by population.</source>
+        <translation>Cobertura global %1, intervalo del 95 % de %2 a %3, ponderada por población.</translation>
+    </message>
+    <message>
+        <source>Overall coverage %1, 95 % interval %2 to %3, areas weighted equally.</source>
+        <translation>Cobertura global %1, intervalo del 95 % de %2 a %3, áreas con el mismo peso.</translation>
+    </message>
+    <message>
+        <source>Overall coverage %1, 95 % interval undefined (an area has n = 1), weighted by population.</source>
+        <translation>Cobertura global %1, intervalo del 95 % indefinido (un área tiene n = 1), ponderada por población.</translation>
+    </message>
+    <message>
+        <source>Overall coverage %1, 95 % interval undefined (an area has n = 1), areas weighted equally.</source>
+        <translation>Cobertura global %1, intervalo del 95 % indefinido (un área tiene n = 1), áreas con el mismo peso.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two sentences</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::WorkbenchApplication</name>
+    <message>
+        <source>An unexpected error stopped the action.</source>
+        <translation>Un error inesperado detuvo la acción.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::WorkbenchWindow</name>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>No se pudo escribir %1.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open Survey…</source>
+        <translation>&amp;Abrir encuesta…</translation>
+    </message>
+    <message>
+        <source>Export Table as &amp;CSV…</source>
+        <translation>Exportar la tabla como &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Export C&amp;urve…</source>
+        <translation>Exportar la c&amp;urva…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+U</source>
+        <translation>Ctrl+Shift+U</translation>
+    </message>
+    <message>
+        <source>Export Page as P&amp;DF…</source>
+        <translation>Exportar la página como P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P</source>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table</source>
+        <translation>&amp;Copiar la tabla</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Survey Rows</source>
+        <translation>&amp;Pegar filas de encuesta</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;About LQAS Workbench</source>
+        <translation>&amp;Acerca de LQAS Workbench</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Acerca de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>LQAS Workbench</source>
+        <translation>LQAS Workbench</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>This page has no curve.</source>
+        <translation>Esta página no tiene curva.</translation>
+    </message>
+    <message>
+        <source>No curve is drawn.</source>
+        <translation>No hay ninguna curva trazada.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>No se pudo abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a survey table.</source>
+        <translation>%1 es demasiado grande para una tabla de encuesta.</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Pasted rows</source>
+        <translation>Filas pegadas</translation>
+    </message>
+    <message>
+        <source>Open Survey</source>
+        <translation>Abrir encuesta</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv *.txt *.tsv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export Table as CSV</source>
+        <translation>Exportar la tabla como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Curve</source>
+        <translation>Exportar la curva</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;CSV points (*.csv)</source>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf);;Puntos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Page as PDF</source>
+        <translation>Exportar la página como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>About LQAS Workbench</source>
+        <translation>Acerca de LQAS Workbench</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Sampling plans, decision rules, operating characteristics and survey classification for lot quality assurance sampling, with exact risks.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Planes de muestreo, reglas de decisión, curvas características de operación y clasificación de encuestas para el muestreo de aceptación de lotes (LQAS), con riesgos exactos.&lt;/p&gt;&lt;p&gt;Publicado bajo la licencia MIT.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Dropped rows</source>
+        <translation>Filas soltadas</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,833 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>lqas::CriteriaFields</name>
+    <message>
+        <source>Standards</source>
+        <translation>Seuils</translation>
+    </message>
+    <message>
+        <source>Lower standard (%)</source>
+        <translation>Seuil inférieur (%)</translation>
+    </message>
+    <message>
+        <source>Upper standard (%)</source>
+        <translation>Seuil supérieur (%)</translation>
+    </message>
+    <message>
+        <source>Upper error level</source>
+        <translation>Niveau d&apos;erreur supérieur</translation>
+    </message>
+    <message>
+        <source>Lower error level</source>
+        <translation>Niveau d&apos;erreur inférieur</translation>
+    </message>
+    <message>
+        <source>&amp;Lower standard (%):</source>
+        <translation>Seuil &amp;inférieur (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Upper standard (%):</source>
+        <translation>Seuil &amp;supérieur (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>U&amp;pper error level:</source>
+        <translation>Niveau d'erreur su&amp;périeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lower e&amp;rror level:</source>
+        <translation>Niveau d'erreur infé&amp;rieur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a field&apos;s label</comment>
+        <translation>%1&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::FaultText</name>
+    <message>
+        <source>You must specify a number (%) for the lower level.</source>
+        <translation>Indiquez un nombre (%) pour le seuil inférieur.</translation>
+    </message>
+    <message>
+        <source>You must specify a number (%) for the upper level.</source>
+        <translation>Indiquez un nombre (%) pour le seuil supérieur.</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Dépassement de capacité en virgule flottante.</translation>
+    </message>
+    <message>
+        <source>Upper level may not be less than lower level.</source>
+        <translation>Le seuil supérieur ne peut pas être inférieur au seuil inférieur.</translation>
+    </message>
+    <message>
+        <source>Upper level may not exceed %1 %.</source>
+        <translation>Le seuil supérieur ne peut pas dépasser %1&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>You cannot enter percentages below zero</source>
+        <translation>Les pourcentages ne peuvent pas être négatifs</translation>
+    </message>
+    <message>
+        <source>The error level must be a whole number from %1 to %2.</source>
+        <translation>Le niveau d&apos;erreur doit être un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The sample size must be a whole number from %1 to %2.</source>
+        <translation>La taille d&apos;échantillon doit être un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The decision rule d may not be below 0.</source>
+        <translation>La règle de décision d ne peut pas être inférieure à 0.</translation>
+    </message>
+    <message>
+        <source>The decision rule d may not exceed the sample size n.</source>
+        <translation>La règle de décision d ne peut pas dépasser la taille d&apos;échantillon n.</translation>
+    </message>
+    <message>
+        <source>The target step must be at least %1 %.</source>
+        <translation>Le pas des objectifs doit être d&apos;au moins %1&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>The step must be from %1 to %2 %.</source>
+        <translation>Le pas doit être de %1 à %2&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>The largest sample size may not be below the smallest.</source>
+        <translation>La plus grande taille d&apos;échantillon ne peut pas être inférieure à la plus petite.</translation>
+    </message>
+    <message>
+        <source>A target must be above 0 and at most %1 %.</source>
+        <translation>Un objectif doit être supérieur à 0 et d&apos;au plus %1&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>The last target may not be below the first.</source>
+        <translation>Le dernier objectif ne peut pas être inférieur au premier.</translation>
+    </message>
+    <message>
+        <source>At most %1 targets fit the grid: choose a larger step.</source>
+        <translation>La grille tient au plus %1 objectifs&#xa0;: choisissez un pas plus grand.</translation>
+    </message>
+    <message>
+        <source>The gap must be from 0 to 100 %.</source>
+        <translation>L&apos;écart doit être de 0 à 100&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>The population size must be a whole number from %1 to %2.</source>
+        <translation>La taille de la population doit être un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::InputFields</name>
+    <message>
+        <source>infinite</source>
+        <translation>infinie</translation>
+    </message>
+    <message>
+        <source>Smallest sum of risks (balanced)</source>
+        <translation>Plus petite somme des risques (équilibrée)</translation>
+    </message>
+    <message>
+        <source>The d whose two risks add up to the least, both within the error levels where any d is.</source>
+        <translation>Le d dont les deux risques ont la plus petite somme, tous deux dans les niveaux d&apos;erreur là où un d l&apos;est.</translation>
+    </message>
+    <message>
+        <source>As printed field tables</source>
+        <translation>Comme les tables de terrain</translation>
+    </message>
+    <message>
+        <source>The largest d whose upper risk is within its level, as the manuals&apos; tables print it.</source>
+        <translation>Le plus grand d dont le risque supérieur reste dans son niveau, comme l&apos;impriment les tables des manuels.</translation>
+    </message>
+    <message>
+        <source>Balanced: the smallest sum of the two risks. Field tables: the largest d whose upper risk is within its level, or no rule where none is.</source>
+        <translation>Équilibrée&#xa0;: la plus petite somme des deux risques. Tables de terrain&#xa0;: le plus grand d dont le risque supérieur reste dans son niveau, ou aucune règle s&apos;il n&apos;y en a pas.</translation>
+    </message>
+    <message>
+        <source>Type a number for the %1.</source>
+        <translation>Saisissez un nombre dans le champ «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::OcPage</name>
+    <message>
+        <source>Population size</source>
+        <translation>Taille de la population</translation>
+    </message>
+    <message>
+        <source>Standards (optional)</source>
+        <translation>Seuils (facultatifs)</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Plans</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>Population</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <source>Plan &amp;%1</source>
+        <translation>Plan &amp;%1</translation>
+    </message>
+    <message>
+        <source>Plan %1 sample size</source>
+        <translation>Taille d&apos;échantillon du plan %1</translation>
+    </message>
+    <message>
+        <source>Plan %1 decision rule d</source>
+        <translation>Règle de décision d du plan %1</translation>
+    </message>
+    <message>
+        <source>Plan %1 population size</source>
+        <translation>Taille de la population du plan %1</translation>
+    </message>
+    <message>
+        <source>Plans drawn</source>
+        <translation>Plans tracés</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>infinie</translation>
+    </message>
+    <message>
+        <source>r = d + 1</source>
+        <translation>r = d + 1</translation>
+    </message>
+    <message>
+        <source>Upper risk (%)</source>
+        <translation>Risque supérieur (%)</translation>
+    </message>
+    <message>
+        <source>Lower risk (%)</source>
+        <translation>Risque inférieur (%)</translation>
+    </message>
+    <message>
+        <source>Operating characteristic</source>
+        <translation>Courbe d&apos;efficacité</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::OcPlotWidget</name>
+    <message>
+        <source>True level (%)</source>
+        <translation>Niveau réel (%)</translation>
+    </message>
+    <message>
+        <source>P(classified above) (%)</source>
+        <translation>P(classée au-dessus) (%)</translation>
+    </message>
+    <message>
+        <source>lower %1 %: ≤ %2 %</source>
+        <translation>inférieur %1&#xa0;%&#xa0;: ≤ %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>upper %1 %: ≥ %2 %</source>
+        <translation>supérieur %1&#xa0;%&#xa0;: ≥ %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Operating characteristic</source>
+        <translation>Courbe d&apos;efficacité</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::PageHeading</name>
+    <message>
+        <source>Lower standard %1 %, upper standard %2 %</source>
+        <translation>Seuil inférieur %1&#xa0;%, seuil supérieur %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Error levels: upper %1 %, lower %2 %</source>
+        <translation>Niveaux d&apos;erreur&#xa0;: supérieur %1&#xa0;%, inférieur %2&#xa0;%</translation>
+    </message>
+    <message>
+        <source>Rules as printed field tables choose them: the largest d whose upper risk is within its level</source>
+        <translation>Règles choisies comme dans les tables de terrain&#xa0;: le plus grand d dont le risque supérieur reste dans son niveau</translation>
+    </message>
+    <message>
+        <source>Rules with the smallest sum of risks (balanced)</source>
+        <translation>Règles de plus petite somme des risques (équilibrées)</translation>
+    </message>
+    <message>
+        <source>Population size %1</source>
+        <translation>Taille de la population %1</translation>
+    </message>
+    <message>
+        <source>Infinite population</source>
+        <translation>Population infinie</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::PagePrinter</name>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::PlanCurves</name>
+    <message>
+        <source>n = %1, d = %2</source>
+        <translation>n = %1, d = %2</translation>
+    </message>
+    <message>
+        <source>n = %1, d = %2, N = %3</source>
+        <translation>n = %1, d = %2, N = %3</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::PlansPage</name>
+    <message>
+        <source>Population size</source>
+        <translation>Taille de la population</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Plans</translation>
+    </message>
+    <message>
+        <source>No plans found! No sample size from %1 fits in a population of %2.</source>
+        <translation>Aucun plan trouvé&#xa0;! Aucune taille d&apos;échantillon à partir de %1 ne tient dans une population de %2.</translation>
+    </message>
+    <message>
+        <source>No plans found!</source>
+        <translation>Aucun plan trouvé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The smallest sample size whose risks are within both error levels</source>
+        <translation>La plus petite taille d&apos;échantillon dont les risques restent dans les deux niveaux d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>r = d + 1</source>
+        <translation>r = d + 1</translation>
+    </message>
+    <message>
+        <source>Upper risk (%)</source>
+        <translation>Risque supérieur (%)</translation>
+    </message>
+    <message>
+        <source>Lower risk (%)</source>
+        <translation>Risque inférieur (%)</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::PlotExport</name>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
+    </message>
+    <message>
+        <source>Operating characteristic</source>
+        <translation>Courbe d&apos;efficacité</translation>
+    </message>
+    <message>
+        <source>Choose a file ending in .png, .svg or .pdf.</source>
+        <translation>Choisissez un fichier en .png, .svg ou .pdf.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::ResultNote</name>
+    <message>
+        <source>Results out of date</source>
+        <translation>Résultats périmés</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>Out of date: the results below are from the last inputs accepted. %1</source>
+        <translation>Périmés&#xa0;: les résultats ci-dessous viennent des dernières saisies acceptées. %1</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::RulesPage</name>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Smallest sample size</source>
+        <translation>Plus petite taille d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>Largest sample size</source>
+        <translation>Plus grande taille d&apos;échantillon</translation>
+    </message>
+    <message>
+        <source>First target</source>
+        <translation>Premier objectif</translation>
+    </message>
+    <message>
+        <source>Last target</source>
+        <translation>Dernier objectif</translation>
+    </message>
+    <message>
+        <source>Target step</source>
+        <translation>Pas des objectifs</translation>
+    </message>
+    <message>
+        <source>Gap to the lower standard</source>
+        <translation>Écart au seuil inférieur</translation>
+    </message>
+    <message>
+        <source>Upper error level</source>
+        <translation>Niveau d&apos;erreur supérieur</translation>
+    </message>
+    <message>
+        <source>Lower error level</source>
+        <translation>Niveau d&apos;erreur inférieur</translation>
+    </message>
+    <message>
+        <source>Population size</source>
+        <translation>Taille de la population</translation>
+    </message>
+    <message>
+        <source>Choice of rule</source>
+        <translation>Choix de la règle</translation>
+    </message>
+    <message>
+        <source>Decision rules</source>
+        <translation>Règles de décision</translation>
+    </message>
+    <message>
+        <source>Sa&amp;mple sizes from:</source>
+        <translation>Tailles d&apos;é&amp;chantillon de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;to:</source>
+        <translation>&amp;à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>T&amp;argets from:</source>
+        <translation>Ob&amp;jectifs de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>t&amp;o:</source>
+        <translation>à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>in &amp;steps of:</source>
+        <translation>par pa&amp;s de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Gap below target:</source>
+        <translation>Écart sous l&apos;ob&amp;jectif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Upper error &amp;level:</source>
+        <translation>Niveau d'erreur su&amp;périeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lower e&amp;rror level:</source>
+        <translation>Niveau d'erreur infé&amp;rieur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Population size:</source>
+        <translation>&amp;Taille de la population&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Choice of rule:</source>
+        <translation>&amp;Choix de la règle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sample sizes %1 to %2</source>
+        <translation>Tailles d&apos;échantillon de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Targets %1 to %2 in steps of %3, the lower standard %4 below</source>
+        <translation>Objectifs de %1 à %2 par pas de %3, le seuil inférieur %4 en dessous</translation>
+    </message>
+    <message>
+        <source>Each cell: d (r = d + 1); * marks a lower risk outside its level, &quot;none&quot; a target no rule meets</source>
+        <translation>Chaque case&#xa0;: d (r = d + 1)&#xa0;; * marque un risque inférieur hors de son niveau, «&#xa0;aucune&#xa0;» un objectif qu&apos;aucune règle n&apos;atteint</translation>
+    </message>
+    <message>
+        <source>Each cell: d (r = d + 1); * marks risks outside the error levels</source>
+        <translation>Chaque case&#xa0;: d (r = d + 1)&#xa0;; * marque des risques hors des niveaux d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>n = %1, target %2: no rule keeps the upper risk within its level</source>
+        <translation>n = %1, objectif %2&#xa0;: aucune règle ne garde le risque supérieur dans son niveau</translation>
+    </message>
+    <message>
+        <source>n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 %</source>
+        <translation>n = %1, objectif %2, seuil inférieur %3&#xa0;: d = %4, r = %5&#xa0;; risque supérieur %6&#xa0;%, risque inférieur %7&#xa0;%</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 % (not both within the error levels)</source>
+        <translation>n = %1, objectif %2, seuil inférieur %3&#xa0;: d = %4, r = %5&#xa0;; risque supérieur %6&#xa0;%, risque inférieur %7&#xa0;% (pas tous deux dans les niveaux d&apos;erreur)</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::SurveyPage</name>
+    <message>
+        <source>below</source>
+        <translation>en dessous</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>au-dessus</translation>
+    </message>
+    <message>
+        <source>no rule</source>
+        <translation>sans règle</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>moyenne</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>No d keeps the upper risk within its level: the area cannot be classified</source>
+        <translation>Aucun d ne garde le risque supérieur dans son niveau&#xa0;: la zone ne peut pas être classée</translation>
+    </message>
+    <message>
+        <source>The rule&apos;s risks are not both within the error levels</source>
+        <translation>Les risques de la règle ne sont pas tous deux dans les niveaux d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Default population size</source>
+        <translation>Taille de population par défaut</translation>
+    </message>
+    <message>
+        <source>&amp;Choice of rule:</source>
+        <translation>&amp;Choix de la règle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Choice of rule</source>
+        <translation>Choix de la règle</translation>
+    </message>
+    <message>
+        <source>&amp;Open CSV…</source>
+        <translation>&amp;Ouvrir un CSV…</translation>
+    </message>
+    <message>
+        <source>Classified areas</source>
+        <translation>Zones classées</translation>
+    </message>
+    <message>
+        <source>Overall coverage</source>
+        <translation>Couverture globale</translation>
+    </message>
+    <message>
+        <source>Problems in the file</source>
+        <translation>Problèmes dans le fichier</translation>
+    </message>
+    <message>
+        <source>Open a CSV file with the columns area, n, positives and, optionally, population, drop one here, or paste rows copied from a spreadsheet.</source>
+        <translation>Ouvrez un fichier CSV avec les colonnes area, n, positives et, si besoin, population, déposez-en un ici, ou collez des lignes copiées d&apos;un tableur.</translation>
+    </message>
+    <message>
+        <source>Survey: %1</source>
+        <translation>Enquête&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2</source>
+        <translation>%1 n&apos;a pas été lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Positives</source>
+        <translation>Positifs</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>r = d + 1</source>
+        <translation>r = d + 1</translation>
+    </message>
+    <message>
+        <source>Upper risk (%)</source>
+        <translation>Risque supérieur (%)</translation>
+    </message>
+    <message>
+        <source>Lower risk (%)</source>
+        <translation>Risque inférieur (%)</translation>
+    </message>
+    <message>
+        <source>Population</source>
+        <translation>Population</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Survey results</source>
+        <translation>Résultats de l&apos;enquête</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n area(s): %1 above, %2 below, %3 without a rule.</source>
+        <translation>
+            <numerusform>%n zone&#xa0;: %1 au-dessus, %2 en dessous, %3 sans règle.</numerusform>
+            <numerusform>%n zones&#xa0;: %1 au-dessus, %2 en dessous, %3 sans règle.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n area(s): %1 above, %2 below.</source>
+        <translation>
+            <numerusform>%n zone&#xa0;: %1 au-dessus, %2 en dessous.</numerusform>
+            <numerusform>%n zones&#xa0;: %1 au-dessus, %2 en dessous.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overall coverage %1, 95 % interval %2 to %3, weighted by population.</source>
+        <translation>Couverture globale %1, intervalle à 95&#xa0;% de %2 à %3, pondérée par la population.</translation>
+    </message>
+    <message>
+        <source>Overall coverage %1, 95 % interval %2 to %3, areas weighted equally.</source>
+        <translation>Couverture globale %1, intervalle à 95&#xa0;% de %2 à %3, zones de même poids.</translation>
+    </message>
+    <message>
+        <source>Overall coverage %1, 95 % interval undefined (an area has n = 1), weighted by population.</source>
+        <translation>Couverture globale %1, intervalle à 95&#xa0;% indéfini (une zone a n = 1), pondérée par la population.</translation>
+    </message>
+    <message>
+        <source>Overall coverage %1, 95 % interval undefined (an area has n = 1), areas weighted equally.</source>
+        <translation>Couverture globale %1, intervalle à 95&#xa0;% indéfini (une zone a n = 1), zones de même poids.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two sentences</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::WorkbenchApplication</name>
+    <message>
+        <source>An unexpected error stopped the action.</source>
+        <translation>Une erreur inattendue a interrompu l&apos;action.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::WorkbenchWindow</name>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Open Survey…</source>
+        <translation>&amp;Ouvrir une enquête…</translation>
+    </message>
+    <message>
+        <source>Export Table as &amp;CSV…</source>
+        <translation>Exporter le tableau en &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Export C&amp;urve…</source>
+        <translation>Exporter la co&amp;urbe…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+U</source>
+        <translation>Ctrl+Shift+U</translation>
+    </message>
+    <message>
+        <source>Export Page as P&amp;DF…</source>
+        <translation>Exporter la page en P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P</source>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table</source>
+        <translation>&amp;Copier le tableau</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Survey Rows</source>
+        <translation>Co&amp;ller des lignes d&apos;enquête</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;About LQAS Workbench</source>
+        <translation>À &amp;propos de LQAS Workbench</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>À propos de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>LQAS Workbench</source>
+        <translation>LQAS Workbench</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>This page has no curve.</source>
+        <translation>Cette page n&apos;a pas de courbe.</translation>
+    </message>
+    <message>
+        <source>No curve is drawn.</source>
+        <translation>Aucune courbe n&apos;est tracée.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a survey table.</source>
+        <translation>%1 est trop grand pour un tableau d&apos;enquête.</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Pasted rows</source>
+        <translation>Lignes collées</translation>
+    </message>
+    <message>
+        <source>Open Survey</source>
+        <translation>Ouvrir une enquête</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv *.txt *.tsv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export Table as CSV</source>
+        <translation>Exporter le tableau en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Curve</source>
+        <translation>Exporter la courbe</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;CSV points (*.csv)</source>
+        <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf);;Points CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Page as PDF</source>
+        <translation>Exporter la page en PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documents PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>About LQAS Workbench</source>
+        <translation>À propos de LQAS Workbench</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Sampling plans, decision rules, operating characteristics and survey classification for lot quality assurance sampling, with exact risks.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Plans d&apos;échantillonnage, règles de décision, courbes d&apos;efficacité et classement des enquêtes pour l&apos;échantillonnage par lots pour l&apos;assurance de la qualité (LQAS), avec des risques exacts.&lt;/p&gt;&lt;p&gt;Publié sous la licence MIT.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Dropped rows</source>
+        <translation>Lignes déposées</translation>
+    </message>
+</context>
+</TS>

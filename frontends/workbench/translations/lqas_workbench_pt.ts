@@ -1,0 +1,833 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>lqas::CriteriaFields</name>
+    <message>
+        <source>Standards</source>
+        <translation>Limiares</translation>
+    </message>
+    <message>
+        <source>Lower standard (%)</source>
+        <translation>Limiar inferior (%)</translation>
+    </message>
+    <message>
+        <source>Upper standard (%)</source>
+        <translation>Limiar superior (%)</translation>
+    </message>
+    <message>
+        <source>Upper error level</source>
+        <translation>Nível de erro superior</translation>
+    </message>
+    <message>
+        <source>Lower error level</source>
+        <translation>Nível de erro inferior</translation>
+    </message>
+    <message>
+        <source>&amp;Lower standard (%):</source>
+        <translation>Limiar &amp;inferior (%):</translation>
+    </message>
+    <message>
+        <source>&amp;Upper standard (%):</source>
+        <translation>Limiar &amp;superior (%):</translation>
+    </message>
+    <message>
+        <source>U&amp;pper error level:</source>
+        <translation>Nível de erro su&amp;perior:</translation>
+    </message>
+    <message>
+        <source>Lower e&amp;rror level:</source>
+        <translation>Nível de e&amp;rro inferior:</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <comment>a field&apos;s label</comment>
+        <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::FaultText</name>
+    <message>
+        <source>You must specify a number (%) for the lower level.</source>
+        <translation>Indique um número (%) para o limiar inferior.</translation>
+    </message>
+    <message>
+        <source>You must specify a number (%) for the upper level.</source>
+        <translation>Indique um número (%) para o limiar superior.</translation>
+    </message>
+    <message>
+        <source>Floating point overflow.</source>
+        <translation>Transbordo de vírgula flutuante.</translation>
+    </message>
+    <message>
+        <source>Upper level may not be less than lower level.</source>
+        <translation>O limiar superior não pode ser menor que o limiar inferior.</translation>
+    </message>
+    <message>
+        <source>Upper level may not exceed %1 %.</source>
+        <translation>O limiar superior não pode exceder %1 %.</translation>
+    </message>
+    <message>
+        <source>You cannot enter percentages below zero</source>
+        <translation>As percentagens não podem ser negativas</translation>
+    </message>
+    <message>
+        <source>The error level must be a whole number from %1 to %2.</source>
+        <translation>O nível de erro deve ser um número inteiro de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The sample size must be a whole number from %1 to %2.</source>
+        <translation>O tamanho da amostra deve ser um número inteiro de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The decision rule d may not be below 0.</source>
+        <translation>A regra de decisão d não pode ser menor que 0.</translation>
+    </message>
+    <message>
+        <source>The decision rule d may not exceed the sample size n.</source>
+        <translation>A regra de decisão d não pode exceder o tamanho da amostra n.</translation>
+    </message>
+    <message>
+        <source>The target step must be at least %1 %.</source>
+        <translation>O passo das metas deve ser de pelo menos %1 %.</translation>
+    </message>
+    <message>
+        <source>The step must be from %1 to %2 %.</source>
+        <translation>O passo deve ser de %1 a %2 %.</translation>
+    </message>
+    <message>
+        <source>The largest sample size may not be below the smallest.</source>
+        <translation>O maior tamanho da amostra não pode ser menor que o menor.</translation>
+    </message>
+    <message>
+        <source>A target must be above 0 and at most %1 %.</source>
+        <translation>Uma meta deve ser maior que 0 e no máximo %1 %.</translation>
+    </message>
+    <message>
+        <source>The last target may not be below the first.</source>
+        <translation>A última meta não pode ser menor que a primeira.</translation>
+    </message>
+    <message>
+        <source>At most %1 targets fit the grid: choose a larger step.</source>
+        <translation>A grelha admite no máximo %1 metas: escolha um passo maior.</translation>
+    </message>
+    <message>
+        <source>The gap must be from 0 to 100 %.</source>
+        <translation>A distância deve ser de 0 a 100 %.</translation>
+    </message>
+    <message>
+        <source>The population size must be a whole number from %1 to %2.</source>
+        <translation>O tamanho da população deve ser um número inteiro de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>linha %1, coluna %2: %3</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::InputFields</name>
+    <message>
+        <source>infinite</source>
+        <translation>infinita</translation>
+    </message>
+    <message>
+        <source>Smallest sum of risks (balanced)</source>
+        <translation>Menor soma dos riscos (equilibrada)</translation>
+    </message>
+    <message>
+        <source>The d whose two risks add up to the least, both within the error levels where any d is.</source>
+        <translation>O d cujos dois riscos somam menos, ambos dentro dos níveis de erro onde algum d o estiver.</translation>
+    </message>
+    <message>
+        <source>As printed field tables</source>
+        <translation>Como as tabelas de campo</translation>
+    </message>
+    <message>
+        <source>The largest d whose upper risk is within its level, as the manuals&apos; tables print it.</source>
+        <translation>O maior d cujo risco superior fica dentro do seu nível, como o imprimem as tabelas dos manuais.</translation>
+    </message>
+    <message>
+        <source>Balanced: the smallest sum of the two risks. Field tables: the largest d whose upper risk is within its level, or no rule where none is.</source>
+        <translation>Equilibrada: a menor soma dos dois riscos. Tabelas de campo: o maior d cujo risco superior fica dentro do seu nível, ou nenhuma regra se não houver.</translation>
+    </message>
+    <message>
+        <source>Type a number for the %1.</source>
+        <translation>Digite um número no campo «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::OcPage</name>
+    <message>
+        <source>Population size</source>
+        <translation>Tamanho da população</translation>
+    </message>
+    <message>
+        <source>Standards (optional)</source>
+        <translation>Limiares (opcionais)</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Planos</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>Population</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>Plan &amp;%1</source>
+        <translation>Plano &amp;%1</translation>
+    </message>
+    <message>
+        <source>Plan %1 sample size</source>
+        <translation>Tamanho da amostra do plano %1</translation>
+    </message>
+    <message>
+        <source>Plan %1 decision rule d</source>
+        <translation>Regra de decisão d do plano %1</translation>
+    </message>
+    <message>
+        <source>Plan %1 population size</source>
+        <translation>Tamanho da população do plano %1</translation>
+    </message>
+    <message>
+        <source>Plans drawn</source>
+        <translation>Planos traçados</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>infinita</translation>
+    </message>
+    <message>
+        <source>r = d + 1</source>
+        <translation>r = d + 1</translation>
+    </message>
+    <message>
+        <source>Upper risk (%)</source>
+        <translation>Risco superior (%)</translation>
+    </message>
+    <message>
+        <source>Lower risk (%)</source>
+        <translation>Risco inferior (%)</translation>
+    </message>
+    <message>
+        <source>Operating characteristic</source>
+        <translation>Curva característica de operação</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::OcPlotWidget</name>
+    <message>
+        <source>True level (%)</source>
+        <translation>Nível real (%)</translation>
+    </message>
+    <message>
+        <source>P(classified above) (%)</source>
+        <translation>P(classificada acima) (%)</translation>
+    </message>
+    <message>
+        <source>lower %1 %: ≤ %2 %</source>
+        <translation>inferior %1 %: ≤ %2 %</translation>
+    </message>
+    <message>
+        <source>upper %1 %: ≥ %2 %</source>
+        <translation>superior %1 %: ≥ %2 %</translation>
+    </message>
+    <message>
+        <source>Operating characteristic</source>
+        <translation>Curva característica de operação</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::PageHeading</name>
+    <message>
+        <source>Lower standard %1 %, upper standard %2 %</source>
+        <translation>Limiar inferior %1 %, limiar superior %2 %</translation>
+    </message>
+    <message>
+        <source>Error levels: upper %1 %, lower %2 %</source>
+        <translation>Níveis de erro: superior %1 %, inferior %2 %</translation>
+    </message>
+    <message>
+        <source>Rules as printed field tables choose them: the largest d whose upper risk is within its level</source>
+        <translation>Regras escolhidas como nas tabelas de campo: o maior d cujo risco superior fica dentro do seu nível</translation>
+    </message>
+    <message>
+        <source>Rules with the smallest sum of risks (balanced)</source>
+        <translation>Regras com a menor soma dos riscos (equilibradas)</translation>
+    </message>
+    <message>
+        <source>Population size %1</source>
+        <translation>Tamanho da população %1</translation>
+    </message>
+    <message>
+        <source>Infinite population</source>
+        <translation>População infinita</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::PagePrinter</name>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>Não foi possível gravar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::PlanCurves</name>
+    <message>
+        <source>n = %1, d = %2</source>
+        <translation>n = %1, d = %2</translation>
+    </message>
+    <message>
+        <source>n = %1, d = %2, N = %3</source>
+        <translation>n = %1, d = %2, N = %3</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::PlansPage</name>
+    <message>
+        <source>Population size</source>
+        <translation>Tamanho da população</translation>
+    </message>
+    <message>
+        <source>Plans</source>
+        <translation>Planos</translation>
+    </message>
+    <message>
+        <source>No plans found! No sample size from %1 fits in a population of %2.</source>
+        <translation>Nenhum plano encontrado! Nenhum tamanho da amostra a partir de %1 cabe numa população de %2.</translation>
+    </message>
+    <message>
+        <source>No plans found!</source>
+        <translation>Nenhum plano encontrado!</translation>
+    </message>
+    <message>
+        <source>The smallest sample size whose risks are within both error levels</source>
+        <translation>O menor tamanho da amostra cujos riscos ficam dentro dos dois níveis de erro</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>r = d + 1</source>
+        <translation>r = d + 1</translation>
+    </message>
+    <message>
+        <source>Upper risk (%)</source>
+        <translation>Risco superior (%)</translation>
+    </message>
+    <message>
+        <source>Lower risk (%)</source>
+        <translation>Risco inferior (%)</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::PlotExport</name>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>Não foi possível gravar %1.</translation>
+    </message>
+    <message>
+        <source>Operating characteristic</source>
+        <translation>Curva característica de operação</translation>
+    </message>
+    <message>
+        <source>Choose a file ending in .png, .svg or .pdf.</source>
+        <translation>Escolha um ficheiro terminado em .png, .svg ou .pdf.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::ResultNote</name>
+    <message>
+        <source>Results out of date</source>
+        <translation>Resultados desatualizados</translation>
+    </message>
+    <message>
+        <source>No results</source>
+        <translation>Sem resultados</translation>
+    </message>
+    <message>
+        <source>Out of date: the results below are from the last inputs accepted. %1</source>
+        <translation>Desatualizados: os resultados abaixo são dos últimos dados aceites. %1</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::RulesPage</name>
+    <message>
+        <source>Grid</source>
+        <translation>Grelha</translation>
+    </message>
+    <message>
+        <source>Smallest sample size</source>
+        <translation>Menor tamanho da amostra</translation>
+    </message>
+    <message>
+        <source>Largest sample size</source>
+        <translation>Maior tamanho da amostra</translation>
+    </message>
+    <message>
+        <source>First target</source>
+        <translation>Primeira meta</translation>
+    </message>
+    <message>
+        <source>Last target</source>
+        <translation>Última meta</translation>
+    </message>
+    <message>
+        <source>Target step</source>
+        <translation>Passo das metas</translation>
+    </message>
+    <message>
+        <source>Gap to the lower standard</source>
+        <translation>Distância ao limiar inferior</translation>
+    </message>
+    <message>
+        <source>Upper error level</source>
+        <translation>Nível de erro superior</translation>
+    </message>
+    <message>
+        <source>Lower error level</source>
+        <translation>Nível de erro inferior</translation>
+    </message>
+    <message>
+        <source>Population size</source>
+        <translation>Tamanho da população</translation>
+    </message>
+    <message>
+        <source>Choice of rule</source>
+        <translation>Escolha da regra</translation>
+    </message>
+    <message>
+        <source>Decision rules</source>
+        <translation>Regras de decisão</translation>
+    </message>
+    <message>
+        <source>Sa&amp;mple sizes from:</source>
+        <translation>Tamanhos da a&amp;mostra de:</translation>
+    </message>
+    <message>
+        <source>&amp;to:</source>
+        <translation>&amp;até:</translation>
+    </message>
+    <message>
+        <source>T&amp;argets from:</source>
+        <translation>Me&amp;tas de:</translation>
+    </message>
+    <message>
+        <source>t&amp;o:</source>
+        <translation>a&amp;té:</translation>
+    </message>
+    <message>
+        <source>in &amp;steps of:</source>
+        <translation>em pa&amp;ssos de:</translation>
+    </message>
+    <message>
+        <source>&amp;Gap below target:</source>
+        <translation>&amp;Distância abaixo da meta:</translation>
+    </message>
+    <message>
+        <source>Upper error &amp;level:</source>
+        <translation>Nível de erro su&amp;perior:</translation>
+    </message>
+    <message>
+        <source>Lower e&amp;rror level:</source>
+        <translation>Nível de e&amp;rro inferior:</translation>
+    </message>
+    <message>
+        <source>&amp;Population size:</source>
+        <translation>Tamanho da p&amp;opulação:</translation>
+    </message>
+    <message>
+        <source>&amp;Choice of rule:</source>
+        <translation>Escolha da &amp;regra:</translation>
+    </message>
+    <message>
+        <source>Sample sizes %1 to %2</source>
+        <translation>Tamanhos da amostra de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Targets %1 to %2 in steps of %3, the lower standard %4 below</source>
+        <translation>Metas de %1 a %2 em passos de %3, o limiar inferior %4 abaixo</translation>
+    </message>
+    <message>
+        <source>Each cell: d (r = d + 1); * marks a lower risk outside its level, &quot;none&quot; a target no rule meets</source>
+        <translation>Cada célula: d (r = d + 1); * marca um risco inferior fora do seu nível, «nenhuma» uma meta que nenhuma regra cumpre</translation>
+    </message>
+    <message>
+        <source>Each cell: d (r = d + 1); * marks risks outside the error levels</source>
+        <translation>Cada célula: d (r = d + 1); * marca riscos fora dos níveis de erro</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>n = %1, target %2: no rule keeps the upper risk within its level</source>
+        <translation>n = %1, meta %2: nenhuma regra mantém o risco superior dentro do seu nível</translation>
+    </message>
+    <message>
+        <source>n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 %</source>
+        <translation>n = %1, meta %2, limiar inferior %3: d = %4, r = %5; risco superior %6 %, risco inferior %7 %</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 % (not both within the error levels)</source>
+        <translation>n = %1, meta %2, limiar inferior %3: d = %4, r = %5; risco superior %6 %, risco inferior %7 % (não ambos dentro dos níveis de erro)</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::SurveyPage</name>
+    <message>
+        <source>below</source>
+        <translation>abaixo</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>acima</translation>
+    </message>
+    <message>
+        <source>no rule</source>
+        <translation>sem regra</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>baixa</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>moderada</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecida</translation>
+    </message>
+    <message>
+        <source>No d keeps the upper risk within its level: the area cannot be classified</source>
+        <translation>Nenhum d mantém o risco superior dentro do seu nível: a área não pode ser classificada</translation>
+    </message>
+    <message>
+        <source>The rule&apos;s risks are not both within the error levels</source>
+        <translation>Os riscos da regra não estão ambos dentro dos níveis de erro</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Default population size</source>
+        <translation>Tamanho da população por omissão</translation>
+    </message>
+    <message>
+        <source>&amp;Choice of rule:</source>
+        <translation>Escolha da &amp;regra:</translation>
+    </message>
+    <message>
+        <source>Choice of rule</source>
+        <translation>Escolha da regra</translation>
+    </message>
+    <message>
+        <source>&amp;Open CSV…</source>
+        <translation>&amp;Abrir CSV…</translation>
+    </message>
+    <message>
+        <source>Classified areas</source>
+        <translation>Áreas classificadas</translation>
+    </message>
+    <message>
+        <source>Overall coverage</source>
+        <translation>Cobertura global</translation>
+    </message>
+    <message>
+        <source>Problems in the file</source>
+        <translation>Problemas no ficheiro</translation>
+    </message>
+    <message>
+        <source>Open a CSV file with the columns area, n, positives and, optionally, population, drop one here, or paste rows copied from a spreadsheet.</source>
+        <translation>Abra um ficheiro CSV com as colunas area, n, positives e, opcionalmente, population, largue um aqui ou cole linhas copiadas de uma folha de cálculo.</translation>
+    </message>
+    <message>
+        <source>Survey: %1</source>
+        <translation>Inquérito: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2</source>
+        <translation>%1 não foi lido: %2</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Positives</source>
+        <translation>Positivos</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>r = d + 1</source>
+        <translation>r = d + 1</translation>
+    </message>
+    <message>
+        <source>Upper risk (%)</source>
+        <translation>Risco superior (%)</translation>
+    </message>
+    <message>
+        <source>Lower risk (%)</source>
+        <translation>Risco inferior (%)</translation>
+    </message>
+    <message>
+        <source>Population</source>
+        <translation>População</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Survey results</source>
+        <translation>Resultados do inquérito</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n area(s): %1 above, %2 below, %3 without a rule.</source>
+        <translation>
+            <numerusform>%n área: %1 acima, %2 abaixo, %3 sem regra.</numerusform>
+            <numerusform>%n áreas: %1 acima, %2 abaixo, %3 sem regra.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n area(s): %1 above, %2 below.</source>
+        <translation>
+            <numerusform>%n área: %1 acima, %2 abaixo.</numerusform>
+            <numerusform>%n áreas: %1 acima, %2 abaixo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Overall coverage %1, 95 % interval %2 to %3, weighted by population.</source>
+        <translation>Cobertura global %1, intervalo de 95 % de %2 a %3, ponderada pela população.</translation>
+    </message>
+    <message>
+        <source>Overall coverage %1, 95 % interval %2 to %3, areas weighted equally.</source>
+        <translation>Cobertura global %1, intervalo de 95 % de %2 a %3, áreas com o mesmo peso.</translation>
+    </message>
+    <message>
+        <source>Overall coverage %1, 95 % interval undefined (an area has n = 1), weighted by population.</source>
+        <translation>Cobertura global %1, intervalo de 95 % indefinido (uma área tem n = 1), ponderada pela população.</translation>
+    </message>
+    <message>
+        <source>Overall coverage %1, 95 % interval undefined (an area has n = 1), areas weighted equally.</source>
+        <translation>Cobertura global %1, intervalo de 95 % indefinido (uma área tem n = 1), áreas com o mesmo peso.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>two sentences</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::WorkbenchApplication</name>
+    <message>
+        <source>An unexpected error stopped the action.</source>
+        <translation>Um erro inesperado interrompeu a ação.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::WorkbenchWindow</name>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>Não foi possível gravar %1.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Ficheiro</translation>
+    </message>
+    <message>
+        <source>&amp;Open Survey…</source>
+        <translation>&amp;Abrir inquérito…</translation>
+    </message>
+    <message>
+        <source>Export Table as &amp;CSV…</source>
+        <translation>Exportar a tabela como &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>Export C&amp;urve…</source>
+        <translation>Exportar a c&amp;urva…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+U</source>
+        <translation>Ctrl+Shift+U</translation>
+    </message>
+    <message>
+        <source>Export Page as P&amp;DF…</source>
+        <translation>Exportar a página como P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P</source>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table</source>
+        <translation>&amp;Copiar a tabela</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Survey Rows</source>
+        <translation>Co&amp;lar linhas de inquérito</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;About LQAS Workbench</source>
+        <translation>&amp;Sobre o LQAS Workbench</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Sobre o &amp;Qt</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>LQAS Workbench</source>
+        <translation>LQAS Workbench</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gravado</translation>
+    </message>
+    <message>
+        <source>This page has no curve.</source>
+        <translation>Esta página não tem curva.</translation>
+    </message>
+    <message>
+        <source>No curve is drawn.</source>
+        <translation>Nenhuma curva está traçada.</translation>
+    </message>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Não foi possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a survey table.</source>
+        <translation>%1 é demasiado grande para uma tabela de inquérito.</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>Pasted rows</source>
+        <translation>Linhas coladas</translation>
+    </message>
+    <message>
+        <source>Open Survey</source>
+        <translation>Abrir inquérito</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>Ficheiros CSV (*.csv *.txt *.tsv);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Export Table as CSV</source>
+        <translation>Exportar a tabela como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Curve</source>
+        <translation>Exportar a curva</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;CSV points (*.csv)</source>
+        <translation>Imagem PNG (*.png);;Desenho SVG (*.svg);;Documento PDF (*.pdf);;Pontos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Page as PDF</source>
+        <translation>Exportar a página como PDF</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>Documentos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>About LQAS Workbench</source>
+        <translation>Sobre o LQAS Workbench</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Sampling plans, decision rules, operating characteristics and survey classification for lot quality assurance sampling, with exact risks.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Planos de amostragem, regras de decisão, curvas características de operação e classificação de inquéritos para a amostragem de lotes para garantia da qualidade (LQAS), com riscos exatos.&lt;/p&gt;&lt;p&gt;Publicado sob a licença MIT.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Dropped rows</source>
+        <translation>Linhas largadas</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: MIT
+// The workbench in each of its languages: every text fits its widget on
+// every page, a switch at run time keeps the inputs, and the core's
+// refusals are worded in the language chosen.
+
+#include "workbench/workbench_language.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTextDocument>
+
+#include "workbench/plans_page.h"
+#include "workbench/rules_page.h"
+#include "workbench/survey_page.h"
+#include "workbench/workbench_page.h"
+#include "workbench_fixture.h"
+#include "workbench_test_runner.h"
+
+using namespace lqas;
+
+namespace {
+
+const char kSurvey[] =
+    "area,n,positives,population\n"
+    "Northern highlands district,19,15,1200\n"
+    "South,19,9,800\n";
+
+QString Plain(QString text) {
+  // "&&" is a shown ampersand, a lone "&" marks the mnemonic.
+  return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+}
+
+QString Describe(const QWidget* widget, const QString& text) {
+  return QStringLiteral("%1 \"%2\"").arg(QLatin1String(widget->metaObject()->className()), text);
+}
+
+// Every shown text of a page that does not fit the width it is given.
+QStringList ClippedTexts(const QWidget* page) {
+  QStringList clipped;
+  for (const QLabel* label : page->findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->wordWrap() || label->text().isEmpty() ||
+        Qt::mightBeRichText(label->text()))
+      continue;
+    const QString text = Plain(label->text());
+    if (label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width())
+      clipped << Describe(label, text);
+  }
+  // A button's text with its indicator or frame: what its size hint asks for.
+  for (const QAbstractButton* button : page->findChildren<QAbstractButton*>())
+    if (button->isVisible() && !button->text().isEmpty() && button->width() < button->sizeHint().width())
+      clipped << Describe(button, Plain(button->text()));
+  for (const QGroupBox* box : page->findChildren<QGroupBox*>())
+    if (box->isVisible() && box->fontMetrics().horizontalAdvance(box->title()) > box->contentsRect().width())
+      clipped << Describe(box, box->title());
+  for (const QHeaderView* header : page->findChildren<QHeaderView*>()) {
+    if (!header->isVisible() || header->orientation() != Qt::Horizontal) continue;
+    for (int section = 0; section < header->count(); ++section)
+      if (!header->isSectionHidden(section) &&
+          header->sectionSize(section) < header->sectionSizeHint(section))
+        clipped << Describe(header,
+                            header->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString());
+  }
+  return clipped;
+}
+
+// Shown widgets side by side in the same box that overlap.
+QStringList OverlappingWidgets(const QWidget* page) {
+  QStringList overlapping;
+  std::vector<const QWidget*> parents{page};
+  for (const QGroupBox* box : page->findChildren<QGroupBox*>()) parents.push_back(box);
+  for (const QWidget* parent : parents) {
+    std::vector<const QWidget*> shown;
+    for (const QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (child->isVisible()) shown.push_back(child);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      for (std::size_t j = i + 1; j < shown.size(); ++j)
+        if (shown[i]->geometry().intersects(shown[j]->geometry()))
+          overlapping << QStringLiteral("%1 and %2").arg(shown[i]->objectName(), shown[j]->objectName()) +
+                             QStringLiteral(" (%1, %2)")
+                                 .arg(QLatin1String(shown[i]->metaObject()->className()),
+                                      QLatin1String(shown[j]->metaObject()->className()));
+  }
+  return overlapping;
+}
+
+QString LabelOf(const QWidget* field) {
+  const auto* form = qobject_cast<const QFormLayout*>(field->parentWidget()->layout());
+  const auto* label =
+      form ? qobject_cast<const QLabel*>(form->labelForField(const_cast<QWidget*>(field))) : nullptr;
+  return label ? label->text() : QString();
+}
+
+}  // namespace
+
+class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
+  Q_OBJECT
+
+  QTabWidget* pages() const { return Named<QTabWidget>(window_.get(), "pages"); }
+
+  void choose(const char* language) {
+    Named<QAction>(window_.get(), language)->trigger();
+    // The change reaches the widgets as posted events.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCoreApplication::processEvents();
+  }
+
+  void openSurvey() { window_->surveyPage()->loadTable(QByteArray(kSurvey), QStringLiteral("survey.csv")); }
+
+ private slots:
+  void cleanup() {
+    QVERIFY2(closeWindow(), "an unexpected modal box");
+    QSettings().clear();
+    ApplyLanguage({});
+    QLocale::setDefault(kTestLocale);
+  }
+
+  void everyTextFitsItsWidgetOnEveryPage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << "en"
+                             << "Survey results";
+    QTest::newRow("French") << "fr"
+                            << "Résultats de l'enquête";
+    QTest::newRow("Spanish") << "es"
+                             << "Resultados de la encuesta";
+    QTest::newRow("Portuguese") << "pt"
+                                << "Resultados do inquérito";
+  }
+
+  void everyTextFitsItsWidgetOnEveryPage() {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    ApplyLanguage(language);
+    QVERIFY(openWindow());
+    openSurvey();
+    QCOMPARE(pages()->tabText(3), title);
+    for (int index = 0; index < pages()->count(); ++index) {
+      pages()->setCurrentIndex(index);
+      QWidget* page = pages()->widget(index);
+      QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+      QCoreApplication::processEvents();
+      const QString name = pages()->tabText(index);
+      QVERIFY2(ClippedTexts(page).isEmpty(), qPrintable(name + ": clipped " + ClippedTexts(page).join("; ")));
+      QVERIFY2(OverlappingWidgets(page).isEmpty(),
+               qPrintable(name + ": overlapping " + OverlappingWidgets(page).join("; ")));
+      const QTabBar* tabs = pages()->tabBar();
+      QVERIFY2(tabs->tabRect(index).width() >= tabs->fontMetrics().horizontalAdvance(name), qPrintable(name));
+    }
+  }
+
+  void switchingLanguageKeepsTheInputsAndRetranslatesTheLabels() {
+    QVERIFY(openWindow());
+    WorkbenchPage* plans = window_->plansPage();
+    auto* lower = Named<QLineEdit>(plans, "lower");
+    retype(lower, QStringLiteral("62.5"));
+    const QTableView* plansView = Named<QTableView>(plans, "plans");
+    const std::vector<QStringList> plansShown = CellTexts(*plansView->model());
+    QVERIFY(!plansShown.empty());
+    auto* gap = Named<QDoubleSpinBox>(window_->rulesPage(), "gap");
+    gap->setValue(12.5);
+    openSurvey();
+    const int areas = window_->surveyPage()->table().rowCount();
+    QCOMPARE(areas, 2);
+
+    choose("language-fr");
+    QCOMPARE(lower->text(), QStringLiteral("62.5"));
+    QCOMPARE(LabelOf(lower), QStringLiteral("Seuil &inférieur (%)\u00a0:"));
+    QCOMPARE(pages()->tabText(0), QStringLiteral("Plans"));
+    QCOMPARE(pages()->tabText(2), QStringLiteral("Courbe d'efficacité"));
+    QCOMPARE(plansView->model()->headerData(3, Qt::Horizontal).toString(),
+             QStringLiteral("Risque supérieur (%)"));
+    QCOMPARE(CellTexts(*plansView->model()), plansShown);
+    QCOMPARE(window_->surveyPage()->table().rowCount(), areas);
+    QCOMPARE(window_->surveyPage()->table().headerData(0, Qt::Horizontal).toString(), QStringLiteral("Zone"));
+    // Numbers follow the language: a decimal comma in French.
+    QCOMPARE(gap->value(), 12.5);
+    QCOMPARE(gap->text(), QStringLiteral("12,50 %"));
+    QCOMPARE(QSettings().value(QStringLiteral("window/language")).toString(), QStringLiteral("fr"));
+    QVERIFY(Named<QAction>(window_.get(), "language-fr")->isChecked());
+    // Longer headings are fitted as they come, though the tables keep their shape.
+    for (int index = 0; index < pages()->count(); ++index) {
+      pages()->setCurrentIndex(index);
+      QCoreApplication::processEvents();
+      const QStringList clipped = ClippedTexts(pages()->widget(index));
+      QVERIFY2(clipped.isEmpty(), qPrintable(pages()->tabText(index) + ": clipped " + clipped.join("; ")));
+    }
+
+    choose("language-system");
+    QCOMPARE(LabelOf(lower), QStringLiteral("&Lower standard (%):"));
+    QCOMPARE(lower->text(), QStringLiteral("62.5"));
+    QCOMPARE(QSettings().value(QStringLiteral("window/language")).toString(), QString());
+  }
+
+  void theLanguageChosenIsTheNextStartsToo() {
+    QVERIFY(openWindow());
+    choose("language-es");
+    QVERIFY(closeWindow());
+    ApplyLanguage(SavedLanguage());
+    QVERIFY(openWindow(false));
+    QCOMPARE(pages()->tabText(1), QStringLiteral("Reglas de decisión"));
+    QVERIFY(Named<QAction>(window_.get(), "language-es")->isChecked());
+  }
+
+  // Where Debian's qt6-translations-l10n is missing, the buttons stay English.
+  void qtsOwnButtonsSpeakTheLanguageWhereItsTranslationsAreInstalled() {
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_fr.qm")))
+      QSKIP("Qt's French translation is not installed");
+    ApplyLanguage(QStringLiteral("fr"));
+    const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(Plain(buttons.button(QDialogButtonBox::Cancel)->text()), QStringLiteral("Annuler"));
+  }
+
+  void theCoresRefusalsAreWordedInTheLanguage_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QLocale french(QLocale::French, QLocale::France);
+    QTest::newRow("a standard that is no number") << 0 << "upper"
+                                                  << "abc"
+                                                  << "Indiquez un nombre (%) pour le seuil supérieur.";
+    QTest::newRow("the upper standard below the lower")
+        << 0 << "upper"
+        << "20"
+        << "Le seuil supérieur ne peut pas être inférieur au seuil "
+           "inférieur.";
+    // The smallest population a grid allows is its largest n.
+    QTest::newRow("a population below the largest n")
+        << 1 << "population"
+        << "25"
+        << QStringLiteral("La taille de la population doit être un nombre entier de 30 à %1.")
+               .arg(french.toString(10'000'000));
+  }
+
+  void theCoresRefusalsAreWordedInTheLanguage() {
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    ApplyLanguage(QStringLiteral("fr"));
+    QVERIFY(openWindow());
+    pages()->setCurrentIndex(page);
+    auto* input = Named<QLineEdit>(pages()->widget(page), qPrintable(field));
+    retype(input, typed);
+    QCOMPARE(status(), message);
+    QCOMPARE(input->toolTip(), message);
+  }
+};
+
+LQAS_WORKBENCH_TEST_MAIN(WorkbenchLanguageTest)
+#include "workbench_language_test.moc"
