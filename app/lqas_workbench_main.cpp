@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// lqas-workbench [--dark] [SURVEY.csv]
+// lqas-workbench [--dark] [--records=RECORDS.csv] [SURVEY.csv]
 
 #include <QCommandLineParser>
 #include <QStyleFactory>
 
+#include "workbench/records_page.h"
+#include "workbench/survey_page.h"
 #include "workbench/workbench_application.h"
 #include "workbench/workbench_palette.h"
 #include "workbench/workbench_window.h"
@@ -20,6 +22,10 @@ int main(int argc, char** argv) {
   parser.addVersionOption();
   const QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Use a dark palette."));
   parser.addOption(dark);
+  const QCommandLineOption records(QStringLiteral("records"),
+                                   QStringLiteral("Field records to open on the Survey records page."),
+                                   QStringLiteral("RECORDS.csv"));
+  parser.addOption(records);
   parser.addPositionalArgument(QStringLiteral("survey"), QStringLiteral("A survey CSV to open."),
                                "[SURVEY.csv]");
   parser.process(application);
@@ -30,7 +36,13 @@ int main(int argc, char** argv) {
 
   lqas::WorkbenchWindow window;
   window.show();
-  if (!parser.positionalArguments().isEmpty())
+  if (!parser.positionalArguments().isEmpty()) {
+    window.showPage(window.surveyPage());
     window.reportFailure(window.openSurvey(parser.positionalArguments().front()));
+  }
+  if (parser.isSet(records)) {
+    window.showPage(window.recordsPage());
+    window.reportFailure(window.openSurvey(parser.value(records)));
+  }
   return application.exec();
 }
