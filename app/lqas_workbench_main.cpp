@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// lqas-workbench [--dark] [--records=RECORDS.csv] [SURVEY.csv]
+// lqas-workbench [--dark] [--records=RECORDS.csv [--indicators=FILE] [--areas=FILE]] [SURVEY.csv]
 
 #include <QCommandLineParser>
 #include <QStyleFactory>
@@ -26,6 +26,13 @@ int main(int argc, char** argv) {
                                    QStringLiteral("Field records to open on the Survey records page."),
                                    QStringLiteral("RECORDS.csv"));
   parser.addOption(records);
+  const QCommandLineOption indicators(QStringLiteral("indicators"),
+                                      QStringLiteral("An indicators file for the records."),
+                                      QStringLiteral("FILE"));
+  parser.addOption(indicators);
+  const QCommandLineOption areas(QStringLiteral("areas"), QStringLiteral("An areas file for the records."),
+                                 QStringLiteral("FILE"));
+  parser.addOption(areas);
   parser.addPositionalArgument(QStringLiteral("survey"), QStringLiteral("A survey CSV to open."),
                                "[SURVEY.csv]");
   parser.process(application);
@@ -43,6 +50,9 @@ int main(int argc, char** argv) {
   if (parser.isSet(records)) {
     window.showPage(window.recordsPage());
     window.reportFailure(window.openSurvey(parser.value(records)));
+    if (parser.isSet(areas)) window.reportFailure(window.recordsPage()->openAreas(parser.value(areas)));
+    if (parser.isSet(indicators))
+      window.reportFailure(window.recordsPage()->loadIndicators(parser.value(indicators)));
   }
   return application.exec();
 }

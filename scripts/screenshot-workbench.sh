@@ -23,13 +23,15 @@ export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$settings
 shoot() {
   local name=$1 scale=$2
   shift 2
-  QT_SCALE_FACTOR=$scale "$build/app/lqas-workbench" "$@" "$source/docs/example-survey.csv" &
+  QT_SCALE_FACTOR=$scale "$build/app/lqas-workbench" "$@" --records "$source/docs/example-records.csv" \
+    --areas "$source/docs/example-areas.csv" --indicators "$source/docs/example-indicators.csv" \
+    "$source/docs/example-survey.csv" &
   local app=$!
   sleep 3
   local window
   window=$(xdotool search --name "LQAS Workbench" | head -1)
   local page=1
-  for shot in plans rules oc survey; do
+  for shot in plans rules oc survey records; do
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
     xdotool key "ctrl+$page"
     sleep 1

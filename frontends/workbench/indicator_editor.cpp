@@ -64,6 +64,11 @@ IndicatorEditor::IndicatorEditor(TAnswersOf answersOf, QWidget* parent)
   add_->setObjectName(QStringLiteral("addIndicator"));
   remove_->setObjectName(QStringLiteral("removeIndicator"));
   answers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Rows enough to see a few of each; the page scrolls for more.
+  const int rowHeight = fontMetrics().height() + 12;
+  indicators_->setMinimumHeight(rowHeight * 4);
+  answers_->setMinimumHeight(rowHeight * 7);
+  indicators_->horizontalHeader()->setSectionResizeMode(kColumn, QHeaderView::ResizeToContents);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add_);
   buttons->addWidget(remove_);
@@ -72,10 +77,10 @@ IndicatorEditor::IndicatorEditor(TAnswersOf answersOf, QWidget* parent)
   answersLabel->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(indicators_, 1);
+  layout->addWidget(indicators_, 2);
   layout->addLayout(buttons);
   layout->addWidget(answersLabel);
-  layout->addWidget(answers_, 1);
+  layout->addWidget(answers_, 3);
   connect(add_, &QPushButton::clicked, this, &IndicatorEditor::addIndicator);
   connect(remove_, &QPushButton::clicked, this, &IndicatorEditor::removeIndicator);
   connect(indicators_, &QTableWidget::itemChanged, this, &IndicatorEditor::changed);
