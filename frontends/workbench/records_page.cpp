@@ -230,9 +230,11 @@ RecordsPage::RecordsPage(QWidget* parent)
   recalculate();
 }
 
-// A worker still running is waited for: it reads texts the page holds.
+// A worker still running is stopped and waited for.
 RecordsPage::~RecordsPage() {
-  if (worker_) worker_->wait();
+  if (!worker_) return;
+  cancelled_->store(true);
+  worker_->wait();
 }
 
 QStringList RecordsPage::heading() const {
@@ -345,7 +347,9 @@ void RecordsPage::recalculate() {
     showFault(tr("Add an indicator, or load an indicators file, to tabulate the records."));
     return;
   }
+  // What the worker counts is out of date: it stops, and the page starts again.
   if (worker_) {
+    cancelled_->store(true);
     pending_ = true;
     return;
   }
@@ -365,9 +369,10 @@ void RecordsPage::recalculate() {
     return;
   }
   auto result = std::make_shared<std::optional<TTabulationResult>>();
-  worker_ = QThread::create([request, result, indicators, column, records = records_, areas = areas_] {
-    *result = Tabulate(request);
-  });
+  cancelled_ = std::make_shared<std::atomic<bool>>(false);
+  request.Cancelled = cancelled_.get();
+  worker_ = QThread::create([request, result, indicators, column, cancelled = cancelled_, records = records_,
+                             areas = areas_] { *result = Tabulate(request); });
   connect(worker_, &QThread::finished, this, [this, result] {
     worker_->deleteLater();
     worker_ = nullptr;
@@ -385,10 +390,11 @@ void RecordsPage::recalculate() {
   progressDelay_->start(kProgressDelay);
 }
 
-// The core cannot be stopped midway: what it gives is thrown away, and
+// The worker stops at its next check and what it gives is thrown away;
 // the page waits for new inputs.
 void RecordsPage::cancel() {
   if (!worker_) return;
+  cancelled_->store(true);
   disconnect(worker_, &QThread::finished, this, nullptr);
   QThread* worker = worker_;
   connect(worker, &QThread::finished, worker, &QObject::deleteLater);

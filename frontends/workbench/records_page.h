@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -122,7 +123,8 @@ class RecordsPage : public WorkbenchPage {
   std::optional<TTabulation> tabulation_;
   std::vector<std::pair<std::string, std::string>> standards_;  // of the tabulation shown
   QThread* worker_ = nullptr;
-  bool pending_ = false;  // inputs changed while the worker ran
+  std::shared_ptr<std::atomic<bool>> cancelled_;  // the worker's
+  bool pending_ = false;                          // inputs changed while the worker ran
 };
 
 }  // namespace lqas

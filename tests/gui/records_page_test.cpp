@@ -64,6 +64,16 @@ std::vector<TDefinitionKey> Definitions(std::string_view text) {
   return keys;
 }
 
+// Records enough to be tabulated in the background: three an area, as an
+// area takes at most 99 answers.
+QByteArray LargeRecords() {
+  QByteArray records("area,vaccinated\n");
+  for (int area = 0; records.size() < RecordsPage::kBackgroundBytes; ++area)
+    for (const char* answer : {"yes", "no", "maybe"})
+      records += "A" + QByteArray::number(area) + "," + answer + "\n";
+  return records;
+}
+
 }  // namespace
 
 class RecordsPageTest : public QObject, public WorkbenchFixture {
@@ -240,6 +250,22 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
     const TTabulationResult expected = expectedFor(records, page()->indicatorsText());
     QVERIFY(std::holds_alternative<TTabulation>(expected));
     compareCells(page()->table(), std::get<TTabulation>(expected));
+  }
+
+  void aCancelledTabulationShowsNothingUntilAnInputChanges() {
+    QVERIFY(openRecords(writeFile("large.csv", LargeRecords())));
+    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    QVERIFY(assign("yes", TAnswerKind::Positive));
+    QVERIFY(assign("no", TAnswerKind::Negative));
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->busy(), 20000);
+    QVERIFY(assign("maybe", TAnswerKind::Excluded));
+    QVERIFY(page()->busy());
+    Named<QPushButton>(page(), "cancel")->click();
+    QVERIFY(!page()->busy());
+    QVERIFY(!page()->tabulation());
+    QVERIFY2(page()->fault().contains(QStringLiteral("cancelled")), qPrintable(page()->fault()));
+    QVERIFY(assign("maybe", TAnswerKind::Negative));
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->busy() && page()->tabulation(), 20000);
   }
 };
 
