@@ -192,7 +192,10 @@ RecordsPage::RecordsPage(QWidget* parent)
   results->addWidget(staleBar());
   results->addLayout(busy);
   results->addWidget(fault_);
-  results->addWidget(view_, 2);
+  auto* marks = new QLabel(TabulationMarksLegend());
+  marks->setWordWrap(true);
+  results->addWidget(view_, 1);
+  results->addWidget(marks);
   results->addWidget(overall_);
   results->addWidget(chart_, 1);
   auto* exports = new QHBoxLayout;
