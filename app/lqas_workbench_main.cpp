@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// lqas-workbench [--dark] [--language=CODE] [SURVEY.csv]
+// lqas-workbench [--dark] [--language=CODE] [--records=RECORDS.csv [--indicators=FILE] [--areas=FILE]]
+//                [SURVEY.csv]
 
 #include <QCommandLineParser>
 #include <QStyleFactory>
 
+#include "workbench/records_page.h"
+#include "workbench/survey_page.h"
 #include "workbench/workbench_application.h"
 #include "workbench/workbench_language.h"
 #include "workbench/workbench_palette.h"
@@ -25,6 +28,17 @@ int main(int argc, char** argv) {
       QStringLiteral("language"),
       QStringLiteral("Show the workbench in a language (en, fr, es, pt) this once."), QStringLiteral("code"));
   parser.addOption(language);
+  const QCommandLineOption records(QStringLiteral("records"),
+                                   QStringLiteral("Field records to open on the Survey records page."),
+                                   QStringLiteral("RECORDS.csv"));
+  parser.addOption(records);
+  const QCommandLineOption indicators(QStringLiteral("indicators"),
+                                      QStringLiteral("An indicators file for the records."),
+                                      QStringLiteral("FILE"));
+  parser.addOption(indicators);
+  const QCommandLineOption areas(QStringLiteral("areas"), QStringLiteral("An areas file for the records."),
+                                 QStringLiteral("FILE"));
+  parser.addOption(areas);
   parser.addPositionalArgument(QStringLiteral("survey"), QStringLiteral("A survey CSV to open."),
                                "[SURVEY.csv]");
   parser.process(application);
@@ -37,7 +51,16 @@ int main(int argc, char** argv) {
 
   lqas::WorkbenchWindow window;
   window.show();
-  if (!parser.positionalArguments().isEmpty())
+  if (!parser.positionalArguments().isEmpty()) {
+    window.showPage(window.surveyPage());
     window.reportFailure(window.openSurvey(parser.positionalArguments().front()));
+  }
+  if (parser.isSet(records)) {
+    window.showPage(window.recordsPage());
+    window.reportFailure(window.openSurvey(parser.value(records)));
+    if (parser.isSet(areas)) window.reportFailure(window.recordsPage()->openAreas(parser.value(areas)));
+    if (parser.isSet(indicators))
+      window.reportFailure(window.recordsPage()->loadIndicators(parser.value(indicators)));
+  }
   return application.exec();
 }

@@ -1,26 +1,34 @@
 // SPDX-License-Identifier: MIT
 // From a keystroke in an input to the repainted results, in the real
 // workbench window on the offscreen platform, for the largest inputs of
-// each page; and one repaint of a plot with three curves.
+// each page; and one repaint of a plot with three curves. The survey
+// records page, from a change of one answer's kind to the tabulation of
+// 10^5 records shown: target at most 100 ms.
 
 #include <benchmark/benchmark.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <string>
 
 #include "app/memory_tuning.h"
+#include "bench/generated_records.h"
 #include "workbench/oc_page.h"
 #include "workbench/oc_plot_widget.h"
 #include "workbench/page_printer.h"
 #include "workbench/plans_page.h"
+#include "workbench/records_page.h"
 #include "workbench/rules_page.h"
 #include "workbench/survey_page.h"
 #include "workbench/workbench_application.h"
@@ -115,6 +123,48 @@ void SurveyPdf(benchmark::State& state) {
   state.counters["longest_gap_ms"] = longestGap;
 }
 
+// The first 10^5 of the generated records (500 areas, 20 indicators), the
+// first indicator's "dont_know" turned from excluded to negative and back.
+void RecordsPage(benchmark::State& state) {
+  constexpr int kRecords = 100'000;
+  const lqas::bench::TGeneratedSurvey survey = lqas::bench::GeneratedSurvey();
+  std::size_t end = 0;
+  for (int line = 0; line <= kRecords; ++line) end = survey.Records.find('\n', end) + 1;
+  QTemporaryDir folder;
+  QFile indicators(folder.filePath(QStringLiteral("indicators.csv")));
+  if (!indicators.open(QIODevice::WriteOnly) ||
+      indicators.write(survey.Indicators.data(), static_cast<qint64>(survey.Indicators.size())) < 0)
+    return state.SkipWithError("could not write the indicators");
+  indicators.close();
+  lqas::RecordsPage* page = window->recordsPage();
+  window->showPage(page);
+  QSignalSpy shown(page, &lqas::RecordsPage::resultsShown);
+  const auto waitForResults = [&](qsizetype before) {
+    while (shown.count() == before) shown.wait(10'000);
+  };
+  page->loadTable(QByteArray::fromStdString(survey.Records.substr(0, end)), QStringLiteral("benchmark"));
+  if (!page->loadIndicators(indicators.fileName()).isEmpty())
+    return state.SkipWithError("indicators refused");
+  waitForResults(0);
+  QComboBox* kind = nullptr;
+  auto* answers = Named<QTableWidget>(page, "answers");
+  for (int row = 0; row < answers->rowCount(); ++row)
+    if (answers->item(row, 0)->text() == QStringLiteral("dont_know"))
+      kind = qobject_cast<QComboBox*>(answers->cellWidget(row, 2));
+  if (!kind || !page->tabulation()) return state.SkipWithError("the records did not tabulate");
+  const int excluded = kind->findData(static_cast<int>(lqas::TAnswerKind::Excluded));
+  const int negative = kind->findData(static_cast<int>(lqas::TAnswerKind::Negative));
+  for (auto _ : state) {
+    const qsizetype before = shown.count();
+    kind->setCurrentIndex(kind->currentIndex() == excluded ? negative : excluded);
+    waitForResults(before);
+    window->repaint();
+  }
+  if (!page->tabulation()) state.SkipWithError("the records did not tabulate");
+  state.counters["records"] = kRecords;
+  state.counters["background"] = page->kBackgroundBytes <= static_cast<qsizetype>(end) ? 1 : 0;
+}
+
 void CurveRepaint(benchmark::State& state) {
   lqas::OcPage* page = window->ocPage();
   window->showPage(page);
@@ -131,6 +181,7 @@ void Configure(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(PlansPage)->Apply(Configure);
 BENCHMARK(RulesPage)->Apply(Configure);
 BENCHMARK(SurveyPage)->Apply(Configure);
+BENCHMARK(RecordsPage)->Apply(Configure);
 BENCHMARK(CurveRepaint)->Apply(Configure);
 BENCHMARK(SurveyPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 

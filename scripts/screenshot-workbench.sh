@@ -25,14 +25,16 @@ export DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$settings
 shoot() {
   local name=$1 scale=$2
   shift 2
-  local wanted=${pages:-plans rules oc survey}
-  QT_SCALE_FACTOR=$scale "$build/app/lqas-workbench" "$@" "$source/docs/example-survey.csv" &
+  local wanted=${pages:-plans rules oc survey records}
+  QT_SCALE_FACTOR=$scale "$build/app/lqas-workbench" "$@" --records "$source/docs/example-records.csv" \
+    --areas "$source/docs/example-areas.csv" --indicators "$source/docs/example-indicators.csv" \
+    "$source/docs/example-survey.csv" &
   local app=$!
   sleep 3
   local window
   window=$(xdotool search --name "LQAS Workbench" | head -1)
   local page=1
-  for shot in plans rules oc survey; do
+  for shot in plans rules oc survey records; do
     if [[ " $wanted " == *" $shot "* ]]; then
       xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
       xdotool key "ctrl+$page"

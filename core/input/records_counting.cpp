@@ -11,6 +11,8 @@ namespace lqas {
 
 namespace {
 
+constexpr std::int64_t kCancelCheckInterval = 4096;
+
 // An indicator's answers by their spelling in the records: the first time a
 // spelling is met it is folded and looked up in the lists, and afterwards
 // compared as it stands, so that a million cells cost a few comparisons
@@ -58,7 +60,8 @@ class RecordsCounter {
         AddArea({area.Name, area.PopulationSize, area.Line, area.PopulationColumn, false});
   }
 
-  std::variant<TRecordsCount, TTabulationFault> Count(std::string_view areaColumn) {
+  std::variant<TRecordsCount, TTabulationFault> Count(std::string_view areaColumn,
+                                                      const std::atomic<bool>* cancelled) {
     TCsvRecord header;
     if (!scanner_.Next(header, fault_))
       return TTabulationFault{TTabulationFile::Records,
@@ -70,6 +73,9 @@ class RecordsCounter {
       if (++records > kMaxRecords)
         return OnRecordsLine(record.Line,
                              "the file has more than " + std::to_string(kMaxRecords) + " records");
+      // Looked at now and then, so that a flag costs the count nothing.
+      if (cancelled && records % kCancelCheckInterval == 0 && cancelled->load(std::memory_order_relaxed))
+        return OnRecordsLine(record.Line, "the count was cancelled");
       if (auto wrong = CheckCsvWidth(record, width_))
         return TTabulationFault{TTabulationFile::Records, *wrong};
       if (auto fault = CountRecord(record)) return *fault;
@@ -219,8 +225,8 @@ class RecordsCounter {
 std::variant<TRecordsCount, TTabulationFault> CountRecords(
     std::string_view records, std::string_view areaColumn,
     const std::vector<TIndicatorDefinition>& indicators,
-    const std::optional<std::vector<TListedArea>>& listedAreas) {
-  return RecordsCounter(records, indicators, listedAreas).Count(areaColumn);
+    const std::optional<std::vector<TListedArea>>& listedAreas, const std::atomic<bool>* cancelled) {
+  return RecordsCounter(records, indicators, listedAreas).Count(areaColumn, cancelled);
 }
 
 }  // namespace lqas

@@ -7,6 +7,7 @@
 // a fault naming its line, column and value, so that nothing is miscounted
 // silently.
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,10 +51,11 @@ struct TRecordsCount {
 
 // An area named in the records must be listed when a list is given; an
 // area may have at most kMaxSampleSize positive or negative answers for
-// one indicator, and no more than its population.
+// one indicator, and no more than its population. A count cancelled
+// stops with a fault on the line it reached.
 std::variant<TRecordsCount, TTabulationFault> CountRecords(
     std::string_view records, std::string_view areaColumn,
     const std::vector<TIndicatorDefinition>& indicators,
-    const std::optional<std::vector<TListedArea>>& listedAreas);
+    const std::optional<std::vector<TListedArea>>& listedAreas, const std::atomic<bool>* cancelled = nullptr);
 
 }  // namespace lqas

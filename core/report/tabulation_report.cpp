@@ -80,6 +80,10 @@ std::string CoverageText(const TIndicatorSummary& summary) {
 
 }  // namespace
 
+std::string TabulationCellText(const TTabulatedArea& area, const TTabulatedCell& cell) {
+  return CellText(area, cell).Text;
+}
+
 void WriteTabulationTable(std::ostream& out, const TTabulation& tabulation) {
   const std::size_t indicators = tabulation.Indicators.size();
   std::size_t nameColumns = 4;

@@ -26,6 +26,10 @@ void WriteTabulationCsv(std::ostream& out, const TTabulation& tabulation);
 // the counts of the other classification empty.
 void WriteTabulationOverallCsv(std::ostream& out, const TTabulation& tabulation);
 
+// A cell as the table writes it: "15/19 ▲", "4/19 ▼*", "0/0" where no
+// answer counts, "-" where the area has no records.
+std::string TabulationCellText(const TTabulatedArea& area, const TTabulatedCell& cell);
+
 std::string FormatTabulationTable(const TTabulation& tabulation);
 std::string FormatTabulationCsv(const TTabulation& tabulation);
 std::string FormatTabulationOverallCsv(const TTabulation& tabulation);

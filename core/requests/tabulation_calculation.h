@@ -6,6 +6,7 @@
 // or three against two thresholds, and each indicator's overall coverage
 // over the areas with n ≥ 1.
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -25,6 +26,9 @@ struct TTabulationRequest {
   std::string_view AreaColumn{};
   std::int32_t UpperErrorLevel = kDefaultErrorLevel, LowerErrorLevel = kDefaultErrorLevel;
   TRuleConvention Convention = TRuleConvention::Balanced;
+  // Set from another thread to stop the count early: the result is then a
+  // fault on the line reached, for the caller that set it to discard.
+  const std::atomic<bool>* Cancelled = nullptr;
 };
 
 // Error levels out of range are the request's fault; anything in the files

@@ -28,6 +28,7 @@
 #include "workbench/page_printer.h"
 #include "workbench/plans_page.h"
 #include "workbench/plot_export.h"
+#include "workbench/records_page.h"
 #include "workbench/result_table_model.h"
 #include "workbench/rules_page.h"
 #include "workbench/save_names.h"
@@ -88,11 +89,12 @@ WorkbenchWindow::WorkbenchWindow(QWidget* parent)
       rulesPage_(new RulesPage),
       ocPage_(new OcPage),
       surveyPage_(new SurveyPage),
+      recordsPage_(new RecordsPage),
       statusText_(new QLabel) {
   setStyleSheet(QLatin1String(kStyleSheet));
   setAcceptDrops(true);
   for (WorkbenchPage* page :
-       std::initializer_list<WorkbenchPage*>{plansPage_, rulesPage_, ocPage_, surveyPage_}) {
+       std::initializer_list<WorkbenchPage*>{plansPage_, rulesPage_, ocPage_, surveyPage_, recordsPage_}) {
     pages_->addTab(page, page->title());
     connect(page, &WorkbenchPage::problemChanged, this, &WorkbenchWindow::showProblem);
   }
@@ -105,6 +107,7 @@ WorkbenchWindow::WorkbenchWindow(QWidget* parent)
   retranslate();
   connect(pages_, &QTabWidget::currentChanged, this, &WorkbenchWindow::pageChanged);
   connect(surveyPage_, &SurveyPage::openRequested, this, &WorkbenchWindow::chooseSurvey);
+  connect(recordsPage_, &RecordsPage::openRequested, this, &WorkbenchWindow::chooseSurvey);
   restoreSettings();
   pageChanged();
 }
@@ -216,6 +219,7 @@ WorkbenchPage* WorkbenchWindow::page(int index) const {
 }
 
 WorkbenchPage* WorkbenchWindow::tablePage() const {
+  if (currentPage()->takesTables()) return currentPage();
   for (int i = 0; i < pages_->count(); ++i)
     if (page(i)->takesTables()) return page(i);
   return nullptr;

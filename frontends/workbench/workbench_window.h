@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The workbench's main window: four pages, the menus that copy, export
+// The workbench's main window: five pages, the menus that copy, export
 // and print the page shown, the status bar that says what is wrong with
 // its inputs, and the settings that bring inputs and geometry back.
 
@@ -20,6 +20,7 @@ namespace lqas {
 
 class OcPage;
 class PlansPage;
+class RecordsPage;
 class RulesPage;
 class SurveyPage;
 class WorkbenchPage;
@@ -49,6 +50,7 @@ class WorkbenchWindow : public QMainWindow {
   RulesPage* rulesPage() const { return rulesPage_; }
   OcPage* ocPage() const { return ocPage_; }
   SurveyPage* surveyPage() const { return surveyPage_; }
+  RecordsPage* recordsPage() const { return recordsPage_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -59,7 +61,8 @@ class WorkbenchWindow : public QMainWindow {
 
  private:
   WorkbenchPage* page(int index) const;
-  // The page that takes pasted, dropped and opened tables.
+  // The page that takes pasted, dropped and opened tables: the one shown
+  // when it takes them, else the first that does.
   WorkbenchPage* tablePage() const;
   void createMenus();
   void createLanguageMenu(QMenu* menu);
@@ -94,6 +97,7 @@ class WorkbenchWindow : public QMainWindow {
   RulesPage* rulesPage_;
   OcPage* ocPage_;
   SurveyPage* surveyPage_;
+  RecordsPage* recordsPage_;
   QLabel* statusText_;
   QAction* openAction_;
   QAction* exportCsvAction_;

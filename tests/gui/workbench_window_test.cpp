@@ -67,7 +67,7 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
   void theWindowIsTitledAndOpensOnThePlans() {
     QCOMPARE(window_->windowTitle(), QStringLiteral("LQAS Workbench"));
     QCOMPARE(window_->currentPage(), window_->plansPage());
-    QCOMPARE(Named<QTabWidget>(window_.get(), "pages")->count(), 4);
+    QCOMPARE(Named<QTabWidget>(window_.get(), "pages")->count(), 5);
   }
 
   void copyPutsTheShownTableOnTheClipboardAsTabSeparatedText() {

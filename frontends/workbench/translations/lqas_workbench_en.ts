@@ -18,4 +18,35 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>lqas::TabulationCells</name>
+    <message numerus="yes">
+        <source>%1: %n area(s), %2 low, %3 moderate, %4 high.</source>
+        <translation>
+            <numerusform>%1: %n area, %2 low, %3 moderate, %4 high.</numerusform>
+            <numerusform>%1: %n areas, %2 low, %3 moderate, %4 high.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n area(s), %2 above, %3 below, %4 without a rule.</source>
+        <translation>
+            <numerusform>%1: %n area, %2 above, %3 below, %4 without a rule.</numerusform>
+            <numerusform>%1: %n areas, %2 above, %3 below, %4 without a rule.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n area(s), %2 above, %3 below.</source>
+        <translation>
+            <numerusform>%1: %n area, %2 above, %3 below.</numerusform>
+            <numerusform>%1: %n areas, %2 above, %3 below.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n excluded</source>
+        <translation>
+            <numerusform>%1; %n excluded</numerusform>
+            <numerusform>%1; %n excluded</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

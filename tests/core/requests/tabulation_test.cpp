@@ -231,5 +231,18 @@ TEST(Tabulate, RefusesAnErrorLevelOutOfRange) {
   EXPECT_EQ(std::get<TFieldFault>(result).Field, TInputField::LowerErrorLevel);
 }
 
+TEST(Tabulate, StopsWhenCancelledAndCountsAllWhenNot) {
+  std::string records = "area,q1\n";
+  for (int k = 0; k < 20'000; ++k) records += "A" + std::to_string(k / 50) + (k % 2 ? ",yes\n" : ",no\n");
+  std::atomic<bool> cancelled = true;
+  const TTabulationRequest request{
+      .Records = records, .Indicators = kIndicators, .AreaColumn = "area", .Cancelled = &cancelled};
+  const TTabulationResult stopped = Tabulate(request);
+  ASSERT_TRUE(std::holds_alternative<TTabulationFault>(stopped));
+  EXPECT_EQ(std::get<TTabulationFault>(stopped).Fault.Message, "the count was cancelled");
+  cancelled = false;
+  EXPECT_EQ(Tabulated(request).Areas.size(), 400U);
+}
+
 }  // namespace
 }  // namespace lqas

@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: MIT
+#include "workbench/indicator_editor.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "input/answer_text.h"
+#include "workbench/locale_numbers.h"
+
+namespace lqas {
+
+namespace {
+
+enum TIndicatorColumn { kName, kColumn, kLower, kUpper, kClasses };
+enum TAnswerColumn { kAnswer, kCount, kKind };
+constexpr int kUnassigned = -1;
+
+QTableWidget* Table(const QStringList& headers, const QString& accessibleName) {
+  auto* table = new QTableWidget(0, static_cast<int>(headers.size()));
+  table->setHorizontalHeaderLabels(headers);
+  table->setAccessibleName(accessibleName);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->verticalHeader()->setVisible(false);
+  table->horizontalHeader()->setStretchLastSection(true);
+  return table;
+}
+
+QTableWidgetItem* ReadOnlyItem(const QString& text) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+  return item;
+}
+
+QComboBox* KindBox() {
+  auto* box = new QComboBox;
+  box->addItem(IndicatorEditor::tr("unassigned"), kUnassigned);
+  box->addItem(IndicatorEditor::tr("positive"), static_cast<int>(TAnswerKind::Positive));
+  box->addItem(IndicatorEditor::tr("negative"), static_cast<int>(TAnswerKind::Negative));
+  box->addItem(IndicatorEditor::tr("excluded"), static_cast<int>(TAnswerKind::Excluded));
+  box->setAccessibleName(IndicatorEditor::tr("Kind of answer"));
+  return box;
+}
+
+}  // namespace
+
+IndicatorEditor::IndicatorEditor(TAnswersOf answersOf, QWidget* parent)
+    : QWidget(parent),
+      answersOf_(std::move(answersOf)),
+      indicators_(Table({tr("Indicator"), tr("Column"), tr("Lower (%)"), tr("Upper (%)"), tr("Classes")},
+                        tr("Indicators"))),
+      answers_(Table({tr("Answer"), tr("Count"), tr("Kind")}, tr("Answers of the indicator's column"))),
+      add_(new QPushButton(tr("Add &indicator"))),
+      remove_(new QPushButton(tr("Re&move indicator"))) {
+  indicators_->setObjectName(QStringLiteral("indicators"));
+  answers_->setObjectName(QStringLiteral("answers"));
+  add_->setObjectName(QStringLiteral("addIndicator"));
+  remove_->setObjectName(QStringLiteral("removeIndicator"));
+  answers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Rows enough to see a few of each; the page scrolls for more.
+  const int rowHeight = fontMetrics().height() + 12;
+  indicators_->setMinimumHeight(rowHeight * 4);
+  answers_->setMinimumHeight(rowHeight * 7);
+  indicators_->horizontalHeader()->setSectionResizeMode(kColumn, QHeaderView::ResizeToContents);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(add_);
+  buttons->addWidget(remove_);
+  buttons->addStretch();
+  auto* answersLabel = new QLabel(tr("Answers of the selected indicator's column:"));
+  answersLabel->setWordWrap(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(indicators_, 2);
+  layout->addLayout(buttons);
+  layout->addWidget(answersLabel);
+  layout->addWidget(answers_, 3);
+  connect(add_, &QPushButton::clicked, this, &IndicatorEditor::addIndicator);
+  connect(remove_, &QPushButton::clicked, this, &IndicatorEditor::removeIndicator);
+  connect(indicators_, &QTableWidget::itemChanged, this, &IndicatorEditor::changed);
+  connect(indicators_, &QTableWidget::currentCellChanged, this, &IndicatorEditor::showAnswers);
+  remove_->setEnabled(false);
+}
+
+void IndicatorEditor::setColumns(const QStringList& columns) {
+  columns_ = columns;
+  for (int row = 0; row < count(); ++row) {
+    auto* box = static_cast<QComboBox*>(indicators_->cellWidget(row, kColumn));
+    const QString kept = box->currentText();
+    const QSignalBlocker blocker(box);
+    box->clear();
+    box->addItems(columns_);
+    if (!columns_.contains(kept)) box->addItem(kept);
+    box->setCurrentText(kept);
+  }
+  showAnswers();
+}
+
+void IndicatorEditor::addRow(const QString& name, const QString& column, const QString& lower,
+                             const QString& upper, int classes) {
+  const QSignalBlocker blocker(indicators_);
+  const int row = indicators_->rowCount();
+  indicators_->insertRow(row);
+  indicators_->setItem(row, kName, new QTableWidgetItem(name));
+  indicators_->setItem(row, kLower, new QTableWidgetItem(lower));
+  indicators_->setItem(row, kUpper, new QTableWidgetItem(upper));
+  auto* columnBox = new QComboBox;
+  columnBox->setAccessibleName(tr("Column"));
+  columnBox->addItems(columns_);
+  if (!columns_.contains(column)) columnBox->addItem(column);
+  columnBox->setCurrentText(column);
+  indicators_->setCellWidget(row, kColumn, columnBox);
+  auto* classesBox = new QComboBox;
+  classesBox->setAccessibleName(tr("Classes"));
+  classesBox->addItem(QStringLiteral("2"), 2);
+  classesBox->addItem(QStringLiteral("3"), 3);
+  classesBox->setCurrentIndex(classes == 3 ? 1 : 0);
+  indicators_->setCellWidget(row, kClasses, classesBox);
+  assigned_.emplace_back();
+  connect(columnBox, &QComboBox::currentTextChanged, this, &IndicatorEditor::columnChanged);
+  connect(classesBox, &QComboBox::currentIndexChanged, this, &IndicatorEditor::changed);
+  remove_->setEnabled(true);
+}
+
+void IndicatorEditor::addIndicator() {
+  // The first column after the area's, as records usually begin with it.
+  const QString column = columns_.size() > 1 ? columns_[1] : columns_.value(0);
+  addRow(tr("Indicator %1").arg(count() + 1), column, LocaleNumberText("50"), LocaleNumberText("80"), 2);
+  selectIndicator(count() - 1);
+  emit changed();
+}
+
+void IndicatorEditor::removeIndicator() {
+  const int row = indicators_->currentRow();
+  if (row < 0) return;
+  indicators_->removeRow(row);
+  assigned_.erase(assigned_.begin() + row);
+  remove_->setEnabled(count() > 0);
+  showAnswers();
+  emit changed();
+}
+
+void IndicatorEditor::load(const std::vector<TIndicatorDefinition>& definitions) {
+  indicators_->setRowCount(0);
+  assigned_.clear();
+  for (const TIndicatorDefinition& definition : definitions) {
+    addRow(QString::fromStdString(definition.Name), QString::fromStdString(definition.Column),
+           LocaleNumberText(definition.LowerText), LocaleNumberText(definition.UpperText),
+           definition.Classes);
+    for (const TListedAnswer& answer : definition.Answers)
+      assigned_.back().push_back({answer.Folded, answer.Folded, answer.Kind});
+  }
+  remove_->setEnabled(count() > 0);
+  selectIndicator(count() > 0 ? 0 : -1);
+  showAnswers();
+  emit changed();
+}
+
+void IndicatorEditor::selectIndicator(int row) { indicators_->setCurrentCell(row, row < 0 ? -1 : kName); }
+
+int IndicatorEditor::count() const { return indicators_->rowCount(); }
+
+QString IndicatorEditor::name(int row) const { return indicators_->item(row, kName)->text().trimmed(); }
+
+QString IndicatorEditor::column(int row) const {
+  return static_cast<QComboBox*>(indicators_->cellWidget(row, kColumn))->currentText();
+}
+
+std::vector<TWrittenIndicator> IndicatorEditor::written() const {
+  std::vector<TWrittenIndicator> written;
+  for (int row = 0; row < count(); ++row) {
+    TWrittenIndicator indicator{
+        .Name = name(row).toStdString(),
+        .Column = column(row).toStdString(),
+        .Lower = CoreNumberText(indicators_->item(row, kLower)->text()),
+        .Upper = CoreNumberText(indicators_->item(row, kUpper)->text()),
+        .Classes = static_cast<QComboBox*>(indicators_->cellWidget(row, kClasses))->currentData().toInt()};
+    for (const TAssigned& answer : assigned_[static_cast<std::size_t>(row)])
+      (answer.Kind == TAnswerKind::Positive   ? indicator.Positive
+       : answer.Kind == TAnswerKind::Negative ? indicator.Negative
+                                              : indicator.Excluded)
+          .push_back(answer.Spelling);
+    written.push_back(std::move(indicator));
+  }
+  return written;
+}
+
+std::vector<std::pair<std::string, std::string>> IndicatorEditor::standards() const {
+  std::vector<std::pair<std::string, std::string>> standards;
+  for (int row = 0; row < count(); ++row)
+    standards.emplace_back(CoreNumberText(indicators_->item(row, kLower)->text()),
+                           CoreNumberText(indicators_->item(row, kUpper)->text()));
+  return standards;
+}
+
+void IndicatorEditor::columnChanged() {
+  showAnswers();
+  emit changed();
+}
+
+// The records' answers in their order, then those the lists name that no
+// record gives, so that every listed answer can be seen and changed.
+void IndicatorEditor::showAnswers() {
+  answers_->setRowCount(0);
+  const int row = indicators_->currentRow();
+  if (row < 0 || row >= count()) return;
+  const std::vector<TAssigned>& assigned = assigned_[static_cast<std::size_t>(row)];
+  std::vector<TAnswerCount> shown;
+  if (const std::vector<TAnswerCount>* answers = answersOf_(column(row))) shown = *answers;
+  for (const TAssigned& listed : assigned)
+    if (std::none_of(shown.begin(), shown.end(),
+                     [&](const TAnswerCount& answer) { return answer.Folded == listed.Folded; }))
+      shown.push_back({listed.Spelling, listed.Folded, 0});
+  answers_->setRowCount(static_cast<int>(shown.size()));
+  for (int k = 0; k < answers_->rowCount(); ++k) {
+    const TAnswerCount& answer = shown[static_cast<std::size_t>(k)];
+    const bool blank = answer.Folded.empty();
+    answers_->setItem(k, kAnswer,
+                      ReadOnlyItem(blank ? tr("(blank)") : QString::fromStdString(answer.Answer)));
+    answers_->setItem(k, kCount, ReadOnlyItem(LocaleWholeNumber(answer.Count)));
+    QComboBox* kind = KindBox();
+    const auto found = std::find_if(assigned.begin(), assigned.end(),
+                                    [&](const TAssigned& listed) { return listed.Folded == answer.Folded; });
+    const int value = blank                     ? static_cast<int>(TAnswerKind::Excluded)
+                      : found != assigned.end() ? static_cast<int>(found->Kind)
+                                                : kUnassigned;
+    kind->setCurrentIndex(kind->findData(value));
+    if (blank) {
+      kind->setEnabled(false);
+      kind->setToolTip(tr("A blank answer is always excluded"));
+    }
+    answers_->setCellWidget(k, kKind, kind);
+    connect(kind, &QComboBox::currentIndexChanged, this,
+            [this, answer, kind] { assign(answer, kind->currentData().toInt()); });
+  }
+  answers_->resizeColumnsToContents();
+}
+
+void IndicatorEditor::assign(const TAnswerCount& answer, int kind) {
+  const int row = indicators_->currentRow();
+  if (row < 0) return;
+  std::vector<TAssigned>& assigned = assigned_[static_cast<std::size_t>(row)];
+  std::erase_if(assigned, [&](const TAssigned& listed) { return listed.Folded == answer.Folded; });
+  if (kind != kUnassigned) assigned.push_back({answer.Folded, answer.Answer, static_cast<TAnswerKind>(kind)});
+  emit changed();
+}
+
+}  // namespace lqas

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The indicators a tabulation counts, as a table to edit: name, records
+// column, standards (typed in the locale), two or three classes; and for
+// the indicator selected, each distinct answer of its column with its
+// count, to be marked positive, negative or excluded. What it holds is
+// written as an indicators file and read back from one.
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "input/column_answers.h"
+#include "input/indicator_definitions_reader.h"
+#include "report/indicators_file.h"
+
+class QPushButton;
+class QTableWidget;
+
+namespace lqas {
+
+class IndicatorEditor : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A column's answers, or none when the column cannot be read.
+  using TAnswersOf = std::function<const std::vector<TAnswerCount>*(const QString& column)>;
+
+  explicit IndicatorEditor(TAnswersOf answersOf, QWidget* parent = nullptr);
+
+  // The records' columns, for the column boxes; the indicators stay.
+  void setColumns(const QStringList& columns);
+  void addIndicator();
+  void removeIndicator();
+  // Replaces every indicator by those of a file read by the core.
+  void load(const std::vector<TIndicatorDefinition>& definitions);
+  void selectIndicator(int row);
+
+  int count() const;
+  QString name(int row) const;
+  // As an indicators file has them: standards with "." decimals.
+  std::vector<TWrittenIndicator> written() const;
+  // The standards as typed, for the chart.
+  std::vector<std::pair<std::string, std::string>> standards() const;
+
+ signals:
+  void changed();
+
+ private:
+  struct TAssigned {
+    std::string Folded, Spelling;
+    TAnswerKind Kind;
+  };
+  void addRow(const QString& name, const QString& column, const QString& lower, const QString& upper,
+              int classes);
+  void showAnswers();
+  void assign(const TAnswerCount& answer, int kind);
+  void columnChanged();
+  QString column(int row) const;
+
+  TAnswersOf answersOf_;
+  QStringList columns_;
+  // Named "indicators", "answers", "addIndicator" and "removeIndicator".
+  QTableWidget* indicators_;
+  QTableWidget* answers_;
+  QPushButton* add_;
+  QPushButton* remove_;
+  std::vector<std::vector<TAssigned>> assigned_;  // by indicator row
+};
+
+}  // namespace lqas

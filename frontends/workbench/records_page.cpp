@@ -1,0 +1,509 @@
+// SPDX-License-Identifier: MIT
+#include "workbench/records_page.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "calc/domain_limits.h"
+#include "input/indicator_definitions_reader.h"
+#include "report/indicators_file.h"
+#include "report/tabulation_report.h"
+#include "workbench/coverage_plot_widget.h"
+#include "workbench/indicator_editor.h"
+#include "workbench/input_fields.h"
+#include "workbench/page_heading.h"
+#include "workbench/result_table_model.h"
+#include "workbench/result_view.h"
+#include "workbench/tabulation_cells.h"
+
+namespace lqas {
+
+namespace {
+
+// Records files up to this size are read; 20,000,000 records of a few
+// dozen bytes each stay below it.
+constexpr qint64 kMaxFileSize = qint64(1) << 31;
+// Progress shows only for work the user would notice.
+constexpr int kProgressDelay = 500;  // ms
+const char kFaultStyle[] = "background: #f8d7da; color: #58151c; border: 1px solid #d73a49; padding: 6px;";
+
+QString Capitalised(QString text) {
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  return text;
+}
+
+QString ReadFile(const QString& path, QByteArray& text) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    return RecordsPage::tr("Could not open %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+  if (file.size() > kMaxFileSize)
+    return RecordsPage::tr("%1 is too large.").arg(QDir::toNativeSeparators(path));
+  text = file.readAll();
+  if (file.error() != QFileDevice::NoError)
+    return RecordsPage::tr("Could not read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+  return {};
+}
+
+QString WriteFile(const QString& path, const std::string& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
+      !file.commit())
+    return RecordsPage::tr("Could not write %1.").arg(QDir::toNativeSeparators(path));
+  return {};
+}
+
+std::string_view View(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// The header's fields, trimmed; none when the first line does not read.
+std::variant<QStringList, TCsvFault> HeaderOf(const QByteArray& text) {
+  CsvScanner scanner(View(text),
+                     {.MaxRowBytes = kMaxRecordsRowBytes, .MaxFieldBytes = kMaxRecordsFieldBytes});
+  TCsvRecord header;
+  std::optional<TCsvFault> fault;
+  if (!scanner.Next(header, fault)) return fault.value_or(TCsvFault{1, 0, "the file is empty"});
+  QStringList fields;
+  for (const std::string& field : header.Fields)
+    fields << QString::fromStdString(std::string(TrimmedField(field)));
+  return fields;
+}
+
+// The column named "area", else the first whose name has it, else the first.
+int AreaColumnIn(const QStringList& header) {
+  for (int k = 0; k < header.size(); ++k)
+    if (header[k].compare(QStringLiteral("area"), Qt::CaseInsensitive) == 0) return k;
+  for (int k = 0; k < header.size(); ++k)
+    if (header[k].contains(QStringLiteral("area"), Qt::CaseInsensitive)) return k;
+  return 0;
+}
+
+}  // namespace
+
+RecordsPage::RecordsPage(QWidget* parent)
+    : WorkbenchPage(parent),
+      areaColumn_(new QComboBox),
+      upperError_(ErrorLevelBox(tr("Upper error level"))),
+      lowerError_(ErrorLevelBox(tr("Lower error level"))),
+      convention_(RuleConventionBox(tr("Choice of rule"))),
+      sourceLabel_(new QLabel(tr("Open a records file, one row per respondent, or drop one here."))),
+      areasLabel_(new QLabel(tr("No areas file: the areas are those the records name."))),
+      editor_(new IndicatorEditor([this](const QString& column) { return answersOf(column); })),
+      fault_(new QLabel),
+      overall_(new QLabel),
+      chart_(new CoveragePlotWidget),
+      progress_(new QProgressBar),
+      cancel_(new QPushButton(tr("Cancel"))),
+      clearAreas_(new QPushButton(tr("No areas file"))),
+      progressDelay_(new QTimer(this)),
+      model_(new ResultTableModel(this)) {
+  NameInputs(savedInputs());
+  areaColumn_->setObjectName(QStringLiteral("areaColumn"));
+  areaColumn_->setAccessibleName(tr("Area column"));
+  sourceLabel_->setObjectName(QStringLiteral("source"));
+  fault_->setObjectName(QStringLiteral("fault"));
+  overall_->setObjectName(QStringLiteral("overall"));
+  progress_->setObjectName(QStringLiteral("progress"));
+  cancel_->setObjectName(QStringLiteral("cancel"));
+  clearAreas_->setObjectName(QStringLiteral("clearAreas"));
+  for (QLabel* label : {sourceLabel_, areasLabel_, fault_, overall_}) label->setWordWrap(true);
+  fault_->setStyleSheet(QLatin1String(kFaultStyle));
+  fault_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  fault_->setAccessibleName(tr("Why nothing is tabulated"));
+  overall_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  overall_->setAccessibleName(tr("Overall coverage"));
+  progress_->setRange(0, 0);  // busy: the core gives no fraction done
+  progress_->setAccessibleName(tr("Tabulating"));
+  progress_->setVisible(false);
+  cancel_->setVisible(false);
+  progressDelay_->setSingleShot(true);
+  clearAreas_->setEnabled(false);
+  chart_->setVisible(false);
+
+  const auto button = [this](const QString& text, const char* name, void (RecordsPage::*slot)()) {
+    auto* pushButton = new QPushButton(text);
+    pushButton->setObjectName(QLatin1String(name));
+    connect(pushButton, &QPushButton::clicked, this, slot);
+    return pushButton;
+  };
+  auto* openRecords = new QPushButton(tr("&Open records…"));
+  openRecords->setObjectName(QStringLiteral("openRecords"));
+  connect(openRecords, &QPushButton::clicked, this, &RecordsPage::openRequested);
+
+  auto* files = new QGroupBox(tr("Records"));
+  auto* filesLayout = new QFormLayout(files);
+  filesLayout->addRow(openRecords);
+  filesLayout->addRow(sourceLabel_);
+  filesLayout->addRow(tr("A&rea column:"), areaColumn_);
+  auto* areasButtons = new QHBoxLayout;
+  areasButtons->addWidget(button(tr("Open &areas file…"), "openAreas", &RecordsPage::chooseAreas));
+  areasButtons->addWidget(clearAreas_);
+  filesLayout->addRow(areasButtons);
+  filesLayout->addRow(areasLabel_);
+
+  auto* levels = new QGroupBox(tr("Error levels"));
+  auto* levelsLayout = new QFormLayout(levels);
+  levelsLayout->addRow(tr("&Upper error level:"), upperError_);
+  levelsLayout->addRow(tr("&Lower error level:"), lowerError_);
+  levelsLayout->addRow(tr("&Choice of rule:"), convention_);
+
+  auto* definitions = new QGroupBox(tr("Indicators"));
+  auto* definitionsLayout = new QVBoxLayout(definitions);
+  auto* fileButtons = new QHBoxLayout;
+  fileButtons->addWidget(button(tr("Loa&d…"), "loadIndicators", &RecordsPage::chooseIndicatorsToLoad));
+  fileButtons->addWidget(button(tr("&Save…"), "saveIndicators", &RecordsPage::chooseIndicatorsToSave));
+  fileButtons->addStretch();
+  definitionsLayout->addLayout(fileButtons);
+  definitionsLayout->addWidget(editor_, 1);
+
+  // Scrolled, so that the inputs set no height on the window.
+  auto* inputsWidget = new QWidget;
+  auto* inputs = new QVBoxLayout(inputsWidget);
+  inputs->setContentsMargins(0, 0, 0, 0);
+  inputs->addWidget(files);
+  inputs->addWidget(levels);
+  inputs->addWidget(definitions, 1);
+
+  view_ = MakeResultView(model_, tr("Tabulation"), false);
+  view_->setObjectName(QStringLiteral("tabulation"));
+  view_->setMinimumHeight(view_->fontMetrics().height() * 5);
+  auto* busy = new QHBoxLayout;
+  busy->addWidget(progress_, 1);
+  busy->addWidget(cancel_);
+  auto* results = new QVBoxLayout;
+  results->addWidget(staleBar());
+  results->addLayout(busy);
+  results->addWidget(fault_);
+  auto* marks = new QLabel(TabulationMarksLegend());
+  marks->setWordWrap(true);
+  results->addWidget(view_, 1);
+  results->addWidget(marks);
+  results->addWidget(overall_);
+  results->addWidget(chart_, 1);
+  auto* exports = new QHBoxLayout;
+  exports->addStretch();
+  exports->addWidget(button(tr("E&xport overall CSV…"), "exportOverall", &RecordsPage::chooseOverallCsv));
+  results->addLayout(exports);
+
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(inputsWidget);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setMinimumWidth(inputsWidget->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(scroll, 2);
+  layout->addLayout(results, 3);
+
+  connect(editor_, &IndicatorEditor::changed, this, &RecordsPage::recalculate);
+  connect(areaColumn_, &QComboBox::currentIndexChanged, this, &RecordsPage::recalculate);
+  connect(upperError_, &QSpinBox::valueChanged, this, &RecordsPage::recalculate);
+  connect(lowerError_, &QSpinBox::valueChanged, this, &RecordsPage::recalculate);
+  connect(convention_, &QComboBox::currentIndexChanged, this, &RecordsPage::recalculate);
+  connect(cancel_, &QPushButton::clicked, this, &RecordsPage::cancel);
+  connect(clearAreas_, &QPushButton::clicked, this, [this] {
+    areas_.reset();
+    areasSource_.clear();
+    areasLabel_->setText(tr("No areas file: the areas are those the records name."));
+    clearAreas_->setEnabled(false);
+    recalculate();
+  });
+  connect(progressDelay_, &QTimer::timeout, this, [this] {
+    progress_->setVisible(true);
+    cancel_->setVisible(true);
+  });
+  recalculate();
+}
+
+// A worker still running is stopped and waited for.
+RecordsPage::~RecordsPage() {
+  if (!worker_) return;
+  cancelled_->store(true);
+  worker_->wait();
+}
+
+QStringList RecordsPage::heading() const {
+  QStringList lines;
+  if (!source_.isEmpty())
+    lines << tr("Records: %1, areas from the column %2").arg(source_, areaColumn_->currentText());
+  if (areas_) lines << tr("Areas file: %1").arg(areasSource_);
+  lines << ErrorLevelsHeading(upperError_->value(), lowerError_->value())
+        << RuleConventionHeading(RuleConventionOf(convention_));
+  if (tabulation_) {
+    lines << TabulationMarksLegend();
+    for (std::size_t k = 0; k < tabulation_->Indicators.size(); ++k)
+      lines << IndicatorSummaryText(*tabulation_, k);
+  }
+  return lines;
+}
+
+const QAbstractItemModel& RecordsPage::table() const { return *model_; }
+
+std::string RecordsPage::csv() const { return FormatTabulationCsv(tabulation_.value_or(TTabulation{})); }
+
+QString RecordsPage::fault() const { return fault_->isHidden() ? QString() : fault_->text(); }
+
+QString RecordsPage::emptyReason() const {
+  if (tabulation_) return {};
+  const QString why = fault();
+  return why.isEmpty() ? tr("Nothing is tabulated yet.") : why;
+}
+
+TSavedInputs RecordsPage::savedInputs() const {
+  return {{upperError_, QStringLiteral("upperError")},
+          {lowerError_, QStringLiteral("lowerError")},
+          {convention_, QStringLiteral("convention")}};
+}
+
+void RecordsPage::loadTable(const QByteArray& text, const QString& source) {
+  auto header = HeaderOf(text);
+  if (const auto* fault = std::get_if<TCsvFault>(&header)) {
+    setProblem(
+        tr("%1 was not read: %2").arg(source, Capitalised(QString::fromStdString(DescribeCsvFault(*fault)))),
+        false);
+    return;
+  }
+  records_ = text;
+  source_ = source;
+  header_ = std::get<QStringList>(std::move(header));
+  answers_.clear();
+  sourceLabel_->setText(tr("Records: %1").arg(source));
+  {
+    const QString kept = areaColumn_->currentText();
+    const QSignalBlocker blocker(areaColumn_);
+    areaColumn_->clear();
+    areaColumn_->addItems(header_);
+    areaColumn_->setCurrentIndex(header_.contains(kept) ? header_.indexOf(kept) : AreaColumnIn(header_));
+  }
+  const QSignalBlocker blocker(editor_);
+  editor_->setColumns(header_);
+  recalculate();
+}
+
+const std::vector<TAnswerCount>* RecordsPage::answersOf(const QString& column) {
+  if (records_.isNull()) return nullptr;
+  auto found = answers_.find(column);
+  if (found == answers_.end()) {
+    auto answers = ColumnAnswers(View(records_), column.toStdString());
+    std::optional<std::vector<TAnswerCount>> read;
+    if (auto* list = std::get_if<std::vector<TAnswerCount>>(&answers)) read = std::move(*list);
+    found = answers_.insert(column, std::move(read));
+  }
+  return found->has_value() ? &**found : nullptr;
+}
+
+QString RecordsPage::openAreas(const QString& path) {
+  QByteArray text;
+  if (QString problem = ReadFile(path, text); !problem.isEmpty()) return problem;
+  areas_ = text;
+  areasSource_ = QFileInfo(path).fileName();
+  areasLabel_->setText(tr("Areas file: %1").arg(areasSource_));
+  clearAreas_->setEnabled(true);
+  recalculate();
+  return {};
+}
+
+QString RecordsPage::loadIndicators(const QString& path) {
+  QByteArray text;
+  if (QString problem = ReadFile(path, text); !problem.isEmpty()) return problem;
+  const TIndicatorReading reading = ReadIndicatorDefinitions(View(text));
+  if (const auto* fault = std::get_if<TCsvFault>(&reading))
+    return tr("%1 was not read: %2")
+        .arg(QFileInfo(path).fileName(), Capitalised(QString::fromStdString(DescribeCsvFault(*fault))));
+  editor_->load(std::get<std::vector<TIndicatorDefinition>>(reading));
+  return {};
+}
+
+std::string RecordsPage::indicatorsText() const { return FormatIndicatorsFile(editor_->written()); }
+
+QString RecordsPage::saveIndicators(const QString& path) const { return WriteFile(path, indicatorsText()); }
+
+QString RecordsPage::exportOverallCsv(const QString& path) const {
+  if (!tabulation_) return emptyReason();
+  return WriteFile(path, FormatTabulationOverallCsv(*tabulation_));
+}
+
+void RecordsPage::recalculate() {
+  if (records_.isNull()) {
+    showFault({});
+    return;
+  }
+  if (editor_->count() == 0) {
+    showFault(tr("Add an indicator, or load an indicators file, to tabulate the records."));
+    return;
+  }
+  // What the worker counts is out of date: it stops, and the page starts again.
+  if (worker_) {
+    cancelled_->store(true);
+    pending_ = true;
+    return;
+  }
+  // The worker keeps its own copies: the page may take new files meanwhile.
+  auto indicators = std::make_shared<const std::string>(indicatorsText());
+  auto column = std::make_shared<const std::string>(areaColumn_->currentText().toStdString());
+  TTabulationRequest request{.Records = View(records_),
+                             .Indicators = *indicators,
+                             .AreaColumn = *column,
+                             .UpperErrorLevel = upperError_->value(),
+                             .LowerErrorLevel = lowerError_->value(),
+                             .Convention = RuleConventionOf(convention_)};
+  if (areas_) request.Areas = View(*areas_);
+  standards_ = editor_->standards();
+  if (records_.size() < kBackgroundBytes) {
+    finished(Tabulate(request));
+    return;
+  }
+  auto result = std::make_shared<std::optional<TTabulationResult>>();
+  cancelled_ = std::make_shared<std::atomic<bool>>(false);
+  request.Cancelled = cancelled_.get();
+  worker_ = QThread::create([request, result, indicators, column, cancelled = cancelled_, records = records_,
+                             areas = areas_] { *result = Tabulate(request); });
+  connect(worker_, &QThread::finished, this, [this, result] {
+    worker_->deleteLater();
+    worker_ = nullptr;
+    progressDelay_->stop();
+    progress_->setVisible(false);
+    cancel_->setVisible(false);
+    if (pending_) {
+      pending_ = false;
+      recalculate();
+    } else if (*result) {
+      finished(std::move(**result));
+    }
+  });
+  worker_->start();
+  progressDelay_->start(kProgressDelay);
+}
+
+// The worker stops at its next check and what it gives is thrown away;
+// the page waits for new inputs.
+void RecordsPage::cancel() {
+  if (!worker_) return;
+  cancelled_->store(true);
+  disconnect(worker_, &QThread::finished, this, nullptr);
+  QThread* worker = worker_;
+  connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+  worker_ = nullptr;
+  pending_ = false;
+  progressDelay_->stop();
+  progress_->setVisible(false);
+  cancel_->setVisible(false);
+  showFault(tr("The tabulation was cancelled; change an input to tabulate again."));
+  emit resultsShown();
+}
+
+void RecordsPage::finished(TTabulationResult result) {
+  if (auto* tabulation = std::get_if<TTabulation>(&result)) {
+    tabulation_ = std::move(*tabulation);
+    showTabulation();
+  } else if (const auto* field = std::get_if<TFieldFault>(&result)) {
+    showFault(QString::fromStdString(field->Message));
+  } else {
+    showFault(describe(std::get<TTabulationFault>(result)));
+  }
+  emit resultsShown();
+}
+
+QString RecordsPage::describe(const TTabulationFault& fault) const {
+  const TCsvFault& at = fault.Fault;
+  const QString message = QString::fromStdString(at.Message);
+  switch (fault.File) {
+    case TTabulationFile::Records:
+      if (at.Column > 0 && at.Column <= header_.size())
+        return tr("%1, line %2, column %3 (%4): %5")
+            .arg(source_)
+            .arg(at.Line)
+            .arg(at.Column)
+            .arg(header_[static_cast<int>(at.Column - 1)], message);
+      return tr("%1, line %2: %3").arg(source_).arg(at.Line).arg(message);
+    case TTabulationFile::Indicators: {
+      // The page wrote the file: its line 2 is the first indicator.
+      const int row = static_cast<int>(at.Line) - 2;
+      if (row >= 0 && row < editor_->count())
+        return tr("The indicator %1: %2").arg(editor_->name(row), message);
+      return Capitalised(QString::fromStdString(DescribeCsvFault(at)));
+    }
+    case TTabulationFile::Areas:
+      return tr("%1, %2").arg(areasSource_, QString::fromStdString(DescribeCsvFault(at)));
+  }
+  return message;
+}
+
+void RecordsPage::showFault(const QString& fault) {
+  tabulation_.reset();
+  model_->setTable({}, {});
+  fault_->setText(fault);
+  fault_->setVisible(!fault.isEmpty());
+  view_->setVisible(fault.isEmpty());
+  overall_->clear();
+  chart_->setVisible(false);
+  setProblem(fault, false);
+}
+
+void RecordsPage::showTabulation() {
+  const TTabulation& shown = *tabulation_;
+  fault_->clear();
+  fault_->setVisible(false);
+  view_->setVisible(true);
+  model_->setTable(TabulationHeaders(shown), static_cast<int>(shown.Areas.size()),
+                   [this](int row, int column) { return TabulationCell(*tabulation_, row, column); });
+  QStringList summaries, names;
+  std::vector<TCoverageBar> bars;
+  for (std::size_t k = 0; k < shown.Indicators.size(); ++k) {
+    summaries << IndicatorSummaryText(shown, k);
+    names << QString::fromStdString(shown.Indicators[k].Name);
+    const auto& [lower, upper] =
+        k < standards_.size() ? standards_[k] : std::pair<std::string, std::string>();
+    bars.push_back({.Overall = shown.Summaries[k].Overall,
+                    .LowerStandard = QString::fromStdString(lower).toDouble(),
+                    .UpperStandard = QString::fromStdString(upper).toDouble()});
+  }
+  overall_->setText(summaries.join(u'\n'));
+  chart_->setBars(names, std::move(bars));
+  chart_->setVisible(true);
+  setProblem({}, false);
+}
+
+void RecordsPage::chooseAreas() {
+  const QString path = QFileDialog::getOpenFileName(this, tr("Open Areas File"), {},
+                                                    tr("CSV files (*.csv *.txt *.tsv);;All files (*)"));
+  if (!path.isEmpty()) setProblem(openAreas(path), false);
+}
+
+void RecordsPage::chooseIndicatorsToLoad() {
+  const QString path = QFileDialog::getOpenFileName(this, tr("Load Indicators"), {},
+                                                    tr("CSV files (*.csv *.txt);;All files (*)"));
+  if (!path.isEmpty())
+    if (const QString problem = loadIndicators(path); !problem.isEmpty()) setProblem(problem, false);
+}
+
+void RecordsPage::chooseIndicatorsToSave() {
+  const QString path = QFileDialog::getSaveFileName(this, tr("Save Indicators"), {}, tr("CSV files (*.csv)"));
+  if (!path.isEmpty()) setProblem(saveIndicators(path), false);
+}
+
+void RecordsPage::chooseOverallCsv() {
+  const QString path =
+      QFileDialog::getSaveFileName(this, tr("Export Overall CSV"), {}, tr("CSV files (*.csv)"));
+  if (!path.isEmpty()) setProblem(exportOverallCsv(path), false);
+}
+
+}  // namespace lqas

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Field records tabulated as `lqas tabulate` tabulates them: the records
+// file with its area column, optionally an areas file, the indicators
+// defined on the page (saved and loaded as an indicators file), and the
+// table of areas by indicators with each indicator's overall coverage.
+// Large files are tabulated in the background, with progress and a way
+// to cancel.
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "calc/tabulation.h"
+#include "input/column_answers.h"
+#include "requests/tabulation_calculation.h"
+#include "workbench/workbench_page.h"
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+class QThread;
+class QTimer;
+
+namespace lqas {
+
+class CoveragePlotWidget;
+class IndicatorEditor;
+class ResultTableModel;
+
+class RecordsPage : public WorkbenchPage {
+  Q_OBJECT
+
+ public:
+  explicit RecordsPage(QWidget* parent = nullptr);
+  ~RecordsPage() override;
+
+  QString id() const override { return QStringLiteral("records"); }
+  QString title() const override { return tr("Survey records"); }
+  QStringList heading() const override;
+  const QAbstractItemModel& table() const override;
+  // As `lqas tabulate --format=csv` writes it.
+  std::string csv() const override;
+  QString emptyReason() const override;
+  bool takesTables() const override { return true; }
+  // Takes the text as the records when its header reads.
+  void loadTable(const QByteArray& text, const QString& source) override;
+  TSavedInputs savedInputs() const override;
+
+  // Each returns why it failed, or an empty string.
+  QString openAreas(const QString& path);
+  QString loadIndicators(const QString& path);
+  QString saveIndicators(const QString& path) const;
+  QString exportOverallCsv(const QString& path) const;
+
+  // The indicators file the page's definitions make.
+  std::string indicatorsText() const;
+  const std::optional<TTabulation>& tabulation() const { return tabulation_; }
+  // Where the results would be: why nothing is tabulated.
+  QString fault() const;
+  bool busy() const { return worker_ != nullptr; }
+  IndicatorEditor* indicators() const { return editor_; }
+
+  // Records of at least this many bytes are tabulated in the background.
+  static constexpr qsizetype kBackgroundBytes = qsizetype(1) << 20;
+
+ signals:
+  void openRequested();
+  // A tabulation, or its fault, is shown.
+  void resultsShown();
+
+ private:
+  const std::vector<TAnswerCount>* answersOf(const QString& column);
+  void recalculate();
+  void start(TTabulationRequest request, std::shared_ptr<const std::string> indicators);
+  void finished(TTabulationResult result);
+  void cancel();
+  void showFault(const QString& fault);
+  void showTabulation();
+  QString describe(const TTabulationFault& fault) const;
+  void chooseAreas();
+  void chooseIndicatorsToLoad();
+  void chooseIndicatorsToSave();
+  void chooseOverallCsv();
+  QString summaryText() const;
+
+  QByteArray records_;
+  QString source_;
+  QStringList header_;
+  std::optional<QByteArray> areas_;
+  QString areasSource_;
+  QHash<QString, std::optional<std::vector<TAnswerCount>>> answers_;  // by column, read once
+
+  // Named "areaColumn", "upperError", "lowerError", "convention",
+  // "openRecords", "openAreas", "clearAreas", "loadIndicators",
+  // "saveIndicators", "exportOverall", "source", "fault", "tabulation",
+  // "overall", "progress" and "cancel".
+  QComboBox* areaColumn_;
+  QSpinBox* upperError_;
+  QSpinBox* lowerError_;
+  QComboBox* convention_;
+  QLabel* sourceLabel_;
+  QLabel* areasLabel_;
+  IndicatorEditor* editor_;
+  QLabel* fault_;
+  QTableView* view_;
+  QLabel* overall_;
+  CoveragePlotWidget* chart_;
+  QProgressBar* progress_;
+  QPushButton* cancel_;
+  QPushButton* clearAreas_;
+  QTimer* progressDelay_;
+  ResultTableModel* model_;
+
+  std::optional<TTabulation> tabulation_;
+  std::vector<std::pair<std::string, std::string>> standards_;  // of the tabulation shown
+  QThread* worker_ = nullptr;
+  std::shared_ptr<std::atomic<bool>> cancelled_;  // the worker's
+  bool pending_ = false;                          // inputs changed while the worker ran
+};
+
+}  // namespace lqas

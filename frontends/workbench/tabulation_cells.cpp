@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+#include "workbench/tabulation_cells.h"
+
+#include <QCoreApplication>
+
+#include "report/tabulation_report.h"
+#include "workbench/locale_numbers.h"
+
+namespace lqas {
+
+namespace {
+
+// Translucent, so that both read on a light and a dark base.
+const QColor kGoodColour(46, 160, 67, 90);
+const QColor kMiddleColour(227, 160, 8, 90);
+const QColor kPoorColour(215, 58, 73, 90);
+
+QString Translated(const char* text) { return QCoreApplication::translate("lqas::TabulationCells", text); }
+
+QColor ClassColour(TAreaClass areaClass) {
+  switch (areaClass) {
+    case TAreaClass::Above:
+    case TAreaClass::High:
+      return kGoodColour;
+    case TAreaClass::Moderate:
+      return kMiddleColour;
+    case TAreaClass::Below:
+    case TAreaClass::Low:
+      return kPoorColour;
+    case TAreaClass::NoRule:
+      break;
+  }
+  return {};
+}
+
+QString ClassName(TAreaClass areaClass) {
+  switch (areaClass) {
+    case TAreaClass::Below:
+      return Translated("below");
+    case TAreaClass::Above:
+      return Translated("above");
+    case TAreaClass::NoRule:
+      return Translated("no rule");
+    case TAreaClass::Low:
+      return Translated("low");
+    case TAreaClass::Moderate:
+      return Translated("moderate");
+    case TAreaClass::High:
+      return Translated("high");
+  }
+  return {};
+}
+
+QString CoverageSentence(const TOverallCoverage& overall, const QLocale& locale) {
+  const QString coverage = LocalePercent(overall.Coverage, locale);
+  if (!overall.Low || !overall.High)
+    return (overall.PopulationWeighted
+                ? Translated(
+                      "Coverage %1, 95 % interval undefined (an area has n = 1), weighted by population.")
+                : Translated(
+                      "Coverage %1, 95 % interval undefined (an area has n = 1), areas weighted equally."))
+        .arg(coverage);
+  return (overall.PopulationWeighted
+              ? Translated("Coverage %1, 95 % interval %2 to %3, weighted by population.")
+              : Translated("Coverage %1, 95 % interval %2 to %3, areas weighted equally."))
+      .arg(coverage, LocalePercent(*overall.Low, locale), LocalePercent(*overall.High, locale));
+}
+
+}  // namespace
+
+QStringList TabulationHeaders(const TTabulation& tabulation) {
+  QStringList headers{Translated("Area")};
+  for (const TTabulatedIndicator& indicator : tabulation.Indicators)
+    headers << QString::fromStdString(indicator.Name);
+  return headers;
+}
+
+TTableCell TabulationCell(const TTabulation& tabulation, int area, int column) {
+  const TTabulatedArea& shown = tabulation.Areas[static_cast<std::size_t>(area)];
+  if (column == 0)
+    return {.Text = QString::fromStdString(shown.Name),
+            .ToolTip = shown.Surveyed ? QString() : Translated("No record names this area")};
+  const TTabulatedCell& cell =
+      tabulation.Cell(static_cast<std::size_t>(area), static_cast<std::size_t>(column - 1));
+  TTableCell result{.Text = QString::fromStdString(TabulationCellText(shown, cell))};
+  if (!shown.Surveyed) {
+    result.ToolTip = Translated("No record names this area");
+    return result;
+  }
+  if (!cell.Decision) {
+    result.ToolTip = Translated("No answer counts for this indicator here");
+    return result;
+  }
+  const TAreaDecision& decision = *cell.Decision;
+  result.Background = ClassColour(decision.Class);
+  result.Flagged = decision.Class == TAreaClass::NoRule ||
+                   (!decision.ThreeClass && decision.Rule.DecisionRule && !decision.Rule.Within);
+  result.ToolTip = QCoreApplication::translate("lqas::TabulationCells", "%1; %n excluded", nullptr,
+                                               static_cast<int>(cell.Counts.Excluded))
+                       .arg(ClassName(decision.Class));
+  return result;
+}
+
+QString IndicatorSummaryText(const TTabulation& tabulation, std::size_t indicator, const QLocale& locale) {
+  const TIndicatorSummary& summary = tabulation.Summaries[indicator];
+  const QString name = QString::fromStdString(tabulation.Indicators[indicator].Name);
+  if (!summary.Overall) return Translated("%1: no area has an answer that counts.").arg(name);
+  const int areas = static_cast<int>(summary.Areas);
+  const auto count = [&](TAreaClass areaClass) {
+    return LocaleWholeNumber(summary.Count(areaClass), locale);
+  };
+  QString classes;
+  if (tabulation.Indicators[indicator].Classes == 3)
+    classes = QCoreApplication::translate("lqas::TabulationCells",
+                                          "%1: %n area(s), %2 low, %3 moderate, %4 high.", nullptr, areas)
+                  .arg(name, count(TAreaClass::Low), count(TAreaClass::Moderate), count(TAreaClass::High));
+  else if (summary.Count(TAreaClass::NoRule) > 0)
+    classes =
+        QCoreApplication::translate("lqas::TabulationCells",
+                                    "%1: %n area(s), %2 above, %3 below, %4 without a rule.", nullptr, areas)
+            .arg(name, count(TAreaClass::Above), count(TAreaClass::Below), count(TAreaClass::NoRule));
+  else
+    classes = QCoreApplication::translate("lqas::TabulationCells", "%1: %n area(s), %2 above, %3 below.",
+                                          nullptr, areas)
+                  .arg(name, count(TAreaClass::Above), count(TAreaClass::Below));
+  return classes + QLatin1Char(' ') + CoverageSentence(*summary.Overall, locale);
+}
+
+QString TabulationMarksLegend() {
+  return Translated(
+      "Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or "
+      "H high (three classes); * marks a rule whose risks are not both within the error levels, ? an n "
+      "without a rule, - an area without records.");
+}
+
+}  // namespace lqas

@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: MIT
+// The survey records page: it tabulates as `lqas tabulate` does and
+// exports what its writers write; its indicators file is the one the core
+// reads; an answer in no list stops the tabulation until it is assigned.
+
+#include "workbench/records_page.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <tuple>
+
+#include "input/indicator_definitions_reader.h"
+#include "report/tabulation_report.h"
+#include "requests/tabulation_calculation.h"
+#include "workbench/indicator_editor.h"
+#include "workbench_fixture.h"
+#include "workbench_test_runner.h"
+
+using namespace lqas;
+
+namespace {
+
+const QString kDocs = QStringLiteral(LQAS_DOCS_DIR);
+
+// "maybe" is in no list until a test assigns it.
+const char kRecords[] =
+    "area,vaccinated\n"
+    "North,yes\n"
+    "North,Yes \n"
+    "North,no\n"
+    "South,YES\n"
+    "South,\n"
+    "South,maybe\n";
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::string_view View(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// What the page's definitions amount to, as the core reads them.
+using TDefinitionKey = std::tuple<std::string, std::string, std::vector<std::pair<std::string, TAnswerKind>>,
+                                  std::string, std::string, std::int32_t>;
+std::vector<TDefinitionKey> Definitions(std::string_view text) {
+  const TIndicatorReading reading = ReadIndicatorDefinitions(text);
+  std::vector<TDefinitionKey> keys;
+  if (!std::holds_alternative<std::vector<TIndicatorDefinition>>(reading)) return keys;
+  for (const TIndicatorDefinition& definition : std::get<std::vector<TIndicatorDefinition>>(reading)) {
+    std::vector<std::pair<std::string, TAnswerKind>> answers;
+    for (const TListedAnswer& answer : definition.Answers) answers.emplace_back(answer.Folded, answer.Kind);
+    std::sort(answers.begin(), answers.end());
+    keys.emplace_back(definition.Name, definition.Column, answers, definition.LowerText, definition.UpperText,
+                      definition.Classes);
+  }
+  return keys;
+}
+
+// Records enough to be tabulated in the background: three an area, as an
+// area takes at most 99 answers.
+QByteArray LargeRecords() {
+  QByteArray records("area,vaccinated\n");
+  for (int area = 0; records.size() < RecordsPage::kBackgroundBytes; ++area)
+    for (const char* answer : {"yes", "no", "maybe"})
+      records += "A" + QByteArray::number(area) + "," + answer + "\n";
+  return records;
+}
+
+}  // namespace
+
+class RecordsPageTest : public QObject, public WorkbenchFixture {
+  Q_OBJECT
+
+  QTemporaryDir folder_;
+
+  RecordsPage* page() const { return window_->recordsPage(); }
+
+  QString writeFile(const char* name, const QByteArray& text) {
+    const QString path = folder_.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(text);
+    return path;
+  }
+
+  bool openRecords(const QString& path) {
+    window_->showPage(page());
+    return window_->openSurvey(path).isEmpty();
+  }
+
+  // The answers table's row of an answer as shown, or -1.
+  int answerRow(const QString& answer) const {
+    const QTableWidget* answers = Named<QTableWidget>(page(), "answers");
+    for (int row = 0; row < answers->rowCount(); ++row)
+      if (answers->item(row, 0)->text() == answer) return row;
+    return -1;
+  }
+
+  QComboBox* kindBox(const QString& answer) const {
+    const int row = answerRow(answer);
+    return row < 0 ? nullptr
+                   : qobject_cast<QComboBox*>(Named<QTableWidget>(page(), "answers")->cellWidget(row, 2));
+  }
+
+  bool assign(const QString& answer, TAnswerKind kind) {
+    QComboBox* box = kindBox(answer);
+    if (!box) return false;
+    box->setCurrentIndex(box->findData(static_cast<int>(kind)));
+    return true;
+  }
+
+  // The records fixture with one indicator on its column, "yes" positive
+  // and "no" negative.
+  void defineVaccinated() {
+    QVERIFY(openRecords(writeFile("records.csv", kRecords)));
+    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    QVERIFY(assign("yes", TAnswerKind::Positive));
+    QVERIFY(assign("no", TAnswerKind::Negative));
+  }
+
+  TTabulationResult expectedFor(const QByteArray& records, const std::string& indicators,
+                                std::optional<QByteArray> areas = std::nullopt,
+                                std::string_view areaColumn = "area") const {
+    TTabulationRequest request{.Records = View(records), .Indicators = indicators, .AreaColumn = areaColumn};
+    if (areas) request.Areas = View(*areas);
+    return Tabulate(request);
+  }
+
+  static void compareCells(const QAbstractItemModel& table, const TTabulation& expected) {
+    QCOMPARE(table.rowCount(), static_cast<int>(expected.Areas.size()));
+    QCOMPARE(table.columnCount(), static_cast<int>(expected.Indicators.size()) + 1);
+    for (int area = 0; area < table.rowCount(); ++area) {
+      QCOMPARE(table.index(area, 0).data().toString(),
+               QString::fromStdString(expected.Areas[static_cast<std::size_t>(area)].Name));
+      for (std::size_t k = 0; k < expected.Indicators.size(); ++k)
+        QCOMPARE(
+            table.index(area, static_cast<int>(k) + 1).data().toString(),
+            QString::fromStdString(TabulationCellText(expected.Areas[static_cast<std::size_t>(area)],
+                                                      expected.Cell(static_cast<std::size_t>(area), k))));
+    }
+  }
+
+ private slots:
+  void init() { QVERIFY(openWindow()); }
+  void cleanup() { QVERIFY2(closeWindow(), "an unexpected modal box"); }
+
+  void theExampleFilesTabulateAndExportAsLqasTabulateDoes() {
+    QVERIFY(openRecords(kDocs + "/example-records.csv"));
+    QCOMPARE(Named<QComboBox>(page(), "areaColumn")->currentText(), QStringLiteral("Supervision area"));
+    QCOMPARE(page()->loadIndicators(kDocs + "/example-indicators.csv"), QString());
+    QCOMPARE(page()->openAreas(kDocs + "/example-areas.csv"), QString());
+    const TTabulationResult result = expectedFor(FileBytes(kDocs + "/example-records.csv"),
+                                                 FileBytes(kDocs + "/example-indicators.csv").toStdString(),
+                                                 FileBytes(kDocs + "/example-areas.csv"), "Supervision area");
+    QVERIFY(std::holds_alternative<TTabulation>(result));
+    const TTabulation& expected = std::get<TTabulation>(result);
+    QVERIFY(page()->tabulation());
+    compareCells(page()->table(), expected);
+    QCOMPARE(page()->csv(), FormatTabulationCsv(expected));
+    QCOMPARE(window_->exportCsv(folder_.filePath("areas.csv")), QString());
+    QCOMPARE(FileBytes(folder_.filePath("areas.csv")).toStdString(), FormatTabulationCsv(expected));
+    QCOMPARE(page()->exportOverallCsv(folder_.filePath("overall.csv")), QString());
+    QCOMPARE(FileBytes(folder_.filePath("overall.csv")).toStdString(), FormatTabulationOverallCsv(expected));
+    // The area without records, and the three-class marks, read without colour.
+    QCOMPARE(page()->table().index(2, 1).data().toString(), QStringLiteral("-"));
+    QVERIFY(page()->heading().join(u'\n').contains(
+        QStringLiteral("Bed net: 2 areas, 0 low, 1 moderate, 1 high.")));
+    QCOMPARE(window_->exportPdf(folder_.filePath("sheet.pdf")), QString());
+    QVERIFY(FileBytes(folder_.filePath("sheet.pdf")).startsWith("%PDF"));
+  }
+
+  void aSavedIndicatorsFileIsReadBackEqualAndByTheCore() {
+    QVERIFY(openRecords(kDocs + "/example-records.csv"));
+    const QByteArray original = FileBytes(kDocs + "/example-indicators.csv");
+    QCOMPARE(page()->loadIndicators(kDocs + "/example-indicators.csv"), QString());
+    const QString saved = folder_.filePath("saved.csv");
+    QCOMPARE(page()->saveIndicators(saved), QString());
+    const QByteArray text = FileBytes(saved);
+    QVERIFY(!Definitions(View(text)).empty());
+    QCOMPARE(Definitions(View(text)), Definitions(View(original)));
+    // Loaded again, the page writes the same file.
+    QCOMPARE(page()->loadIndicators(saved), QString());
+    QCOMPARE(QByteArray::fromStdString(page()->indicatorsText()), text);
+  }
+
+  void theAnswerListFoldsSpellingsWithTheirCounts() {
+    defineVaccinated();
+    const QTableWidget* answers = Named<QTableWidget>(page(), "answers");
+    QCOMPARE(answers->rowCount(), 4);
+    const std::vector<std::tuple<QString, QString, bool>> expected = {
+        {"yes", "3", true}, {"no", "1", true}, {"(blank)", "1", false}, {"maybe", "1", true}};
+    for (int row = 0; row < answers->rowCount(); ++row) {
+      const auto& [answer, count, changeable] = expected[static_cast<std::size_t>(row)];
+      QCOMPARE(answers->item(row, 0)->text(), answer);
+      QCOMPARE(answers->item(row, 1)->text(), count);
+      QCOMPARE(answers->cellWidget(row, 2)->isEnabled(), changeable);
+    }
+    // A blank answer is always excluded.
+    QCOMPARE(kindBox("(blank)")->currentData().toInt(), static_cast<int>(TAnswerKind::Excluded));
+  }
+
+  void anAnswerInNoListIsAFaultAndNothingIsTabulated() {
+    defineVaccinated();
+    QCOMPARE(kindBox("maybe")->currentText(), QStringLiteral("unassigned"));
+    QVERIFY(!page()->tabulation());
+    QCOMPARE(page()->table().rowCount(), 0);
+    const QString fault = page()->fault();
+    QVERIFY2(fault.startsWith(QStringLiteral("records.csv, line 7, column 2 (vaccinated): ")),
+             qPrintable(fault));
+    QVERIFY2(fault.contains(QStringLiteral("\"maybe\"")), qPrintable(fault));
+    QVERIFY(Named<QLabel>(page(), "fault")->isVisible());
+    QCOMPARE(window_->exportCsv(folder_.filePath("none.csv")), fault);
+  }
+
+  void assigningThatAnswerMakesTheRecordsTabulate() {
+    defineVaccinated();
+    QVERIFY(assign("maybe", TAnswerKind::Excluded));
+    QCOMPARE(page()->fault(), QString());
+    QVERIFY(page()->tabulation());
+    const TTabulationResult expected = expectedFor(QByteArray(kRecords), page()->indicatorsText());
+    QVERIFY(std::holds_alternative<TTabulation>(expected));
+    compareCells(page()->table(), std::get<TTabulation>(expected));
+    QCOMPARE(page()->tabulation()->Cell(1, 0).Counts.Excluded, 2);
+  }
+
+  void largeRecordsAreTabulatedInTheBackgroundAsSmallOnesAre() {
+    QByteArray records("area,vaccinated\n");
+    // Three records an area, as an area takes at most 99 answers.
+    for (int area = 0; records.size() < RecordsPage::kBackgroundBytes; ++area)
+      for (const char* answer : {"yes", "no", "maybe"})
+        records += "A" + QByteArray::number(area) + "," + answer + "\n";
+    QVERIFY(openRecords(writeFile("large.csv", records)));
+    QSignalSpy shown(page(), &RecordsPage::resultsShown);
+    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    QVERIFY(shown.wait(10000) || !shown.isEmpty());
+    QVERIFY(!page()->tabulation());
+    for (const auto& [answer, kind] : {std::pair(QStringLiteral("yes"), TAnswerKind::Positive),
+                                       std::pair(QStringLiteral("no"), TAnswerKind::Negative),
+                                       std::pair(QStringLiteral("maybe"), TAnswerKind::Excluded)})
+      QVERIFY(assign(answer, kind));
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->busy() && page()->tabulation(), 20000);
+    const TTabulationResult expected = expectedFor(records, page()->indicatorsText());
+    QVERIFY(std::holds_alternative<TTabulation>(expected));
+    compareCells(page()->table(), std::get<TTabulation>(expected));
+  }
+
+  void aCancelledTabulationShowsNothingUntilAnInputChanges() {
+    QVERIFY(openRecords(writeFile("large.csv", LargeRecords())));
+    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    QVERIFY(assign("yes", TAnswerKind::Positive));
+    QVERIFY(assign("no", TAnswerKind::Negative));
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->busy(), 20000);
+    QVERIFY(assign("maybe", TAnswerKind::Excluded));
+    QVERIFY(page()->busy());
+    Named<QPushButton>(page(), "cancel")->click();
+    QVERIFY(!page()->busy());
+    QVERIFY(!page()->tabulation());
+    QVERIFY2(page()->fault().contains(QStringLiteral("cancelled")), qPrintable(page()->fault()));
+    QVERIFY(assign("maybe", TAnswerKind::Negative));
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->busy() && page()->tabulation(), 20000);
+  }
+};
+
+LQAS_WORKBENCH_TEST_MAIN(RecordsPageTest)
+
+#include "records_page_test.moc"
