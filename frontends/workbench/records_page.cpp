@@ -427,12 +427,9 @@ QString RecordsPage::describe(const TTabulationFault& fault) const {
   const QString message = QString::fromStdString(at.Message);
   switch (fault.File) {
     case TTabulationFile::Records:
-      if (at.Column > 0 && at.Column <= header_.size())
-        return tr("%1, line %2, column %3 (%4): %5")
-            .arg(source_)
-            .arg(at.Line)
-            .arg(at.Column)
-            .arg(header_[static_cast<int>(at.Column - 1)], message);
+      // The core's message names the column where a column is at fault.
+      if (at.Column > 0)
+        return tr("%1, line %2, column %3: %4").arg(source_).arg(at.Line).arg(at.Column).arg(message);
       return tr("%1, line %2: %3").arg(source_).arg(at.Line).arg(message);
     case TTabulationFile::Indicators: {
       // The page wrote the file: its line 2 is the first indicator.

@@ -213,9 +213,10 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
     QVERIFY(!page()->tabulation());
     QCOMPARE(page()->table().rowCount(), 0);
     const QString fault = page()->fault();
-    QVERIFY2(fault.startsWith(QStringLiteral("records.csv, line 7, column 2 (vaccinated): ")),
-             qPrintable(fault));
-    QVERIFY2(fault.contains(QStringLiteral("\"maybe\"")), qPrintable(fault));
+    QVERIFY2(
+        fault.startsWith(QStringLiteral("records.csv, line 7, column 2: the answer \"maybe\" in the column "
+                                        "\"vaccinated\" ")),
+        qPrintable(fault));
     QVERIFY(Named<QLabel>(page(), "fault")->isVisible());
     QCOMPARE(window_->exportCsv(folder_.filePath("none.csv")), fault);
   }
