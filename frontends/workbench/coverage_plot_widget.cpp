@@ -73,16 +73,20 @@ void CoveragePlotWidget::setBars(const QStringList& names, std::vector<TCoverage
   update();
 }
 
-void CoveragePlotWidget::paintEvent(QPaintEvent* /*event*/) {
-  QPainter painter(this);
+TCoveragePlotLayout CoveragePlotWidget::layout(const QSizeF& size, const QFont& font) const {
+  return LayOutCoveragePlot(bars_, size.width(), size.height(), MarginsFor(font));
+}
+
+void CoveragePlotWidget::paintPlot(QPainter& painter, const QSizeF& size, const QPalette& palette) const {
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.fillRect(rect(), palette().color(QPalette::Base));
-  const TCoveragePlotLayout layout = LayOutCoveragePlot(bars_, width(), height(), MarginsFor(font()));
-  PaintAxes(painter, layout, palette());
-  PaintLegend(painter, layout, palette());
-  const QFontMetricsF metrics(font());
-  for (std::size_t k = 0; k < layout.Marks.size(); ++k) {
-    const TCoverageMark& mark = layout.Marks[k];
+  painter.fillRect(QRectF(QPointF(0, 0), size), palette.color(QPalette::Base));
+  const TCoveragePlotLayout geometry = layout(size, painter.font());
+  PaintAxes(painter, geometry, palette);
+  PaintLegend(painter, geometry, palette);
+  const QFontMetricsF metrics(painter.font());
+  for (std::size_t k = 0; k < geometry.Marks.size(); ++k) {
+    const TCoverageMark& mark = geometry.Marks[k];
     painter.setPen(QPen(kLowerColour, 1.5, Qt::DashLine));
     painter.drawLine(QPointF(mark.LowerStandard.From.X, mark.LowerStandard.From.Y),
                      QPointF(mark.LowerStandard.To.X, mark.LowerStandard.To.Y));
@@ -103,14 +107,20 @@ void CoveragePlotWidget::paintEvent(QPaintEvent* /*event*/) {
       painter.setBrush(Qt::NoBrush);
     }
     if (k < static_cast<std::size_t>(names_.size())) {
-      painter.setPen(palette().color(QPalette::Text));
+      painter.setPen(palette.color(QPalette::Text));
       const QString name =
           metrics.elidedText(names_[static_cast<int>(k)], Qt::ElideRight, mark.SlotWidth - 4);
       painter.drawText(QPointF(mark.Center - metrics.horizontalAdvance(name) / 2,
-                               layout.Top + layout.Height + metrics.ascent() + 4),
+                               geometry.Top + geometry.Height + metrics.ascent() + 4),
                        name);
     }
   }
+  painter.restore();
+}
+
+void CoveragePlotWidget::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  paintPlot(painter, size(), palette());
 }
 
 }  // namespace lqas

@@ -2,8 +2,10 @@
 #pragma once
 
 // Each indicator's overall coverage with its 95 % interval and its two
-// standards, painted where core/plot's layout puts them.
+// standards, painted where core/plot's layout puts them, on screen and,
+// on demand, on any other device (PDF, printer).
 
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -22,6 +24,11 @@ class CoveragePlotWidget : public QWidget {
   // A name per bar, in the same order.
   void setBars(const QStringList& names, std::vector<TCoverageBar> bars);
   const std::vector<TCoverageBar>& bars() const { return bars_; }
+
+  // The layout for a chart of this size in this font, as painted.
+  TCoveragePlotLayout layout(const QSizeF& size, const QFont& font) const;
+  // The chart at the painter's origin, in the painter's font.
+  void paintPlot(QPainter& painter, const QSizeF& size, const QPalette& palette) const;
 
   QSize sizeHint() const override { return {420, 240}; }
   QSize minimumSizeHint() const override { return {240, 120}; }

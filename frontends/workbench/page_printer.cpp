@@ -15,6 +15,7 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "workbench/coverage_plot_widget.h"
 #include "workbench/oc_plot_widget.h"
 #include "workbench/result_table_model.h"
 #include "workbench/workbench_page.h"
@@ -28,6 +29,7 @@ constexpr double kTitlePoints = 14;
 // The curve's largest size on paper, and its shape.
 constexpr double kPlotMillimetres = 160;
 constexpr double kPlotAspect = 0.625;
+constexpr double kChartAspect = 0.5;
 // The plot's geometry is worked out in screen pixels: it is painted in
 // them, scaled to the device.
 constexpr double kScreenDpi = 96;
@@ -48,8 +50,9 @@ TPaperSize PortraitArea(const QPagedPaintDevice& device) {
 }  // namespace
 
 PrintedPage::PrintedPage(const WorkbenchPage& page, const QPaintDevice& device, const TPaperSize& portrait)
-    : title_(page.title()), heading_(page.heading()) {
+    : title_(page.title()), heading_(page.heading()), closing_(page.closing()) {
   if (const OcPlotWidget* plot = page.plot(); plot && !plot->curves().empty()) plot_ = plot;
+  if (const CoveragePlotWidget* chart = page.coveragePlot(); chart && !chart->bars().empty()) chart_ = chart;
   const QAbstractItemModel& model = page.table();
   if (const QVariant heading = model.headerData(0, Qt::Vertical, kRowHeadingRole); heading.isValid()) {
     rowHeading_ = heading.toString();
@@ -86,13 +89,23 @@ PrintedPage::PrintedPage(const WorkbenchPage& page, const QPaintDevice& device, 
     headingHeight_ += text.boundingRect(QRectF(0, 0, fit_.Area.Width, 1e9), Qt::TextWordWrap, line).height();
   headingHeight_ += text.height() * 0.5;
   plotZoom_ = device.logicalDpiX() / kScreenDpi;
+  const double plotWidth = std::min(fit_.Area.Width, kPlotMillimetres / 25.4 * device.logicalDpiX());
   if (plot_) {
-    const double width = std::min(fit_.Area.Width, kPlotMillimetres / 25.4 * device.logicalDpiX());
-    plotRect_ = QRectF(0, headingHeight_, width, width * kPlotAspect);
+    plotRect_ = QRectF(0, headingHeight_, plotWidth, plotWidth * kPlotAspect);
     headingHeight_ += plotRect_.height() + text.height();
   }
   footerHeight_ = text.height() * 2;
   pages_ = PaginatePrintedTable(sizes_, fit_.Area, headingHeight_, footerHeight_);
+
+  // Beneath the table, after a blank half line: the notes, then the chart.
+  if (closing_.isEmpty() && !chart_) return;
+  double closingHeight = text.height() * 0.5;
+  for (const QString& line : closing_)
+    closingHeight += text.boundingRect(QRectF(0, 0, fit_.Area.Width, 1e9), Qt::TextWordWrap, line).height();
+  const double chartHeight = chart_ ? plotWidth * kChartAspect : 0;
+  if (chart_) closingHeight += text.height() * 0.5 + chartHeight;
+  closingPlace_ = PlaceAfterTable(pages_, sizes_, fit_.Area, headingHeight_, footerHeight_, closingHeight);
+  if (chart_) chartRect_ = QRectF(0, closingPlace_.Top + closingHeight - chartHeight, plotWidth, chartHeight);
 }
 
 void PrintedPage::measure(const QPaintDevice& device) {
@@ -209,11 +222,33 @@ void PrintedPage::paintSheet(QPainter& painter, const TPrintedSheet& sheet, doub
   }
 }
 
+void PrintedPage::paintClosing(QPainter& painter) const {
+  const QFontMetricsF text(font_, painter.device());
+  painter.setFont(font_);
+  painter.setPen(Qt::black);
+  double y = closingPlace_.Top + text.height() * 0.5;
+  for (const QString& line : closing_) {
+    const QRectF box(0, y, fit_.Area.Width, 1e9);
+    const QRectF used = text.boundingRect(box, Qt::TextWordWrap, line);
+    painter.drawText(box, Qt::TextWordWrap, line);
+    y += used.height();
+  }
+  if (chart_) {
+    painter.save();
+    painter.translate(chartRect_.topLeft());
+    painter.scale(plotZoom_, plotZoom_);
+    painter.setFont(plotFont());
+    chart_->paintPlot(painter, chartRect_.size() / plotZoom_, OcPlotWidget::PaperPalette());
+    painter.restore();
+  }
+}
+
 void PrintedPage::paint(QPainter& painter, int index) const {
   painter.save();
   painter.scale(fit_.Scale, fit_.Scale);
   const double top = index == 0 ? paintHeading(painter) : 0;
   paintSheet(painter, pages_.Sheets[index], top);
+  if ((!closing_.isEmpty() || chart_) && index == closingPlace_.Page) paintClosing(painter);
   const QFontMetricsF text(font_, painter.device());
   painter.setFont(font_);
   painter.setPen(Qt::black);

@@ -2,8 +2,9 @@
 #pragma once
 
 // A page on paper or in a PDF: its title, its inputs as a heading, its
-// curve when it has one, and its table laid out for paper (no cell
-// wraps, header row and row headers on every sheet, numbered pages).
+// curve when it has one, its table laid out for paper (no cell wraps,
+// header row and row headers on every sheet, numbered pages), and what
+// the page shows beneath the table: its notes and coverage chart.
 
 #include <QFont>
 #include <QRectF>
@@ -20,6 +21,7 @@ class QPainter;
 
 namespace lqas {
 
+class CoveragePlotWidget;
 class OcPlotWidget;
 class WorkbenchPage;
 
@@ -44,6 +46,12 @@ class PrintedPage {
   // magnified by plotZoom to the device.
   QFont plotFont() const;
   double plotZoom() const { return plotZoom_; }
+  // The notes beneath the table, and where they start: the page and the
+  // height from its top. The chart follows them, at chartRect on that
+  // page (empty without one), laid out and zoomed as the curve is.
+  const QStringList& closing() const { return closing_; }
+  const TPrintedClosing& closingPlace() const { return closingPlace_; }
+  const QRectF& chartRect() const { return chartRect_; }
   // The cells' font.
   const QFont& textFont() const { return font_; }
   QString pageNumber(int index) const;
@@ -54,6 +62,7 @@ class PrintedPage {
   void measure(const QPaintDevice& device);
   double paintHeading(QPainter& painter) const;
   void paintSheet(QPainter& painter, const TPrintedSheet& sheet, double top) const;
+  void paintClosing(QPainter& painter) const;
 
   QString title_;
   QStringList heading_;
@@ -63,6 +72,8 @@ class PrintedPage {
   QStringList headers_;
   std::vector<QStringList> cells_;
   std::vector<bool> rightAligned_;
+  QStringList closing_;
+  const CoveragePlotWidget* chart_ = nullptr;
   QFont font_, bold_, titleFont_;
   double pad_ = 0, plotZoom_ = 1;
   TPrintedTableSizes sizes_;
@@ -70,6 +81,8 @@ class PrintedPage {
   TPrintedTablePages pages_;
   double headingHeight_ = 0, footerHeight_ = 0;
   QRectF plotRect_;
+  TPrintedClosing closingPlace_;
+  QRectF chartRect_;
 };
 
 // False when progress stopped it.

@@ -77,4 +77,16 @@ TPrintedTablePages PaginatePrintedTable(const TPrintedTableSizes& sizes, const T
   return pages;
 }
 
+TPrintedClosing PlaceAfterTable(TPrintedTablePages& pages, const TPrintedTableSizes& sizes,
+                                const TPaperSize& area, double firstPageTaken, double footer, double height) {
+  if (pages.Sheets.empty()) pages.Sheets.push_back({});
+  const int last = static_cast<int>(pages.Sheets.size()) - 1;
+  const TPrintedSheet& sheet = pages.Sheets.back();
+  double bottom = last == 0 ? firstPageTaken : 0;
+  if (sheet.FirstColumn != sheet.EndColumn) bottom += sizes.RowHeight * (sheet.EndRow - sheet.FirstRow + 1);
+  if (bottom + height <= area.Height - footer + 1e-9) return {.Page = last, .Top = bottom};
+  pages.Sheets.push_back({});
+  return {.Page = last + 1, .Top = 0};
+}
+
 }  // namespace lqas

@@ -60,4 +60,14 @@ struct TPrintedTablePages {
 TPrintedTablePages PaginatePrintedTable(const TPrintedTableSizes& sizes, const TPaperSize& area,
                                         double firstPageTaken, double footer);
 
+// Where what follows the table (notes, a chart) starts: on the last page,
+// below its sheet, where it fits there; else on a page of its own, added
+// to pages as a sheet without columns.
+struct TPrintedClosing {
+  int Page = 0;
+  double Top = 0;
+};
+TPrintedClosing PlaceAfterTable(TPrintedTablePages& pages, const TPrintedTableSizes& sizes,
+                                const TPaperSize& area, double firstPageTaken, double footer, double height);
+
 }  // namespace lqas

@@ -247,13 +247,18 @@ QStringList RecordsPage::heading() const {
   if (areas_) lines << tr("Areas file: %1").arg(areasSource_);
   lines << ErrorLevelsHeading(upperError_->value(), lowerError_->value())
         << RuleConventionHeading(RuleConventionOf(convention_));
-  if (tabulation_) {
-    lines << TabulationMarksLegend();
-    for (std::size_t k = 0; k < tabulation_->Indicators.size(); ++k)
-      lines << IndicatorSummaryText(*tabulation_, k);
-  }
   return lines;
 }
+
+QStringList RecordsPage::closing() const {
+  if (!tabulation_) return {};
+  QStringList lines{TabulationMarksLegend()};
+  for (std::size_t k = 0; k < tabulation_->Indicators.size(); ++k)
+    lines << IndicatorSummaryText(*tabulation_, k);
+  return lines;
+}
+
+const CoveragePlotWidget* RecordsPage::coveragePlot() const { return tabulation_ ? chart_ : nullptr; }
 
 const QAbstractItemModel& RecordsPage::table() const { return *model_; }
 

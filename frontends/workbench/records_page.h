@@ -46,6 +46,9 @@ class RecordsPage : public WorkbenchPage {
   QString id() const override { return QStringLiteral("records"); }
   QString title() const override { return tr("Survey records"); }
   QStringList heading() const override;
+  // The marks' legend and each indicator's coverage line, as beneath the table.
+  QStringList closing() const override;
+  const CoveragePlotWidget* coveragePlot() const override;
   const QAbstractItemModel& table() const override;
   // As `lqas tabulate --format=csv` writes it.
   std::string csv() const override;

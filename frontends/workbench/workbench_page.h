@@ -17,6 +17,7 @@ class QAbstractItemModel;
 
 namespace lqas {
 
+class CoveragePlotWidget;
 class OcPlotWidget;
 
 class WorkbenchPage : public QWidget {
@@ -36,6 +37,10 @@ class WorkbenchPage : public QWidget {
   // separators.
   virtual std::string csv() const = 0;
   virtual const OcPlotWidget* plot() const { return nullptr; }
+  // What the page shows beneath its table, to follow it on paper: notes,
+  // a line each, then a coverage chart.
+  virtual QStringList closing() const { return {}; }
+  virtual const CoveragePlotWidget* coveragePlot() const { return nullptr; }
   // The points of the curves drawn, for spreadsheets; this one writes the
   // first curve's.
   virtual std::string curveCsv() const;

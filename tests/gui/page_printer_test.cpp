@@ -172,6 +172,39 @@ class PagePrinterTest : public QObject, public WorkbenchFixture {
     QCOMPARE(got, ends);
   }
 
+  // What follows the table goes below its last sheet where it fits there,
+  // else on a page of its own.
+  void whatFollowsTheTableTakesTheRoomLeftOrAPageOfItsOwn_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<double>("heading");
+    QTest::addColumn<double>("height");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<int>("pages");
+    // 110 high, 10 of it footer, 10 the header row: nine rows a page.
+    QTest::newRow("below a short table") << 3 << 20.0 << 30.0 << 0 << 60.0 << 1;
+    QTest::newRow("exactly filling the page") << 3 << 20.0 << 40.0 << 0 << 60.0 << 1;
+    QTest::newRow("too tall for the room left") << 3 << 20.0 << 41.0 << 1 << 0.0 << 2;
+    QTest::newRow("below the last of several pages") << 12 << 0.0 << 50.0 << 1 << 40.0 << 2;
+    QTest::newRow("after a full last page") << 9 << 0.0 << 10.0 << 1 << 0.0 << 2;
+  }
+  void whatFollowsTheTableTakesTheRoomLeftOrAPageOfItsOwn() {
+    QFETCH(int, rows);
+    QFETCH(double, heading);
+    QFETCH(double, height);
+    QFETCH(int, page);
+    QFETCH(double, top);
+    QFETCH(int, pages);
+    const TPrintedTableSizes sizes{.ColumnWidths = {50}, .RowHeight = 10, .Rows = rows};
+    TPrintedTablePages printed = PaginatePrintedTable(sizes, {200, 110}, heading, 10);
+    const TPrintedClosing place = PlaceAfterTable(printed, sizes, {200, 110}, heading, 10, height);
+    QCOMPARE(place.Page, page);
+    QCOMPARE(place.Top, top);
+    QCOMPARE(static_cast<int>(printed.Sheets.size()), pages);
+    const TPrintedSheet& sheet = printed.Sheets.back();
+    QCOMPARE(sheet.FirstColumn == sheet.EndColumn, page == 1 && rows <= 9);
+  }
+
   void theWidestRuleGridPrintsEveryCellWholeOnNumberedPages() {
     showWidestGrid();
     const QAbstractItemModel& table = window_->rulesPage()->table();

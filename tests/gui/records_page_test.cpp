@@ -7,7 +7,10 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -18,7 +21,9 @@
 #include "input/indicator_definitions_reader.h"
 #include "report/tabulation_report.h"
 #include "requests/tabulation_calculation.h"
+#include "workbench/coverage_plot_widget.h"
 #include "workbench/indicator_editor.h"
+#include "workbench/page_printer.h"
 #include "workbench_fixture.h"
 #include "workbench_test_runner.h"
 
@@ -171,10 +176,55 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(FileBytes(folder_.filePath("overall.csv")).toStdString(), FormatTabulationOverallCsv(expected));
     // The area without records, and the three-class marks, read without colour.
     QCOMPARE(page()->table().index(2, 1).data().toString(), QStringLiteral("-"));
-    QVERIFY(page()->heading().join(u'\n').contains(
+    QVERIFY(page()->closing().join(u'\n').contains(
         QStringLiteral("Bed net: 2 areas, 0 low, 1 moderate, 1 high.")));
     QCOMPARE(window_->exportPdf(folder_.filePath("sheet.pdf")), QString());
     QVERIFY(FileBytes(folder_.filePath("sheet.pdf")).startsWith("%PDF"));
+  }
+
+  // Beneath the table on paper, as on the page: the coverage lines, then
+  // the chart whole within the page above its number, its frame inked.
+  void theSheetCarriesTheCoverageLinesAndChartBeneathTheTable() {
+    QVERIFY(openRecords(kDocs + "/example-records.csv"));
+    QCOMPARE(page()->loadIndicators(kDocs + "/example-indicators.csv"), QString());
+    QVERIFY(page()->tabulation());
+    const QString shown = Named<QLabel>(page(), "overall")->text();
+    QVERIFY(!shown.isEmpty());
+    const QStringList lines = page()->closing();
+    QVERIFY(lines.join(u'\n').endsWith(shown));
+    QVERIFY(!page()->heading().join(u'\n').contains(shown));
+
+    const double dpi = 150, millimetre = dpi / 25.4;
+    QImage image(QSize(qRound(180 * millimetre), qRound(267 * millimetre)), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    const PrintedPage printed(*page(), image, {double(image.width()), double(image.height())});
+    QCOMPARE(printed.closing(), lines);
+    const TPrintedClosing place = printed.closingPlace();
+    QCOMPARE(place.Page, printed.pageCount() - 1);
+    const TPrintedSheet& last = printed.pages().Sheets[static_cast<std::size_t>(place.Page)];
+    QCOMPARE(last.EndRow, page()->table().rowCount());
+    QVERIFY(place.Top >= (last.EndRow - last.FirstRow + 1) * printed.sizes().RowHeight);
+    const QRectF chart = printed.chartRect();
+    QVERIFY(chart.top() > place.Top);
+    const QFontMetricsF text(printed.textFont(), &image);
+    QVERIFY(chart.bottom() <= printed.fit().Area.Height - text.height() * 2);
+    QVERIFY(QRectF(0, 0, printed.fit().Area.Width, printed.fit().Area.Height).contains(chart));
+
+    const double zoom = printed.plotZoom();
+    const TCoveragePlotLayout layout =
+        page()->coveragePlot()->layout(chart.size() / zoom, printed.plotFont());
+    QCOMPARE(layout.Marks.size(), page()->tabulation()->Indicators.size());
+    QPainter painter(&image);
+    printed.paint(painter, place.Page);
+    painter.end();
+    const double scale = printed.fit().Scale;
+    const int x = qRound((chart.left() + (layout.Left + layout.Width) * zoom) * scale);
+    const int y = qRound((chart.top() + (layout.Top + layout.Height / 2) * zoom) * scale);
+    bool inked = false;
+    for (int dx = -2; dx <= 2; ++dx) inked |= qGray(image.pixel(x + dx, y)) < 128;
+    QVERIFY2(inked, qPrintable(QStringLiteral("no frame at %1, %2").arg(x).arg(y)));
   }
 
   void aSavedIndicatorsFileIsReadBackEqualAndByTheCore() {
