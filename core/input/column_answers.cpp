@@ -9,8 +9,15 @@
 
 namespace lqas {
 
+namespace {
+
+constexpr std::int64_t kCancelCheckInterval = 4096;
+
+}  // namespace
+
 std::variant<std::vector<TAnswerCount>, TCsvFault> ColumnAnswers(std::string_view records,
-                                                                 std::string_view column) {
+                                                                 std::string_view column,
+                                                                 const std::atomic<bool>* cancelled) {
   CsvScanner scanner(records, {.MaxRowBytes = kMaxRecordsRowBytes, .MaxFieldBytes = kMaxRecordsFieldBytes});
   std::optional<TCsvFault> fault;
   TCsvRecord record;
@@ -23,7 +30,9 @@ std::variant<std::vector<TAnswerCount>, TCsvFault> ColumnAnswers(std::string_vie
   const std::size_t width = record.Fields.size();
   std::vector<TAnswerCount> answers;
   std::unordered_map<std::string, std::size_t> bySpelling;  // as spelled, to fold each spelling once
-  while (scanner.Next(record, fault)) {
+  for (std::int64_t read = 0; scanner.Next(record, fault); ++read) {
+    if (cancelled && read % kCancelCheckInterval == 0 && cancelled->load(std::memory_order_relaxed))
+      return TCsvFault{record.Line, 0, "the read was cancelled"};
     if (auto wrong = CheckCsvWidth(record, width)) return *wrong;
     const std::string spelled(TrimmedField(record.Fields[index]));
     auto found = bySpelling.find(spelled);

@@ -6,6 +6,7 @@
 // excluded. Answers are one when they fold to the same text
 // (FoldedAnswer); each is shown as first spelled.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,8 +26,10 @@ struct TAnswerCount {
 };
 
 // In order of first appearance; a fault in the records, or a header
-// without the column, as a fault.
+// without the column, as a fault. A read cancelled through the flag
+// (looked at now and then) ends in a fault too.
 std::variant<std::vector<TAnswerCount>, TCsvFault> ColumnAnswers(std::string_view records,
-                                                                 std::string_view column);
+                                                                 std::string_view column,
+                                                                 const std::atomic<bool>* cancelled = nullptr);
 
 }  // namespace lqas

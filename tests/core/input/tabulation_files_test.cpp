@@ -49,6 +49,15 @@ TEST(ColumnAnswers, NamesAMissingColumn) {
   EXPECT_EQ(std::get<TCsvFault>(answers), (TCsvFault{1, 0, "the header has no column \"age\""}));
 }
 
+TEST(ColumnAnswers, StopsWhenCancelledAndNotOtherwise) {
+  std::atomic<bool> cancelled{false};
+  EXPECT_TRUE(std::holds_alternative<std::vector<TAnswerCount>>(
+      ColumnAnswers(kFixtureRecords, "BEDNET_USE", &cancelled)));
+  cancelled = true;
+  EXPECT_EQ(std::get<TCsvFault>(ColumnAnswers(kFixtureRecords, "BEDNET_USE", &cancelled)).Message,
+            "the read was cancelled");
+}
+
 TEST(ReadIndicatorDefinitions, ReadsListsStandardsAndClassesInAnyColumnOrder) {
   const auto reading = ReadIndicatorDefinitions(
       "upper;lower;column;indicator;negative;positive\n80; 50;q1;\"Q1; card seen\";No|NON;Yes|Oui\n");
