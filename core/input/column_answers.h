@@ -28,8 +28,7 @@ struct TAnswerCount {
 // In order of first appearance; a fault in the records, or a header
 // without the column, as a fault. A read cancelled through the flag
 // (looked at now and then) ends in a fault too.
-std::variant<std::vector<TAnswerCount>, TCsvFault> ColumnAnswers(std::string_view records,
-                                                                 std::string_view column,
-                                                                 const std::atomic<bool>* cancelled = nullptr);
+std::variant<std::vector<TAnswerCount>, TCsvFault> ColumnAnswers(
+    std::string_view records, std::string_view column, const std::atomic<bool>* cancelled = nullptr);
 
 }  // namespace lqas

@@ -39,6 +39,8 @@ class IndicatorEditor : public QWidget {
   // Replaces every indicator by those of a file read by the core.
   void load(const std::vector<TIndicatorDefinition>& definitions);
   void selectIndicator(int row);
+  // Shows the selected indicator's answers again, once they are read.
+  void refreshAnswers() { showAnswers(); }
 
   int count() const;
   QString name(int row) const;

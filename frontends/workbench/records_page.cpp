@@ -21,6 +21,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "calc/domain_limits.h"
 #include "input/indicator_definitions_reader.h"
@@ -286,7 +287,10 @@ void RecordsPage::loadTable(const QByteArray& text, const QString& source) {
         false);
     return;
   }
+  // A column still being read is of the records replaced.
+  if (worker_ && readingAnswers_) cancelled_->store(true);
   records_ = text;
+  ++recordsVersion_;
   source_ = source;
   header_ = std::get<QStringList>(std::move(header));
   answers_.clear();
@@ -303,16 +307,72 @@ void RecordsPage::loadTable(const QByteArray& text, const QString& source) {
   recalculate();
 }
 
+// Large records are read in the background: the editor shows the answers
+// when they come.
 const std::vector<TAnswerCount>* RecordsPage::answersOf(const QString& column) {
   if (records_.isNull()) return nullptr;
   auto found = answers_.find(column);
   if (found == answers_.end()) {
+    if (records_.size() >= kBackgroundBytes) {
+      awaited_ = column;
+      if (!worker_) readAnswers(column);
+      return nullptr;
+    }
     auto answers = ColumnAnswers(View(records_), column.toStdString());
     std::optional<std::vector<TAnswerCount>> read;
     if (auto* list = std::get_if<std::vector<TAnswerCount>>(&answers)) read = std::move(*list);
     found = answers_.insert(column, std::move(read));
   }
   return found->has_value() ? &**found : nullptr;
+}
+
+void RecordsPage::readAnswers(const QString& column) {
+  auto read = std::make_shared<std::optional<std::vector<TAnswerCount>>>();
+  cancelled_ = std::make_shared<std::atomic<bool>>(false);
+  readingAnswers_ = true;
+  runInBackground(
+      [records = records_, name = column.toStdString(), read, cancelled = cancelled_] {
+        auto answers = ColumnAnswers(View(records), name, cancelled.get());
+        if (auto* list = std::get_if<std::vector<TAnswerCount>>(&answers)) *read = std::move(*list);
+      },
+      [this, column, read, cancelled = cancelled_, version = recordsVersion_] {
+        readingAnswers_ = false;
+        if (version == recordsVersion_ && !cancelled->load()) {
+          answers_.insert(column, std::move(*read));
+          if (awaited_ == column) {
+            awaited_.reset();
+            editor_->refreshAnswers();
+          }
+        }
+        startNext();
+      });
+}
+
+void RecordsPage::runInBackground(std::function<void()> work, std::function<void()> done) {
+  worker_ = QThread::create(std::move(work));
+  connect(worker_, &QThread::finished, this, [this, done = std::move(done)] {
+    worker_->deleteLater();
+    worker_ = nullptr;
+    progressDelay_->stop();
+    progress_->setVisible(false);
+    cancel_->setVisible(false);
+    done();
+  });
+  worker_->start();
+  progressDelay_->start(kProgressDelay);
+}
+
+void RecordsPage::startNext() {
+  if (worker_) return;
+  if (awaited_ && !answers_.contains(*awaited_)) {
+    readAnswers(*awaited_);
+    return;
+  }
+  awaited_.reset();
+  if (pending_) {
+    pending_ = false;
+    recalculate();
+  }
 }
 
 QString RecordsPage::openAreas(const QString& path) {
@@ -355,9 +415,10 @@ void RecordsPage::recalculate() {
     showFault(tr("Add an indicator, or load an indicators file, to tabulate the records."));
     return;
   }
-  // What the worker counts is out of date: it stops, and the page starts again.
+  // What the worker counts is out of date: it stops, and the page starts
+  // again; a column being read is read to its end first.
   if (worker_) {
-    cancelled_->store(true);
+    if (!readingAnswers_) cancelled_->store(true);
     pending_ = true;
     return;
   }
@@ -379,23 +440,12 @@ void RecordsPage::recalculate() {
   auto result = std::make_shared<std::optional<TTabulationResult>>();
   cancelled_ = std::make_shared<std::atomic<bool>>(false);
   request.Cancelled = cancelled_.get();
-  worker_ = QThread::create([request, result, indicators, column, cancelled = cancelled_, records = records_,
-                             areas = areas_] { *result = Tabulate(request); });
-  connect(worker_, &QThread::finished, this, [this, result] {
-    worker_->deleteLater();
-    worker_ = nullptr;
-    progressDelay_->stop();
-    progress_->setVisible(false);
-    cancel_->setVisible(false);
-    if (pending_) {
-      pending_ = false;
-      recalculate();
-    } else if (*result) {
-      finished(std::move(**result));
-    }
-  });
-  worker_->start();
-  progressDelay_->start(kProgressDelay);
+  runInBackground([request, result, indicators, column, cancelled = cancelled_, records = records_,
+                   areas = areas_] { *result = Tabulate(request); },
+                  [this, result] {
+                    if (!pending_ && *result) finished(std::move(**result));
+                    startNext();
+                  });
 }
 
 // The worker stops at its next check and what it gives is thrown away;
@@ -408,10 +458,14 @@ void RecordsPage::cancel() {
   connect(worker, &QThread::finished, worker, &QObject::deleteLater);
   worker_ = nullptr;
   pending_ = false;
+  awaited_.reset();
+  const bool reading = std::exchange(readingAnswers_, false);
   progressDelay_->stop();
   progress_->setVisible(false);
   cancel_->setVisible(false);
-  showFault(tr("The tabulation was cancelled; change an input to tabulate again."));
+  showFault(reading
+                ? tr("Reading the column's answers was cancelled; select an indicator to read them again.")
+                : tr("The tabulation was cancelled; change an input to tabulate again."));
   emit resultsShown();
 }
 

@@ -5,13 +5,14 @@
 // file with its area column, optionally an areas file, the indicators
 // defined on the page (saved and loaded as an indicators file), and the
 // table of areas by indicators with each indicator's overall coverage.
-// Large files are tabulated in the background, with progress and a way
-// to cancel.
+// Large files are tabulated, and their columns' answers read, in the
+// background, with progress and a way to cancel.
 
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,7 +73,8 @@ class RecordsPage : public WorkbenchPage {
   bool busy() const { return worker_ != nullptr; }
   IndicatorEditor* indicators() const { return editor_; }
 
-  // Records of at least this many bytes are tabulated in the background.
+  // Records of at least this many bytes are tabulated, and their answers
+  // read, in the background.
   static constexpr qsizetype kBackgroundBytes = qsizetype(1) << 20;
 
  signals:
@@ -83,7 +85,11 @@ class RecordsPage : public WorkbenchPage {
  private:
   const std::vector<TAnswerCount>* answersOf(const QString& column);
   void recalculate();
-  void start(TTabulationRequest request, std::shared_ptr<const std::string> indicators);
+  void readAnswers(const QString& column);
+  // One job at a time: done runs on this thread once work has finished.
+  void runInBackground(std::function<void()> work, std::function<void()> done);
+  // What waits for the worker: a column's answers first, then a tabulation.
+  void startNext();
   void finished(TTabulationResult result);
   void cancel();
   void showFault(const QString& fault);
@@ -128,6 +134,9 @@ class RecordsPage : public WorkbenchPage {
   QThread* worker_ = nullptr;
   std::shared_ptr<std::atomic<bool>> cancelled_;  // the worker's
   bool pending_ = false;                          // inputs changed while the worker ran
+  bool readingAnswers_ = false;                   // the worker's job
+  std::optional<QString> awaited_;                // the column whose answers the editor waits for
+  int recordsVersion_ = 0;                        // a new records text each
 };
 
 }  // namespace lqas

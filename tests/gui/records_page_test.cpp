@@ -18,11 +18,13 @@
 #include <QTest>
 #include <tuple>
 
+#include "input/column_answers.h"
 #include "input/indicator_definitions_reader.h"
 #include "report/tabulation_report.h"
 #include "requests/tabulation_calculation.h"
 #include "workbench/coverage_plot_widget.h"
 #include "workbench/indicator_editor.h"
+#include "workbench/locale_numbers.h"
 #include "workbench/page_printer.h"
 #include "workbench_fixture.h"
 #include "workbench_test_runner.h"
@@ -303,9 +305,39 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
     compareCells(page()->table(), std::get<TTabulation>(expected));
   }
 
+  // The answers of a large file's column come from the worker: the page
+  // waits for none, and shows them, counted as the core counts them, when
+  // they come; a cancelled read is read again when an indicator is selected.
+  void aLargeFilesAnswersAreReadInTheBackground() {
+    const QByteArray records = LargeRecords();
+    QVERIFY(openRecords(writeFile("large.csv", records)));
+    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    QVERIFY(page()->busy());
+    QCOMPARE(answerRow("yes"), -1);
+    Named<QPushButton>(page(), "cancel")->click();
+    QVERIFY(!page()->busy());
+    QVERIFY2(page()->fault().contains(QStringLiteral("cancelled")), qPrintable(page()->fault()));
+    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    QVERIFY(page()->busy());
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->busy() && answerRow("maybe") >= 0, 20000);
+    const auto expected = ColumnAnswers(View(records), "vaccinated");
+    QVERIFY(std::holds_alternative<std::vector<TAnswerCount>>(expected));
+    const QTableWidget* answers = Named<QTableWidget>(page(), "answers");
+    const auto& counts = std::get<std::vector<TAnswerCount>>(expected);
+    QCOMPARE(answers->rowCount(), static_cast<int>(counts.size()));
+    for (const TAnswerCount& answer : counts)
+      QCOMPARE(answers->item(answerRow(QString::fromStdString(answer.Answer)), 1)->text(),
+               LocaleWholeNumber(answer.Count));
+    // The first indicator's column, read once, is not read again.
+    page()->indicators()->selectIndicator(0);
+    QVERIFY(!page()->busy());
+    QVERIFY(answerRow("maybe") >= 0);
+  }
+
   void aCancelledTabulationShowsNothingUntilAnInputChanges() {
     QVERIFY(openRecords(writeFile("large.csv", LargeRecords())));
     QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(answerRow("yes") >= 0, 20000);
     QVERIFY(assign("yes", TAnswerKind::Positive));
     QVERIFY(assign("no", TAnswerKind::Negative));
     QTRY_VERIFY_WITH_TIMEOUT(!page()->busy(), 20000);
