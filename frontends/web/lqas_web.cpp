@@ -17,10 +17,12 @@
 #include "input/population_text.h"
 #include "input/standard_number.h"
 #include "plot/oc_plot_layout.h"
+#include "report/oc_report.h"
 #include "report/plan_csv.h"
 #include "report/plan_report.h"
 #include "report/rule_report.h"
 #include "requests/oc_calculation.h"
+#include "requests/oc_text.h"
 #include "requests/plan_calculation.h"
 #include "requests/request_checks.h"
 #include "requests/rule_grid_text.h"
@@ -134,25 +136,33 @@ void AppendTicks(const char* name, const std::vector<TAxisTick>& ticks) {
   result += ']';
 }
 
-void AppendLayout(const TOcPlotLayout& layout) {
-  result.append(",\"area\":[");
-  AppendJsonPixels(result, layout.Left);
-  result += ',';
-  AppendJsonPixels(result, layout.Top);
-  result += ',';
-  AppendJsonPixels(result, layout.Width);
-  result += ',';
-  AppendJsonPixels(result, layout.Height);
-  result += ']';
-  AppendTicks("xTicks", layout.XTicks);
-  AppendTicks("yTicks", layout.YTicks);
-  result.append(",\"line\":[");
-  const std::vector<TPlotPoint>& line = layout.Curves.front();
+void AppendLine(const std::vector<TPlotPoint>& line) {
+  result += '[';
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (i > 0) result += ',';
     AppendPoint(line[i]);
   }
-  result.append("],\"standards\":[");
+  result += ']';
+}
+
+void AppendBox(const TPlotBox& box) {
+  result += '[';
+  AppendJsonPixels(result, box.Left);
+  result += ',';
+  AppendJsonPixels(result, box.Top);
+  result += ',';
+  AppendJsonPixels(result, box.Width);
+  result += ',';
+  AppendJsonPixels(result, box.Height);
+  result += ']';
+}
+
+void AppendLayout(const TOcPlotLayout& layout) {
+  result.append(",\"area\":");
+  AppendBox({layout.Left, layout.Top, layout.Width, layout.Height});
+  AppendTicks("xTicks", layout.XTicks);
+  AppendTicks("yTicks", layout.YTicks);
+  result.append(",\"standards\":[");
   for (std::size_t i = 0; i < layout.StandardLines.size(); ++i) {
     if (i > 0) result += ',';
     AppendJsonPixels(result, layout.StandardLines[i].From.X);
@@ -174,6 +184,21 @@ void AppendLayout(const TOcPlotLayout& layout) {
     AppendPoint(layout.Crossings[i]);
   }
   result += ']';
+}
+
+// The plans of the Operating characteristic page, by the slot the page
+// gives each: the request as read, the levels of its table, and its
+// curve at every 0.2 % for the plot.
+struct TOcSlot {
+  TOcTextRequest Reading;
+  std::vector<TOcPoint> Points, PlotPoints;
+};
+
+constexpr int kOcSlots = 3;
+
+std::vector<std::optional<TOcSlot>>& OcSlots() {
+  static std::vector<std::optional<TOcSlot>> slots(kOcSlots);
+  return slots;
 }
 
 }  // namespace
@@ -247,6 +272,114 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_curve(int n, int d, double population, con
   result.append("],\"upperRisk\":").append(std::to_string(risks.Risks->UpperRisk));
   result.append(",\"lowerRisk\":").append(std::to_string(risks.Risks->LowerRisk));
   AppendLayout(layout);
+  result.append(",\"line\":");
+  AppendLine(layout.Curves.front());
+  result += '}';
+  return result.c_str();
+}
+
+// One plan of the Operating characteristic page into slot 0, 1 or 2, its
+// fields as typed: {"n":19,"d":12,"population":-1,"upperRisk":7,
+// "lowerRisk":8,"table":"…"} with the table of `lqas oc`, or
+// {"error":{"field":"decision-rule","reason":…,"message":…}}, which
+// empties the slot.
+EMSCRIPTEN_KEEPALIVE const char* lqas_oc(int slot, const char* n, const char* d, const char* population,
+                                         const char* groupSeparator, const char* step, const char* lower,
+                                         const char* upper, const char* upperError, const char* lowerError) {
+  if (slot < 0 || slot >= kOcSlots) return "";
+  std::optional<TOcSlot>& kept = OcSlots()[static_cast<std::size_t>(slot)];
+  kept.reset();
+  const auto reading = ReadOcText({.SampleSize = n,
+                                   .DecisionRule = d,
+                                   .Population = population,
+                                   .GroupSeparator = groupSeparator,
+                                   .Step = step,
+                                   .LowerStandard = lower,
+                                   .UpperStandard = upper,
+                                   .UpperErrorLevel = upperError,
+                                   .LowerErrorLevel = lowerError});
+  if (const auto* fault = std::get_if<TFieldFault>(&reading)) {
+    WriteFault(*fault);
+    return result.c_str();
+  }
+  const TOcTextRequest& accepted = std::get<TOcTextRequest>(reading);
+  TOcCalculation calculation = std::get<TOcCalculation>(CalculateOperatingCharacteristic(accepted.Request));
+  const TOcRequest& request = accepted.Request;
+  TOcSlot& filled = kept.emplace(TOcSlot{.Reading = accepted, .Points = std::move(calculation.Points)});
+  filled.PlotPoints = CurvePoints(request.SampleSize, request.DecisionRule, request.PopulationSize);
+  const TOcHeading heading{.SampleSize = request.SampleSize,
+                           .DecisionRule = request.DecisionRule,
+                           .PopulationSize = request.PopulationSize,
+                           .Risks = calculation.Risks};
+  result = "{\"n\":" + std::to_string(request.SampleSize) + ",\"d\":" + std::to_string(request.DecisionRule);
+  result += ",\"population\":" + std::to_string(request.PopulationSize.value_or(-1));
+  result += ",\"upperRisk\":" + std::to_string(calculation.Risks->UpperRisk);
+  result += ",\"lowerRisk\":" + std::to_string(calculation.Risks->LowerRisk);
+  result += ",\"table\":";
+  AppendJsonString(result, FormatOcTable(heading, filled.Points));
+  result += '}';
+  return result.c_str();
+}
+
+// Empties a slot the page no longer draws.
+EMSCRIPTEN_KEEPALIVE void lqas_oc_clear(int slot) {
+  if (slot >= 0 && slot < kOcSlots) OcSlots()[static_cast<std::size_t>(slot)].reset();
+}
+
+// A slot's table as `lqas oc --format=csv` writes it; empty for an empty slot.
+EMSCRIPTEN_KEEPALIVE const char* lqas_oc_csv(int slot) {
+  const bool filled = slot >= 0 && slot < kOcSlots && OcSlots()[static_cast<std::size_t>(slot)];
+  result = filled ? FormatOcCsv(OcSlots()[static_cast<std::size_t>(slot)]->Points) : std::string();
+  return result.c_str();
+}
+
+// The plot of the filled slots, in slot order, against the first one's
+// standards and error levels, for a plot of width × height; the two mark
+// labels (lower first) and the legend as the page measures them go where
+// the core's placement hides the least: {"area":…,"lines":[…],
+// "labels":[[left,top,width,height],…],"legend":[…] or null,…}. A label
+// or legend size of 0 leaves it out.
+EMSCRIPTEN_KEEPALIVE const char* lqas_oc_plot(double width, double height, double lowerLabelWidth,
+                                              double upperLabelWidth, double labelHeight, double legendWidth,
+                                              double legendHeight) {
+  std::vector<std::vector<TOcPoint>> curves;
+  const TOcSlot* first = nullptr;
+  for (const std::optional<TOcSlot>& slot : OcSlots()) {
+    if (!slot) continue;
+    if (!first) first = &*slot;
+    curves.push_back(slot->PlotPoints);
+  }
+  if (!first) return "{\"lines\":[]}";
+  const TOcRequest& request = first->Reading.Request;
+  const auto reading =
+      ReadPlanCriteria({.LowerStandard = *request.LowerStandard, .UpperStandard = *request.UpperStandard});
+  const auto& criteria = std::get<TPlanCriteria>(reading);
+  const TOcPlotMarks marks{.LowerStandard = criteria.LowerStandard,
+                           .UpperStandard = criteria.UpperStandard,
+                           .UpperErrorLevel = first->Reading.UpperErrorLevel,
+                           .LowerErrorLevel = first->Reading.LowerErrorLevel};
+  TOcPlotTextSizes texts;
+  if (labelHeight > 0) texts.MarkLabels = {{lowerLabelWidth, labelHeight}, {upperLabelWidth, labelHeight}};
+  if (legendWidth > 0 && legendHeight > 0) texts.Legend = TPlotSize{legendWidth, legendHeight};
+  const TOcPlotLayout layout =
+      LayOutOcPlot(curves, marks, width, height, {.Left = 48, .Top = 14, .Right = 14, .Bottom = 42}, texts);
+  result = "{\"lines\":[";
+  for (std::size_t i = 0; i < layout.Curves.size(); ++i) {
+    if (i > 0) result += ',';
+    AppendLine(layout.Curves[i]);
+  }
+  result += ']';
+  AppendLayout(layout);
+  result += ",\"labels\":[";
+  for (std::size_t i = 0; i < layout.MarkLabels.size(); ++i) {
+    if (i > 0) result += ',';
+    AppendBox(layout.MarkLabels[i]);
+  }
+  result += "],\"legend\":";
+  if (layout.Legend)
+    AppendBox(*layout.Legend);
+  else
+    result += "null";
   result += '}';
   return result.c_str();
 }

@@ -65,6 +65,10 @@
       rules: module.cwrap('lqas_rules', 'string', [...Array(10).fill('string'), 'number']),
       rulesCsv: module.cwrap('lqas_rules_csv', 'string', []),
       population: module.cwrap('lqas_population', 'string', ['string', 'string']),
+      oc: module.cwrap('lqas_oc', 'string', ['number', ...Array(9).fill('string')]),
+      ocClear: module.cwrap('lqas_oc_clear', null, ['number']),
+      ocCsv: module.cwrap('lqas_oc_csv', 'string', ['number']),
+      ocPlot: module.cwrap('lqas_oc_plot', 'string', Array(7).fill('number')),
     };
     const app = {
       core, state, mark, download, groupSeparator,
@@ -89,7 +93,7 @@
     const pages = [];
     let active = null;
     app.curve = window.Lqas.createCurve(app);
-    pages.push(window.Lqas.createPlansPage(app), window.Lqas.createRulesPage(app));
+    pages.push(window.Lqas.createPlansPage(app), window.Lqas.createRulesPage(app), window.Lqas.createOcPage(app));
     const byName = Object.fromEntries(pages.map((page) => [page.name, page]));
     active = pages[0];
 
@@ -120,8 +124,10 @@
         tab.tabIndex = other === page ? 0 : -1;
         $('page-' + other.name).hidden = other !== page;
       }
-      // One curve, under the page whose selection it draws.
-      $('page-' + page.name).append($('curve-section'));
+      // One curve, under the page whose selection it draws; a page with a
+      // plot of its own has none.
+      $('curve-section').hidden = Boolean(page.ownCurve);
+      if (!page.ownCurve) $('page-' + page.name).append($('curve-section'));
       if (focus) $('tab-' + page.name).focus();
       page.shown();
       app.refreshCurveState();

@@ -553,6 +553,147 @@ describe('the decision rules page', () => {
   }
 });
 
+// The Operating characteristic page: up to three plans and the shared fields.
+function ocArgs(c, plan, format) {
+  const args = ['oc', '--n=' + plan.n, '--d=' + plan.d, '--lower=' + c.lower, '--upper=' + c.upper,
+                '--step=' + (c.step || '1'), '--format=' + format];
+  if (plan.population) args.push('--population=' + plan.population);
+  return args;
+}
+
+async function fillOc(page, c) {
+  for (const k of [1, 2, 3]) {
+    const plan = c.plans[k - 1] || {};
+    await retype(page, '#oc-sample-size-' + k, plan.n || '');
+    await retype(page, '#oc-decision-rule-' + k, plan.d || '');
+    await retype(page, '#oc-population-' + k, plan.population || '');
+  }
+  await retype(page, '#oc-lower-standard', c.lower);
+  await retype(page, '#oc-upper-standard', c.upper);
+  await retype(page, '#oc-upper-error-level', c.upperError || '10');
+  await retype(page, '#oc-lower-error-level', c.lowerError || '10');
+  await retype(page, '#oc-step', c.step || '1');
+}
+
+// `lqas oc`'s table of each plan as the page shows it: the heading lines,
+// then one column of P(above) per plan beside the levels.
+function expectedOc(c) {
+  const tables = c.plans.map((plan) => {
+    const { code, out, err } = cli(ocArgs(c, plan, 'table'));
+    assert.equal(code, 0, err);
+    const [head, body] = out.split('\n\n');
+    return { heading: head.split('\n'), rows: body.trim().split('\n').slice(1).map((l) => l.trim().split(/\s+/)) };
+  });
+  const rows = tables[0].rows.map((row, i) => [row[0], ...tables.map((t) => t.rows[i][1])]);
+  return { headings: tables.map((t) => t.heading), rows };
+}
+
+const shownOc = (page) =>
+  page.evaluate(() => ({
+    headings: [...document.querySelectorAll('#oc-headings .oc-heading')]
+      .map((div) => [...div.querySelectorAll('p')].map((p) => p.textContent)),
+    rows: [...document.getElementById('oc-table').tBodies[0].rows].map((tr) => [...tr.cells].map((c) => c.textContent)),
+  }));
+
+const ocDrawn = (page, count) =>
+  page.waitForFunction((n) => {
+    const oc = window.lqasPage.oc;
+    return oc.plot && !oc.stale && document.querySelectorAll('#oc-plot polyline').length === n;
+  }, {}, count);
+
+const kOcCases = [
+  { name: 'one plan', lower: '50', upper: '80', plans: [{ n: '19', d: '12' }], files: ['oc-n19-d12.csv'] },
+  { name: 'three curves, one in a population, by 0.5 %', lower: '40', upper: '75', upperError: '5', lowerError: '10',
+    step: '0.5', plans: [{ n: '19', d: '10' }, { n: '30', d: '16', population: '200' }, { n: '12', d: '6' }],
+    files: ['oc-n19-d10-s0.5.csv', 'oc-n30-d16-N200-s0.5.csv', 'oc-n12-d6-s0.5.csv'] },
+  { name: 'decimal standards', lower: '6.3', upper: '30', plans: [{ n: '25', d: '3' }, { n: '50', d: '6' }],
+    files: ['oc-n25-d3.csv', 'oc-n50-d6.csv'] },
+];
+
+describe('the operating characteristic page', () => {
+  for (const c of kOcCases) {
+    test('shows the tables of lqas oc and downloads their CSV for ' + c.name, async () => {
+      const { page, folder } = await openDownloadingPage({ address: '#oc' });
+      await fillOc(page, c);
+      await ocDrawn(page, c.plans.length);
+      assert.deepEqual(await shownOc(page), expectedOc(c));
+      for (let i = 0; i < c.plans.length; ++i) {
+        const csv = await downloadedFile(page, folder, '#oc-downloads button:nth-child(' + (i + 1) + ')', c.files[i]);
+        assert.equal(csv.toString('utf8'), cli(ocArgs(c, c.plans[i], 'csv')).out, c.files[i]);
+      }
+      await page.close();
+    });
+  }
+
+  test('downloads the curves as SVG and PNG, named after the plans', async () => {
+    const c = kOcCases[1];
+    const { page, folder } = await openDownloadingPage({ address: '#oc' });
+    await fillOc(page, c);
+    await ocDrawn(page, 3);
+    const svg = (await downloadedFile(page, folder, '#oc-svg', 'oc-n19-d10-n30-d16-N200-n12-d6.svg')).toString();
+    assert.equal((svg.match(/<polyline/g) || []).length, 3);
+    const png = await downloadedFile(page, folder, '#oc-png', 'oc-n19-d10-n30-d16-N200-n12-d6.png');
+    assert.deepEqual([...png.subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
+    await page.close();
+  });
+
+  test('places the mark labels and the legend where they hide each other nothing, on a phone too', async () => {
+    for (const width of [360, 1200]) {
+      const page = await openPage({ width, height: 800, address: '#oc' });
+      await fillOc(page, kOcCases[1]);
+      await ocDrawn(page, 3);
+      const { area, labels, legend } = await page.evaluate(() => window.lqasPage.oc.plot);
+      assert.equal(labels.length, 2, 'width ' + width);
+      assert.ok(legend, 'width ' + width);
+      const boxes = [...labels, legend];
+      const overlap = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+      for (let i = 0; i < boxes.length; ++i) {
+        const [x, y, w, h] = boxes[i];
+        assert.ok(x >= area[0] && y >= area[1] && x + w <= area[0] + area[2] + 0.1 && y + h <= area[1] + area[3] + 0.1,
+                  'width ' + width + ': box ' + i + ' leaves the plot');
+        for (let j = i + 1; j < boxes.length; ++j)
+          assert.ok(!overlap(boxes[i], boxes[j]), 'width ' + width + ': boxes ' + i + ' and ' + j + ' overlap');
+      }
+      // The texts drawn fit the boxes the core was given.
+      const wider = await page.evaluate(() => {
+        const { labels } = window.lqasPage.oc.plot;
+        return [...document.querySelectorAll('#oc-plot .plot-label')]
+          .map((text, i) => text.getBBox().width - labels[i][2]).filter((excess) => excess > 1);
+      });
+      assert.deepEqual(wider, [], 'width ' + width);
+      await page.close();
+    }
+  });
+
+  test('refuses a plan\'s field with the core\'s message at that plan and marks the rest out of date', async () => {
+    const page = await openPage({ address: '#oc' });
+    await fillOc(page, kOcCases[2]);
+    await ocDrawn(page, 2);
+    const mended = await shownOc(page);
+    // The tables of the last accepted text on the way, d = 5.
+    await retype(page, '#oc-decision-rule-2', '5');
+    await ocDrawn(page, 2);
+    const before = await shownOc(page);
+    await page.type('#oc-decision-rule-2', '1');
+    assert.equal(await page.$eval('#oc-decision-rule-2', (e) => e.getAttribute('aria-invalid')), 'true');
+    assert.equal(await page.$eval('#oc-decision-rule-2-message', (e) => e.textContent),
+                 'The decision rule d may not exceed the sample size n.');
+    assert.equal(await page.$eval('#oc-stale', (e) => e.hidden), false);
+    assert.equal(await page.$eval('#oc-svg', (e) => e.disabled), true);
+    assert.deepEqual(await shownOc(page), before);
+    await retype(page, '#oc-lower-standard', 'abc');
+    const { code, err } = cli(ocArgs({ ...kOcCases[2], lower: 'abc' }, kOcCases[2].plans[0], 'table'));
+    assert.equal(code, 1);
+    assert.equal(await page.$eval('#oc-lower-standard-message', (e) => e.textContent), err.trim());
+    await retype(page, '#oc-lower-standard', '6.3');
+    await retype(page, '#oc-decision-rule-2', '6');
+    await ocDrawn(page, 2);
+    assert.equal(await page.$eval('#oc-decision-rule-2', (e) => e.getAttribute('aria-invalid')), null);
+    assert.deepEqual(await shownOc(page), mended);
+    await page.close();
+  });
+});
+
 describe('the address and the stored inputs', () => {
   const inputsOf = (page) =>
     page.evaluate((ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById('rules-' + id).value])),
@@ -666,6 +807,11 @@ describe('layout', () => {
     await fillRules(phone, kRuleCases[1]);
     assert.ok((await overflow()) <= 0, 'the rules page is ' + (await overflow()) + ' px too wide');
     await phone.screenshot({ path: path.join(outputDir, 'web-phone-rules.png'), fullPage: true });
+    await phone.click('#tab-oc');
+    await fillOc(phone, kOcCases[1]);
+    await ocDrawn(phone, 3);
+    assert.ok((await overflow()) <= 0, 'the operating characteristic page is ' + (await overflow()) + ' px too wide');
+    await phone.screenshot({ path: path.join(outputDir, 'web-phone-oc.png'), fullPage: true });
     await phone.close();
     const desktop = await openPage({ width: 1200, height: 900 });
     await fill(desktop, kCases[0]);
@@ -676,7 +822,7 @@ describe('layout', () => {
   });
 
   test('gives every control and row a touch target at least 44 pixels tall on a phone', async () => {
-    for (const address of ['#plans', '#rules']) {
+    for (const address of ['#plans', '#rules', '#oc']) {
       const phone = await openPage({ width: 360, height: 780, address });
       const low = await phone.evaluate(() =>
         [...document.querySelectorAll('button, input, [role="tab"], #plans tbody tr[data-row], #rules td')]
@@ -690,6 +836,7 @@ describe('layout', () => {
 
   test('labels every input for screen readers', async () => {
     const page = await openPage();
+    // On every page: the fields of hidden pages are in the document too.
     const unlabelled = await page.$$eval('input', (inputs) =>
       inputs.filter((input) => !input.labels || input.labels.length === 0).map((input) => input.id));
     assert.deepEqual(unlabelled, []);
