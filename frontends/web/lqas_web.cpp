@@ -5,15 +5,19 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <variant>
 #include <vector>
 
 #include "calc/decision_rules.h"
+#include "calc/domain_limits.h"
 #include "calc/operating_characteristic.h"
+#include "input/byte_source.h"
 #include "input/population_text.h"
 #include "input/standard_number.h"
 #include "plot/oc_plot_layout.h"
@@ -21,9 +25,11 @@
 #include "report/plan_csv.h"
 #include "report/plan_report.h"
 #include "report/rule_report.h"
+#include "requests/classification_calculation.h"
 #include "requests/oc_calculation.h"
 #include "requests/oc_text.h"
 #include "requests/plan_calculation.h"
+#include "requests/plan_fields_text.h"
 #include "requests/request_checks.h"
 #include "requests/rule_grid_text.h"
 #include "web/json_text.h"
@@ -199,6 +205,98 @@ constexpr int kOcSlots = 3;
 std::vector<std::optional<TOcSlot>>& OcSlots() {
   static std::vector<std::optional<TOcSlot>> slots(kOcSlots);
   return slots;
+}
+
+// The bytes of a file the page copied in, read as the command line reads
+// a file: the same limits, the same cut at an overlong line.
+std::string& SurveyBytes() {
+  static std::string bytes;
+  return bytes;
+}
+
+class MemorySource : public ByteSource {
+ public:
+  explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    const std::size_t count = std::min(size, bytes_.size() - at_);
+    bytes_.copy(buffer, count, at_);
+    at_ += count;
+    return count;
+  }
+  std::optional<std::string> Failure() const override { return std::nullopt; }
+  std::optional<std::size_t> ExpectedSize() const override { return bytes_.size(); }
+
+ private:
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+};
+
+// The survey table read from those bytes, and its last classification,
+// which the CSV calls write.
+std::string& SurveyTable() {
+  static std::string table;
+  return table;
+}
+
+std::optional<TClassification>& LastClassification() {
+  static std::optional<TClassification> last;
+  return last;
+}
+
+void AppendFaults(const std::vector<TFieldFault>& faults) {
+  result = "{\"error\":[";
+  for (std::size_t i = 0; i < faults.size(); ++i) {
+    if (i > 0) result += ',';
+    result += "{\"field\":";
+    AppendJsonString(result, FieldName(faults[i].Field));
+    result += ",\"reason\":";
+    AppendJsonString(result, ReasonName(faults[i].Reason));
+    result += ",\"message\":";
+    AppendJsonString(result, faults[i].Message);
+    result += '}';
+  }
+  result += "]}";
+}
+
+// One area's row: [name, n, positives, population or null, d or d_low,
+// r or d_high, upper risk, lower risk (each null without a rule), class,
+// flagged], as the CSV of lqas classify has them.
+void AppendAreaRow(const TClassificationRow& row) {
+  const auto number = [](std::optional<std::int64_t> value) {
+    result += value ? std::to_string(*value) : std::string("null");
+    result += ',';
+  };
+  result += '[';
+  AppendJsonString(result, row.Area);
+  result += ',';
+  number(row.SampleSize);
+  number(row.Positives);
+  number(row.PopulationSize);
+  bool flagged = false;
+  if (const auto& three = row.Decision.ThreeClass) {
+    for (const std::int64_t value :
+         {three->LowThreshold, three->HighThreshold, three->UpperRisk, three->LowerRisk})
+      number(value);
+  } else {
+    const TRuleChoice& rule = row.Decision.Rule;
+    const bool given = rule.DecisionRule.has_value();
+    number(given ? std::optional<std::int64_t>(*rule.DecisionRule) : std::nullopt);
+    number(given ? std::optional<std::int64_t>(*rule.DecisionRule + 1) : std::nullopt);
+    number(given ? std::optional<std::int64_t>(rule.UpperRisk) : std::nullopt);
+    number(given ? std::optional<std::int64_t>(rule.LowerRisk) : std::nullopt);
+    flagged = given && !rule.Within;
+  }
+  AppendJsonString(result, AreaClassName(row.Decision.Class));
+  result.append(flagged ? ",true]" : ",false]");
+}
+
+void AppendTableFault(const TSurveyTableError& fault) {
+  result = "{\"tableError\":{\"line\":" + std::to_string(fault.Line) +
+           ",\"column\":" + std::to_string(fault.Column) + ",\"message\":";
+  AppendJsonString(result, fault.Message);
+  result += ",\"text\":";
+  AppendJsonString(result, DescribeSurveyTableError(fault));
+  result += "}}";
 }
 
 }  // namespace
@@ -384,6 +482,137 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_oc_plot(double width, double height, doubl
   return result.c_str();
 }
 
+// Room for the first size bytes of a survey file, at most one beyond the
+// largest table the core reads, for the page to copy in before
+// lqas_survey_read.
+EMSCRIPTEN_KEEPALIVE char* lqas_survey_buffer(double size) {
+  const double most = static_cast<double>(kMaxSurveyTableBytes) + 1;
+  SurveyBytes().assign(static_cast<std::size_t>(size < 0 ? 0 : size > most ? most : size), '\0');
+  return SurveyBytes().data();
+}
+
+// The bytes copied in as the survey table: "" when read, else why the
+// table cannot be read ("it is larger than 256 MiB"), as lqas classify
+// says after "cannot read FILE: ".
+EMSCRIPTEN_KEEPALIVE const char* lqas_survey_read() {
+  MemorySource source(SurveyBytes());
+  TTextReading reading = ReadAllBytes(source, kMaxSurveyTableBytes, kMaxSurveyRowBytes);
+  std::string().swap(SurveyBytes());
+  LastClassification().reset();
+  if (auto* failure = std::get_if<TReadFailure>(&reading)) {
+    SurveyTable().clear();
+    result = failure->Reason;
+  } else {
+    SurveyTable() = std::move(std::get<std::string>(reading));
+    result.clear();
+  }
+  return result.c_str();
+}
+
+// The survey table copied in, classified as `lqas classify` does
+// (convention 0 balanced, 1 table; classes 2 or 3):
+// {"classes":2,"count":N,"rows":[…the first rowLimit…],"overall":"Areas: …"},
+// {"error":[{"field":…,"reason":…,"message":…},…]} with every field at
+// fault, or {"tableError":{"line":4,"column":2,"message":…,"text":…}}.
+EMSCRIPTEN_KEEPALIVE const char* lqas_classify(const char* lower, const char* upper, const char* upperError,
+                                               const char* lowerError, const char* population,
+                                               const char* groupSeparator, int convention, int classes,
+                                               int rowLimit) {
+  LastClassification().reset();
+  // Named: the reading's standards are views of it.
+  const TPlanFieldsText text{.LowerStandard = lower,
+                             .UpperStandard = upper,
+                             .UpperErrorLevel = upperError,
+                             .LowerErrorLevel = lowerError,
+                             .Population = population,
+                             .GroupSeparator = groupSeparator};
+  const TPlanFieldsReading reading = ReadPlanFieldsText(text);
+  if (!reading.Faults.empty()) {
+    AppendFaults(reading.Faults);
+    return result.c_str();
+  }
+  TClassificationResult classified =
+      ClassifySurvey({.Standards = reading.Fields,
+                      .DefaultPopulation = reading.Population,
+                      .Table = SurveyTable(),
+                      .Convention = convention == 1 ? TRuleConvention::Table : TRuleConvention::Balanced,
+                      .Classes = classes == 3 ? 3 : 2});
+  if (const auto* fault = std::get_if<TSurveyTableError>(&classified)) {
+    AppendTableFault(*fault);
+    return result.c_str();
+  }
+  const TClassification& classification = LastClassification().emplace(std::get<TClassification>(classified));
+  const std::vector<TClassificationRow> rows = ClassificationRows(classification);
+  result =
+      "{\"classes\":" + std::to_string(classes == 3 ? 3 : 2) + ",\"count\":" + std::to_string(rows.size());
+  result += ",\"rows\":[";
+  for (std::size_t i = 0; i < rows.size() && i < static_cast<std::size_t>(rowLimit); ++i) {
+    if (i > 0) result += ',';
+    AppendAreaRow(rows[i]);
+  }
+  result += "],\"overall\":";
+  AppendJsonString(result, FormatOverallSummary(rows, classification.Overall));
+  result += '}';
+  return result.c_str();
+}
+
+// The last classification as `lqas classify --format=csv` writes it, with
+// --overall when overall is 1; empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* lqas_classify_csv(int overall) {
+  const std::optional<TClassification>& last = LastClassification();
+  if (!last) {
+    result.clear();
+    return result.c_str();
+  }
+  const std::vector<TClassificationRow> rows = ClassificationRows(*last);
+  result = overall == 1 ? FormatOverallCsv(rows, last->Overall) : FormatClassificationCsv(rows);
+  return result.c_str();
+}
+
+// One area typed by hand, n and positives as text, classified as a
+// one-row table would be: {"row":[…]} as in lqas_classify, the fields'
+// faults as there, or {"tableError":…} naming column 2 (n) or 3
+// (positives). The survey table and its classification are kept.
+EMSCRIPTEN_KEEPALIVE const char* lqas_classify_area(const char* n, const char* positives, const char* lower,
+                                                    const char* upper, const char* upperError,
+                                                    const char* lowerError, const char* population,
+                                                    const char* groupSeparator, int convention, int classes) {
+  // Named: the reading's standards are views of it.
+  const TPlanFieldsText text{.LowerStandard = lower,
+                             .UpperStandard = upper,
+                             .UpperErrorLevel = upperError,
+                             .LowerErrorLevel = lowerError,
+                             .Population = population,
+                             .GroupSeparator = groupSeparator};
+  const TPlanFieldsReading reading = ReadPlanFieldsText(text);
+  if (!reading.Faults.empty()) {
+    AppendFaults(reading.Faults);
+    return result.c_str();
+  }
+  // Quoted, so that whatever was typed stays in its own field.
+  const auto quoted = [](std::string_view text) {
+    std::string field = "\"";
+    for (const char c : text) field.append(c == '"' ? 2 : 1, c);
+    return field + "\"";
+  };
+  const std::string table = "area,n,positives\n\"\"," + quoted(n) + "," + quoted(positives) + "\n";
+  TClassificationResult classified =
+      ClassifySurvey({.Standards = reading.Fields,
+                      .DefaultPopulation = reading.Population,
+                      .Table = table,
+                      .Convention = convention == 1 ? TRuleConvention::Table : TRuleConvention::Balanced,
+                      .Classes = classes == 3 ? 3 : 2});
+  if (const auto* fault = std::get_if<TSurveyTableError>(&classified)) {
+    AppendTableFault(*fault);
+    return result.c_str();
+  }
+  const std::vector<TClassificationRow> rows = ClassificationRows(std::get<TClassification>(classified));
+  result = "{\"row\":";
+  AppendAreaRow(rows.front());
+  result += '}';
+  return result.c_str();
+}
+
 // {"size":N}, {"size":-1} for an empty field, or {"error":true}: the
 // population field as typed, digits grouped only by groupSeparator, the
 // browser language's group separator.
@@ -482,6 +711,7 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_limits() {
   number("defaultErrorLevel", kDefaultErrorLevel);
   number("minPopulation", kMinPopulationSize);
   number("maxPopulation", kMaxPopulationSize);
+  number("maxSurveyBytes", static_cast<std::int64_t>(kMaxSurveyTableBytes));
   result += "\"errorLevelMessage\":";
   AppendJsonString(
       result, CheckPlanRequest({.LowerStandard = "0", .UpperStandard = "0", .UpperErrorLevel = 0})->Message);

@@ -69,6 +69,9 @@
       ocClear: module.cwrap('lqas_oc_clear', null, ['number']),
       ocCsv: module.cwrap('lqas_oc_csv', 'string', ['number']),
       ocPlot: module.cwrap('lqas_oc_plot', 'string', Array(7).fill('number')),
+      classify: module.cwrap('lqas_classify', 'string', [...Array(6).fill('string'), 'number', 'number', 'number']),
+      classifyArea: module.cwrap('lqas_classify_area', 'string', [...Array(8).fill('string'), 'number', 'number']),
+      classifyCsv: module.cwrap('lqas_classify_csv', 'string', ['number']),
     };
     const app = {
       core, state, mark, download, groupSeparator,
@@ -79,6 +82,14 @@
       ruleCells: (count) => {
         const at = module._lqas_rule_cells() >> 2;
         return module.HEAP32.slice(at, at + count);
+      },
+      // A survey file's bytes into the module, at most one beyond the
+      // largest table it reads: '' when read, else why it cannot be.
+      readSurvey: (bytes) => {
+        const first = bytes.subarray(0, Math.min(bytes.length, app.limits.maxSurveyBytes + 1));
+        const at = module._lqas_survey_buffer(first.length);
+        module.HEAPU8.set(first, at);
+        return module.cwrap('lqas_survey_read', 'string', [])();
       },
       activePage: () => active.name,
       // The curve is out of date with its page, and has no files to give
@@ -93,7 +104,8 @@
     const pages = [];
     let active = null;
     app.curve = window.Lqas.createCurve(app);
-    pages.push(window.Lqas.createPlansPage(app), window.Lqas.createRulesPage(app), window.Lqas.createOcPage(app));
+    pages.push(window.Lqas.createPlansPage(app), window.Lqas.createRulesPage(app), window.Lqas.createOcPage(app),
+               window.Lqas.createSurveyPage(app));
     const byName = Object.fromEntries(pages.map((page) => [page.name, page]));
     active = pages[0];
 
