@@ -613,6 +613,30 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_classify_area(const char* n, const char* p
   return result.c_str();
 }
 
+// The Plans page's fields as typed, read and checked by the core, every
+// field at once: {"fields":{"upperError":10,"lowerError":3,
+// "population":1000 or -1}}, or {"error":[{"field":…,"reason":…,
+// "message":…},…]}.
+EMSCRIPTEN_KEEPALIVE const char* lqas_plan_fields(const char* lower, const char* upper,
+                                                  const char* upperError, const char* lowerError,
+                                                  const char* population, const char* groupSeparator) {
+  const TPlanFieldsText text{.LowerStandard = lower,
+                             .UpperStandard = upper,
+                             .UpperErrorLevel = upperError,
+                             .LowerErrorLevel = lowerError,
+                             .Population = population,
+                             .GroupSeparator = groupSeparator};
+  const TPlanFieldsReading reading = ReadPlanFieldsText(text);
+  if (!reading.Faults.empty()) {
+    AppendFaults(reading.Faults);
+    return result.c_str();
+  }
+  result = "{\"fields\":{\"upperError\":" + std::to_string(reading.Fields.UpperErrorLevel) +
+           ",\"lowerError\":" + std::to_string(reading.Fields.LowerErrorLevel) +
+           ",\"population\":" + std::to_string(reading.Population.value_or(-1)) + "}}";
+  return result.c_str();
+}
+
 // {"size":N}, {"size":-1} for an empty field, or {"error":true}: the
 // population field as typed, digits grouped only by groupSeparator, the
 // browser language's group separator.

@@ -59,6 +59,7 @@
     const module = await createLqasModule();
     const core = {
       plans: module.cwrap('lqas_plans', 'string', ['string', 'string', 'number', 'number', 'number']),
+      planFields: module.cwrap('lqas_plan_fields', 'string', Array(6).fill('string')),
       plansCsv: module.cwrap('lqas_plans_csv', 'string', ['string', 'string', 'number', 'number', 'number']),
       curve: module.cwrap('lqas_curve', 'string',
                           ['number', 'number', 'number', 'string', 'string', 'number', 'number', 'number', 'number']),
