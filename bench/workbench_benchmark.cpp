@@ -7,16 +7,19 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <string>
 
 #include "app/memory_tuning.h"
 #include "workbench/oc_page.h"
 #include "workbench/oc_plot_widget.h"
+#include "workbench/page_printer.h"
 #include "workbench/plans_page.h"
 #include "workbench/rules_page.h"
 #include "workbench/survey_page.h"
@@ -71,16 +74,45 @@ void RulesPage(benchmark::State& state) {
   state.counters["cells"] = static_cast<double>(page->cells().size());
 }
 
-void SurveyPage(benchmark::State& state) {
+QByteArray SurveyTable() {
   std::string table = "area,n,positives,population\n";
   for (int i = 0; i < 10'000; ++i)
     table += "Area " + std::to_string(i) + "," + std::to_string(10 + i % 90) + "," + std::to_string(i % 10) +
              "," + std::to_string(1000 + i) + "\n";
+  return QByteArray::fromStdString(table);
+}
+
+void SurveyPage(benchmark::State& state) {
   lqas::SurveyPage* page = window->surveyPage();
-  page->loadTable(QByteArray::fromStdString(table), QStringLiteral("benchmark"));
+  page->loadTable(SurveyTable(), QStringLiteral("benchmark"));
   window->showPage(page);
   KeystrokesToRepaintedResults(state, Named<QSpinBox>(page, "lowerError"));
   state.counters["areas"] = static_cast<double>(page->classification()->Areas.size());
+}
+
+// The whole PDF of 10,000 areas, and the longest the window waits between
+// two pages for its events.
+void SurveyPdf(benchmark::State& state) {
+  lqas::SurveyPage* page = window->surveyPage();
+  page->loadTable(SurveyTable(), QStringLiteral("benchmark"));
+  window->showPage(page);
+  QTemporaryDir folder;
+  double longestGap = 0;
+  int pages = 0;
+  for (auto _ : state) {
+    QElapsedTimer sincePage;
+    sincePage.start();
+    const QString problem = lqas::ExportPagePdf(*page, folder.filePath("survey.pdf"), [&](int done, int) {
+      longestGap = std::max(longestGap, static_cast<double>(sincePage.elapsed()));
+      sincePage.restart();
+      pages = done;
+      QCoreApplication::processEvents();
+      return true;
+    });
+    if (!problem.isEmpty()) state.SkipWithError(qPrintable(problem));
+  }
+  state.counters["pages"] = pages;
+  state.counters["longest_gap_ms"] = longestGap;
 }
 
 void CurveRepaint(benchmark::State& state) {
@@ -100,6 +132,7 @@ BENCHMARK(PlansPage)->Apply(Configure);
 BENCHMARK(RulesPage)->Apply(Configure);
 BENCHMARK(SurveyPage)->Apply(Configure);
 BENCHMARK(CurveRepaint)->Apply(Configure);
+BENCHMARK(SurveyPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 
 }  // namespace
 

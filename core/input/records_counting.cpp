@@ -185,7 +185,8 @@ class RecordsCounter {
       const auto kind = kinds_[k].Of(answer);
       if (!kind)
         return InRecords(record.Line, columns_[k],
-                         "the answer " + QuotedFieldPrefix(answer) +
+                         "the answer " + QuotedFieldPrefix(answer) + " in the column " +
+                             QuotedFieldPrefix(indicators_[k].Column) +
                              " is in none of the lists of the indicator " +
                              QuotedFieldPrefix(indicators_[k].Name));
       if (*kind == TAnswerKind::Excluded) {

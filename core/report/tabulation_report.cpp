@@ -113,7 +113,7 @@ void WriteTabulationTable(std::ostream& out, const TTabulation& tabulation) {
   out << "\n";
   for (std::size_t k = 0; k < indicators && out; ++k) {
     const TIndicatorSummary& summary = tabulation.Summaries[k];
-    out << headers[k].Text << ": " << summary.Areas << " areas ("
+    out << headers[k].Text << ": " << summary.Areas << (summary.Areas == 1 ? " area (" : " areas (")
         << ClassCounts(tabulation.Indicators[k], summary) << "); coverage " << CoverageText(summary) << "\n";
   }
 }

@@ -8,9 +8,43 @@
 
 namespace lqas {
 
+namespace {
+
+// The C locale groups no digits, as `lqas --population` reads them.
+QString GroupSeparator(const QLocale& locale) {
+  return locale.language() == QLocale::C ? QString() : locale.groupSeparator();
+}
+
+std::optional<std::int64_t> GroupedWholeNumber(const QString& text, const QString& separator) {
+  const QByteArray bytes = text.toUtf8(), group = separator.toUtf8();
+  return ReadPopulationText(std::string_view(bytes.constData(), bytes.size()),
+                            std::string_view(group.constData(), group.size()))
+      .Size;
+}
+
+// What the core reads as no number at all.
+const char kUnreadable[] = "?";
+
+}  // namespace
+
 std::string CoreNumberText(const QString& typed, const QLocale& locale) {
   QString text = typed;
   const QString point = locale.decimalPoint();
+  const QString group = GroupSeparator(locale);
+  // Digits grouped as the locale groups them are a whole number ("1.500"
+  // in German is 1500, never 1.5); a separator anywhere else is refused.
+  if (!group.isEmpty() && text.contains(group)) {
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == u' ') ++start;
+    if (start < text.size() && (text[start] == u'+' || text[start] == u'-')) ++start;
+    qsizetype end = start;
+    while (end < text.size() && !QStringView(text).mid(end).startsWith(point) && text[end].toLower() != u'e')
+      ++end;
+    const QString rest = text.mid(end);
+    const std::optional<std::int64_t> whole = GroupedWholeNumber(text.mid(start, end - start), group);
+    if (!whole || rest.contains(group)) return kUnreadable;
+    text = text.left(start) + QString::number(*whole) + rest;
+  }
   if (point != QStringLiteral(".")) text.replace(point, QStringLiteral("."));
   return text.toStdString();
 }

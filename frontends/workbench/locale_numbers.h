@@ -13,7 +13,10 @@
 namespace lqas {
 
 // A standard as typed, with the locale's decimal separator turned into the
-// "." the core reads; everything else is left for the core to judge.
+// "." the core reads. Digits grouped in threes by the locale's own group
+// separator are ungrouped ("1.500" in German, "1,500" in English: 1500);
+// a group separator anywhere else, or any in the C locale, makes a text
+// the core refuses. Everything else is left for the core to judge.
 std::string CoreNumberText(const QString& typed, const QLocale& locale = QLocale());
 
 // A core number text ("12.5") with the locale's decimal separator.

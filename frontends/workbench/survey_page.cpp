@@ -177,19 +177,21 @@ SurveyPage::SurveyPage(QWidget* parent)
   faults_->setVisible(false);
   faults_->setMaximumHeight(faults_->fontMetrics().height() * 5);
 
-  auto* inputs = new QVBoxLayout;
+  // The inputs above the table, so that the table has the page's whole
+  // width for its ten columns.
+  auto* source = new QVBoxLayout;
+  source->addWidget(openButton_, 0, Qt::AlignLeft);
+  source->addWidget(sourceLabel_);
+  source->addStretch();
+  auto* inputs = new QHBoxLayout;
   inputs->addWidget(fields_);
-  inputs->addWidget(openButton_);
-  inputs->addStretch();
-  auto* results = new QVBoxLayout;
-  results->addWidget(staleBar());
-  results->addWidget(sourceLabel_);
-  results->addWidget(faults_);
-  results->addWidget(view_, 1);
-  results->addWidget(overall_);
-  auto* layout = new QHBoxLayout(this);
+  inputs->addLayout(source, 1);
+  auto* layout = new QVBoxLayout(this);
   layout->addLayout(inputs);
-  layout->addLayout(results, 1);
+  layout->addWidget(staleBar());
+  layout->addWidget(faults_);
+  layout->addWidget(view_, 1);
+  layout->addWidget(overall_);
   connect(fields_, &CriteriaFields::changed, this, &SurveyPage::recalculate);
   connect(convention_, &QComboBox::currentIndexChanged, this, &SurveyPage::recalculate);
   connect(openButton_, &QPushButton::clicked, this, &SurveyPage::openRequested);

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
@@ -35,6 +36,25 @@
 namespace lqas {
 
 namespace {
+
+// Long documents (10,000 areas run to hundreds of pages) say how far they
+// are and can be cancelled; the window stays drawn meanwhile, its input
+// held by the dialog.
+TPrintProgress ShowPages(QProgressDialog& progress) {
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(700);
+  return [&progress](int done, int pages) {
+    progress.setMaximum(pages);
+    progress.setLabelText(
+        QCoreApplication::translate("lqas::WorkbenchWindow", "Page %1 of %2").arg(done).arg(pages));
+    progress.setValue(done);
+    // Until the dialog shows and holds the window's input, no key or click
+    // may start another job.
+    QCoreApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
+                                                         : QEventLoop::ExcludeUserInputEvents);
+    return !progress.wasCanceled();
+  };
+}
 
 // Larger survey files are refused before reading: 10,000,000 areas of a
 // few dozen bytes each stay well below it.
@@ -166,7 +186,8 @@ QString WorkbenchWindow::exportCsv(const QString& path) {
 QString WorkbenchWindow::exportCurve(const QString& path) { return confirmSaved(path, writeCurve(path)); }
 
 QString WorkbenchWindow::exportPdf(const QString& path) {
-  return confirmSaved(path, ExportPagePdf(*currentPage(), path));
+  QProgressDialog progress(tr("Writing %1…").arg(QFileInfo(path).fileName()), tr("Cancel"), 0, 0, this);
+  return confirmSaved(path, ExportPagePdf(*currentPage(), path, ShowPages(progress)));
 }
 
 QString WorkbenchWindow::confirmSaved(const QString& path, const QString& problem) {
@@ -258,7 +279,9 @@ void WorkbenchWindow::keepFolder(const QString& path) {
 void WorkbenchWindow::print() {
   QPrinter printer;
   QPrintDialog dialog(&printer, this);
-  if (dialog.exec() == QDialog::Accepted) PrintPage(*currentPage(), printer);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QProgressDialog progress(tr("Printing…"), tr("Cancel"), 0, 0, this);
+  PrintPage(*currentPage(), printer, ShowPages(progress));
 }
 
 void WorkbenchWindow::about() {

@@ -115,6 +115,16 @@ TEST_F(FixtureFiles, TabulateMarksAnAreaWhoseNHasNoRule) {
   EXPECT_NE(result.out.find("C     -\n"), std::string::npos) << result.out;
 }
 
+TEST_F(FixtureFiles, TabulateCountsASingleAreaInTheSingular) {
+  Write("records.csv", "area,vaccinated\nA,yes\nA,no\n");
+  Write("indicators.csv",
+        "indicator,column,positive,negative,lower,upper\nMeasles,vaccinated,yes,no,50,80\n");
+  const CliResult result =
+      RunLqas({"tabulate", Path("records.csv"), "--indicators=" + Path("indicators.csv"), "--area=area"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.out.find("Measles: 1 area (above 0, below 1)"), std::string::npos) << result.out;
+}
+
 struct FileFault : TNamedRow {
   const char* file;  // the fixture file replaced
   const char* text;
@@ -134,10 +144,10 @@ TEST_P(TabulateFaults, NameTheFileLineAndColumnAndPrintNoResult) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TabulateFaults,
     testing::Values(
-        FileFault{
-            "records", "records.csv",
-            "\"Supervision area\";\"child_vaccinated\";\"bednet_use\"\r\nNord;yes;no\r\nSud;Oui;no\r\n",
-            "line 3, column 2: the answer \"Oui\" is in none of the lists of the indicator \"Measles\""},
+        FileFault{"records", "records.csv",
+                  "\"Supervision area\";\"child_vaccinated\";\"bednet_use\"\r\nNord;yes;no\r\nSud;Oui;no\r\n",
+                  "line 3, column 2: the answer \"Oui\" in the column \"child_vaccinated\" is in none of the "
+                  "lists of the indicator \"Measles\""},
         FileFault{"indicators", "indicators.csv",
                   "indicator,column,positive,negative,lower,upper\nMeasles,child_vaccinated,yes,no,50,101\n",
                   "line 2, column 6: Upper level may not exceed 99.0%."},

@@ -2,6 +2,7 @@
 #include "modal_box_watcher.h"
 
 #include <QApplication>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QTest>
 
@@ -45,6 +46,8 @@ bool ModalBoxWatcher::settled(const QWidget* box) {
 void ModalBoxWatcher::poll() {
   QWidget* modal = QApplication::activeModalWidget();
   if (!modal || !modal->isVisible()) return;
+  // A long export's progress waits for no answer and closes itself.
+  if (qobject_cast<QProgressDialog*>(modal)) return;
   auto* box = qobject_cast<QMessageBox*>(modal);
   if (!box) {
     seen_.push_back({modal->windowTitle(), QString(), QMessageBox::NoIcon, false, false, QPoint()});

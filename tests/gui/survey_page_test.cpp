@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,6 +171,27 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
     for (int column = 0; column < page()->table().columnCount(); ++column)
       QVERIFY2(view->columnWidth(column) >= view->horizontalHeader()->sectionSizeHint(column),
                qPrintable(page()->table().headerData(column, Qt::Horizontal).toString()));
+  }
+
+  // The whole of every column, the last too, without scrolling sideways,
+  // in a table long enough to scroll down.
+  void everyColumnIsInViewAtTheDefaultSize() {
+    window_->showPage(page());
+    QByteArray survey = "area,n,positives,population\n";
+    for (int i = 0; i < 200; ++i) survey += QByteArray("Central district,30,24,12000\n");
+    QCOMPARE(window_->openSurvey(writeFile("survey.csv", survey)), QString());
+    QTableView* view = Named<QTableView>(page(), "areas");
+    QCoreApplication::processEvents();
+    const int columns = page()->table().columnCount();
+    for (int column = 0; column < columns; ++column) {
+      const int right = view->columnViewportPosition(column) + view->columnWidth(column);
+      QVERIFY2(view->columnViewportPosition(column) >= 0 && right <= view->viewport()->width(),
+               qPrintable(QStringLiteral("%1 ends at %2 of %3")
+                              .arg(page()->table().headerData(column, Qt::Horizontal).toString())
+                              .arg(right)
+                              .arg(view->viewport()->width())));
+    }
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
   }
 
   void theCountOfAreasTakesItsPluralForm_data() {

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
@@ -23,6 +24,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "report/plan_csv.h"
 #include "workbench/criteria_fields.h"
@@ -176,6 +178,29 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
       QCOMPARE(window_->exportPdf(path), QString());
       QCOMPARE(FileStart(path, 5), QByteArray("%PDF-"));
     }
+  }
+
+  // Cancelled from its progress, a long export leaves no file behind.
+  void aCancelledPdfExportLeavesNoFile() {
+    QByteArray survey = "area,n,positives\n";
+    for (int i = 0; i < 10'000; ++i)
+      survey += QStringLiteral("Area %1,%2,5\n").arg(i).arg(10 + i % 90).toUtf8();
+    window_->surveyPage()->loadTable(survey, QStringLiteral("long.csv"));
+    window_->showPage(window_->surveyPage());
+    bool cancelled = false;
+    QTimer cancel;
+    connect(&cancel, &QTimer::timeout, [&] {
+      auto* progress = window_->findChild<QProgressDialog*>();
+      if (!progress || !progress->isVisible() || cancelled) return;
+      QVERIFY(progress->labelText().startsWith(QStringLiteral("Page ")));
+      progress->cancel();
+      cancelled = true;
+    });
+    cancel.start(20);
+    const QString path = folder_.filePath("long.pdf");
+    QVERIFY(!window_->exportPdf(path).isEmpty());
+    QVERIFY(cancelled);
+    QVERIFY(!QFile::exists(path));
   }
 
   void theStatusBarConfirmsWhatWasWritten() {

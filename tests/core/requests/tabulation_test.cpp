@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FaultRow{"answer_in_no_list", "id;area;q1\n1;Nord;yes\n2;Nord;\" Maybe\"\n", kIndicators, nullptr,
                  TTabulationFile::Records, 3, 3,
-                 "the answer \"Maybe\" is in none of the lists of the indicator \"Q1\""},
+                 "the answer \"Maybe\" in the column \"q1\" is in none of the lists of the indicator \"Q1\""},
         FaultRow{"area_column_missing", "id;zone;q1\n1;Nord;yes\n", kIndicators, nullptr,
                  TTabulationFile::Records, 1, 0, "the header has no column \"area\""},
         FaultRow{"area_blank", "id;area;q1\n1; ;yes\n", kIndicators, nullptr, TTabulationFile::Records, 2, 2,
