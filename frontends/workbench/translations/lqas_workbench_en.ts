@@ -41,5 +41,12 @@
             <numerusform>%1: %n areas, %2 above, %3 below.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1; %n excluded</source>
+        <translation>
+            <numerusform>%1; %n excluded</numerusform>
+            <numerusform>%1; %n excluded</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -387,6 +387,21 @@
     </message>
 </context>
 <context>
+    <name>lqas::PagePrinter</name>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>No se pudo escribir %1.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; nothing was written.</source>
+        <translation>La exportación se canceló; no se escribió nada.</translation>
+    </message>
+</context>
+<context>
     <name>lqas::PlanCurves</name>
     <message>
         <source>n = %1, d = %2</source>
@@ -975,6 +990,73 @@
         <translation>
             <numerusform>%1: %n área, %2 por encima, %3 por debajo.</numerusform>
             <numerusform>%1: %n áreas, %2 por encima, %3 por debajo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>por debajo</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>por encima</translation>
+    </message>
+    <message>
+        <source>no rule</source>
+        <translation>sin regla</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>moderada</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval undefined (an area has n = 1), weighted by population.</source>
+        <translation>Cobertura %1, intervalo del 95 % indefinido (un área tiene n = 1), ponderada por población.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval undefined (an area has n = 1), areas weighted equally.</source>
+        <translation>Cobertura %1, intervalo del 95 % indefinido (un área tiene n = 1), áreas con el mismo peso.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval %2 to %3, weighted by population.</source>
+        <translation>Cobertura %1, intervalo del 95 % de %2 a %3, ponderada por población.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval %2 to %3, areas weighted equally.</source>
+        <translation>Cobertura %1, intervalo del 95 % de %2 a %3, áreas con el mismo peso.</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>No record names this area</source>
+        <translation>Ningún registro nombra esta área</translation>
+    </message>
+    <message>
+        <source>No answer counts for this indicator here</source>
+        <translation>Aquí no cuenta ninguna respuesta para este indicador</translation>
+    </message>
+    <message>
+        <source>%1: no area has an answer that counts.</source>
+        <translation>%1: ningún área tiene una respuesta que cuente.</translation>
+    </message>
+    <message>
+        <source>Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or H high (three classes); * marks a rule whose risks are not both within the error levels, ? an n without a rule, - an area without records.</source>
+        <translation>Cada celda: positivos/n y la clase, ▲ por encima o ▼ por debajo de la regla (dos clases), L baja, M moderada o H alta (tres clases); * marca una regla cuyos riesgos no están ambos dentro de los niveles de error, ? un n sin regla, - un área sin registros.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n excluded</source>
+        <translation>
+            <numerusform>%1; %n excluida</numerusform>
+            <numerusform>%1; %n excluidas</numerusform>
         </translation>
     </message>
 </context>

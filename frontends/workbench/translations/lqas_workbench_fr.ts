@@ -387,6 +387,21 @@
     </message>
 </context>
 <context>
+    <name>lqas::PagePrinter</name>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; nothing was written.</source>
+        <translation>L&apos;export a été annulé&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+</context>
+<context>
     <name>lqas::PlanCurves</name>
     <message>
         <source>n = %1, d = %2</source>
@@ -975,6 +990,73 @@
         <translation>
             <numerusform>%1&#xa0;: %n zone, %2 au-dessus, %3 en dessous.</numerusform>
             <numerusform>%1&#xa0;: %n zones, %2 au-dessus, %3 en dessous.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>en dessous</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>au-dessus</translation>
+    </message>
+    <message>
+        <source>no rule</source>
+        <translation>sans règle</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>moyenne</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval undefined (an area has n = 1), weighted by population.</source>
+        <translation>Couverture %1, intervalle à 95&#xa0;% indéfini (une zone a n = 1), pondérée par la population.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval undefined (an area has n = 1), areas weighted equally.</source>
+        <translation>Couverture %1, intervalle à 95&#xa0;% indéfini (une zone a n = 1), zones de même poids.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval %2 to %3, weighted by population.</source>
+        <translation>Couverture %1, intervalle à 95&#xa0;% de %2 à %3, pondérée par la population.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval %2 to %3, areas weighted equally.</source>
+        <translation>Couverture %1, intervalle à 95&#xa0;% de %2 à %3, zones de même poids.</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>No record names this area</source>
+        <translation>Aucune fiche ne nomme cette zone</translation>
+    </message>
+    <message>
+        <source>No answer counts for this indicator here</source>
+        <translation>Aucune réponse ne compte ici pour cet indicateur</translation>
+    </message>
+    <message>
+        <source>%1: no area has an answer that counts.</source>
+        <translation>%1&#xa0;: aucune zone n&apos;a de réponse qui compte.</translation>
+    </message>
+    <message>
+        <source>Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or H high (three classes); * marks a rule whose risks are not both within the error levels, ? an n without a rule, - an area without records.</source>
+        <translation>Chaque case&#xa0;: positifs/n et la classe, ▲ au-dessus ou ▼ en dessous de la règle (deux classes), L faible, M moyenne ou H élevée (trois classes)&#xa0;; * marque une règle dont les risques ne sont pas tous deux dans les niveaux d&apos;erreur, ? un n sans règle, - une zone sans fiches.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n excluded</source>
+        <translation>
+            <numerusform>%1&#xa0;; %n exclue</numerusform>
+            <numerusform>%1&#xa0;; %n exclues</numerusform>
         </translation>
     </message>
 </context>

@@ -387,6 +387,21 @@
     </message>
 </context>
 <context>
+    <name>lqas::PagePrinter</name>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>Não foi possível escrever %1.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; nothing was written.</source>
+        <translation>A exportação foi cancelada; nada foi escrito.</translation>
+    </message>
+</context>
+<context>
     <name>lqas::PlanCurves</name>
     <message>
         <source>n = %1, d = %2</source>
@@ -975,6 +990,73 @@
         <translation>
             <numerusform>%1: %n área, %2 acima, %3 abaixo.</numerusform>
             <numerusform>%1: %n áreas, %2 acima, %3 abaixo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>abaixo</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>acima</translation>
+    </message>
+    <message>
+        <source>no rule</source>
+        <translation>sem regra</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>baixa</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>moderada</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval undefined (an area has n = 1), weighted by population.</source>
+        <translation>Cobertura %1, intervalo de 95 % indefinido (uma área tem n = 1), ponderada pela população.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval undefined (an area has n = 1), areas weighted equally.</source>
+        <translation>Cobertura %1, intervalo de 95 % indefinido (uma área tem n = 1), áreas com o mesmo peso.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval %2 to %3, weighted by population.</source>
+        <translation>Cobertura %1, intervalo de 95 % de %2 a %3, ponderada pela população.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval %2 to %3, areas weighted equally.</source>
+        <translation>Cobertura %1, intervalo de 95 % de %2 a %3, áreas com o mesmo peso.</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>No record names this area</source>
+        <translation>Nenhum registo indica esta área</translation>
+    </message>
+    <message>
+        <source>No answer counts for this indicator here</source>
+        <translation>Aqui não conta nenhuma resposta para este indicador</translation>
+    </message>
+    <message>
+        <source>%1: no area has an answer that counts.</source>
+        <translation>%1: nenhuma área tem uma resposta que conte.</translation>
+    </message>
+    <message>
+        <source>Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or H high (three classes); * marks a rule whose risks are not both within the error levels, ? an n without a rule, - an area without records.</source>
+        <translation>Cada célula: positivos/n e a classe, ▲ acima ou ▼ abaixo da regra (duas classes), L baixa, M moderada ou H alta (três classes); * marca uma regra cujos riscos não estão ambos dentro dos níveis de erro, ? um n sem regra, - uma área sem registos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n excluded</source>
+        <translation>
+            <numerusform>%1; %n excluída</numerusform>
+            <numerusform>%1; %n excluídas</numerusform>
         </translation>
     </message>
 </context>
