@@ -18,6 +18,7 @@
 #include "input/indicator_definitions_reader.h"
 #include "report/indicators_file.h"
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -39,6 +40,9 @@ class IndicatorEditor : public QWidget {
   // Replaces every indicator by those of a file read by the core.
   void load(const std::vector<TIndicatorDefinition>& definitions);
   void selectIndicator(int row);
+  // Sets every text again in the language now installed; the indicators
+  // and their answers' kinds stay.
+  void retranslate();
 
   int count() const;
   QString name(int row) const;
@@ -69,6 +73,7 @@ class IndicatorEditor : public QWidget {
   QTableWidget* answers_;
   QPushButton* add_;
   QPushButton* remove_;
+  QLabel* answersLabel_;
   std::vector<std::vector<TAssigned>> assigned_;  // by indicator row
 };
 
