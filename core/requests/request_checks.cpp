@@ -26,16 +26,6 @@ TFieldFault Fault(TInputField field, TReason reason, std::string message, TExcee
   return {.Field = field, .Reason = reason, .Message = std::move(message), .Exceeds = exceeds};
 }
 
-std::optional<TFieldFault> CheckErrorLevels(std::int32_t upper, std::int32_t lower) {
-  const std::string message = "The error level must be a whole number from " +
-                              std::to_string(kMinErrorLevel) + " to " + std::to_string(kMaxErrorLevel) + ".";
-  if (upper < kMinErrorLevel || upper > kMaxErrorLevel)
-    return Fault(TInputField::UpperErrorLevel, TReason::ErrorLevelOutOfRange, message);
-  if (lower < kMinErrorLevel || lower > kMaxErrorLevel)
-    return Fault(TInputField::LowerErrorLevel, TReason::ErrorLevelOutOfRange, message);
-  return std::nullopt;
-}
-
 std::optional<TFieldFault> CheckSampleSize(std::int32_t n, TInputField field) {
   if (n >= kMinAnySampleSize && n <= kMaxSampleSize) return std::nullopt;
   return Fault(field, TReason::SampleSizeOutOfRange,
@@ -68,6 +58,16 @@ std::string PopulationMessage(std::int32_t smallest) {
 }
 
 }  // namespace
+
+std::optional<TFieldFault> CheckErrorLevels(std::int32_t upper, std::int32_t lower) {
+  const std::string message = "The error level must be a whole number from " +
+                              std::to_string(kMinErrorLevel) + " to " + std::to_string(kMaxErrorLevel) + ".";
+  if (upper < kMinErrorLevel || upper > kMaxErrorLevel)
+    return Fault(TInputField::UpperErrorLevel, TReason::ErrorLevelOutOfRange, message);
+  if (lower < kMinErrorLevel || lower > kMaxErrorLevel)
+    return Fault(TInputField::LowerErrorLevel, TReason::ErrorLevelOutOfRange, message);
+  return std::nullopt;
+}
 
 TFieldFault UnreadPopulation(std::int32_t smallest) {
   return Fault(TInputField::Population, TReason::NotANumber, PopulationMessage(smallest));

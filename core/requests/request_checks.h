@@ -28,6 +28,9 @@ std::optional<TFieldFault> CheckPopulation(std::optional<std::int64_t> populatio
 // A population field whose text is not a whole number: the same message.
 TFieldFault UnreadPopulation(std::int32_t smallest = 1);
 
+// The two error levels, each a whole percent within the domain's range.
+std::optional<TFieldFault> CheckErrorLevels(std::int32_t upper, std::int32_t lower);
+
 // The plan search: the standards as ReadPlanCriteria checks them (an
 // overflow too), then the error levels and the population.
 std::optional<TFieldFault> CheckPlanRequest(const TPlanFields& fields,

@@ -5,23 +5,31 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <variant>
 #include <vector>
 
 #include "calc/decision_rules.h"
+#include "calc/domain_limits.h"
 #include "calc/operating_characteristic.h"
+#include "input/byte_source.h"
 #include "input/population_text.h"
 #include "input/standard_number.h"
 #include "plot/oc_plot_layout.h"
+#include "report/oc_report.h"
 #include "report/plan_csv.h"
 #include "report/plan_report.h"
 #include "report/rule_report.h"
+#include "requests/classification_calculation.h"
 #include "requests/oc_calculation.h"
+#include "requests/oc_text.h"
 #include "requests/plan_calculation.h"
+#include "requests/plan_fields_text.h"
 #include "requests/request_checks.h"
 #include "requests/rule_grid_text.h"
 #include "web/json_text.h"
@@ -134,25 +142,33 @@ void AppendTicks(const char* name, const std::vector<TAxisTick>& ticks) {
   result += ']';
 }
 
-void AppendLayout(const TOcPlotLayout& layout) {
-  result.append(",\"area\":[");
-  AppendJsonPixels(result, layout.Left);
-  result += ',';
-  AppendJsonPixels(result, layout.Top);
-  result += ',';
-  AppendJsonPixels(result, layout.Width);
-  result += ',';
-  AppendJsonPixels(result, layout.Height);
-  result += ']';
-  AppendTicks("xTicks", layout.XTicks);
-  AppendTicks("yTicks", layout.YTicks);
-  result.append(",\"line\":[");
-  const std::vector<TPlotPoint>& line = layout.Curves.front();
+void AppendLine(const std::vector<TPlotPoint>& line) {
+  result += '[';
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (i > 0) result += ',';
     AppendPoint(line[i]);
   }
-  result.append("],\"standards\":[");
+  result += ']';
+}
+
+void AppendBox(const TPlotBox& box) {
+  result += '[';
+  AppendJsonPixels(result, box.Left);
+  result += ',';
+  AppendJsonPixels(result, box.Top);
+  result += ',';
+  AppendJsonPixels(result, box.Width);
+  result += ',';
+  AppendJsonPixels(result, box.Height);
+  result += ']';
+}
+
+void AppendLayout(const TOcPlotLayout& layout) {
+  result.append(",\"area\":");
+  AppendBox({layout.Left, layout.Top, layout.Width, layout.Height});
+  AppendTicks("xTicks", layout.XTicks);
+  AppendTicks("yTicks", layout.YTicks);
+  result.append(",\"standards\":[");
   for (std::size_t i = 0; i < layout.StandardLines.size(); ++i) {
     if (i > 0) result += ',';
     AppendJsonPixels(result, layout.StandardLines[i].From.X);
@@ -174,6 +190,113 @@ void AppendLayout(const TOcPlotLayout& layout) {
     AppendPoint(layout.Crossings[i]);
   }
   result += ']';
+}
+
+// The plans of the Operating characteristic page, by the slot the page
+// gives each: the request as read, the levels of its table, and its
+// curve at every 0.2 % for the plot.
+struct TOcSlot {
+  TOcTextRequest Reading;
+  std::vector<TOcPoint> Points, PlotPoints;
+};
+
+constexpr int kOcSlots = 3;
+
+std::vector<std::optional<TOcSlot>>& OcSlots() {
+  static std::vector<std::optional<TOcSlot>> slots(kOcSlots);
+  return slots;
+}
+
+// The bytes of a file the page copied in, read as the command line reads
+// a file: the same limits, the same cut at an overlong line.
+std::string& SurveyBytes() {
+  static std::string bytes;
+  return bytes;
+}
+
+class MemorySource : public ByteSource {
+ public:
+  explicit MemorySource(std::string_view bytes) : bytes_(bytes) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    const std::size_t count = std::min(size, bytes_.size() - at_);
+    bytes_.copy(buffer, count, at_);
+    at_ += count;
+    return count;
+  }
+  std::optional<std::string> Failure() const override { return std::nullopt; }
+  std::optional<std::size_t> ExpectedSize() const override { return bytes_.size(); }
+
+ private:
+  std::string_view bytes_;
+  std::size_t at_ = 0;
+};
+
+// The survey table read from those bytes, and its last classification,
+// which the CSV calls write.
+std::string& SurveyTable() {
+  static std::string table;
+  return table;
+}
+
+std::optional<TClassification>& LastClassification() {
+  static std::optional<TClassification> last;
+  return last;
+}
+
+void AppendFaults(const std::vector<TFieldFault>& faults) {
+  result = "{\"error\":[";
+  for (std::size_t i = 0; i < faults.size(); ++i) {
+    if (i > 0) result += ',';
+    result += "{\"field\":";
+    AppendJsonString(result, FieldName(faults[i].Field));
+    result += ",\"reason\":";
+    AppendJsonString(result, ReasonName(faults[i].Reason));
+    result += ",\"message\":";
+    AppendJsonString(result, faults[i].Message);
+    result += '}';
+  }
+  result += "]}";
+}
+
+// One area's row: [name, n, positives, population or null, d or d_low,
+// r or d_high, upper risk, lower risk (each null without a rule), class,
+// flagged], as the CSV of lqas classify has them.
+void AppendAreaRow(const TClassificationRow& row) {
+  const auto number = [](std::optional<std::int64_t> value) {
+    result += value ? std::to_string(*value) : std::string("null");
+    result += ',';
+  };
+  result += '[';
+  AppendJsonString(result, row.Area);
+  result += ',';
+  number(row.SampleSize);
+  number(row.Positives);
+  number(row.PopulationSize);
+  bool flagged = false;
+  if (const auto& three = row.Decision.ThreeClass) {
+    for (const std::int64_t value :
+         {three->LowThreshold, three->HighThreshold, three->UpperRisk, three->LowerRisk})
+      number(value);
+  } else {
+    const TRuleChoice& rule = row.Decision.Rule;
+    const bool given = rule.DecisionRule.has_value();
+    number(given ? std::optional<std::int64_t>(*rule.DecisionRule) : std::nullopt);
+    number(given ? std::optional<std::int64_t>(*rule.DecisionRule + 1) : std::nullopt);
+    number(given ? std::optional<std::int64_t>(rule.UpperRisk) : std::nullopt);
+    number(given ? std::optional<std::int64_t>(rule.LowerRisk) : std::nullopt);
+    flagged = given && !rule.Within;
+  }
+  AppendJsonString(result, AreaClassName(row.Decision.Class));
+  result.append(flagged ? ",true]" : ",false]");
+}
+
+void AppendTableFault(const TSurveyTableError& fault) {
+  result = "{\"tableError\":{\"line\":" + std::to_string(fault.Line) +
+           ",\"column\":" + std::to_string(fault.Column) + ",\"message\":";
+  AppendJsonString(result, fault.Message);
+  result += ",\"text\":";
+  AppendJsonString(result, DescribeSurveyTableError(fault));
+  result += "}}";
 }
 
 }  // namespace
@@ -247,7 +370,270 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_curve(int n, int d, double population, con
   result.append("],\"upperRisk\":").append(std::to_string(risks.Risks->UpperRisk));
   result.append(",\"lowerRisk\":").append(std::to_string(risks.Risks->LowerRisk));
   AppendLayout(layout);
+  result.append(",\"line\":");
+  AppendLine(layout.Curves.front());
   result += '}';
+  return result.c_str();
+}
+
+// One plan of the Operating characteristic page into slot 0, 1 or 2, its
+// fields as typed: {"n":19,"d":12,"population":-1,"upperRisk":7,
+// "lowerRisk":8,"table":"…"} with the table of `lqas oc`, or
+// {"error":{"field":"decision-rule","reason":…,"message":…}}, which
+// empties the slot.
+EMSCRIPTEN_KEEPALIVE const char* lqas_oc(int slot, const char* n, const char* d, const char* population,
+                                         const char* groupSeparator, const char* step, const char* lower,
+                                         const char* upper, const char* upperError, const char* lowerError) {
+  if (slot < 0 || slot >= kOcSlots) return "";
+  std::optional<TOcSlot>& kept = OcSlots()[static_cast<std::size_t>(slot)];
+  kept.reset();
+  const auto reading = ReadOcText({.SampleSize = n,
+                                   .DecisionRule = d,
+                                   .Population = population,
+                                   .GroupSeparator = groupSeparator,
+                                   .Step = step,
+                                   .LowerStandard = lower,
+                                   .UpperStandard = upper,
+                                   .UpperErrorLevel = upperError,
+                                   .LowerErrorLevel = lowerError});
+  if (const auto* fault = std::get_if<TFieldFault>(&reading)) {
+    WriteFault(*fault);
+    return result.c_str();
+  }
+  const TOcTextRequest& accepted = std::get<TOcTextRequest>(reading);
+  TOcCalculation calculation = std::get<TOcCalculation>(CalculateOperatingCharacteristic(accepted.Request));
+  const TOcRequest& request = accepted.Request;
+  TOcSlot& filled = kept.emplace(TOcSlot{.Reading = accepted, .Points = std::move(calculation.Points)});
+  filled.PlotPoints = CurvePoints(request.SampleSize, request.DecisionRule, request.PopulationSize);
+  const TOcHeading heading{.SampleSize = request.SampleSize,
+                           .DecisionRule = request.DecisionRule,
+                           .PopulationSize = request.PopulationSize,
+                           .Risks = calculation.Risks};
+  result = "{\"n\":" + std::to_string(request.SampleSize) + ",\"d\":" + std::to_string(request.DecisionRule);
+  result += ",\"population\":" + std::to_string(request.PopulationSize.value_or(-1));
+  result += ",\"upperRisk\":" + std::to_string(calculation.Risks->UpperRisk);
+  result += ",\"lowerRisk\":" + std::to_string(calculation.Risks->LowerRisk);
+  result += ",\"table\":";
+  AppendJsonString(result, FormatOcTable(heading, filled.Points));
+  result += '}';
+  return result.c_str();
+}
+
+// Empties a slot the page no longer draws.
+EMSCRIPTEN_KEEPALIVE void lqas_oc_clear(int slot) {
+  if (slot >= 0 && slot < kOcSlots) OcSlots()[static_cast<std::size_t>(slot)].reset();
+}
+
+// A slot's table as `lqas oc --format=csv` writes it; empty for an empty slot.
+EMSCRIPTEN_KEEPALIVE const char* lqas_oc_csv(int slot) {
+  const bool filled = slot >= 0 && slot < kOcSlots && OcSlots()[static_cast<std::size_t>(slot)];
+  result = filled ? FormatOcCsv(OcSlots()[static_cast<std::size_t>(slot)]->Points) : std::string();
+  return result.c_str();
+}
+
+// The plot of the filled slots, in slot order, against the first one's
+// standards and error levels, for a plot of width × height; the two mark
+// labels (lower first) and the legend as the page measures them go where
+// the core's placement hides the least: {"area":…,"lines":[…],
+// "labels":[[left,top,width,height],…],"legend":[…] or null,…}. A label
+// or legend size of 0 leaves it out.
+EMSCRIPTEN_KEEPALIVE const char* lqas_oc_plot(double width, double height, double lowerLabelWidth,
+                                              double upperLabelWidth, double labelHeight, double legendWidth,
+                                              double legendHeight) {
+  std::vector<std::vector<TOcPoint>> curves;
+  const TOcSlot* first = nullptr;
+  for (const std::optional<TOcSlot>& slot : OcSlots()) {
+    if (!slot) continue;
+    if (!first) first = &*slot;
+    curves.push_back(slot->PlotPoints);
+  }
+  if (!first) return "{\"lines\":[]}";
+  const TOcRequest& request = first->Reading.Request;
+  const auto reading =
+      ReadPlanCriteria({.LowerStandard = *request.LowerStandard, .UpperStandard = *request.UpperStandard});
+  const auto& criteria = std::get<TPlanCriteria>(reading);
+  const TOcPlotMarks marks{.LowerStandard = criteria.LowerStandard,
+                           .UpperStandard = criteria.UpperStandard,
+                           .UpperErrorLevel = first->Reading.UpperErrorLevel,
+                           .LowerErrorLevel = first->Reading.LowerErrorLevel};
+  TOcPlotTextSizes texts;
+  if (labelHeight > 0) texts.MarkLabels = {{lowerLabelWidth, labelHeight}, {upperLabelWidth, labelHeight}};
+  if (legendWidth > 0 && legendHeight > 0) texts.Legend = TPlotSize{legendWidth, legendHeight};
+  const TOcPlotLayout layout =
+      LayOutOcPlot(curves, marks, width, height, {.Left = 48, .Top = 14, .Right = 14, .Bottom = 42}, texts);
+  result = "{\"lines\":[";
+  for (std::size_t i = 0; i < layout.Curves.size(); ++i) {
+    if (i > 0) result += ',';
+    AppendLine(layout.Curves[i]);
+  }
+  result += ']';
+  AppendLayout(layout);
+  result += ",\"labels\":[";
+  for (std::size_t i = 0; i < layout.MarkLabels.size(); ++i) {
+    if (i > 0) result += ',';
+    AppendBox(layout.MarkLabels[i]);
+  }
+  result += "],\"legend\":";
+  if (layout.Legend)
+    AppendBox(*layout.Legend);
+  else
+    result += "null";
+  result += '}';
+  return result.c_str();
+}
+
+// Room for the first size bytes of a survey file, at most one beyond the
+// largest table the core reads, for the page to copy in before
+// lqas_survey_read.
+EMSCRIPTEN_KEEPALIVE char* lqas_survey_buffer(double size) {
+  const double most = static_cast<double>(kMaxSurveyTableBytes) + 1;
+  SurveyBytes().assign(static_cast<std::size_t>(size < 0 ? 0 : size > most ? most : size), '\0');
+  return SurveyBytes().data();
+}
+
+// The bytes copied in as the survey table: "" when read, else why the
+// table cannot be read ("it is larger than 256 MiB"), as lqas classify
+// says after "cannot read FILE: ".
+EMSCRIPTEN_KEEPALIVE const char* lqas_survey_read() {
+  MemorySource source(SurveyBytes());
+  TTextReading reading = ReadAllBytes(source, kMaxSurveyTableBytes, kMaxSurveyRowBytes);
+  std::string().swap(SurveyBytes());
+  LastClassification().reset();
+  if (auto* failure = std::get_if<TReadFailure>(&reading)) {
+    SurveyTable().clear();
+    result = failure->Reason;
+  } else {
+    SurveyTable() = std::move(std::get<std::string>(reading));
+    result.clear();
+  }
+  return result.c_str();
+}
+
+// The survey table copied in, classified as `lqas classify` does
+// (convention 0 balanced, 1 table; classes 2 or 3):
+// {"classes":2,"count":N,"rows":[…the first rowLimit…],"overall":"Areas: …"},
+// {"error":[{"field":…,"reason":…,"message":…},…]} with every field at
+// fault, or {"tableError":{"line":4,"column":2,"message":…,"text":…}}.
+EMSCRIPTEN_KEEPALIVE const char* lqas_classify(const char* lower, const char* upper, const char* upperError,
+                                               const char* lowerError, const char* population,
+                                               const char* groupSeparator, int convention, int classes,
+                                               int rowLimit) {
+  LastClassification().reset();
+  // Named: the reading's standards are views of it.
+  const TPlanFieldsText text{.LowerStandard = lower,
+                             .UpperStandard = upper,
+                             .UpperErrorLevel = upperError,
+                             .LowerErrorLevel = lowerError,
+                             .Population = population,
+                             .GroupSeparator = groupSeparator};
+  const TPlanFieldsReading reading = ReadPlanFieldsText(text);
+  if (!reading.Faults.empty()) {
+    AppendFaults(reading.Faults);
+    return result.c_str();
+  }
+  TClassificationResult classified =
+      ClassifySurvey({.Standards = reading.Fields,
+                      .DefaultPopulation = reading.Population,
+                      .Table = SurveyTable(),
+                      .Convention = convention == 1 ? TRuleConvention::Table : TRuleConvention::Balanced,
+                      .Classes = classes == 3 ? 3 : 2});
+  if (const auto* fault = std::get_if<TSurveyTableError>(&classified)) {
+    AppendTableFault(*fault);
+    return result.c_str();
+  }
+  const TClassification& classification = LastClassification().emplace(std::get<TClassification>(classified));
+  const std::vector<TClassificationRow> rows = ClassificationRows(classification);
+  result =
+      "{\"classes\":" + std::to_string(classes == 3 ? 3 : 2) + ",\"count\":" + std::to_string(rows.size());
+  result += ",\"rows\":[";
+  for (std::size_t i = 0; i < rows.size() && i < static_cast<std::size_t>(rowLimit); ++i) {
+    if (i > 0) result += ',';
+    AppendAreaRow(rows[i]);
+  }
+  result += "],\"overall\":";
+  AppendJsonString(result, FormatOverallSummary(rows, classification.Overall));
+  result += '}';
+  return result.c_str();
+}
+
+// The last classification as `lqas classify --format=csv` writes it, with
+// --overall when overall is 1; empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* lqas_classify_csv(int overall) {
+  const std::optional<TClassification>& last = LastClassification();
+  if (!last) {
+    result.clear();
+    return result.c_str();
+  }
+  const std::vector<TClassificationRow> rows = ClassificationRows(*last);
+  result = overall == 1 ? FormatOverallCsv(rows, last->Overall) : FormatClassificationCsv(rows);
+  return result.c_str();
+}
+
+// One area typed by hand, n and positives as text, classified as a
+// one-row table would be: {"row":[…]} as in lqas_classify, the fields'
+// faults as there, or {"tableError":…} naming column 2 (n) or 3
+// (positives). The survey table and its classification are kept.
+EMSCRIPTEN_KEEPALIVE const char* lqas_classify_area(const char* n, const char* positives, const char* lower,
+                                                    const char* upper, const char* upperError,
+                                                    const char* lowerError, const char* population,
+                                                    const char* groupSeparator, int convention, int classes) {
+  // Named: the reading's standards are views of it.
+  const TPlanFieldsText text{.LowerStandard = lower,
+                             .UpperStandard = upper,
+                             .UpperErrorLevel = upperError,
+                             .LowerErrorLevel = lowerError,
+                             .Population = population,
+                             .GroupSeparator = groupSeparator};
+  const TPlanFieldsReading reading = ReadPlanFieldsText(text);
+  if (!reading.Faults.empty()) {
+    AppendFaults(reading.Faults);
+    return result.c_str();
+  }
+  // Quoted, so that whatever was typed stays in its own field.
+  const auto quoted = [](std::string_view text) {
+    std::string field = "\"";
+    for (const char c : text) field.append(c == '"' ? 2 : 1, c);
+    return field + "\"";
+  };
+  const std::string table = "area,n,positives\n\"\"," + quoted(n) + "," + quoted(positives) + "\n";
+  TClassificationResult classified =
+      ClassifySurvey({.Standards = reading.Fields,
+                      .DefaultPopulation = reading.Population,
+                      .Table = table,
+                      .Convention = convention == 1 ? TRuleConvention::Table : TRuleConvention::Balanced,
+                      .Classes = classes == 3 ? 3 : 2});
+  if (const auto* fault = std::get_if<TSurveyTableError>(&classified)) {
+    AppendTableFault(*fault);
+    return result.c_str();
+  }
+  const std::vector<TClassificationRow> rows = ClassificationRows(std::get<TClassification>(classified));
+  result = "{\"row\":";
+  AppendAreaRow(rows.front());
+  result += '}';
+  return result.c_str();
+}
+
+// The Plans page's fields as typed, read and checked by the core, every
+// field at once: {"fields":{"upperError":10,"lowerError":3,
+// "population":1000 or -1}}, or {"error":[{"field":…,"reason":…,
+// "message":…},…]}.
+EMSCRIPTEN_KEEPALIVE const char* lqas_plan_fields(const char* lower, const char* upper,
+                                                  const char* upperError, const char* lowerError,
+                                                  const char* population, const char* groupSeparator) {
+  const TPlanFieldsText text{.LowerStandard = lower,
+                             .UpperStandard = upper,
+                             .UpperErrorLevel = upperError,
+                             .LowerErrorLevel = lowerError,
+                             .Population = population,
+                             .GroupSeparator = groupSeparator};
+  const TPlanFieldsReading reading = ReadPlanFieldsText(text);
+  if (!reading.Faults.empty()) {
+    AppendFaults(reading.Faults);
+    return result.c_str();
+  }
+  result = "{\"fields\":{\"upperError\":" + std::to_string(reading.Fields.UpperErrorLevel) +
+           ",\"lowerError\":" + std::to_string(reading.Fields.LowerErrorLevel) +
+           ",\"population\":" + std::to_string(reading.Population.value_or(-1)) + "}}";
   return result.c_str();
 }
 
@@ -349,6 +735,7 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_limits() {
   number("defaultErrorLevel", kDefaultErrorLevel);
   number("minPopulation", kMinPopulationSize);
   number("maxPopulation", kMaxPopulationSize);
+  number("maxSurveyBytes", static_cast<std::int64_t>(kMaxSurveyTableBytes));
   result += "\"errorLevelMessage\":";
   AppendJsonString(
       result, CheckPlanRequest({.LowerStandard = "0", .UpperStandard = "0", .UpperErrorLevel = 0})->Message);

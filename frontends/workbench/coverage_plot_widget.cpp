@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/coverage_plot_widget.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -71,6 +72,13 @@ void CoveragePlotWidget::setBars(const QStringList& names, std::vector<TCoverage
   names_ = names;
   bars_ = std::move(bars);
   update();
+}
+
+// The axis and the legend are painted in the language of the moment; only
+// the name is kept.
+void CoveragePlotWidget::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LanguageChange) setAccessibleName(tr("Coverage by indicator"));
 }
 
 TCoveragePlotLayout CoveragePlotWidget::layout(const QSizeF& size, const QFont& font) const {

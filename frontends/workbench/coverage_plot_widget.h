@@ -34,6 +34,7 @@ class CoveragePlotWidget : public QWidget {
   QSize minimumSizeHint() const override { return {240, 120}; }
 
  protected:
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

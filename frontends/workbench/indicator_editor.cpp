@@ -22,10 +22,8 @@ enum TIndicatorColumn { kName, kColumn, kLower, kUpper, kClasses };
 enum TAnswerColumn { kAnswer, kCount, kKind };
 constexpr int kUnassigned = -1;
 
-QTableWidget* Table(const QStringList& headers, const QString& accessibleName) {
-  auto* table = new QTableWidget(0, static_cast<int>(headers.size()));
-  table->setHorizontalHeaderLabels(headers);
-  table->setAccessibleName(accessibleName);
+QTableWidget* Table(int columns) {
+  auto* table = new QTableWidget(0, columns);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->verticalHeader()->setVisible(false);
@@ -54,11 +52,11 @@ QComboBox* KindBox() {
 IndicatorEditor::IndicatorEditor(TAnswersOf answersOf, QWidget* parent)
     : QWidget(parent),
       answersOf_(std::move(answersOf)),
-      indicators_(Table({tr("Indicator"), tr("Column"), tr("Lower (%)"), tr("Upper (%)"), tr("Classes")},
-                        tr("Indicators"))),
-      answers_(Table({tr("Answer"), tr("Count"), tr("Kind")}, tr("Answers of the indicator's column"))),
-      add_(new QPushButton(tr("Add &indicator"))),
-      remove_(new QPushButton(tr("Re&move indicator"))) {
+      indicators_(Table(kClasses + 1)),
+      answers_(Table(kKind + 1)),
+      add_(new QPushButton),
+      remove_(new QPushButton),
+      answersLabel_(new QLabel) {
   indicators_->setObjectName(QStringLiteral("indicators"));
   answers_->setObjectName(QStringLiteral("answers"));
   add_->setObjectName(QStringLiteral("addIndicator"));
@@ -73,19 +71,36 @@ IndicatorEditor::IndicatorEditor(TAnswersOf answersOf, QWidget* parent)
   buttons->addWidget(add_);
   buttons->addWidget(remove_);
   buttons->addStretch();
-  auto* answersLabel = new QLabel(tr("Answers of the selected indicator's column:"));
-  answersLabel->setWordWrap(true);
+  answersLabel_->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(indicators_, 2);
   layout->addLayout(buttons);
-  layout->addWidget(answersLabel);
+  layout->addWidget(answersLabel_);
   layout->addWidget(answers_, 3);
   connect(add_, &QPushButton::clicked, this, &IndicatorEditor::addIndicator);
   connect(remove_, &QPushButton::clicked, this, &IndicatorEditor::removeIndicator);
   connect(indicators_, &QTableWidget::itemChanged, this, &IndicatorEditor::changed);
   connect(indicators_, &QTableWidget::currentCellChanged, this, &IndicatorEditor::showAnswers);
   remove_->setEnabled(false);
+  retranslate();
+}
+
+void IndicatorEditor::retranslate() {
+  indicators_->setHorizontalHeaderLabels(
+      {tr("Indicator"), tr("Column"), tr("Lower (%)"), tr("Upper (%)"), tr("Classes")});
+  indicators_->setAccessibleName(tr("Indicators"));
+  answers_->setHorizontalHeaderLabels({tr("Answer"), tr("Count"), tr("Kind")});
+  answers_->setAccessibleName(tr("Answers of the indicator's column"));
+  add_->setText(tr("Add &indicator"));
+  remove_->setText(tr("Re&move indicator"));
+  answersLabel_->setText(tr("Answers of the selected indicator's column:"));
+  for (int row = 0; row < count(); ++row) {
+    indicators_->cellWidget(row, kColumn)->setAccessibleName(tr("Column"));
+    indicators_->cellWidget(row, kClasses)->setAccessibleName(tr("Classes"));
+  }
+  // The answers' kinds are kept apart from their boxes, which are made anew.
+  showAnswers();
 }
 
 void IndicatorEditor::setColumns(const QStringList& columns) {

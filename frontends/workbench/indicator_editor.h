@@ -18,6 +18,7 @@
 #include "input/indicator_definitions_reader.h"
 #include "report/indicators_file.h"
 
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -41,6 +42,9 @@ class IndicatorEditor : public QWidget {
   void selectIndicator(int row);
   // Shows the selected indicator's answers again, once they are read.
   void refreshAnswers() { showAnswers(); }
+  // Sets every text again in the language now installed; the indicators
+  // and their answers' kinds stay.
+  void retranslate();
 
   int count() const;
   QString name(int row) const;
@@ -71,6 +75,7 @@ class IndicatorEditor : public QWidget {
   QTableWidget* answers_;
   QPushButton* add_;
   QPushButton* remove_;
+  QLabel* answersLabel_;
   std::vector<std::vector<TAssigned>> assigned_;  // by indicator row
 };
 

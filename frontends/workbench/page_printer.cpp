@@ -34,10 +34,12 @@ constexpr double kChartAspect = 0.5;
 // them, scaled to the device.
 constexpr double kScreenDpi = 96;
 
+// Texts come wrapped in QT_TRANSLATE_NOOP: lupdate does not see through this helper.
 QString Translated(const char* text) { return QCoreApplication::translate("lqas::PagePrinter", text); }
 
 QString CouldNotWrite(const QString& path) {
-  return Translated("Could not write %1.").arg(QDir::toNativeSeparators(path));
+  return Translated(QT_TRANSLATE_NOOP("lqas::PagePrinter", "Could not write %1."))
+      .arg(QDir::toNativeSeparators(path));
 }
 
 TPaperSize PortraitArea(const QPagedPaintDevice& device) {
@@ -133,7 +135,7 @@ QFont PrintedPage::plotFont() const {
 }
 
 QString PrintedPage::pageNumber(int index) const {
-  return Translated("Page %1 of %2").arg(index + 1).arg(pageCount());
+  return Translated(QT_TRANSLATE_NOOP("lqas::PagePrinter", "Page %1 of %2")).arg(index + 1).arg(pageCount());
 }
 
 double PrintedPage::paintHeading(QPainter& painter) const {
@@ -289,7 +291,8 @@ QString ExportPagePdf(const WorkbenchPage& page, const QString& path, const TPri
   }
   if (!finished) {
     file.cancelWriting();
-    return Translated("The export was cancelled; nothing was written.");
+    return Translated(
+        QT_TRANSLATE_NOOP("lqas::PagePrinter", "The export was cancelled; nothing was written."));
   }
   if (!file.commit()) return CouldNotWrite(path);
   return {};

@@ -28,6 +28,7 @@
 #include "report/indicators_file.h"
 #include "report/tabulation_report.h"
 #include "workbench/coverage_plot_widget.h"
+#include "workbench/form_rows.h"
 #include "workbench/indicator_editor.h"
 #include "workbench/input_fields.h"
 #include "workbench/page_heading.h"
@@ -102,88 +103,89 @@ int AreaColumnIn(const QStringList& header) {
 RecordsPage::RecordsPage(QWidget* parent)
     : WorkbenchPage(parent),
       areaColumn_(new QComboBox),
-      upperError_(ErrorLevelBox(tr("Upper error level"))),
-      lowerError_(ErrorLevelBox(tr("Lower error level"))),
-      convention_(RuleConventionBox(tr("Choice of rule"))),
-      sourceLabel_(new QLabel(tr("Open a records file, one row per respondent, or drop one here."))),
-      areasLabel_(new QLabel(tr("No areas file: the areas are those the records name."))),
+      upperError_(ErrorLevelBox(QString())),
+      lowerError_(ErrorLevelBox(QString())),
+      convention_(RuleConventionBox(QString())),
+      sourceLabel_(new QLabel),
+      areasLabel_(new QLabel),
       editor_(new IndicatorEditor([this](const QString& column) { return answersOf(column); })),
       fault_(new QLabel),
       overall_(new QLabel),
       chart_(new CoveragePlotWidget),
       progress_(new QProgressBar),
-      cancel_(new QPushButton(tr("Cancel"))),
-      clearAreas_(new QPushButton(tr("No areas file"))),
+      cancel_(new QPushButton),
+      clearAreas_(new QPushButton),
       progressDelay_(new QTimer(this)),
-      model_(new ResultTableModel(this)) {
+      model_(new ResultTableModel(this)),
+      files_(new QGroupBox),
+      levels_(new QGroupBox),
+      definitions_(new QGroupBox),
+      filesForm_(new QFormLayout(files_)),
+      levelsForm_(new QFormLayout(levels_)),
+      marks_(new QLabel),
+      inputsWidget_(new QWidget),
+      scroll_(new QScrollArea) {
   NameInputs(savedInputs());
   areaColumn_->setObjectName(QStringLiteral("areaColumn"));
-  areaColumn_->setAccessibleName(tr("Area column"));
   sourceLabel_->setObjectName(QStringLiteral("source"));
   fault_->setObjectName(QStringLiteral("fault"));
   overall_->setObjectName(QStringLiteral("overall"));
   progress_->setObjectName(QStringLiteral("progress"));
   cancel_->setObjectName(QStringLiteral("cancel"));
   clearAreas_->setObjectName(QStringLiteral("clearAreas"));
-  for (QLabel* label : {sourceLabel_, areasLabel_, fault_, overall_}) label->setWordWrap(true);
+  for (QLabel* label : {sourceLabel_, areasLabel_, fault_, overall_, marks_}) label->setWordWrap(true);
   fault_->setStyleSheet(QLatin1String(kFaultStyle));
   fault_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  fault_->setAccessibleName(tr("Why nothing is tabulated"));
   overall_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  overall_->setAccessibleName(tr("Overall coverage"));
   progress_->setRange(0, 0);  // busy: the core gives no fraction done
-  progress_->setAccessibleName(tr("Tabulating"));
   progress_->setVisible(false);
   cancel_->setVisible(false);
   progressDelay_->setSingleShot(true);
   clearAreas_->setEnabled(false);
   chart_->setVisible(false);
 
-  const auto button = [this](const QString& text, const char* name, void (RecordsPage::*slot)()) {
-    auto* pushButton = new QPushButton(text);
+  const auto button = [this](const char* name, void (RecordsPage::*slot)()) {
+    auto* pushButton = new QPushButton;
     pushButton->setObjectName(QLatin1String(name));
     connect(pushButton, &QPushButton::clicked, this, slot);
     return pushButton;
   };
-  auto* openRecords = new QPushButton(tr("&Open records…"));
-  openRecords->setObjectName(QStringLiteral("openRecords"));
-  connect(openRecords, &QPushButton::clicked, this, &RecordsPage::openRequested);
+  openRecords_ = new QPushButton;
+  openRecords_->setObjectName(QStringLiteral("openRecords"));
+  connect(openRecords_, &QPushButton::clicked, this, &RecordsPage::openRequested);
+  openAreas_ = button("openAreas", &RecordsPage::chooseAreas);
+  loadIndicators_ = button("loadIndicators", &RecordsPage::chooseIndicatorsToLoad);
+  saveIndicators_ = button("saveIndicators", &RecordsPage::chooseIndicatorsToSave);
+  exportOverall_ = button("exportOverall", &RecordsPage::chooseOverallCsv);
 
-  auto* files = new QGroupBox(tr("Records"));
-  auto* filesLayout = new QFormLayout(files);
-  filesLayout->addRow(openRecords);
-  filesLayout->addRow(sourceLabel_);
-  filesLayout->addRow(tr("A&rea column:"), areaColumn_);
+  filesForm_->addRow(openRecords_);
+  filesForm_->addRow(sourceLabel_);
+  AddFormRow(filesForm_, areaColumn_);
   auto* areasButtons = new QHBoxLayout;
-  areasButtons->addWidget(button(tr("Open &areas file…"), "openAreas", &RecordsPage::chooseAreas));
+  areasButtons->addWidget(openAreas_);
   areasButtons->addWidget(clearAreas_);
-  filesLayout->addRow(areasButtons);
-  filesLayout->addRow(areasLabel_);
+  filesForm_->addRow(areasButtons);
+  filesForm_->addRow(areasLabel_);
 
-  auto* levels = new QGroupBox(tr("Error levels"));
-  auto* levelsLayout = new QFormLayout(levels);
-  levelsLayout->addRow(tr("&Upper error level:"), upperError_);
-  levelsLayout->addRow(tr("&Lower error level:"), lowerError_);
-  levelsLayout->addRow(tr("&Choice of rule:"), convention_);
+  for (QWidget* field : std::initializer_list<QWidget*>{upperError_, lowerError_, convention_})
+    AddFormRow(levelsForm_, field);
 
-  auto* definitions = new QGroupBox(tr("Indicators"));
-  auto* definitionsLayout = new QVBoxLayout(definitions);
+  auto* definitionsLayout = new QVBoxLayout(definitions_);
   auto* fileButtons = new QHBoxLayout;
-  fileButtons->addWidget(button(tr("Loa&d…"), "loadIndicators", &RecordsPage::chooseIndicatorsToLoad));
-  fileButtons->addWidget(button(tr("&Save…"), "saveIndicators", &RecordsPage::chooseIndicatorsToSave));
+  fileButtons->addWidget(loadIndicators_);
+  fileButtons->addWidget(saveIndicators_);
   fileButtons->addStretch();
   definitionsLayout->addLayout(fileButtons);
   definitionsLayout->addWidget(editor_, 1);
 
   // Scrolled, so that the inputs set no height on the window.
-  auto* inputsWidget = new QWidget;
-  auto* inputs = new QVBoxLayout(inputsWidget);
+  auto* inputs = new QVBoxLayout(inputsWidget_);
   inputs->setContentsMargins(0, 0, 0, 0);
-  inputs->addWidget(files);
-  inputs->addWidget(levels);
-  inputs->addWidget(definitions, 1);
+  inputs->addWidget(files_);
+  inputs->addWidget(levels_);
+  inputs->addWidget(definitions_, 1);
 
-  view_ = MakeResultView(model_, tr("Tabulation"), false);
+  view_ = MakeResultView(model_, QString(), false);
   view_->setObjectName(QStringLiteral("tabulation"));
   view_->setMinimumHeight(view_->fontMetrics().height() * 5);
   auto* busy = new QHBoxLayout;
@@ -193,25 +195,21 @@ RecordsPage::RecordsPage(QWidget* parent)
   results->addWidget(staleBar());
   results->addLayout(busy);
   results->addWidget(fault_);
-  auto* marks = new QLabel(TabulationMarksLegend());
-  marks->setWordWrap(true);
   results->addWidget(view_, 1);
-  results->addWidget(marks);
+  results->addWidget(marks_);
   results->addWidget(overall_);
   results->addWidget(chart_, 1);
   auto* exports = new QHBoxLayout;
   exports->addStretch();
-  exports->addWidget(button(tr("E&xport overall CSV…"), "exportOverall", &RecordsPage::chooseOverallCsv));
+  exports->addWidget(exportOverall_);
   results->addLayout(exports);
 
-  auto* scroll = new QScrollArea;
-  scroll->setWidget(inputsWidget);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setMinimumWidth(inputsWidget->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+  scroll_->setWidget(inputsWidget_);
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(scroll, 2);
+  layout->addWidget(scroll_, 2);
   layout->addLayout(results, 3);
 
   connect(editor_, &IndicatorEditor::changed, this, &RecordsPage::recalculate);
@@ -231,7 +229,56 @@ RecordsPage::RecordsPage(QWidget* parent)
     progress_->setVisible(true);
     cancel_->setVisible(true);
   });
+  retranslate();
   recalculate();
+}
+
+// The inputs, the tabulation and a tabulation running are kept; only
+// their texts change.
+void RecordsPage::retranslate() {
+  const std::pair<QWidget*, QString> names[] = {{areaColumn_, tr("Area column")},
+                                                {upperError_, tr("Upper error level")},
+                                                {lowerError_, tr("Lower error level")},
+                                                {fault_, tr("Why nothing is tabulated")},
+                                                {overall_, tr("Overall coverage")},
+                                                {progress_, tr("Tabulating")},
+                                                {view_, tr("Tabulation")}};
+  for (const auto& [widget, name] : names) widget->setAccessibleName(name);
+  RetranslateRuleConventionBox(convention_, tr("Choice of rule"));
+  const std::pair<QPushButton*, QString> buttons[] = {{openRecords_, tr("&Open records…")},
+                                                      {openAreas_, tr("Open &areas file…")},
+                                                      {clearAreas_, tr("No areas file")},
+                                                      {loadIndicators_, tr("Loa&d…")},
+                                                      {saveIndicators_, tr("&Save…")},
+                                                      {exportOverall_, tr("E&xport overall CSV…")},
+                                                      {cancel_, tr("Cancel")}};
+  for (const auto& [pushButton, text] : buttons) pushButton->setText(text);
+  files_->setTitle(tr("Records"));
+  levels_->setTitle(tr("Error levels"));
+  definitions_->setTitle(tr("Indicators"));
+  SetRowLabel(filesForm_, areaColumn_, tr("A&rea column:"));
+  SetRowLabel(levelsForm_, upperError_, tr("&Upper error level:"));
+  SetRowLabel(levelsForm_, lowerError_, tr("&Lower error level:"));
+  SetRowLabel(levelsForm_, convention_, tr("&Choice of rule:"));
+  sourceLabel_->setText(source_.isEmpty()
+                            ? tr("Open a records file, one row per respondent, or drop one here.")
+                            : tr("Records: %1").arg(source_));
+  areasLabel_->setText(areas_ ? tr("Areas file: %1").arg(areasSource_)
+                              : tr("No areas file: the areas are those the records name."));
+  marks_->setText(TabulationMarksLegend());
+  editor_->retranslate();
+  // The inputs' width follows their texts: the scroll area shows no
+  // horizontal bar.
+  scroll_->setMinimumWidth(inputsWidget_->sizeHint().width() +
+                           scroll_->verticalScrollBar()->sizeHint().width());
+  if (tabulation_) {
+    fillTabulation();
+  } else if (faultText_) {
+    // A problem of a file that did not read stays as it was worded.
+    const bool faultIsProblem = problem() == fault_->text();
+    fault_->setText(faultText_());
+    if (faultIsProblem) setProblem(fault_->text(), false);
+  }
 }
 
 // A worker still running is stopped and waited for.
@@ -408,11 +455,11 @@ QString RecordsPage::exportOverallCsv(const QString& path) const {
 
 void RecordsPage::recalculate() {
   if (records_.isNull()) {
-    showFault({});
+    showFault(nullptr);
     return;
   }
   if (editor_->count() == 0) {
-    showFault(tr("Add an indicator, or load an indicators file, to tabulate the records."));
+    showFault([] { return tr("Add an indicator, or load an indicators file, to tabulate the records."); });
     return;
   }
   // What the worker counts is out of date: it stops, and the page starts
@@ -463,9 +510,12 @@ void RecordsPage::cancel() {
   progressDelay_->stop();
   progress_->setVisible(false);
   cancel_->setVisible(false);
-  showFault(reading
-                ? tr("Reading the column's answers was cancelled; select an indicator to read them again.")
-                : tr("The tabulation was cancelled; change an input to tabulate again."));
+  if (reading)
+    showFault([] {
+      return tr("Reading the column's answers was cancelled; select an indicator to read them again.");
+    });
+  else
+    showFault([] { return tr("The tabulation was cancelled; change an input to tabulate again."); });
   emit resultsShown();
 }
 
@@ -474,9 +524,9 @@ void RecordsPage::finished(TTabulationResult result) {
     tabulation_ = std::move(*tabulation);
     showTabulation();
   } else if (const auto* field = std::get_if<TFieldFault>(&result)) {
-    showFault(QString::fromStdString(field->Message));
+    showFault([message = QString::fromStdString(field->Message)] { return message; });
   } else {
-    showFault(describe(std::get<TTabulationFault>(result)));
+    showFault([this, fault = std::get<TTabulationFault>(result)] { return describe(fault); });
   }
   emit resultsShown();
 }
@@ -503,22 +553,30 @@ QString RecordsPage::describe(const TTabulationFault& fault) const {
   return message;
 }
 
-void RecordsPage::showFault(const QString& fault) {
+void RecordsPage::showFault(std::function<QString()> fault) {
+  faultText_ = std::move(fault);
   tabulation_.reset();
   model_->setTable({}, {});
-  fault_->setText(fault);
-  fault_->setVisible(!fault.isEmpty());
-  view_->setVisible(fault.isEmpty());
+  fault_->setText(faultText_ ? faultText_() : QString());
+  fault_->setVisible(!fault_->text().isEmpty());
+  view_->setVisible(fault_->text().isEmpty());
   overall_->clear();
   chart_->setVisible(false);
-  setProblem(fault, false);
+  setProblem(fault_->text(), false);
 }
 
 void RecordsPage::showTabulation() {
-  const TTabulation& shown = *tabulation_;
+  faultText_ = nullptr;
   fault_->clear();
   fault_->setVisible(false);
   view_->setVisible(true);
+  fillTabulation();
+  chart_->setVisible(true);
+  setProblem({}, false);
+}
+
+void RecordsPage::fillTabulation() {
+  const TTabulation& shown = *tabulation_;
   model_->setTable(TabulationHeaders(shown), static_cast<int>(shown.Areas.size()),
                    [this](int row, int column) { return TabulationCell(*tabulation_, row, column); });
   QStringList summaries, names;
@@ -534,8 +592,6 @@ void RecordsPage::showTabulation() {
   }
   overall_->setText(summaries.join(u'\n'));
   chart_->setBars(names, std::move(bars));
-  chart_->setVisible(true);
-  setProblem({}, false);
 }
 
 void RecordsPage::chooseAreas() {

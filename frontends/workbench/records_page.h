@@ -23,9 +23,12 @@
 #include "workbench/workbench_page.h"
 
 class QComboBox;
+class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTableView;
 class QThread;
@@ -82,6 +85,9 @@ class RecordsPage : public WorkbenchPage {
   // A tabulation, or its fault, is shown.
   void resultsShown();
 
+ protected:
+  void retranslate() override;
+
  private:
   const std::vector<TAnswerCount>* answersOf(const QString& column);
   void recalculate();
@@ -92,8 +98,10 @@ class RecordsPage : public WorkbenchPage {
   void startNext();
   void finished(TTabulationResult result);
   void cancel();
-  void showFault(const QString& fault);
+  // The fault is made when shown, and again in another language.
+  void showFault(std::function<QString()> fault);
   void showTabulation();
+  void fillTabulation();
   QString describe(const TTabulationFault& fault) const;
   void chooseAreas();
   void chooseIndicatorsToLoad();
@@ -128,6 +136,21 @@ class RecordsPage : public WorkbenchPage {
   QPushButton* clearAreas_;
   QTimer* progressDelay_;
   ResultTableModel* model_;
+  // Set again in each language.
+  QGroupBox* files_;
+  QGroupBox* levels_;
+  QGroupBox* definitions_;
+  QFormLayout* filesForm_;
+  QFormLayout* levelsForm_;
+  QPushButton* openRecords_;
+  QPushButton* openAreas_;
+  QPushButton* loadIndicators_;
+  QPushButton* saveIndicators_;
+  QPushButton* exportOverall_;
+  QLabel* marks_;
+  QWidget* inputsWidget_;
+  QScrollArea* scroll_;
+  std::function<QString()> faultText_;  // none when no fault is shown
 
   std::optional<TTabulation> tabulation_;
   std::vector<std::pair<std::string, std::string>> standards_;  // of the tabulation shown

@@ -15,6 +15,7 @@ const QColor kGoodColour(46, 160, 67, 90);
 const QColor kMiddleColour(227, 160, 8, 90);
 const QColor kPoorColour(215, 58, 73, 90);
 
+// Texts come wrapped in QT_TRANSLATE_NOOP: lupdate does not see through this helper.
 QString Translated(const char* text) { return QCoreApplication::translate("lqas::TabulationCells", text); }
 
 QColor ClassColour(TAreaClass areaClass) {
@@ -36,17 +37,17 @@ QColor ClassColour(TAreaClass areaClass) {
 QString ClassName(TAreaClass areaClass) {
   switch (areaClass) {
     case TAreaClass::Below:
-      return Translated("below");
+      return Translated(QT_TRANSLATE_NOOP("lqas::TabulationCells", "below"));
     case TAreaClass::Above:
-      return Translated("above");
+      return Translated(QT_TRANSLATE_NOOP("lqas::TabulationCells", "above"));
     case TAreaClass::NoRule:
-      return Translated("no rule");
+      return Translated(QT_TRANSLATE_NOOP("lqas::TabulationCells", "no rule"));
     case TAreaClass::Low:
-      return Translated("low");
+      return Translated(QT_TRANSLATE_NOOP("lqas::TabulationCells", "low"));
     case TAreaClass::Moderate:
-      return Translated("moderate");
+      return Translated(QT_TRANSLATE_NOOP("lqas::TabulationCells", "moderate"));
     case TAreaClass::High:
-      return Translated("high");
+      return Translated(QT_TRANSLATE_NOOP("lqas::TabulationCells", "high"));
   }
   return {};
 }
@@ -55,21 +56,25 @@ QString CoverageSentence(const TOverallCoverage& overall, const QLocale& locale)
   const QString coverage = LocalePercent(overall.Coverage, locale);
   if (!overall.Low || !overall.High)
     return (overall.PopulationWeighted
-                ? Translated(
-                      "Coverage %1, 95 % interval undefined (an area has n = 1), weighted by population.")
-                : Translated(
-                      "Coverage %1, 95 % interval undefined (an area has n = 1), areas weighted equally."))
+                ? Translated(QT_TRANSLATE_NOOP(
+                      "lqas::TabulationCells",
+                      "Coverage %1, 95 % interval undefined (an area has n = 1), weighted by population."))
+                : Translated(QT_TRANSLATE_NOOP(
+                      "lqas::TabulationCells",
+                      "Coverage %1, 95 % interval undefined (an area has n = 1), areas weighted equally.")))
         .arg(coverage);
   return (overall.PopulationWeighted
-              ? Translated("Coverage %1, 95 % interval %2 to %3, weighted by population.")
-              : Translated("Coverage %1, 95 % interval %2 to %3, areas weighted equally."))
+              ? Translated(QT_TRANSLATE_NOOP("lqas::TabulationCells",
+                                             "Coverage %1, 95 % interval %2 to %3, weighted by population."))
+              : Translated(QT_TRANSLATE_NOOP("lqas::TabulationCells",
+                                             "Coverage %1, 95 % interval %2 to %3, areas weighted equally.")))
       .arg(coverage, LocalePercent(*overall.Low, locale), LocalePercent(*overall.High, locale));
 }
 
 }  // namespace
 
 QStringList TabulationHeaders(const TTabulation& tabulation) {
-  QStringList headers{Translated("Area")};
+  QStringList headers{Translated(QT_TRANSLATE_NOOP("lqas::TabulationCells", "Area"))};
   for (const TTabulatedIndicator& indicator : tabulation.Indicators)
     headers << QString::fromStdString(indicator.Name);
   return headers;
@@ -79,24 +84,28 @@ TTableCell TabulationCell(const TTabulation& tabulation, int area, int column) {
   const TTabulatedArea& shown = tabulation.Areas[static_cast<std::size_t>(area)];
   if (column == 0)
     return {.Text = QString::fromStdString(shown.Name),
-            .ToolTip = shown.Surveyed ? QString() : Translated("No record names this area")};
+            .ToolTip = shown.Surveyed ? QString()
+                                      : Translated(QT_TRANSLATE_NOOP("lqas::TabulationCells",
+                                                                     "No record names this area"))};
   const TTabulatedCell& cell =
       tabulation.Cell(static_cast<std::size_t>(area), static_cast<std::size_t>(column - 1));
   TTableCell result{.Text = QString::fromStdString(TabulationCellText(shown, cell))};
   if (!shown.Surveyed) {
-    result.ToolTip = Translated("No record names this area");
+    result.ToolTip = Translated(QT_TRANSLATE_NOOP("lqas::TabulationCells", "No record names this area"));
     return result;
   }
   if (!cell.Decision) {
-    result.ToolTip = Translated("No answer counts for this indicator here");
+    result.ToolTip =
+        Translated(QT_TRANSLATE_NOOP("lqas::TabulationCells", "No answer counts for this indicator here"));
     return result;
   }
   const TAreaDecision& decision = *cell.Decision;
   result.Background = ClassColour(decision.Class);
   result.Flagged = decision.Class == TAreaClass::NoRule ||
                    (!decision.ThreeClass && decision.Rule.DecisionRule && !decision.Rule.Within);
-  result.ToolTip = QCoreApplication::translate("lqas::TabulationCells", "%1; %n excluded", nullptr,
-                                               static_cast<int>(cell.Counts.Excluded))
+  // A named count: lupdate misses a text whose count argument is a cast.
+  const int excluded = static_cast<int>(cell.Counts.Excluded);
+  result.ToolTip = QCoreApplication::translate("lqas::TabulationCells", "%1; %n excluded", nullptr, excluded)
                        .arg(ClassName(decision.Class));
   return result;
 }
@@ -104,7 +113,9 @@ TTableCell TabulationCell(const TTabulation& tabulation, int area, int column) {
 QString IndicatorSummaryText(const TTabulation& tabulation, std::size_t indicator, const QLocale& locale) {
   const TIndicatorSummary& summary = tabulation.Summaries[indicator];
   const QString name = QString::fromStdString(tabulation.Indicators[indicator].Name);
-  if (!summary.Overall) return Translated("%1: no area has an answer that counts.").arg(name);
+  if (!summary.Overall)
+    return Translated(QT_TRANSLATE_NOOP("lqas::TabulationCells", "%1: no area has an answer that counts."))
+        .arg(name);
   const int areas = static_cast<int>(summary.Areas);
   const auto count = [&](TAreaClass areaClass) {
     return LocaleWholeNumber(summary.Count(areaClass), locale);
@@ -127,10 +138,11 @@ QString IndicatorSummaryText(const TTabulation& tabulation, std::size_t indicato
 }
 
 QString TabulationMarksLegend() {
-  return Translated(
+  return Translated(QT_TRANSLATE_NOOP(
+      "lqas::TabulationCells",
       "Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or "
       "H high (three classes); * marks a rule whose risks are not both within the error levels, ? an n "
-      "without a rule, - an area without records.");
+      "without a rule, - an area without records."));
 }
 
 }  // namespace lqas

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -23,10 +24,13 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextDocument>
 
+#include "workbench/indicator_editor.h"
 #include "workbench/plans_page.h"
+#include "workbench/records_page.h"
 #include "workbench/rules_page.h"
 #include "workbench/survey_page.h"
 #include "workbench/workbench_page.h"
@@ -41,6 +45,7 @@ const char kSurvey[] =
     "area,n,positives,population\n"
     "Northern highlands district,19,15,1200\n"
     "South,19,9,800\n";
+const QString kDocs = QStringLiteral(LQAS_DOCS_DIR);
 
 QString Plain(QString text) {
   // "&&" is a shown ampersand, a lone "&" marks the mnemonic.
@@ -123,6 +128,17 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
 
   void openSurvey() { window_->surveyPage()->loadTable(QByteArray(kSurvey), QStringLiteral("survey.csv")); }
 
+  // The example records, indicators and areas, tabulated.
+  bool openRecords() {
+    RecordsPage* records = window_->recordsPage();
+    window_->showPage(records);
+    const bool read = window_->openSurvey(kDocs + "/example-records.csv").isEmpty() &&
+                      records->loadIndicators(kDocs + "/example-indicators.csv").isEmpty() &&
+                      records->openAreas(kDocs + "/example-areas.csv").isEmpty();
+    window_->showPage(window_->plansPage());
+    return read && records->tabulation().has_value();
+  }
+
  private slots:
   void cleanup() {
     QVERIFY2(closeWindow(), "an unexpected modal box");
@@ -150,6 +166,7 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
     ApplyLanguage(language);
     QVERIFY(openWindow());
     openSurvey();
+    QVERIFY(openRecords());
     QCOMPARE(pages()->tabText(3), title);
     for (int index = 0; index < pages()->count(); ++index) {
       pages()->setCurrentIndex(index);
@@ -178,6 +195,11 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
     openSurvey();
     const int areas = window_->surveyPage()->table().rowCount();
     QCOMPARE(areas, 2);
+    QVERIFY(openRecords());
+    RecordsPage* records = window_->recordsPage();
+    const std::vector<QStringList> tabulated = CellTexts(records->table());
+    const std::string indicators = records->indicatorsText();
+    records->indicators()->selectIndicator(1);
 
     choose("language-fr");
     QCOMPARE(lower->text(), QStringLiteral("62.5"));
@@ -189,6 +211,19 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(CellTexts(*plansView->model()), plansShown);
     QCOMPARE(window_->surveyPage()->table().rowCount(), areas);
     QCOMPARE(window_->surveyPage()->table().headerData(0, Qt::Horizontal).toString(), QStringLiteral("Zone"));
+    QCOMPARE(pages()->tabText(4), QStringLiteral("Fiches d'enquête"));
+    QCOMPARE(CellTexts(records->table()), tabulated);
+    QCOMPARE(records->table().headerData(0, Qt::Horizontal).toString(), QStringLiteral("Zone"));
+    QCOMPARE(records->indicatorsText(), indicators);
+    QCOMPARE(LabelOf(Named<QComboBox>(records, "areaColumn")), QStringLiteral("Colonne des &zones\u00a0:"));
+    QCOMPARE(Named<QLabel>(records, "source")->text(), QStringLiteral("Fiches\u00a0: example-records.csv"));
+    QVERIFY2(Named<QLabel>(records, "overall")->text().startsWith(QStringLiteral("Measles\u00a0: 2 zones, ")),
+             qPrintable(Named<QLabel>(records, "overall")->text()));
+    // The answers of the indicator selected, their kinds kept.
+    const auto* answers = Named<QTableWidget>(records, "answers");
+    QCOMPARE(answers->horizontalHeaderItem(0)->text(), QStringLiteral("Réponse"));
+    QCOMPARE(qobject_cast<const QComboBox*>(answers->cellWidget(0, 2))->currentText(),
+             QStringLiteral("positive"));
     // Numbers follow the language: a decimal comma in French.
     QCOMPARE(gap->value(), 12.5);
     QCOMPARE(gap->text(), QStringLiteral("12,50 %"));
@@ -206,6 +241,20 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(LabelOf(lower), QStringLiteral("&Lower standard (%):"));
     QCOMPARE(lower->text(), QStringLiteral("62.5"));
     QCOMPARE(QSettings().value(QStringLiteral("window/language")).toString(), QString());
+  }
+
+  void theRecordsPagesFaultIsWordedAgainInTheNewLanguage() {
+    QVERIFY(openWindow());
+    RecordsPage* records = window_->recordsPage();
+    window_->showPage(records);
+    QCOMPARE(window_->openSurvey(kDocs + "/example-records.csv"), QString());
+    QCOMPARE(records->fault(),
+             QStringLiteral("Add an indicator, or load an indicators file, to tabulate the records."));
+    choose("language-fr");
+    const QString french = QStringLiteral(
+        "Ajoutez un indicateur, ou chargez un fichier d'indicateurs, pour tabuler les fiches.");
+    QCOMPARE(records->fault(), french);
+    QCOMPARE(status(), french);
   }
 
   void theLanguageChosenIsTheNextStartsToo() {

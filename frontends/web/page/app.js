@@ -59,12 +59,20 @@
     const module = await createLqasModule();
     const core = {
       plans: module.cwrap('lqas_plans', 'string', ['string', 'string', 'number', 'number', 'number']),
+      planFields: module.cwrap('lqas_plan_fields', 'string', Array(6).fill('string')),
       plansCsv: module.cwrap('lqas_plans_csv', 'string', ['string', 'string', 'number', 'number', 'number']),
       curve: module.cwrap('lqas_curve', 'string',
                           ['number', 'number', 'number', 'string', 'string', 'number', 'number', 'number', 'number']),
       rules: module.cwrap('lqas_rules', 'string', [...Array(10).fill('string'), 'number']),
       rulesCsv: module.cwrap('lqas_rules_csv', 'string', []),
       population: module.cwrap('lqas_population', 'string', ['string', 'string']),
+      oc: module.cwrap('lqas_oc', 'string', ['number', ...Array(9).fill('string')]),
+      ocClear: module.cwrap('lqas_oc_clear', null, ['number']),
+      ocCsv: module.cwrap('lqas_oc_csv', 'string', ['number']),
+      ocPlot: module.cwrap('lqas_oc_plot', 'string', Array(7).fill('number')),
+      classify: module.cwrap('lqas_classify', 'string', [...Array(6).fill('string'), 'number', 'number', 'number']),
+      classifyArea: module.cwrap('lqas_classify_area', 'string', [...Array(8).fill('string'), 'number', 'number']),
+      classifyCsv: module.cwrap('lqas_classify_csv', 'string', ['number']),
     };
     const app = {
       core, state, mark, download, groupSeparator,
@@ -75,6 +83,14 @@
       ruleCells: (count) => {
         const at = module._lqas_rule_cells() >> 2;
         return module.HEAP32.slice(at, at + count);
+      },
+      // A survey file's bytes into the module, at most one beyond the
+      // largest table it reads: '' when read, else why it cannot be.
+      readSurvey: (bytes) => {
+        const first = bytes.subarray(0, Math.min(bytes.length, app.limits.maxSurveyBytes + 1));
+        const at = module._lqas_survey_buffer(first.length);
+        module.HEAPU8.set(first, at);
+        return module.cwrap('lqas_survey_read', 'string', [])();
       },
       activePage: () => active.name,
       // The curve is out of date with its page, and has no files to give
@@ -89,7 +105,8 @@
     const pages = [];
     let active = null;
     app.curve = window.Lqas.createCurve(app);
-    pages.push(window.Lqas.createPlansPage(app), window.Lqas.createRulesPage(app));
+    pages.push(window.Lqas.createPlansPage(app), window.Lqas.createRulesPage(app), window.Lqas.createOcPage(app),
+               window.Lqas.createSurveyPage(app));
     const byName = Object.fromEntries(pages.map((page) => [page.name, page]));
     active = pages[0];
 
@@ -120,8 +137,10 @@
         tab.tabIndex = other === page ? 0 : -1;
         $('page-' + other.name).hidden = other !== page;
       }
-      // One curve, under the page whose selection it draws.
-      $('page-' + page.name).append($('curve-section'));
+      // One curve, under the page whose selection it draws; a page with a
+      // plot of its own has none.
+      $('curve-section').hidden = Boolean(page.ownCurve);
+      if (!page.ownCurve) $('page-' + page.name).append($('curve-section'));
       if (focus) $('tab-' + page.name).focus();
       page.shown();
       app.refreshCurveState();

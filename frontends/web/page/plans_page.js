@@ -23,58 +23,40 @@ window.Lqas.createPlansPage = function (app) {
   // way that leave it out, and selected again once it is back.
   let chosen = null;
 
-  function readErrorLevel(field) {
-    const text = field.value.trim();
-    const digits = String(limits.maxErrorLevel).length;
-    if (!/^\d+$/.test(text) || text.length > digits || +text < limits.minErrorLevel || +text > limits.maxErrorLevel)
-      return null;
-    return +text;
-  }
+  // The module's field names, by which its faults name the fields.
+  const byCoreName = {
+    'lower-standard': fields.lower, 'upper-standard': fields.upper, 'upper-error-level': fields.upperError,
+    'lower-error-level': fields.lowerError, population: fields.population,
+  };
 
-  // The core reads the population, so that "2.5" is refused as lqas refuses it.
-  function readPopulation() {
-    const answer = JSON.parse(core.population(fields.population.value, app.groupSeparator));
-    return answer.error ? { valid: false } : { valid: true, size: answer.size };
-  }
-
-  // The inputs as the module takes them, each field checked and marked on
-  // every change; valid is false when one is at fault.
+  // The inputs as the module takes them, every field read, checked and
+  // marked by the core on every change, so that no field keeps a message
+  // after it was mended; valid is false when one is at fault.
   function readInputs() {
-    const upperError = readErrorLevel(fields.upperError);
-    const lowerError = readErrorLevel(fields.lowerError);
-    const population = readPopulation();
-    app.mark(fields.upperError, upperError === null ? limits.errorLevelMessage : '');
-    app.mark(fields.lowerError, lowerError === null ? limits.errorLevelMessage : '');
-    app.mark(fields.population, population.valid ? '' : limits.populationMessage);
+    const lower = app.coreNumber(fields.lower.value), upper = app.coreNumber(fields.upper.value);
+    const answer = JSON.parse(core.planFields(lower, upper, fields.upperError.value, fields.lowerError.value,
+                                              fields.population.value, app.groupSeparator));
+    const faults = answer.error || [];
+    for (const [name, field] of Object.entries(byCoreName)) {
+      const fault = faults.find((f) => f.field === name);
+      app.mark(field, fault ? fault.message : '');
+    }
+    if (faults.length > 0) return { valid: false };
     return {
-      valid: upperError !== null && lowerError !== null && population.valid,
-      lower: app.coreNumber(fields.lower.value), upper: app.coreNumber(fields.upper.value),
-      lowerTyped: fields.lower.value, upperTyped: fields.upper.value,
-      upperError, lowerError, population: population.valid ? population.size : -1,
+      valid: true, lower, upper, lowerTyped: fields.lower.value, upperTyped: fields.upper.value,
+      upperError: answer.fields.upperError, lowerError: answer.fields.lowerError, population: answer.fields.population,
     };
   }
 
   function update() {
     const start = performance.now();
     const typed = readInputs();
-    // The standards are checked even while another field is refused (with
-    // stand-in error levels, which the check does not use), so that no
-    // field keeps a message after it was mended.
-    const answer = JSON.parse(core.plans(typed.lower, typed.upper, typed.upperError || limits.defaultErrorLevel,
-                                         typed.lowerError || limits.defaultErrorLevel, typed.population));
-    if (answer.error) {
-      const field = answer.error.field === 'lower' ? fields.lower : fields.upper;
-      app.mark(field, answer.error.message);
-      app.mark(field === fields.lower ? fields.upper : fields.lower, '');
-      setStale(state.inputs !== null);
-      return;
-    }
-    app.mark(fields.lower, '');
-    app.mark(fields.upper, '');
     if (!typed.valid) {
       setStale(state.inputs !== null);
       return;
     }
+    const answer = JSON.parse(core.plans(typed.lower, typed.upper, typed.upperError, typed.lowerError,
+                                         typed.population));
     const { valid, ...inputs } = typed;
     state.plans = answer.plans;
     state.inputs = inputs;

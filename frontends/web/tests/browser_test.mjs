@@ -553,6 +553,335 @@ describe('the decision rules page', () => {
   }
 });
 
+// The Operating characteristic page: up to three plans and the shared fields.
+function ocArgs(c, plan, format) {
+  const args = ['oc', '--n=' + plan.n, '--d=' + plan.d, '--lower=' + c.lower, '--upper=' + c.upper,
+                '--step=' + (c.step || '1'), '--format=' + format];
+  if (plan.population) args.push('--population=' + plan.population);
+  return args;
+}
+
+async function fillOc(page, c) {
+  for (const k of [1, 2, 3]) {
+    const plan = c.plans[k - 1] || {};
+    await retype(page, '#oc-sample-size-' + k, plan.n || '');
+    await retype(page, '#oc-decision-rule-' + k, plan.d || '');
+    await retype(page, '#oc-population-' + k, plan.population || '');
+  }
+  await retype(page, '#oc-lower-standard', c.lower);
+  await retype(page, '#oc-upper-standard', c.upper);
+  await retype(page, '#oc-upper-error-level', c.upperError || '10');
+  await retype(page, '#oc-lower-error-level', c.lowerError || '10');
+  await retype(page, '#oc-step', c.step || '1');
+}
+
+// `lqas oc`'s table of each plan as the page shows it: the heading lines,
+// then one column of P(above) per plan beside the levels.
+function expectedOc(c) {
+  const tables = c.plans.map((plan) => {
+    const { code, out, err } = cli(ocArgs(c, plan, 'table'));
+    assert.equal(code, 0, err);
+    const [head, body] = out.split('\n\n');
+    return { heading: head.split('\n'), rows: body.trim().split('\n').slice(1).map((l) => l.trim().split(/\s+/)) };
+  });
+  const rows = tables[0].rows.map((row, i) => [row[0], ...tables.map((t) => t.rows[i][1])]);
+  return { headings: tables.map((t) => t.heading), rows };
+}
+
+const shownOc = (page) =>
+  page.evaluate(() => ({
+    headings: [...document.querySelectorAll('#oc-headings .oc-heading')]
+      .map((div) => [...div.querySelectorAll('p')].map((p) => p.textContent)),
+    rows: [...document.getElementById('oc-table').tBodies[0].rows].map((tr) => [...tr.cells].map((c) => c.textContent)),
+  }));
+
+const ocDrawn = (page, count) =>
+  page.waitForFunction((n) => {
+    const oc = window.lqasPage.oc;
+    return oc.plot && !oc.stale && document.querySelectorAll('#oc-plot polyline').length === n;
+  }, {}, count);
+
+const kOcCases = [
+  { name: 'one plan', lower: '50', upper: '80', plans: [{ n: '19', d: '12' }], files: ['oc-n19-d12.csv'] },
+  { name: 'three curves, one in a population, by 0.5 %', lower: '40', upper: '75', upperError: '5', lowerError: '10',
+    step: '0.5', plans: [{ n: '19', d: '10' }, { n: '30', d: '16', population: '200' }, { n: '12', d: '6' }],
+    files: ['oc-n19-d10-s0.5.csv', 'oc-n30-d16-N200-s0.5.csv', 'oc-n12-d6-s0.5.csv'] },
+  { name: 'decimal standards', lower: '6.3', upper: '30', plans: [{ n: '25', d: '3' }, { n: '50', d: '6' }],
+    files: ['oc-n25-d3.csv', 'oc-n50-d6.csv'] },
+];
+
+describe('the operating characteristic page', () => {
+  for (const c of kOcCases) {
+    test('shows the tables of lqas oc and downloads their CSV for ' + c.name, async () => {
+      const { page, folder } = await openDownloadingPage({ address: '#oc' });
+      await fillOc(page, c);
+      await ocDrawn(page, c.plans.length);
+      assert.deepEqual(await shownOc(page), expectedOc(c));
+      for (let i = 0; i < c.plans.length; ++i) {
+        const csv = await downloadedFile(page, folder, '#oc-downloads button:nth-child(' + (i + 1) + ')', c.files[i]);
+        assert.equal(csv.toString('utf8'), cli(ocArgs(c, c.plans[i], 'csv')).out, c.files[i]);
+      }
+      await page.close();
+    });
+  }
+
+  test('downloads the curves as SVG and PNG, named after the plans', async () => {
+    const c = kOcCases[1];
+    const { page, folder } = await openDownloadingPage({ address: '#oc' });
+    await fillOc(page, c);
+    await ocDrawn(page, 3);
+    const svg = (await downloadedFile(page, folder, '#oc-svg', 'oc-n19-d10-n30-d16-N200-n12-d6.svg')).toString();
+    assert.equal((svg.match(/<polyline/g) || []).length, 3);
+    const png = await downloadedFile(page, folder, '#oc-png', 'oc-n19-d10-n30-d16-N200-n12-d6.png');
+    assert.deepEqual([...png.subarray(0, 4)], [0x89, 0x50, 0x4e, 0x47]);
+    await page.close();
+  });
+
+  test('places the mark labels and the legend where they hide each other nothing, on a phone too', async () => {
+    for (const width of [360, 1200]) {
+      const page = await openPage({ width, height: 800, address: '#oc' });
+      await fillOc(page, kOcCases[1]);
+      await ocDrawn(page, 3);
+      const { area, labels, legend } = await page.evaluate(() => window.lqasPage.oc.plot);
+      assert.equal(labels.length, 2, 'width ' + width);
+      assert.ok(legend, 'width ' + width);
+      const boxes = [...labels, legend];
+      const overlap = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+      for (let i = 0; i < boxes.length; ++i) {
+        const [x, y, w, h] = boxes[i];
+        assert.ok(x >= area[0] && y >= area[1] && x + w <= area[0] + area[2] + 0.1 && y + h <= area[1] + area[3] + 0.1,
+                  'width ' + width + ': box ' + i + ' leaves the plot');
+        for (let j = i + 1; j < boxes.length; ++j)
+          assert.ok(!overlap(boxes[i], boxes[j]), 'width ' + width + ': boxes ' + i + ' and ' + j + ' overlap');
+      }
+      // The texts drawn fit the boxes the core was given.
+      const wider = await page.evaluate(() => {
+        const { labels } = window.lqasPage.oc.plot;
+        return [...document.querySelectorAll('#oc-plot .plot-label')]
+          .map((text, i) => text.getBBox().width - labels[i][2]).filter((excess) => excess > 1);
+      });
+      assert.deepEqual(wider, [], 'width ' + width);
+      await page.close();
+    }
+  });
+
+  test('refuses a plan\'s field with the core\'s message at that plan and marks the rest out of date', async () => {
+    const page = await openPage({ address: '#oc' });
+    await fillOc(page, kOcCases[2]);
+    await ocDrawn(page, 2);
+    const mended = await shownOc(page);
+    // The tables of the last accepted text on the way, d = 5.
+    await retype(page, '#oc-decision-rule-2', '5');
+    await ocDrawn(page, 2);
+    const before = await shownOc(page);
+    await page.type('#oc-decision-rule-2', '1');
+    assert.equal(await page.$eval('#oc-decision-rule-2', (e) => e.getAttribute('aria-invalid')), 'true');
+    assert.equal(await page.$eval('#oc-decision-rule-2-message', (e) => e.textContent),
+                 'The decision rule d may not exceed the sample size n.');
+    assert.equal(await page.$eval('#oc-stale', (e) => e.hidden), false);
+    assert.equal(await page.$eval('#oc-svg', (e) => e.disabled), true);
+    assert.deepEqual(await shownOc(page), before);
+    await retype(page, '#oc-lower-standard', 'abc');
+    const { code, err } = cli(ocArgs({ ...kOcCases[2], lower: 'abc' }, kOcCases[2].plans[0], 'table'));
+    assert.equal(code, 1);
+    assert.equal(await page.$eval('#oc-lower-standard-message', (e) => e.textContent), err.trim());
+    await retype(page, '#oc-lower-standard', '6.3');
+    await retype(page, '#oc-decision-rule-2', '6');
+    await ocDrawn(page, 2);
+    assert.equal(await page.$eval('#oc-decision-rule-2', (e) => e.getAttribute('aria-invalid')), null);
+    assert.deepEqual(await shownOc(page), mended);
+    await page.close();
+  });
+});
+
+// The Survey results page: tables of areas written where the test runs,
+// classified by the page and by lqas classify.
+const kSurveyFiles = {
+  'survey.csv': 'area,n,positives,population\nNorth,19,14,\n"South, hills",19,3,500\nEast,12,6,\nWest,1,1,\n' +
+    'Centre,30,21,2000\n',
+  'counts.tsv': 'Area\tpositives\tn\nOne\t7\t12\nTwo\t2\t12\n',
+  'faulty.csv': 'area,n,positives\nA,19,4\nB,abc,3\n',
+  'too-many.csv': 'area,n,positives\nA,19,24\n',
+};
+const surveyFolder = path.resolve(outputDir, 'survey-files');
+fs.mkdirSync(surveyFolder, { recursive: true });
+for (const [name, text] of Object.entries(kSurveyFiles)) fs.writeFileSync(path.join(surveyFolder, name), text);
+
+function classifyArgs(c, extra = []) {
+  const args = ['classify', c.file, '--lower=' + c.lower, '--upper=' + c.upper, '--upper-error=' + (c.upperError || '10'),
+                '--lower-error=' + (c.lowerError || '10'), '--rule=' + (c.rule || 'balanced'),
+                '--classes=' + (c.classes || '2'), ...extra];
+  if (c.population) args.push('--population=' + c.population);
+  return args;
+}
+
+function classifyCli(args) {
+  try {
+    return { code: 0, out: execFileSync(lqas, args, { encoding: 'utf8', cwd: surveyFolder }), err: '' };
+  } catch (error) {
+    return { code: error.status, out: error.stdout, err: error.stderr };
+  }
+}
+
+// RFC 4180 lines as fields, for the CSV of lqas classify.
+function csvRows(text) {
+  const rows = [];
+  for (const line of text.trim().split('\n').slice(1)) {
+    const fields = [];
+    for (let at = 0; at <= line.length;) {
+      if (line[at] === '"') {
+        let end = at + 1, field = '';
+        for (;;) {
+          const close = line.indexOf('"', end);
+          field += line.slice(end, close);
+          if (line[close + 1] === '"') { field += '"'; end = close + 2; } else { at = close + 2; break; }
+        }
+        fields.push(field);
+      } else {
+        const comma = line.indexOf(',', at);
+        const end = comma < 0 ? line.length : comma;
+        fields.push(line.slice(at, end));
+        at = end + 1;
+      }
+    }
+    rows.push(fields.map((field) => (field === '' ? '-' : field)));
+  }
+  return rows;
+}
+
+async function fillSurvey(page, c) {
+  await retype(page, '#survey-lower-standard', c.lower);
+  await retype(page, '#survey-upper-standard', c.upper);
+  await retype(page, '#survey-upper-error-level', c.upperError || '10');
+  await retype(page, '#survey-lower-error-level', c.lowerError || '10');
+  await retype(page, '#survey-population', c.population || '');
+  await page.click('#survey-' + (c.rule || 'balanced'));
+  await page.click('#survey-classes-' + (c.classes || '2'));
+  const input = await page.$('#survey-file');
+  await input.uploadFile(path.join(surveyFolder, c.file));
+  await page.waitForFunction((name) => {
+    const s = window.lqasPage.survey;
+    return s.file && s.file.name === name && (s.result || s.tableError);
+  }, {}, c.file);
+}
+
+const shownSurvey = (page) =>
+  page.evaluate(() => ({
+    rows: [...document.getElementById('survey-areas').tBodies[0].rows].map((tr) => [...tr.cells].map((c) => c.textContent)),
+    overall: [...document.querySelectorAll('#survey-overall p')].map((p) => p.textContent),
+  }));
+
+const kSurveyCases = [
+  { name: 'two classes', file: 'survey.csv', lower: '50', upper: '80', names: ['survey-classified-50-80.csv',
+                                                                              'survey-overall-50-80.csv'] },
+  { name: 'three classes', file: 'survey.csv', lower: '40', upper: '75', classes: '3',
+    names: ['survey-classified-40-75-3.csv', 'survey-overall-40-75-3.csv'] },
+  { name: 'the table convention, other levels and a population, from a tab-separated file', file: 'counts.tsv',
+    lower: '20', upper: '50', upperError: '5', lowerError: '15', population: '800', rule: 'table',
+    names: ['counts-classified-20-50-e5-15-N800-table.csv', 'counts-overall-20-50-e5-15-N800-table.csv'] },
+];
+
+describe('the survey results page', () => {
+  for (const c of kSurveyCases) {
+    test('classifies a file as lqas classify does and downloads its CSV, for ' + c.name, async () => {
+      const { page, folder } = await openDownloadingPage({ address: '#survey' });
+      await fillSurvey(page, c);
+      const csv = classifyCli(classifyArgs(c, ['--format=csv']));
+      assert.equal(csv.code, 0, csv.err);
+      const overall = classifyCli(classifyArgs(c, ['--overall']));
+      assert.deepEqual(await shownSurvey(page), { rows: csvRows(csv.out), overall: overall.out.trim().split('\n') });
+      assert.equal((await downloadedFile(page, folder, '#survey-csv', c.names[0])).toString('utf8'), csv.out);
+      assert.equal((await downloadedFile(page, folder, '#survey-overall-csv', c.names[1])).toString('utf8'),
+                   classifyCli(classifyArgs(c, ['--overall', '--format=csv'])).out);
+      await page.close();
+    });
+  }
+
+  for (const file of ['faulty.csv', 'too-many.csv']) {
+    test('names the fault of ' + file + ' by line and column as lqas classify does, and shows no result',
+         async () => {
+           const page = await openPage({ address: '#survey' });
+           const c = { file, lower: '50', upper: '80' };
+           await fillSurvey(page, c);
+           const { code, err } = classifyCli(classifyArgs(c));
+           assert.equal(code, 1);
+           assert.equal(await page.$eval('#survey-file-message', (e) => e.textContent), err.trim().replace(/^lqas: /, ''));
+           assert.deepEqual(await shownSurvey(page), { rows: [], overall: [] });
+           assert.equal(await page.$eval('#survey-csv', (e) => e.disabled), true);
+           // A good file after it gives its result and clears the message.
+           await fillSurvey(page, { ...c, file: 'survey.csv' });
+           assert.equal(await page.$eval('#survey-file-message', (e) => e.textContent), '');
+           assert.equal((await shownSurvey(page)).rows.length, 5);
+           await page.close();
+         });
+  }
+
+  test('reads the file in the browser: nothing is sent while it is opened and classified', async () => {
+    const page = await openPage({ address: '#survey' });
+    const requests = [];
+    page.on('request', (request) => requests.push({ method: request.method(), address: request.url() }));
+    await fillSurvey(page, kSurveyCases[0]);
+    // Only the page's own files may be fetched (the browser asks for its
+    // icon), and nothing is sent.
+    const sent = requests.filter(({ method, address }) => {
+      if (address.startsWith('data:') || address.startsWith('blob:')) return false;
+      const file = new URL(address).pathname;
+      return method !== 'GET' || !address.startsWith(url) || !fs.existsSync(path.join(site, file));
+    });
+    assert.deepEqual(sent, []);
+    assert.match(await page.$eval('#survey-privacy', (e) => e.textContent), /nothing leaves the device/);
+    await page.close();
+  });
+
+  test('marks a refused standard with the core\'s message and the results out of date', async () => {
+    const page = await openPage({ address: '#survey' });
+    await fillSurvey(page, kSurveyCases[0]);
+    // The results of the last accepted text on the way, 99.
+    await retype(page, '#survey-upper-standard', '99.');
+    const before = await shownSurvey(page);
+    await page.type('#survey-upper-standard', '5');
+    const { err } = classifyCli(classifyArgs({ ...kSurveyCases[0], upper: '99.5' }));
+    assert.equal(await page.$eval('#survey-upper-standard-message', (e) => e.textContent), err.trim());
+    assert.equal(await page.$eval('#survey-stale', (e) => e.hidden), false);
+    assert.equal(await page.$eval('#survey-csv', (e) => e.disabled), true);
+    assert.deepEqual(await shownSurvey(page), before);
+    await page.close();
+  });
+
+  const kTypedAreas = [
+    { name: 'an area above', n: '19', positives: '14', classes: '2' },
+    { name: 'an area of three classes', n: '19', positives: '12', classes: '3' },
+    { name: 'an area without a rule in the table convention', n: '5', positives: '1', classes: '2', rule: 'table' },
+  ];
+  for (const a of kTypedAreas) {
+    test('gives the rule and the class of one area typed by hand: ' + a.name, async () => {
+      const page = await openPage({ address: '#survey' });
+      await page.click('#survey-classes-' + a.classes);
+      if (a.rule) await page.click('#survey-' + a.rule);
+      await retype(page, '#survey-area-sample-size', a.n);
+      await retype(page, '#survey-area-positives', a.positives);
+      const file = 'typed-' + a.n + '-' + a.positives + '.csv';
+      fs.writeFileSync(path.join(surveyFolder, file), 'area,n,positives\n,' + a.n + ',' + a.positives + '\n');
+      const c = { file, lower: '50', upper: '80', classes: a.classes, rule: a.rule };
+      const [expected] = csvRows(classifyCli(classifyArgs(c, ['--format=csv'])).out);
+      const shown = await page.evaluate(() => window.lqasPage.survey.area.map((v) => (v === null ? '-' : String(v))));
+      assert.deepEqual(shown.slice(1, 9), expected.slice(1, 9));
+      assert.match(await page.$eval('#survey-area-result', (e) => e.textContent), new RegExp(': ' + expected[8] + '\\.$'));
+      await page.close();
+    });
+  }
+
+  test('marks positives above n typed by hand at the positives, with the core\'s message', async () => {
+    const page = await openPage({ address: '#survey' });
+    await retype(page, '#survey-area-sample-size', '19');
+    await retype(page, '#survey-area-positives', '24');
+    assert.equal(await page.$eval('#survey-area-positives', (e) => e.getAttribute('aria-invalid')), 'true');
+    assert.equal(await page.$eval('#survey-area-positives-message', (e) => e.textContent),
+                 'positives may not exceed n');
+    await page.close();
+  });
+});
+
 describe('the address and the stored inputs', () => {
   const inputsOf = (page) =>
     page.evaluate((ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById('rules-' + id).value])),
@@ -666,6 +995,17 @@ describe('layout', () => {
     await fillRules(phone, kRuleCases[1]);
     assert.ok((await overflow()) <= 0, 'the rules page is ' + (await overflow()) + ' px too wide');
     await phone.screenshot({ path: path.join(outputDir, 'web-phone-rules.png'), fullPage: true });
+    await phone.click('#tab-oc');
+    await fillOc(phone, kOcCases[1]);
+    await ocDrawn(phone, 3);
+    assert.ok((await overflow()) <= 0, 'the operating characteristic page is ' + (await overflow()) + ' px too wide');
+    await phone.screenshot({ path: path.join(outputDir, 'web-phone-oc.png'), fullPage: true });
+    await phone.click('#tab-survey');
+    await fillSurvey(phone, kSurveyCases[0]);
+    await retype(phone, '#survey-area-sample-size', '19');
+    await retype(phone, '#survey-area-positives', '14');
+    assert.ok((await overflow()) <= 0, 'the survey results page is ' + (await overflow()) + ' px too wide');
+    await phone.screenshot({ path: path.join(outputDir, 'web-phone-survey.png'), fullPage: true });
     await phone.close();
     const desktop = await openPage({ width: 1200, height: 900 });
     await fill(desktop, kCases[0]);
@@ -676,7 +1016,7 @@ describe('layout', () => {
   });
 
   test('gives every control and row a touch target at least 44 pixels tall on a phone', async () => {
-    for (const address of ['#plans', '#rules']) {
+    for (const address of ['#plans', '#rules', '#oc', '#survey']) {
       const phone = await openPage({ width: 360, height: 780, address });
       const low = await phone.evaluate(() =>
         [...document.querySelectorAll('button, input, [role="tab"], #plans tbody tr[data-row], #rules td')]
@@ -690,6 +1030,7 @@ describe('layout', () => {
 
   test('labels every input for screen readers', async () => {
     const page = await openPage();
+    // On every page: the fields of hidden pages are in the document too.
     const unlabelled = await page.$$eval('input', (inputs) =>
       inputs.filter((input) => !input.labels || input.labels.length === 0).map((input) => input.id));
     assert.deepEqual(unlabelled, []);

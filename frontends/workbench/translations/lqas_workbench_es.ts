@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>lqas::CoveragePlotWidget</name>
+    <message>
+        <source>Coverage (%)</source>
+        <translation>Cobertura (%)</translation>
+    </message>
+    <message>
+        <source>coverage, 95 % interval</source>
+        <translation>cobertura, intervalo del 95 %</translation>
+    </message>
+    <message>
+        <source>lower standard</source>
+        <translation>umbral inferior</translation>
+    </message>
+    <message>
+        <source>upper standard</source>
+        <translation>umbral superior</translation>
+    </message>
+    <message>
+        <source>Coverage by indicator</source>
+        <translation>Cobertura por indicador</translation>
+    </message>
+</context>
+<context>
     <name>lqas::CriteriaFields</name>
     <message>
         <source>Standards</source>
@@ -126,6 +149,93 @@
     <message>
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::IndicatorEditor</name>
+    <message>
+        <source>unassigned</source>
+        <translation>sin asignar</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positiva</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negativa</translation>
+    </message>
+    <message>
+        <source>excluded</source>
+        <translation>excluida</translation>
+    </message>
+    <message>
+        <source>Kind of answer</source>
+        <translation>Tipo de respuesta</translation>
+    </message>
+    <message>
+        <source>Indicator</source>
+        <translation>Indicador</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Columna</translation>
+    </message>
+    <message>
+        <source>Lower (%)</source>
+        <translation>Inferior (%)</translation>
+    </message>
+    <message>
+        <source>Upper (%)</source>
+        <translation>Superior (%)</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Clases</translation>
+    </message>
+    <message>
+        <source>Indicators</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Recuento</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Answers of the indicator&apos;s column</source>
+        <translation>Respuestas de la columna del indicador</translation>
+    </message>
+    <message>
+        <source>Add &amp;indicator</source>
+        <translation>Añadir &amp;indicador</translation>
+    </message>
+    <message>
+        <source>Re&amp;move indicator</source>
+        <translation>&amp;Quitar indicador</translation>
+    </message>
+    <message>
+        <source>Answers of the selected indicator&apos;s column:</source>
+        <translation>Respuestas de la columna del indicador seleccionado:</translation>
+    </message>
+    <message>
+        <source>Indicator %1</source>
+        <translation>Indicador %1</translation>
+    </message>
+    <message>
+        <source>(blank)</source>
+        <translation>(en blanco)</translation>
+    </message>
+    <message>
+        <source>A blank answer is always excluded</source>
+        <translation>Una respuesta en blanco siempre se excluye</translation>
     </message>
 </context>
 <context>
@@ -282,6 +392,14 @@
         <source>Could not write %1.</source>
         <translation>No se pudo escribir %1.</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; nothing was written.</source>
+        <translation>La exportación se canceló; no se escribió nada.</translation>
+    </message>
 </context>
 <context>
     <name>lqas::PlanCurves</name>
@@ -350,6 +468,197 @@
     <message>
         <source>Choose a file ending in .png, .svg or .pdf.</source>
         <translation>Elija un archivo terminado en .png, .svg o .pdf.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::RecordsPage</name>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>No se pudo abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large.</source>
+        <translation>%1 es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>No se pudo escribir %1.</translation>
+    </message>
+    <message>
+        <source>Upper error level</source>
+        <translation>Nivel de error superior</translation>
+    </message>
+    <message>
+        <source>Lower error level</source>
+        <translation>Nivel de error inferior</translation>
+    </message>
+    <message>
+        <source>Choice of rule</source>
+        <translation>Elección de la regla</translation>
+    </message>
+    <message>
+        <source>Open a records file, one row per respondent, or drop one here.</source>
+        <translation>Abra un archivo de registros, una fila por persona encuestada, o suelte uno aquí.</translation>
+    </message>
+    <message>
+        <source>No areas file: the areas are those the records name.</source>
+        <translation>Sin archivo de áreas: las áreas son las que nombran los registros.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No areas file</source>
+        <translation>Sin archivo de áreas</translation>
+    </message>
+    <message>
+        <source>Area column</source>
+        <translation>Columna de áreas</translation>
+    </message>
+    <message>
+        <source>Why nothing is tabulated</source>
+        <translation>Por qué no hay nada tabulado</translation>
+    </message>
+    <message>
+        <source>Overall coverage</source>
+        <translation>Cobertura global</translation>
+    </message>
+    <message>
+        <source>Tabulating</source>
+        <translation>Tabulando</translation>
+    </message>
+    <message>
+        <source>&amp;Open records…</source>
+        <translation>&amp;Abrir registros…</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Registros</translation>
+    </message>
+    <message>
+        <source>A&amp;rea column:</source>
+        <translation>C&amp;olumna de áreas:</translation>
+    </message>
+    <message>
+        <source>Open &amp;areas file…</source>
+        <translation>Abrir arc&amp;hivo de áreas…</translation>
+    </message>
+    <message>
+        <source>Error levels</source>
+        <translation>Niveles de error</translation>
+    </message>
+    <message>
+        <source>&amp;Upper error level:</source>
+        <translation>Nivel de error su&amp;perior:</translation>
+    </message>
+    <message>
+        <source>&amp;Lower error level:</source>
+        <translation>Nivel de error in&amp;ferior:</translation>
+    </message>
+    <message>
+        <source>&amp;Choice of rule:</source>
+        <translation>Elección de la &amp;regla:</translation>
+    </message>
+    <message>
+        <source>Indicators</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <source>Loa&amp;d…</source>
+        <translation>Car&amp;gar…</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>Guar&amp;dar…</translation>
+    </message>
+    <message>
+        <source>Tabulation</source>
+        <translation>Tabulación</translation>
+    </message>
+    <message>
+        <source>E&amp;xport overall CSV…</source>
+        <translation>E&amp;xportar CSV global…</translation>
+    </message>
+    <message>
+        <source>Records: %1, areas from the column %2</source>
+        <translation>Registros: %1, áreas tomadas de la columna %2</translation>
+    </message>
+    <message>
+        <source>Areas file: %1</source>
+        <translation>Archivo de áreas: %1</translation>
+    </message>
+    <message>
+        <source>Nothing is tabulated yet.</source>
+        <translation>Todavía no hay nada tabulado.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2</source>
+        <translation>%1 no se leyó: %2</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>Registros: %1</translation>
+    </message>
+    <message>
+        <source>Add an indicator, or load an indicators file, to tabulate the records.</source>
+        <translation>Añada un indicador, o cargue un archivo de indicadores, para tabular los registros.</translation>
+    </message>
+    <message>
+        <source>The tabulation was cancelled; change an input to tabulate again.</source>
+        <translation>La tabulación se canceló; cambie un dato para volver a tabular.</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: %4</source>
+        <translation>%1, línea %2, columna %3: %4</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, línea %2: %3</translation>
+    </message>
+    <message>
+        <source>The indicator %1: %2</source>
+        <translation>El indicador %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Open Areas File</source>
+        <translation>Abrir archivo de áreas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv *.txt *.tsv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Load Indicators</source>
+        <translation>Cargar indicadores</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>Archivos CSV (*.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save Indicators</source>
+        <translation>Guardar indicadores</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Overall CSV</source>
+        <translation>Exportar CSV global</translation>
+    </message>
+    <message>
+        <source>Survey records</source>
+        <translation>Registros de encuesta</translation>
     </message>
 </context>
 <context>
@@ -661,6 +970,97 @@
     </message>
 </context>
 <context>
+    <name>lqas::TabulationCells</name>
+    <message numerus="yes">
+        <source>%1: %n area(s), %2 low, %3 moderate, %4 high.</source>
+        <translation>
+            <numerusform>%1: %n área; cobertura baja: %2, moderada: %3, alta: %4.</numerusform>
+            <numerusform>%1: %n áreas; cobertura baja: %2, moderada: %3, alta: %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n area(s), %2 above, %3 below, %4 without a rule.</source>
+        <translation>
+            <numerusform>%1: %n área, %2 por encima, %3 por debajo, %4 sin regla.</numerusform>
+            <numerusform>%1: %n áreas, %2 por encima, %3 por debajo, %4 sin regla.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n area(s), %2 above, %3 below.</source>
+        <translation>
+            <numerusform>%1: %n área, %2 por encima, %3 por debajo.</numerusform>
+            <numerusform>%1: %n áreas, %2 por encima, %3 por debajo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>por debajo</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>por encima</translation>
+    </message>
+    <message>
+        <source>no rule</source>
+        <translation>sin regla</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>baja</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>moderada</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval undefined (an area has n = 1), weighted by population.</source>
+        <translation>Cobertura %1, intervalo del 95 % indefinido (un área tiene n = 1), ponderada por población.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval undefined (an area has n = 1), areas weighted equally.</source>
+        <translation>Cobertura %1, intervalo del 95 % indefinido (un área tiene n = 1), áreas con el mismo peso.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval %2 to %3, weighted by population.</source>
+        <translation>Cobertura %1, intervalo del 95 % de %2 a %3, ponderada por población.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval %2 to %3, areas weighted equally.</source>
+        <translation>Cobertura %1, intervalo del 95 % de %2 a %3, áreas con el mismo peso.</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>No record names this area</source>
+        <translation>Ningún registro nombra esta área</translation>
+    </message>
+    <message>
+        <source>No answer counts for this indicator here</source>
+        <translation>Aquí no cuenta ninguna respuesta para este indicador</translation>
+    </message>
+    <message>
+        <source>%1: no area has an answer that counts.</source>
+        <translation>%1: ningún área tiene una respuesta que cuente.</translation>
+    </message>
+    <message>
+        <source>Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or H high (three classes); * marks a rule whose risks are not both within the error levels, ? an n without a rule, - an area without records.</source>
+        <translation>Cada celda: positivos/n y la clase, ▲ por encima o ▼ por debajo de la regla (dos clases), L baja, M moderada o H alta (tres clases); * marca una regla cuyos riesgos no están ambos dentro de los niveles de error, ? un n sin regla, - un área sin registros.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n excluded</source>
+        <translation>
+            <numerusform>%1; %n excluida</numerusform>
+            <numerusform>%1; %n excluidas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lqas::WorkbenchApplication</name>
     <message>
         <source>An unexpected error stopped the action.</source>
@@ -828,6 +1228,22 @@
     <message>
         <source>Dropped rows</source>
         <translation>Filas soltadas</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>Escribiendo %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Imprimiendo…</translation>
     </message>
 </context>
 </TS>

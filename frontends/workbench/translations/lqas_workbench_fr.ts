@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>lqas::CoveragePlotWidget</name>
+    <message>
+        <source>Coverage (%)</source>
+        <translation>Couverture (%)</translation>
+    </message>
+    <message>
+        <source>coverage, 95 % interval</source>
+        <translation>couverture, intervalle à 95&#xa0;%</translation>
+    </message>
+    <message>
+        <source>lower standard</source>
+        <translation>seuil inférieur</translation>
+    </message>
+    <message>
+        <source>upper standard</source>
+        <translation>seuil supérieur</translation>
+    </message>
+    <message>
+        <source>Coverage by indicator</source>
+        <translation>Couverture par indicateur</translation>
+    </message>
+</context>
+<context>
     <name>lqas::CriteriaFields</name>
     <message>
         <source>Standards</source>
@@ -33,11 +56,11 @@
     </message>
     <message>
         <source>U&amp;pper error level:</source>
-        <translation>Niveau d'erreur su&amp;périeur&#xa0;:</translation>
+        <translation>Niveau d&apos;erreur su&amp;périeur&#xa0;:</translation>
     </message>
     <message>
         <source>Lower e&amp;rror level:</source>
-        <translation>Niveau d'erreur infé&amp;rieur&#xa0;:</translation>
+        <translation>Niveau d&apos;erreur infé&amp;rieur&#xa0;:</translation>
     </message>
     <message>
         <source>%1:</source>
@@ -126,6 +149,93 @@
     <message>
         <source>line %1: %2</source>
         <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::IndicatorEditor</name>
+    <message>
+        <source>unassigned</source>
+        <translation>non classée</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>négative</translation>
+    </message>
+    <message>
+        <source>excluded</source>
+        <translation>exclue</translation>
+    </message>
+    <message>
+        <source>Kind of answer</source>
+        <translation>Type de réponse</translation>
+    </message>
+    <message>
+        <source>Indicator</source>
+        <translation>Indicateur</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>Lower (%)</source>
+        <translation>Inférieur (%)</translation>
+    </message>
+    <message>
+        <source>Upper (%)</source>
+        <translation>Supérieur (%)</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Indicators</source>
+        <translation>Indicateurs</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Effectif</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Answers of the indicator&apos;s column</source>
+        <translation>Réponses de la colonne de l&apos;indicateur</translation>
+    </message>
+    <message>
+        <source>Add &amp;indicator</source>
+        <translation>Ajouter un &amp;indicateur</translation>
+    </message>
+    <message>
+        <source>Re&amp;move indicator</source>
+        <translation>Suppri&amp;mer l&apos;indicateur</translation>
+    </message>
+    <message>
+        <source>Answers of the selected indicator&apos;s column:</source>
+        <translation>Réponses de la colonne de l&apos;indicateur choisi&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Indicator %1</source>
+        <translation>Indicateur %1</translation>
+    </message>
+    <message>
+        <source>(blank)</source>
+        <translation>(vide)</translation>
+    </message>
+    <message>
+        <source>A blank answer is always excluded</source>
+        <translation>Une réponse vide est toujours exclue</translation>
     </message>
 </context>
 <context>
@@ -282,6 +392,14 @@
         <source>Could not write %1.</source>
         <translation>Impossible d&apos;écrire %1.</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; nothing was written.</source>
+        <translation>L&apos;export a été annulé&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>lqas::PlanCurves</name>
@@ -350,6 +468,197 @@
     <message>
         <source>Choose a file ending in .png, .svg or .pdf.</source>
         <translation>Choisissez un fichier en .png, .svg ou .pdf.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::RecordsPage</name>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large.</source>
+        <translation>%1 est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
+    </message>
+    <message>
+        <source>Upper error level</source>
+        <translation>Niveau d&apos;erreur supérieur</translation>
+    </message>
+    <message>
+        <source>Lower error level</source>
+        <translation>Niveau d&apos;erreur inférieur</translation>
+    </message>
+    <message>
+        <source>Choice of rule</source>
+        <translation>Choix de la règle</translation>
+    </message>
+    <message>
+        <source>Open a records file, one row per respondent, or drop one here.</source>
+        <translation>Ouvrez un fichier de fiches, une ligne par personne interrogée, ou déposez-en un ici.</translation>
+    </message>
+    <message>
+        <source>No areas file: the areas are those the records name.</source>
+        <translation>Pas de fichier de zones&#xa0;: les zones sont celles que nomment les fiches.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>No areas file</source>
+        <translation>Sans fichier de zones</translation>
+    </message>
+    <message>
+        <source>Area column</source>
+        <translation>Colonne des zones</translation>
+    </message>
+    <message>
+        <source>Why nothing is tabulated</source>
+        <translation>Pourquoi rien n&apos;est tabulé</translation>
+    </message>
+    <message>
+        <source>Overall coverage</source>
+        <translation>Couverture globale</translation>
+    </message>
+    <message>
+        <source>Tabulating</source>
+        <translation>Tabulation en cours</translation>
+    </message>
+    <message>
+        <source>&amp;Open records…</source>
+        <translation>&amp;Ouvrir des fiches…</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Fiches</translation>
+    </message>
+    <message>
+        <source>A&amp;rea column:</source>
+        <translation>Colonne des &amp;zones&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Open &amp;areas file…</source>
+        <translation>Ouvrir un fic&amp;hier de zones…</translation>
+    </message>
+    <message>
+        <source>Error levels</source>
+        <translation>Niveaux d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>&amp;Upper error level:</source>
+        <translation>Niveau d&apos;erreur su&amp;périeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Lower error level:</source>
+        <translation>Niveau d&apos;erreur infé&amp;rieur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Choice of rule:</source>
+        <translation>&amp;Choix de la règle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Indicators</source>
+        <translation>Indicateurs</translation>
+    </message>
+    <message>
+        <source>Loa&amp;d…</source>
+        <translation>Char&amp;ger…</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>Enregi&amp;strer…</translation>
+    </message>
+    <message>
+        <source>Tabulation</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>E&amp;xport overall CSV…</source>
+        <translation>E&amp;xporter le CSV global…</translation>
+    </message>
+    <message>
+        <source>Records: %1, areas from the column %2</source>
+        <translation>Fiches&#xa0;: %1, zones tirées de la colonne %2</translation>
+    </message>
+    <message>
+        <source>Areas file: %1</source>
+        <translation>Fichier de zones&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Nothing is tabulated yet.</source>
+        <translation>Rien n&apos;est encore tabulé.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2</source>
+        <translation>%1 n&apos;a pas été lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>Fiches&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Add an indicator, or load an indicators file, to tabulate the records.</source>
+        <translation>Ajoutez un indicateur, ou chargez un fichier d&apos;indicateurs, pour tabuler les fiches.</translation>
+    </message>
+    <message>
+        <source>The tabulation was cancelled; change an input to tabulate again.</source>
+        <translation>La tabulation a été annulée&#xa0;; modifiez une donnée pour tabuler à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: %4</source>
+        <translation>%1, ligne %2, colonne %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>The indicator %1: %2</source>
+        <translation>L&apos;indicateur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Open Areas File</source>
+        <translation>Ouvrir un fichier de zones</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv *.txt *.tsv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Load Indicators</source>
+        <translation>Charger des indicateurs</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save Indicators</source>
+        <translation>Enregistrer les indicateurs</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Overall CSV</source>
+        <translation>Exporter le CSV global</translation>
+    </message>
+    <message>
+        <source>Survey records</source>
+        <translation>Fiches d&apos;enquête</translation>
     </message>
 </context>
 <context>
@@ -443,11 +752,11 @@
     </message>
     <message>
         <source>Upper error &amp;level:</source>
-        <translation>Niveau d'erreur su&amp;périeur&#xa0;:</translation>
+        <translation>Niveau d&apos;erreur su&amp;périeur&#xa0;:</translation>
     </message>
     <message>
         <source>Lower e&amp;rror level:</source>
-        <translation>Niveau d'erreur infé&amp;rieur&#xa0;:</translation>
+        <translation>Niveau d&apos;erreur infé&amp;rieur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Population size:</source>
@@ -661,6 +970,97 @@
     </message>
 </context>
 <context>
+    <name>lqas::TabulationCells</name>
+    <message numerus="yes">
+        <source>%1: %n area(s), %2 low, %3 moderate, %4 high.</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n zone&#xa0;; couverture faible&#xa0;: %2, moyenne&#xa0;: %3, élevée&#xa0;: %4.</numerusform>
+            <numerusform>%1&#xa0;: %n zones&#xa0;; couverture faible&#xa0;: %2, moyenne&#xa0;: %3, élevée&#xa0;: %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n area(s), %2 above, %3 below, %4 without a rule.</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n zone, %2 au-dessus, %3 en dessous, %4 sans règle.</numerusform>
+            <numerusform>%1&#xa0;: %n zones, %2 au-dessus, %3 en dessous, %4 sans règle.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n area(s), %2 above, %3 below.</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n zone, %2 au-dessus, %3 en dessous.</numerusform>
+            <numerusform>%1&#xa0;: %n zones, %2 au-dessus, %3 en dessous.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>en dessous</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>au-dessus</translation>
+    </message>
+    <message>
+        <source>no rule</source>
+        <translation>sans règle</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>faible</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>moyenne</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>élevée</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval undefined (an area has n = 1), weighted by population.</source>
+        <translation>Couverture %1, intervalle à 95&#xa0;% indéfini (une zone a n = 1), pondérée par la population.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval undefined (an area has n = 1), areas weighted equally.</source>
+        <translation>Couverture %1, intervalle à 95&#xa0;% indéfini (une zone a n = 1), zones de même poids.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval %2 to %3, weighted by population.</source>
+        <translation>Couverture %1, intervalle à 95&#xa0;% de %2 à %3, pondérée par la population.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval %2 to %3, areas weighted equally.</source>
+        <translation>Couverture %1, intervalle à 95&#xa0;% de %2 à %3, zones de même poids.</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>No record names this area</source>
+        <translation>Aucune fiche ne nomme cette zone</translation>
+    </message>
+    <message>
+        <source>No answer counts for this indicator here</source>
+        <translation>Aucune réponse ne compte ici pour cet indicateur</translation>
+    </message>
+    <message>
+        <source>%1: no area has an answer that counts.</source>
+        <translation>%1&#xa0;: aucune zone n&apos;a de réponse qui compte.</translation>
+    </message>
+    <message>
+        <source>Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or H high (three classes); * marks a rule whose risks are not both within the error levels, ? an n without a rule, - an area without records.</source>
+        <translation>Chaque case&#xa0;: positifs/n et la classe, ▲ au-dessus ou ▼ en dessous de la règle (deux classes), L faible, M moyenne ou H élevée (trois classes)&#xa0;; * marque une règle dont les risques ne sont pas tous deux dans les niveaux d&apos;erreur, ? un n sans règle, - une zone sans fiches.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n excluded</source>
+        <translation>
+            <numerusform>%1&#xa0;; %n exclue</numerusform>
+            <numerusform>%1&#xa0;; %n exclues</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lqas::WorkbenchApplication</name>
     <message>
         <source>An unexpected error stopped the action.</source>
@@ -828,6 +1228,22 @@
     <message>
         <source>Dropped rows</source>
         <translation>Lignes déposées</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>Écriture de %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Impression…</translation>
     </message>
 </context>
 </TS>

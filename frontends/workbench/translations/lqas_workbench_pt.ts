@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>lqas::CoveragePlotWidget</name>
+    <message>
+        <source>Coverage (%)</source>
+        <translation>Cobertura (%)</translation>
+    </message>
+    <message>
+        <source>coverage, 95 % interval</source>
+        <translation>cobertura, intervalo de 95 %</translation>
+    </message>
+    <message>
+        <source>lower standard</source>
+        <translation>limiar inferior</translation>
+    </message>
+    <message>
+        <source>upper standard</source>
+        <translation>limiar superior</translation>
+    </message>
+    <message>
+        <source>Coverage by indicator</source>
+        <translation>Cobertura por indicador</translation>
+    </message>
+</context>
+<context>
     <name>lqas::CriteriaFields</name>
     <message>
         <source>Standards</source>
@@ -126,6 +149,93 @@
     <message>
         <source>line %1: %2</source>
         <translation>linha %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::IndicatorEditor</name>
+    <message>
+        <source>unassigned</source>
+        <translation>por atribuir</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positiva</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negativa</translation>
+    </message>
+    <message>
+        <source>excluded</source>
+        <translation>excluída</translation>
+    </message>
+    <message>
+        <source>Kind of answer</source>
+        <translation>Tipo de resposta</translation>
+    </message>
+    <message>
+        <source>Indicator</source>
+        <translation>Indicador</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Coluna</translation>
+    </message>
+    <message>
+        <source>Lower (%)</source>
+        <translation>Inferior (%)</translation>
+    </message>
+    <message>
+        <source>Upper (%)</source>
+        <translation>Superior (%)</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Indicators</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Contagem</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Answers of the indicator&apos;s column</source>
+        <translation>Respostas da coluna do indicador</translation>
+    </message>
+    <message>
+        <source>Add &amp;indicator</source>
+        <translation>Adicionar &amp;indicador</translation>
+    </message>
+    <message>
+        <source>Re&amp;move indicator</source>
+        <translation>Re&amp;mover indicador</translation>
+    </message>
+    <message>
+        <source>Answers of the selected indicator&apos;s column:</source>
+        <translation>Respostas da coluna do indicador selecionado:</translation>
+    </message>
+    <message>
+        <source>Indicator %1</source>
+        <translation>Indicador %1</translation>
+    </message>
+    <message>
+        <source>(blank)</source>
+        <translation>(em branco)</translation>
+    </message>
+    <message>
+        <source>A blank answer is always excluded</source>
+        <translation>Uma resposta em branco é sempre excluída</translation>
     </message>
 </context>
 <context>
@@ -280,7 +390,15 @@
     <name>lqas::PagePrinter</name>
     <message>
         <source>Could not write %1.</source>
-        <translation>Não foi possível gravar %1.</translation>
+        <translation>Não foi possível escrever %1.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>The export was cancelled; nothing was written.</source>
+        <translation>A exportação foi cancelada; nada foi escrito.</translation>
     </message>
 </context>
 <context>
@@ -350,6 +468,197 @@
     <message>
         <source>Choose a file ending in .png, .svg or .pdf.</source>
         <translation>Escolha um ficheiro terminado em .png, .svg ou .pdf.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::RecordsPage</name>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Não foi possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is too large.</source>
+        <translation>%1 é demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>Não foi possível escrever %1.</translation>
+    </message>
+    <message>
+        <source>Upper error level</source>
+        <translation>Nível de erro superior</translation>
+    </message>
+    <message>
+        <source>Lower error level</source>
+        <translation>Nível de erro inferior</translation>
+    </message>
+    <message>
+        <source>Choice of rule</source>
+        <translation>Escolha da regra</translation>
+    </message>
+    <message>
+        <source>Open a records file, one row per respondent, or drop one here.</source>
+        <translation>Abra um ficheiro de registos, uma linha por inquirido, ou largue um aqui.</translation>
+    </message>
+    <message>
+        <source>No areas file: the areas are those the records name.</source>
+        <translation>Sem ficheiro de áreas: as áreas são as que os registos indicam.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>No areas file</source>
+        <translation>Sem ficheiro de áreas</translation>
+    </message>
+    <message>
+        <source>Area column</source>
+        <translation>Coluna das áreas</translation>
+    </message>
+    <message>
+        <source>Why nothing is tabulated</source>
+        <translation>Porque não há nada tabulado</translation>
+    </message>
+    <message>
+        <source>Overall coverage</source>
+        <translation>Cobertura global</translation>
+    </message>
+    <message>
+        <source>Tabulating</source>
+        <translation>A tabular</translation>
+    </message>
+    <message>
+        <source>&amp;Open records…</source>
+        <translation>&amp;Abrir registos…</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Registos</translation>
+    </message>
+    <message>
+        <source>A&amp;rea column:</source>
+        <translation>C&amp;oluna das áreas:</translation>
+    </message>
+    <message>
+        <source>Open &amp;areas file…</source>
+        <translation>Abrir fic&amp;heiro de áreas…</translation>
+    </message>
+    <message>
+        <source>Error levels</source>
+        <translation>Níveis de erro</translation>
+    </message>
+    <message>
+        <source>&amp;Upper error level:</source>
+        <translation>Nível de erro su&amp;perior:</translation>
+    </message>
+    <message>
+        <source>&amp;Lower error level:</source>
+        <translation>Nível de erro i&amp;nferior:</translation>
+    </message>
+    <message>
+        <source>&amp;Choice of rule:</source>
+        <translation>Escolha da &amp;regra:</translation>
+    </message>
+    <message>
+        <source>Indicators</source>
+        <translation>Indicadores</translation>
+    </message>
+    <message>
+        <source>Loa&amp;d…</source>
+        <translation>Carre&amp;gar…</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>Guar&amp;dar…</translation>
+    </message>
+    <message>
+        <source>Tabulation</source>
+        <translation>Tabulação</translation>
+    </message>
+    <message>
+        <source>E&amp;xport overall CSV…</source>
+        <translation>E&amp;xportar CSV global…</translation>
+    </message>
+    <message>
+        <source>Records: %1, areas from the column %2</source>
+        <translation>Registos: %1, áreas tiradas da coluna %2</translation>
+    </message>
+    <message>
+        <source>Areas file: %1</source>
+        <translation>Ficheiro de áreas: %1</translation>
+    </message>
+    <message>
+        <source>Nothing is tabulated yet.</source>
+        <translation>Ainda não há nada tabulado.</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2</source>
+        <translation>%1 não foi lido: %2</translation>
+    </message>
+    <message>
+        <source>Records: %1</source>
+        <translation>Registos: %1</translation>
+    </message>
+    <message>
+        <source>Add an indicator, or load an indicators file, to tabulate the records.</source>
+        <translation>Adicione um indicador, ou carregue um ficheiro de indicadores, para tabular os registos.</translation>
+    </message>
+    <message>
+        <source>The tabulation was cancelled; change an input to tabulate again.</source>
+        <translation>A tabulação foi cancelada; altere um dado para tabular de novo.</translation>
+    </message>
+    <message>
+        <source>%1, line %2, column %3: %4</source>
+        <translation>%1, linha %2, coluna %3: %4</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, linha %2: %3</translation>
+    </message>
+    <message>
+        <source>The indicator %1: %2</source>
+        <translation>O indicador %1: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Open Areas File</source>
+        <translation>Abrir ficheiro de áreas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt *.tsv);;All files (*)</source>
+        <translation>Ficheiros CSV (*.csv *.txt *.tsv);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Load Indicators</source>
+        <translation>Carregar indicadores</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv *.txt);;All files (*)</source>
+        <translation>Ficheiros CSV (*.csv *.txt);;Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Save Indicators</source>
+        <translation>Guardar indicadores</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Ficheiros CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Export Overall CSV</source>
+        <translation>Exportar CSV global</translation>
+    </message>
+    <message>
+        <source>Survey records</source>
+        <translation>Registos do inquérito</translation>
     </message>
 </context>
 <context>
@@ -661,6 +970,97 @@
     </message>
 </context>
 <context>
+    <name>lqas::TabulationCells</name>
+    <message numerus="yes">
+        <source>%1: %n area(s), %2 low, %3 moderate, %4 high.</source>
+        <translation>
+            <numerusform>%1: %n área; cobertura baixa: %2, moderada: %3, alta: %4.</numerusform>
+            <numerusform>%1: %n áreas; cobertura baixa: %2, moderada: %3, alta: %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n area(s), %2 above, %3 below, %4 without a rule.</source>
+        <translation>
+            <numerusform>%1: %n área, %2 acima, %3 abaixo, %4 sem regra.</numerusform>
+            <numerusform>%1: %n áreas, %2 acima, %3 abaixo, %4 sem regra.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n area(s), %2 above, %3 below.</source>
+        <translation>
+            <numerusform>%1: %n área, %2 acima, %3 abaixo.</numerusform>
+            <numerusform>%1: %n áreas, %2 acima, %3 abaixo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation>abaixo</translation>
+    </message>
+    <message>
+        <source>above</source>
+        <translation>acima</translation>
+    </message>
+    <message>
+        <source>no rule</source>
+        <translation>sem regra</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>baixa</translation>
+    </message>
+    <message>
+        <source>moderate</source>
+        <translation>moderada</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>alta</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval undefined (an area has n = 1), weighted by population.</source>
+        <translation>Cobertura %1, intervalo de 95 % indefinido (uma área tem n = 1), ponderada pela população.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval undefined (an area has n = 1), areas weighted equally.</source>
+        <translation>Cobertura %1, intervalo de 95 % indefinido (uma área tem n = 1), áreas com o mesmo peso.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval %2 to %3, weighted by population.</source>
+        <translation>Cobertura %1, intervalo de 95 % de %2 a %3, ponderada pela população.</translation>
+    </message>
+    <message>
+        <source>Coverage %1, 95 % interval %2 to %3, areas weighted equally.</source>
+        <translation>Cobertura %1, intervalo de 95 % de %2 a %3, áreas com o mesmo peso.</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>No record names this area</source>
+        <translation>Nenhum registo indica esta área</translation>
+    </message>
+    <message>
+        <source>No answer counts for this indicator here</source>
+        <translation>Aqui não conta nenhuma resposta para este indicador</translation>
+    </message>
+    <message>
+        <source>%1: no area has an answer that counts.</source>
+        <translation>%1: nenhuma área tem uma resposta que conte.</translation>
+    </message>
+    <message>
+        <source>Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or H high (three classes); * marks a rule whose risks are not both within the error levels, ? an n without a rule, - an area without records.</source>
+        <translation>Cada célula: positivos/n e a classe, ▲ acima ou ▼ abaixo da regra (duas classes), L baixa, M moderada ou H alta (três classes); * marca uma regra cujos riscos não estão ambos dentro dos níveis de erro, ? um n sem regra, - uma área sem registos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n excluded</source>
+        <translation>
+            <numerusform>%1; %n excluída</numerusform>
+            <numerusform>%1; %n excluídas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>lqas::WorkbenchApplication</name>
     <message>
         <source>An unexpected error stopped the action.</source>
@@ -828,6 +1228,22 @@
     <message>
         <source>Dropped rows</source>
         <translation>Linhas largadas</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Writing %1…</source>
+        <translation>A escrever %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>A imprimir…</translation>
     </message>
 </context>
 </TS>

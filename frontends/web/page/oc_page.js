@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: MIT
+// The Operating characteristic page: up to three plans (n, d, population)
+// read and checked by the module, their curves overlaid against the
+// standards and error levels, the table of `lqas oc` for each, and its
+// CSV. Where the labels and the legend go is the core's layout.
+'use strict';
+
+window.Lqas = window.Lqas || {};
+
+window.Lqas.createOcPage = function (app) {
+  const $ = (id) => document.getElementById(id);
+  const { svgNS, svgElement } = window.Lqas;
+  const { core } = app;
+  const kPlans = [1, 2, 3];
+  const kPlanFields = ['sample-size', 'decision-rule', 'population'];
+  const kShared = ['lower-standard', 'upper-standard', 'upper-error-level', 'lower-error-level', 'step'];
+  // The fields by their keys in the address: "sample-size-2", "step", ….
+  const inputs = {};
+  for (const k of kPlans) for (const name of kPlanFields) inputs[name + '-' + k] = $('oc-' + name + '-' + k);
+  for (const name of kShared) inputs[name] = $('oc-' + name);
+
+  // What the tests read: the plans shown, whether they are out of date,
+  // and the boxes the last plot put its texts in.
+  const state = { plans: [], stale: false, plot: null };
+  app.state.oc = state;
+
+  // The field a fault of plan k names: its own for n, d and population.
+  const faultField = (field, k) => inputs[kPlanFields.includes(field) ? field + '-' + k : field];
+
+  function update() {
+    const text = Object.fromEntries(Object.entries(inputs).map(([key, field]) => [key, field.value]));
+    const faults = new Map();
+    const plans = [];
+    for (const k of kPlans) {
+      const own = kPlanFields.map((name) => text[name + '-' + k].trim());
+      if (k > 1 && own.every((value) => value === '')) continue;
+      // A refused plan empties its slot, which the next plan takes.
+      const answer = JSON.parse(core.oc(plans.length, text['sample-size-' + k], text['decision-rule-' + k],
+                                        text['population-' + k], app.groupSeparator, app.coreNumber(text.step),
+                                        app.coreNumber(text['lower-standard']),
+                                        app.coreNumber(text['upper-standard']), text['upper-error-level'],
+                                        text['lower-error-level']));
+      if (answer.error) {
+        const field = faultField(answer.error.field, k);
+        if (!faults.has(field)) faults.set(field, answer.error.message);
+        continue;
+      }
+      plans.push({ ...answer, plan: k });
+    }
+    for (let slot = plans.length; slot < kPlans.length; ++slot) core.ocClear(slot);
+    for (const field of Object.values(inputs)) app.mark(field, faults.get(field) || '');
+    if (faults.size > 0) {
+      setStale(state.plans.length > 0);
+      return;
+    }
+    state.plans = plans;
+    state.inputs = { step: app.coreNumber(text.step).trim(), lower: text['lower-standard'].trim(),
+                     upper: text['upper-standard'].trim() };
+    setStale(false);
+    renderTable();
+    if (app.activePage() === 'oc') schedule();
+  }
+
+  function setStale(stale) {
+    state.stale = stale;
+    $('oc-stale').hidden = !stale;
+    $('oc-box').classList.toggle('stale', stale);
+    $('oc-plot-section').classList.toggle('stale', stale);
+    for (const button of [$('oc-svg'), $('oc-png'), ...$('oc-downloads').querySelectorAll('button')])
+      button.disabled = stale || state.plans.length === 0;
+  }
+
+  // `lqas oc`'s table text: its heading lines, then "Level P(above)" and a
+  // row per level.
+  function parseTable(table) {
+    const [head, body] = table.split('\n\n');
+    const rows = body.split('\n').slice(1).filter((line) => line !== '').map((line) => line.trim().split(/\s+/));
+    return { heading: head.split('\n'), rows };
+  }
+
+  const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+
+  function renderTable() {
+    const tables = state.plans.map((plan) => parseTable(plan.table));
+    $('oc-headings').innerHTML = state.plans.map((plan, i) =>
+      '<div class="oc-heading" data-plan="' + plan.plan + '"><h3><span class="swatch plot-curve-' + (i + 1) +
+      '" aria-hidden="true"></span>Plan ' + plan.plan + '</h3>' +
+      tables[i].heading.map((line) => '<p>' + escape(line) + '</p>').join('') + '</div>').join('');
+    $('oc-table').tHead.innerHTML = '<tr><th scope="col">Level</th>' +
+      state.plans.map((plan) => '<th scope="col">Plan ' + plan.plan + '</th>').join('') + '</tr>';
+    const html = [];
+    const count = tables.length > 0 ? tables[0].rows.length : 0;
+    for (let row = 0; row < count; ++row) {
+      html.push('<tr><th scope="row">' + tables[0].rows[row][0] + '</th>');
+      for (const table of tables) html.push('<td>' + table.rows[row][1] + '</td>');
+      html.push('</tr>');
+    }
+    $('oc-table').tBodies[0].innerHTML = html.join('');
+    $('oc-downloads').replaceChildren(...state.plans.map((plan, slot) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = 'Plan ' + plan.plan + ' as CSV';
+      button.addEventListener('click', () => downloadCsv(slot));
+      return button;
+    }));
+  }
+
+  // Named after the plan: oc-n19-d12.csv, -N1000 for an area, -s0.5 for
+  // a step other than 1 %.
+  function planName(plan) {
+    return 'n' + plan.n + '-d' + plan.d + (plan.population > 0 ? '-N' + plan.population : '');
+  }
+
+  function downloadCsv(slot) {
+    if (state.stale || !state.plans[slot]) return;
+    const step = state.inputs.step === '1' ? '' : '-s' + state.inputs.step;
+    app.download('oc-' + planName(state.plans[slot]) + step + '.csv',
+                 new Blob([core.ocCsv(slot)], { type: 'text/csv' }));
+  }
+
+  // Text measured in the font the plot draws it in (style.css's .plot-text).
+  const measure = (() => {
+    const context = document.createElement('canvas').getContext('2d');
+    return (text) => {
+      context.font = '12px system-ui, sans-serif';
+      return Math.ceil(context.measureText(text).width);
+    };
+  })();
+  const kLineHeight = 16, kLabelHeight = 16, kSwatch = 24, kPadding = 6;
+
+  let pending = false;
+  function schedule() {
+    if (pending) return;
+    pending = true;
+    requestAnimationFrame(() => {
+      pending = false;
+      if (!state.stale && state.plans.length > 0) draw();
+    });
+  }
+
+  let plotWidth = 640, plotHeight = 400;
+
+  function draw() {
+    plotWidth = Math.round(Math.min(720, Math.max(280, $('oc-plot').clientWidth || 640)));
+    plotHeight = Math.round(plotWidth * 0.62);
+    // First the marks, for the labels' texts, then the texts' places.
+    const marks = JSON.parse(core.ocPlot(plotWidth, plotHeight, 0, 0, 0, 0, 0)).marks;
+    const { lower, upper } = state.inputs;
+    const labels = marks.map((m) => (m.lower ? 'lower ' + lower + ' %: ≤ ' : 'upper ' + upper + ' %: ≥ ') + m.pAbove + ' %');
+    const legendLines = state.plans.map((plan) => 'Plan ' + plan.plan + ': n = ' + plan.n + ', d = ' + plan.d +
+      (plan.population > 0 ? ', N = ' + plan.population : ''));
+    const legendWidth = 2 * kPadding + kSwatch + kPadding + Math.max(...legendLines.map(measure));
+    const legendHeight = 2 * kPadding + kLineHeight * legendLines.length;
+    const plot = JSON.parse(core.ocPlot(plotWidth, plotHeight, measure(labels[0] || ''), measure(labels[1] || ''),
+                                        labels.length > 0 ? kLabelHeight : 0, legendWidth, legendHeight));
+    state.plot = { width: plotWidth, height: plotHeight, area: plot.area, labels: plot.labels, legend: plot.legend,
+                   marks: plot.marks.map((m) => [m.from, m.to]) };
+    const [left, top, width, height] = plot.area;
+    const bottom = top + height;
+    const svg = svgElement('svg', { viewBox: '0 0 ' + plotWidth + ' ' + plotHeight, xmlns: svgNS });
+    for (const [value, x] of plot.xTicks) {
+      svg.append(svgElement('line', { class: 'plot-grid', x1: x, y1: top, x2: x, y2: bottom }));
+      svg.append(svgElement('text', { class: 'plot-text', x, y: bottom + 16, 'text-anchor': 'middle' }, value));
+    }
+    for (const [value, y] of plot.yTicks) {
+      svg.append(svgElement('line', { class: 'plot-grid', x1: left, y1: y, x2: left + width, y2: y }));
+      svg.append(svgElement('text', { class: 'plot-text', x: left - 6, y: y + 4, 'text-anchor': 'end' }, value));
+    }
+    svg.append(svgElement('rect', { class: 'plot-frame', x: left, y: top, width, height }));
+    for (const x of plot.standards)
+      svg.append(svgElement('line', { class: 'plot-standard', x1: x, y1: top, x2: x, y2: bottom }));
+    for (const m of plot.marks)
+      svg.append(svgElement('line', { class: 'plot-mark', x1: m.from[0], y1: m.from[1], x2: m.to[0], y2: m.to[1] }));
+    plot.lines.forEach((line, i) => svg.append(svgElement('polyline', {
+      class: 'plot-curve plot-curve-' + (i + 1), points: line.map((p) => p.join(',')).join(' '),
+    })));
+    for (const [x, y] of plot.crossings) svg.append(svgElement('circle', { class: 'plot-crossing', cx: x, cy: y, r: 3 }));
+    plot.labels.forEach(([x, y], i) =>
+      svg.append(svgElement('text', { class: 'plot-text plot-label', x, y: y + 12 }, labels[i])));
+    if (plot.legend) {
+      const [x, y, w, h] = plot.legend;
+      svg.append(svgElement('rect', { class: 'plot-legend', x, y, width: w, height: h, rx: 3 }));
+      legendLines.forEach((line, i) => {
+        const middle = y + kPadding + kLineHeight * i + kLineHeight / 2;
+        svg.append(svgElement('line', { class: 'plot-curve plot-curve-' + (i + 1), x1: x + kPadding,
+                                        y1: middle, x2: x + kPadding + kSwatch, y2: middle }));
+        svg.append(svgElement('text', { class: 'plot-text', x: x + 2 * kPadding + kSwatch, y: middle + 4 }, line));
+      });
+    }
+    svg.append(svgElement('text', { class: 'plot-text', x: left + width / 2, y: plotHeight - 6, 'text-anchor': 'middle' },
+                          'True level (%)'));
+    svg.append(svgElement('text', { class: 'plot-text', transform: 'translate(13 ' + (top + height / 2) + ') rotate(-90)',
+                                    'text-anchor': 'middle' }, 'P(classified above) (%)'));
+    $('oc-plot').replaceChildren(svg);
+    $('oc-caption').textContent = state.plans.map((plan) => 'Plan ' + plan.plan + ' (n = ' + plan.n + ', d = ' +
+      plan.d + (plan.population > 0 ? ', N = ' + plan.population : '') + '): upper risk ' + plan.upperRisk +
+      ' % at ' + upper + ' %, lower risk ' + plan.lowerRisk + ' % at ' + lower + ' %.').join(' ');
+  }
+
+  function plotName(suffix) {
+    return 'oc-' + state.plans.map(planName).join('-') + suffix;
+  }
+
+  const plotSvg = () => $('oc-plot').querySelector('svg');
+  $('oc-svg').addEventListener('click', () => {
+    if (!state.stale) window.Lqas.savePlot(app, plotSvg(), plotWidth, plotHeight, plotName('.svg'));
+  });
+  $('oc-png').addEventListener('click', () => {
+    if (!state.stale) window.Lqas.savePlot(app, plotSvg(), plotWidth, plotHeight, plotName('.png'));
+  });
+  if ('ResizeObserver' in window) {
+    let seen = 0;
+    new ResizeObserver((entries) => {
+      const width = Math.round(entries[0].contentRect.width);
+      if (width === seen || width === 0) return;
+      seen = width;
+      if (app.activePage() === 'oc') schedule();
+    }).observe($('oc-plot'));
+  }
+  setStale(false);
+
+  return {
+    name: 'oc',
+    form: $('oc-inputs'),
+    fields: inputs,
+    update,
+    stale: () => state.stale,
+    // Its own plot: the shared curve stays with the other pages.
+    ownCurve: true,
+    shown: schedule,
+  };
+};

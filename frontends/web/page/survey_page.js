@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: MIT
+// The Survey results page: a table of pre-counted areas, opened or
+// dropped and read in the browser only, classified by the module as
+// `lqas classify` does (two or three classes, the overall coverage), its
+// CSV as that command writes it; and one area typed by hand.
+'use strict';
+
+window.Lqas = window.Lqas || {};
+
+window.Lqas.createSurveyPage = function (app) {
+  const $ = (id) => document.getElementById(id);
+  const { core, limits } = app;
+  // The module's field names, prefixed here by "survey-".
+  const kFieldNames = ['lower-standard', 'upper-standard', 'upper-error-level', 'lower-error-level', 'population'];
+  const inputs = Object.fromEntries(kFieldNames.map((name) => [name, $('survey-' + name)]));
+  const areaInputs = { 'sample-size': $('survey-area-sample-size'), positives: $('survey-area-positives') };
+  const radios = (name, values) => ({
+    get value() { return values.find((value) => $(name + '-' + value).checked); },
+    set value(text) { if (values.includes(text)) $(name + '-' + text).checked = true; },
+  });
+  const classes = radios('survey-classes', ['2', '3']);
+  const rule = {
+    get value() { return $('survey-table').checked ? 'table' : 'balanced'; },
+    set value(text) { $(text === 'table' ? 'survey-table' : 'survey-balanced').checked = true; },
+  };
+  // A long table shows its first rows; the CSV holds them all.
+  const kShownRows = 1000;
+
+  // What the tests read: the file's name and result, whether it is out of date.
+  const state = { file: null, result: null, stale: false, area: null };
+  app.state.survey = state;
+
+  function typed() {
+    const text = Object.fromEntries(kFieldNames.map((name) => [name, inputs[name].value]));
+    for (const name of ['lower-standard', 'upper-standard']) text[name] = app.coreNumber(text[name]);
+    return { ...text, classes: +classes.value, rule: rule.value };
+  }
+
+  // The page's fields as the module's calls take them, after their own.
+  const fieldArgs = (t) => [t['lower-standard'], t['upper-standard'], t['upper-error-level'], t['lower-error-level'],
+                            t.population, app.groupSeparator, t.rule === 'table' ? 1 : 0, t.classes];
+  const classifyArea = (t, n, positives) => JSON.parse(core.classifyArea(n, positives, ...fieldArgs(t)));
+
+  function markFields(answer) {
+    const faults = Array.isArray(answer.error) ? answer.error : [];
+    for (const name of kFieldNames) {
+      const fault = faults.find((f) => f.field === name);
+      app.mark(inputs[name], fault ? fault.message : '');
+    }
+    return faults.length > 0;
+  }
+
+  function update() {
+    const t = typed();
+    updateArea(t);
+    if (!state.file) {
+      markFields(classifyArea(t, '10', '0'));
+      setStale(false);
+      return;
+    }
+    const answer = JSON.parse(core.classify(...fieldArgs(t), kShownRows));
+    if (markFields(answer)) {
+      setStale(state.result !== null);
+      return;
+    }
+    $('survey-file-message').textContent = '';
+    if (answer.tableError) {
+      // A faulty table gives no result, as lqas classify gives none.
+      state.result = null;
+      state.tableError = answer.tableError;
+      $('survey-file-message').textContent = state.file.name + ': ' + answer.tableError.text;
+      $('survey-file').setAttribute('aria-invalid', 'true');
+      render();
+      setStale(false);
+      return;
+    }
+    $('survey-file').removeAttribute('aria-invalid');
+    state.tableError = null;
+    state.result = { ...answer, inputs: t };
+    render();
+    setStale(false);
+  }
+
+  function updateArea(t) {
+    const n = areaInputs['sample-size'].value, positives = areaInputs.positives.value;
+    app.mark(areaInputs['sample-size'], '');
+    app.mark(areaInputs.positives, '');
+    state.area = null;
+    if (n.trim() === '' && positives.trim() === '') {
+      $('survey-area-result').textContent = 'Type n and the positives found for the rule and the class at once.';
+      return;
+    }
+    const answer = classifyArea(t, n, positives);
+    if (answer.error) {
+      $('survey-area-result').textContent = '';
+      return;
+    }
+    if (answer.tableError) {
+      app.mark(answer.tableError.column === 3 ? areaInputs.positives : areaInputs['sample-size'],
+               answer.tableError.message);
+      $('survey-area-result').textContent = '';
+      return;
+    }
+    state.area = answer.row;
+    $('survey-area-result').textContent = describeArea(answer.row, t.classes);
+  }
+
+  function describeArea(row, classCount) {
+    const [, n, positives, , a, b, upper, lower, areaClass, flagged] = row;
+    const found = 'n = ' + n + ', ' + positives + ' positive' + (positives === 1 ? '' : 's') + ': ';
+    if (classCount === 3)
+      return found + 'd_low = ' + a + ', d_high = ' + b + ', upper risk ' + upper + ' %, lower risk ' + lower +
+        ' %: ' + areaClass + '.';
+    if (a === null) return found + 'no rule for this n, so the area cannot be classified.';
+    return found + 'd = ' + a + ' (r = ' + b + '), upper risk ' + upper + ' %, lower risk ' + lower + ' %' +
+      (flagged ? ', * not both within the error levels' : '') + ': ' + areaClass + '.';
+  }
+
+  function setStale(stale) {
+    state.stale = stale;
+    $('survey-stale').hidden = !stale;
+    $('survey-results').classList.toggle('stale', stale);
+    $('survey-box').classList.toggle('stale', stale);
+    $('survey-csv').disabled = $('survey-overall-csv').disabled = stale || state.result === null;
+  }
+
+  const escape = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;');
+  const cellText = (value) => (value === null ? '-' : escape(value));
+
+  function render() {
+    const r = state.result;
+    $('survey-box').classList.toggle('empty', r === null);
+    if (r === null) {
+      $('survey-count').textContent = '';
+      $('survey-overall').replaceChildren();
+      $('survey-areas').tHead.innerHTML = '';
+      $('survey-areas').tBodies[0].innerHTML = '';
+      $('survey-more').hidden = true;
+      return;
+    }
+    $('survey-count').textContent = '(' + r.count + (r.count === 1 ? ' area)' : ' areas)');
+    $('survey-overall').replaceChildren(...r.overall.trim().split('\n').map((line) => {
+      const p = document.createElement('p');
+      p.textContent = line;
+      return p;
+    }));
+    const rules = r.classes === 3 ? ['d_low', 'd_high'] : ['d', 'r'];
+    $('survey-areas').tHead.innerHTML = '<tr>' + ['Area', 'n', 'Positives', 'Population', ...rules,
+      'Upper risk (%)', 'Lower risk (%)', 'Class'].map((name) => '<th scope="col">' + name + '</th>').join('') +
+      '</tr>';
+    $('survey-areas').tBodies[0].innerHTML = r.rows.map((row) =>
+      '<tr' + (row[9] ? ' class="flagged"' : '') + '><th scope="row">' + escape(row[0]) + '</th>' +
+      row.slice(1, 9).map((value) => '<td>' + cellText(value) + '</td>').join('') + '</tr>').join('');
+    $('survey-more').hidden = r.rows.length === r.count;
+    $('survey-more').textContent = 'The first ' + r.rows.length + ' of ' + r.count +
+      ' areas are shown; the CSV holds them all.';
+  }
+
+  // Named after the file and what differs from the defaults:
+  // survey-classified-50-80.csv, survey-overall-50-80-e5-10-N1000-table-3.csv.
+  function csvName(kind) {
+    const t = state.result.inputs;
+    const base = state.file.name.replace(/\.[^.]*$/, '') || 'survey';
+    let name = base + '-' + kind + '-' + t['lower-standard'].trim() + '-' + t['upper-standard'].trim();
+    const level = String(limits.defaultErrorLevel);
+    if (t['upper-error-level'].trim() !== level || t['lower-error-level'].trim() !== level)
+      name += '-e' + t['upper-error-level'].trim() + '-' + t['lower-error-level'].trim();
+    if (t.population.trim() !== '') name += '-N' + t.population.trim().replace(/\D/g, '');
+    if (t.rule === 'table') name += '-table';
+    if (t.classes === 3) name += '-3';
+    return name + '.csv';
+  }
+
+  function downloadCsv(overall) {
+    if (state.stale || !state.result) return;
+    app.download(csvName(overall ? 'overall' : 'classified'),
+                 new Blob([core.classifyCsv(overall ? 1 : 0)], { type: 'text/csv' }));
+  }
+
+  async function open(file) {
+    if (!file) return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const failure = app.readSurvey(bytes);
+    if (failure !== '') {
+      state.file = null;
+      state.result = null;
+      $('survey-file-message').textContent = 'cannot read ' + file.name + ': ' + failure;
+      render();
+      setStale(false);
+      return;
+    }
+    state.file = { name: file.name, size: bytes.length };
+    update();
+  }
+
+  $('survey-file').addEventListener('change', (event) => open(event.target.files[0]));
+  const drop = $('page-survey');
+  drop.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    $('survey-drop').classList.add('over');
+  });
+  drop.addEventListener('dragleave', () => $('survey-drop').classList.remove('over'));
+  drop.addEventListener('drop', (event) => {
+    event.preventDefault();
+    $('survey-drop').classList.remove('over');
+    open(event.dataTransfer.files[0]);
+  });
+  $('survey-csv').addEventListener('click', () => downloadCsv(false));
+  $('survey-overall-csv').addEventListener('click', () => downloadCsv(true));
+  render();
+  setStale(false);
+
+  return {
+    name: 'survey',
+    form: $('survey-inputs'),
+    fields: { ...inputs, classes, rule, 'area-sample-size': areaInputs['sample-size'],
+              'area-positives': areaInputs.positives },
+    update,
+    stale: () => state.stale,
+    ownCurve: true,
+    shown: () => undefined,
+  };
+};
