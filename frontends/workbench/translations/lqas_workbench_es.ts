@@ -660,6 +660,10 @@
         <source>Survey records</source>
         <translation>Registros de encuesta</translation>
     </message>
+    <message>
+        <source>Reading the column&apos;s answers was cancelled; select an indicator to read them again.</source>
+        <translation>Se canceló la lectura de las respuestas de la columna; seleccione un indicador para volver a leerlas.</translation>
+    </message>
 </context>
 <context>
     <name>lqas::ResultNote</name>

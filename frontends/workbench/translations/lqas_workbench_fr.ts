@@ -660,6 +660,10 @@
         <source>Survey records</source>
         <translation>Fiches d&apos;enquête</translation>
     </message>
+    <message>
+        <source>Reading the column&apos;s answers was cancelled; select an indicator to read them again.</source>
+        <translation>La lecture des réponses de la colonne a été annulée&#xa0;; choisissez un indicateur pour les relire.</translation>
+    </message>
 </context>
 <context>
     <name>lqas::ResultNote</name>

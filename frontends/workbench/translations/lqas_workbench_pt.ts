@@ -660,6 +660,10 @@
         <source>Survey records</source>
         <translation>Registos do inquérito</translation>
     </message>
+    <message>
+        <source>Reading the column&apos;s answers was cancelled; select an indicator to read them again.</source>
+        <translation>A leitura das respostas da coluna foi cancelada; selecione um indicador para as ler de novo.</translation>
+    </message>
 </context>
 <context>
     <name>lqas::ResultNote</name>
