@@ -12,7 +12,11 @@ output=${2:-docs}
 mkdir -p "$output"
 source=$PWD
 
-display=:98
+# The first display no other X server holds, so that two runs never shoot
+# each other's windows.
+number=98
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+display=:$number
 Xvfb "$display" -screen 0 2600x1700x24 -nolisten tcp &
 xvfb=$!
 settings=$(mktemp -d)
