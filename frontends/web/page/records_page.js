@@ -153,9 +153,12 @@ window.Lqas.createRecordsPage = function (app) {
     return core.read(kind, 1);
   }
 
+  // An indicator's column missing from the records stays listed, so that
+  // its fault shows instead of the choice changing.
   function showColumns(select, chosen, none) {
-    select.replaceChildren(...(none ? [option('', none)] : []), ...state.columns.map((c) => option(c, c)));
-    select.value = state.columns.includes(chosen) ? chosen : none ? '' : state.columns[0] || '';
+    const columns = chosen === '' || state.columns.includes(chosen) ? state.columns : [...state.columns, chosen];
+    select.replaceChildren(option('', none), ...columns.map((c) => option(c, c)));
+    select.value = chosen;
   }
 
   async function openRecords(file) {
@@ -230,9 +233,7 @@ window.Lqas.createRecordsPage = function (app) {
     for (const id of ['records-name', 'records-column', 'records-lower', 'records-upper', 'records-classes',
                       'records-remove', 'records-indicator'])
       $(id).disabled = d === null;
-    const column = d ? d.column : '';
-    if (d && column !== '' && !state.columns.includes(column)) state.columns.push(column);
-    showColumns($('records-column'), column, '(choose)');
+    showColumns($('records-column'), d ? d.column : '', '(choose)');
     $('records-name').value = d ? d.name : '';
     $('records-lower').value = d ? d.lower : '';
     $('records-upper').value = d ? d.upper : '';
