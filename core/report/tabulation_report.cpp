@@ -116,10 +116,15 @@ void WriteTabulationTable(std::ostream& out, const TTabulation& tabulation) {
   }
   out << "\n";
   for (std::size_t k = 0; k < indicators && out; ++k) {
-    const TIndicatorSummary& summary = tabulation.Summaries[k];
-    out << headers[k].Text << ": " << summary.Areas << (summary.Areas == 1 ? " area (" : " areas (")
-        << ClassCounts(tabulation.Indicators[k], summary) << "); coverage " << CoverageText(summary) << "\n";
+    out << TabulationSummaryText(tabulation, k) << "\n";
   }
+}
+
+std::string TabulationSummaryText(const TTabulation& tabulation, std::size_t indicator) {
+  const TIndicatorSummary& summary = tabulation.Summaries[indicator];
+  return ShownName(tabulation.Indicators[indicator].Name).Text + ": " + std::to_string(summary.Areas) +
+         (summary.Areas == 1 ? " area (" : " areas (") +
+         ClassCounts(tabulation.Indicators[indicator], summary) + "); coverage " + CoverageText(summary);
 }
 
 void WriteTabulationCsv(std::ostream& out, const TTabulation& tabulation) {

@@ -30,6 +30,10 @@ void WriteTabulationOverallCsv(std::ostream& out, const TTabulation& tabulation)
 // answer counts, "-" where the area has no records.
 std::string TabulationCellText(const TTabulatedArea& area, const TTabulatedCell& cell);
 
+// An indicator's line under the table: its areas, class counts, coverage
+// and interval.
+std::string TabulationSummaryText(const TTabulation& tabulation, std::size_t indicator);
+
 std::string FormatTabulationTable(const TTabulation& tabulation);
 std::string FormatTabulationCsv(const TTabulation& tabulation);
 std::string FormatTabulationOverallCsv(const TTabulation& tabulation);

@@ -18,13 +18,18 @@
 #include "calc/domain_limits.h"
 #include "calc/operating_characteristic.h"
 #include "input/byte_source.h"
+#include "input/column_answers.h"
+#include "input/csv_records.h"
+#include "input/indicator_definitions_reader.h"
 #include "input/population_text.h"
 #include "input/standard_number.h"
 #include "plot/oc_plot_layout.h"
+#include "report/indicators_file.h"
 #include "report/oc_report.h"
 #include "report/plan_csv.h"
 #include "report/plan_report.h"
 #include "report/rule_report.h"
+#include "report/tabulation_report.h"
 #include "requests/classification_calculation.h"
 #include "requests/oc_calculation.h"
 #include "requests/oc_text.h"
@@ -32,6 +37,7 @@
 #include "requests/plan_fields_text.h"
 #include "requests/request_checks.h"
 #include "requests/rule_grid_text.h"
+#include "requests/tabulation_calculation.h"
 #include "web/json_text.h"
 
 namespace lqas {
@@ -299,6 +305,56 @@ void AppendTableFault(const TSurveyTableError& fault) {
   result += "}}";
 }
 
+// The Survey records page's three files, by the kind the page gives:
+// 0 records, 1 areas, 2 indicators, each with the command line's limits.
+struct TRecordsFile {
+  std::size_t MaxBytes, MaxRowBytes;
+  std::string Bytes, Text;
+  bool Given = false;
+};
+
+std::vector<TRecordsFile>& RecordsFiles() {
+  static std::vector<TRecordsFile> files{{kMaxRecordsFileBytes, kMaxRecordsRowBytes, {}, {}},
+                                         {kMaxAreasFileBytes, kMaxAreasRowBytes, {}, {}},
+                                         {kMaxIndicatorsFileBytes, kMaxIndicatorsRowBytes, {}, {}}};
+  return files;
+}
+
+std::optional<TTabulation>& LastTabulation() {
+  static std::optional<TTabulation> last;
+  return last;
+}
+
+// Fields split at a separator the CSV reader refuses in any file, so that
+// no answer or name can hold one.
+std::vector<std::string> SplitAt(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  if (text.empty()) return parts;
+  for (std::size_t at = 0;;) {
+    const std::size_t end = text.find(separator, at);
+    parts.emplace_back(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+    if (end == std::string_view::npos) return parts;
+    at = end + 1;
+  }
+}
+
+void AppendCsvFault(const char* file, const TCsvFault& fault) {
+  result = "{\"fault\":{\"file\":";
+  AppendJsonString(result, file);
+  result += ",\"line\":" + std::to_string(fault.Line) + ",\"column\":" + std::to_string(fault.Column) +
+            ",\"text\":";
+  AppendJsonString(result, DescribeCsvFault(fault));
+  result += "}}";
+}
+
+void AppendStrings(const std::vector<std::string>& texts) {
+  result += '[';
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) result += ',';
+    AppendJsonString(result, texts[i]);
+  }
+  result += ']';
+}
 }  // namespace
 }  // namespace lqas
 
@@ -757,6 +813,206 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_limits() {
   result += ",\"gap\":";
   AppendJsonString(result, PercentFromHundredths(defaults.Gap));
   result += "}}";
+  return result.c_str();
+}
+
+// Room for the first size bytes of a Survey records file of kind 0
+// (records), 1 (areas) or 2 (indicators), at most one beyond its limit.
+EMSCRIPTEN_KEEPALIVE char* lqas_records_buffer(int kind, double size) {
+  TRecordsFile& file = RecordsFiles()[static_cast<std::size_t>(std::clamp(kind, 0, 2))];
+  const double most = static_cast<double>(file.MaxBytes) + 1;
+  file.Bytes.assign(static_cast<std::size_t>(size < 0 ? 0 : size > most ? most : size), '\0');
+  return file.Bytes.data();
+}
+
+// How many bytes lqas_records_buffer made room for.
+EMSCRIPTEN_KEEPALIVE double lqas_records_buffer_size(int kind) {
+  return static_cast<double>(RecordsFiles()[static_cast<std::size_t>(std::clamp(kind, 0, 2))].Bytes.size());
+}
+
+// The bytes copied in as that kind's file: "" when read, else why it
+// cannot be read, as lqas tabulate says after "cannot read FILE: ". Kind
+// 1 with no bytes copied in forgets the areas file.
+EMSCRIPTEN_KEEPALIVE const char* lqas_records_read(int kind, int given) {
+  TRecordsFile& file = RecordsFiles()[static_cast<std::size_t>(std::clamp(kind, 0, 2))];
+  LastTabulation().reset();
+  file.Given = given == 1;
+  MemorySource source(file.Bytes);
+  TTextReading reading = ReadAllBytes(source, file.MaxBytes, file.MaxRowBytes);
+  std::string().swap(file.Bytes);
+  if (auto* failure = std::get_if<TReadFailure>(&reading)) {
+    file.Text.clear();
+    file.Given = false;
+    result = failure->Reason;
+  } else {
+    file.Text = std::move(std::get<std::string>(reading));
+    result.clear();
+  }
+  return result.c_str();
+}
+
+// The records' header: {"columns":["_uuid",…]} or {"fault":{…}}.
+EMSCRIPTEN_KEEPALIVE const char* lqas_records_columns() {
+  CsvScanner scanner(RecordsFiles()[0].Text,
+                     {.MaxRowBytes = kMaxRecordsRowBytes, .MaxFieldBytes = kMaxRecordsFieldBytes});
+  TCsvRecord header;
+  std::optional<TCsvFault> fault;
+  if (!scanner.Next(header, fault) && fault) {
+    AppendCsvFault("records", *fault);
+    return result.c_str();
+  }
+  std::vector<std::string> columns;
+  for (const std::string& field : header.Fields) columns.emplace_back(TrimmedField(field));
+  result = "{\"columns\":";
+  AppendStrings(columns);
+  result += '}';
+  return result.c_str();
+}
+
+// The distinct answers of a records column with their counts:
+// {"answers":[["Yes","yes",3],…]} (as first spelled, folded, count), or
+// {"fault":{…}}.
+EMSCRIPTEN_KEEPALIVE const char* lqas_records_answers(const char* column) {
+  const auto answers = ColumnAnswers(RecordsFiles()[0].Text, column);
+  if (const auto* fault = std::get_if<TCsvFault>(&answers)) {
+    AppendCsvFault("records", *fault);
+    return result.c_str();
+  }
+  result = "{\"answers\":[";
+  bool first = true;
+  for (const TAnswerCount& answer : std::get<std::vector<TAnswerCount>>(answers)) {
+    result += first ? "[" : ",[";
+    first = false;
+    AppendJsonString(result, answer.Answer);
+    result += ',';
+    AppendJsonString(result, answer.Folded);
+    result += ',' + std::to_string(answer.Count) + ']';
+  }
+  result += "]}";
+  return result.c_str();
+}
+
+// The indicators file copied in as definitions: {"indicators":[{"name":…,
+// "column":…,"lower":"50","upper":"80","classes":2,"answers":[["yes",0],…]}]}
+// with the folded answers and their kind (0 positive, 1 negative, 2
+// excluded), or {"fault":{…}}.
+EMSCRIPTEN_KEEPALIVE const char* lqas_indicators_definitions() {
+  const TIndicatorReading reading = ReadIndicatorDefinitions(RecordsFiles()[2].Text);
+  if (const auto* fault = std::get_if<TCsvFault>(&reading)) {
+    AppendCsvFault("indicators", *fault);
+    return result.c_str();
+  }
+  result = "{\"indicators\":[";
+  bool first = true;
+  for (const TIndicatorDefinition& indicator : std::get<std::vector<TIndicatorDefinition>>(reading)) {
+    result += first ? "{\"name\":" : ",{\"name\":";
+    first = false;
+    AppendJsonString(result, indicator.Name);
+    result += ",\"column\":";
+    AppendJsonString(result, indicator.Column);
+    result += ",\"lower\":";
+    AppendJsonString(result, indicator.LowerText);
+    result += ",\"upper\":";
+    AppendJsonString(result, indicator.UpperText);
+    result += ",\"classes\":" + std::to_string(indicator.Classes) + ",\"answers\":[";
+    for (std::size_t i = 0; i < indicator.Answers.size(); ++i) {
+      result += i > 0 ? ",[" : "[";
+      AppendJsonString(result, indicator.Answers[i].Folded);
+      result += ',' + std::to_string(static_cast<int>(indicator.Answers[i].Kind)) + ']';
+    }
+    result += "]}";
+  }
+  result += "]}";
+  return result.c_str();
+}
+
+// Definitions made on the page as the indicators file lqas tabulate
+// reads: indicators separated by \x1e, their fields (name, column, lower,
+// upper, classes, positive, negative, excluded) by \x1f, the answers of a
+// list by \x1d.
+EMSCRIPTEN_KEEPALIVE const char* lqas_indicators_file(const char* definitions) {
+  std::vector<TWrittenIndicator> indicators;
+  for (const std::string& row : SplitAt(definitions, '\x1e')) {
+    std::vector<std::string> fields = SplitAt(row, '\x1f');
+    fields.resize(8);
+    indicators.push_back({.Name = fields[0],
+                          .Column = fields[1],
+                          .Positive = SplitAt(fields[5], '\x1d'),
+                          .Negative = SplitAt(fields[6], '\x1d'),
+                          .Excluded = SplitAt(fields[7], '\x1d'),
+                          .Lower = fields[2],
+                          .Upper = fields[3],
+                          .Classes = fields[4] == "3" ? 3 : 2});
+  }
+  result = FormatIndicatorsFile(indicators);
+  return result.c_str();
+}
+
+// The records copied in, tabulated as `lqas tabulate` does with the
+// indicators text given and the areas file when one is copied in
+// (convention 0 balanced, 1 table): {"indicators":[…],"areas":[…],
+// "count":N,"cells":[[…the first rowLimit areas…]],"summaries":[…]},
+// {"error":{"field":…,"reason":…,"message":…}} for an error level, or
+// {"fault":{"file":"records","line":…,"column":…,"text":…}}.
+EMSCRIPTEN_KEEPALIVE const char* lqas_tabulate(const char* indicators, const char* areaColumn, int upperError,
+                                               int lowerError, int convention, int rowLimit) {
+  LastTabulation().reset();
+  const std::vector<TRecordsFile>& files = RecordsFiles();
+  TTabulationRequest request{
+      .Records = files[0].Text,
+      .Indicators = indicators,
+      .AreaColumn = areaColumn,
+      .UpperErrorLevel = upperError,
+      .LowerErrorLevel = lowerError,
+      .Convention = convention == 1 ? TRuleConvention::Table : TRuleConvention::Balanced};
+  if (files[1].Given) request.Areas = files[1].Text;
+  TTabulationResult tabulated = Tabulate(request);
+  if (const auto* fault = std::get_if<TFieldFault>(&tabulated)) {
+    WriteFault(*fault);
+    return result.c_str();
+  }
+  if (const auto* fault = std::get_if<TTabulationFault>(&tabulated)) {
+    AppendCsvFault(fault->File == TTabulationFile::Records      ? "records"
+                   : fault->File == TTabulationFile::Indicators ? "indicators"
+                                                                : "areas",
+                   fault->Fault);
+    return result.c_str();
+  }
+  const TTabulation& tabulation = LastTabulation().emplace(std::move(std::get<TTabulation>(tabulated)));
+  std::vector<std::string> texts;
+  for (const TTabulatedIndicator& indicator : tabulation.Indicators) texts.push_back(indicator.Name);
+  result = "{\"indicators\":";
+  AppendStrings(texts);
+  const std::size_t shown =
+      std::min(tabulation.Areas.size(), static_cast<std::size_t>(std::max(rowLimit, 0)));
+  texts.clear();
+  for (std::size_t a = 0; a < shown; ++a) texts.push_back(tabulation.Areas[a].Name);
+  result += ",\"areas\":";
+  AppendStrings(texts);
+  result += ",\"count\":" + std::to_string(tabulation.Areas.size()) + ",\"cells\":[";
+  for (std::size_t a = 0; a < shown; ++a) {
+    texts.clear();
+    for (std::size_t k = 0; k < tabulation.Indicators.size(); ++k)
+      texts.push_back(TabulationCellText(tabulation.Areas[a], tabulation.Cell(a, k)));
+    if (a > 0) result += ',';
+    AppendStrings(texts);
+  }
+  texts.clear();
+  for (std::size_t k = 0; k < tabulation.Indicators.size(); ++k)
+    texts.push_back(TabulationSummaryText(tabulation, k));
+  result += "],\"summaries\":";
+  AppendStrings(texts);
+  result += '}';
+  return result.c_str();
+}
+
+// The last tabulation as `lqas tabulate --format=csv` writes it, with
+// --overall when overall is 1; empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* lqas_tabulate_csv(int overall) {
+  const std::optional<TTabulation>& last = LastTabulation();
+  result = !last          ? std::string()
+           : overall == 1 ? FormatTabulationOverallCsv(*last)
+                          : FormatTabulationCsv(*last);
   return result.c_str();
 }
 

@@ -75,7 +75,7 @@
       classifyCsv: module.cwrap('lqas_classify_csv', 'string', ['number']),
     };
     const app = {
-      core, state, mark, download, groupSeparator,
+      core, module, state, mark, download, groupSeparator,
       limits: JSON.parse(module.cwrap('lqas_limits', 'string', [])()),
       coreNumber: (text) => (commaDecimal ? text.replaceAll(',', '.') : text),
       // A copy of the last grid's cells: the module's memory may grow and
@@ -106,7 +106,7 @@
     let active = null;
     app.curve = window.Lqas.createCurve(app);
     pages.push(window.Lqas.createPlansPage(app), window.Lqas.createRulesPage(app), window.Lqas.createOcPage(app),
-               window.Lqas.createSurveyPage(app));
+               window.Lqas.createSurveyPage(app), window.Lqas.createRecordsPage(app));
     const byName = Object.fromEntries(pages.map((page) => [page.name, page]));
     active = pages[0];
 

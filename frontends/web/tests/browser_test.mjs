@@ -882,6 +882,138 @@ describe('the survey results page', () => {
   });
 });
 
+// The Survey records page, on the example files of docs/, against lqas
+// tabulate run on the same files.
+const docsFolder = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../../docs');
+const recordsFolder = path.resolve(outputDir, 'records-files');
+fs.mkdirSync(recordsFolder, { recursive: true });
+for (const name of ['example-records.csv', 'example-indicators.csv', 'example-areas.csv'])
+  fs.copyFileSync(path.join(docsFolder, name), path.join(recordsFolder, name));
+
+function tabulateCli(indicators, extra = []) {
+  const args = ['tabulate', 'example-records.csv', '--indicators=' + indicators, '--area=Supervision area',
+                '--areas=example-areas.csv', ...extra];
+  try {
+    return { code: 0, out: execFileSync(lqas, args, { encoding: 'utf8', cwd: recordsFolder, stdio: 'pipe' }), err: '' };
+  } catch (error) {
+    return { code: error.status, out: error.stdout, err: error.stderr };
+  }
+}
+
+// The table form's area rows as cells (its columns stand two spaces or
+// more apart) and its lines per indicator.
+function tabulationTable(text) {
+  const [, table, summaries] = text.trimEnd().split('\n\n');
+  return { rows: table.split('\n').slice(1).map((line) => line.split(/ {2,}/)), summaries: summaries.split('\n') };
+}
+
+const recordsSettled = (page) => page.waitForFunction(() => {
+  const s = window.lqasPage.records;
+  return s && (s.result || s.fault);
+});
+
+async function openRecordsFiles(page, { indicators = 'example-indicators.csv', areas = true } = {}) {
+  await (await page.$('#records-file')).uploadFile(path.join(recordsFolder, 'example-records.csv'));
+  await page.waitForFunction(() => window.lqasPage.records.records !== null);
+  if (areas) {
+    await (await page.$('#records-areas-file')).uploadFile(path.join(recordsFolder, 'example-areas.csv'));
+    await page.waitForFunction(() => window.lqasPage.records.areas !== null);
+  }
+  if (indicators) {
+    await (await page.$('#records-indicators-file')).uploadFile(path.join(recordsFolder, indicators));
+    await page.waitForFunction(() => window.lqasPage.records.indicatorsFile !== null);
+  }
+}
+
+const shownTabulation = (page) =>
+  page.evaluate(() => ({
+    rows: [...document.getElementById('records-tabulation').tBodies[0].rows].map((tr) =>
+      [...tr.cells].map((c) => c.textContent)),
+    summaries: [...document.querySelectorAll('#records-summaries p')].map((p) => p.textContent),
+  }));
+
+// The answer select of the selected indicator for a folded answer.
+async function assignAnswer(page, folded, kind) {
+  const id = await page.$$eval('#records-answers select', (selects, f) => selects.find((s) => s.dataset.folded === f).id,
+                               folded);
+  await page.select('#' + id, kind);
+}
+
+describe('the survey records page', () => {
+  test('tabulates the example files as lqas tabulate does, and downloads both CSVs and the indicators file',
+       async () => {
+         const { page, folder } = await openDownloadingPage({ address: '#records' });
+         await openRecordsFiles(page);
+         await recordsSettled(page);
+         assert.equal(await page.$eval('#records-area-column', (e) => e.value), 'Supervision area');
+         const table = tabulateCli('example-indicators.csv');
+         assert.equal(table.code, 0, table.err);
+         assert.deepEqual(await shownTabulation(page), tabulationTable(table.out));
+         const csv = tabulateCli('example-indicators.csv', ['--format=csv']).out;
+         assert.equal((await downloadedFile(page, folder, '#records-csv', 'example-records-tabulation.csv'))
+           .toString('utf8'), csv);
+         assert.equal((await downloadedFile(page, folder, '#records-overall-csv',
+                                            'example-records-tabulation-overall.csv')).toString('utf8'),
+                      tabulateCli('example-indicators.csv', ['--format=csv', '--overall']).out);
+         // The saved definitions are a file lqas tabulate reads to the same result.
+         const saved = await downloadedFile(page, folder, '#records-save-indicators', 'indicators.csv');
+         fs.writeFileSync(path.join(recordsFolder, 'saved-indicators.csv'), saved);
+         assert.equal(tabulateCli('saved-indicators.csv', ['--format=csv']).out, csv);
+         assert.match(await page.$eval('#records-privacy', (e) => e.textContent), /nothing leaves the device/);
+         await page.close();
+       });
+
+  test('shows an answer in no list as the fault of lqas tabulate, and tabulates once it is assigned', async () => {
+    const page = await openPage({ address: '#records' });
+    await openRecordsFiles(page);
+    await recordsSettled(page);
+    // Measles without its excluded answer, then with it positive.
+    const text = fs.readFileSync(path.join(recordsFolder, 'example-indicators.csv'), 'utf8');
+    fs.writeFileSync(path.join(recordsFolder, 'unassigned.csv'), text.replace('yes,no,dont_know,50', 'yes,no,,50'));
+    fs.writeFileSync(path.join(recordsFolder, 'assigned.csv'), text.replace('yes,no,dont_know,50', 'yes|dont_know,no,,50'));
+    await assignAnswer(page, 'dont_know', '');
+    await page.waitForFunction(() => window.lqasPage.records.fault !== null);
+    const refused = tabulateCli('unassigned.csv');
+    assert.equal(refused.code, 1);
+    const fault = await page.evaluate(() => window.lqasPage.records.fault);
+    assert.equal(fault.shown, refused.err.trim().replace(/^lqas: /, ''));
+    assert.match(await page.$eval('#records-fault', (e) => e.textContent), /line \d+, column 3: .*dont_know/);
+    assert.deepEqual(await shownTabulation(page), { rows: [], summaries: [] });
+    assert.equal(await page.$eval('#records-csv', (e) => e.disabled), true);
+    await assignAnswer(page, 'dont_know', 'positive');
+    await recordsSettled(page);
+    assert.equal(await page.$eval('#records-fault', (e) => e.textContent), '');
+    assert.deepEqual(await shownTabulation(page), tabulationTable(tabulateCli('assigned.csv').out));
+    await page.close();
+  });
+
+  test('tabulates indicators defined on the page, each answer given its kind, and the blank always excluded',
+       async () => {
+         const { page, folder } = await openDownloadingPage({ address: '#records' });
+         await openRecordsFiles(page, { indicators: null, areas: false });
+         await page.click('#records-add');
+         await retype(page, '#records-name', 'Measles');
+         await page.select('#records-column', 'child_vaccinated');
+         await retype(page, '#records-lower', '50');
+         await retype(page, '#records-upper', '80');
+         const answers = await page.$$eval('#records-answers tbody tr', (rows) =>
+           rows.map((tr) => [tr.cells[0].textContent, tr.cells[1].textContent, tr.querySelector('select').disabled]));
+         assert.deepEqual(answers.find(([answer]) => answer === '(blank)').slice(2), [true]);
+         await assignAnswer(page, 'yes', 'positive');
+         await assignAnswer(page, 'no', 'negative');
+         await assignAnswer(page, 'dont_know', 'excluded');
+         await recordsSettled(page);
+         const saved = await downloadedFile(page, folder, '#records-save-indicators', 'indicators.csv');
+         fs.writeFileSync(path.join(recordsFolder, 'defined.csv'), saved);
+         const args = ['tabulate', 'example-records.csv', '--indicators=defined.csv', '--area=Supervision area'];
+         const expected = execFileSync(lqas, args, { encoding: 'utf8', cwd: recordsFolder });
+         assert.deepEqual(await shownTabulation(page), tabulationTable(expected));
+         assert.equal((await downloadedFile(page, folder, '#records-csv', 'example-records-tabulation.csv'))
+           .toString('utf8'), execFileSync(lqas, [...args, '--format=csv'], { encoding: 'utf8', cwd: recordsFolder }));
+         await page.close();
+       });
+});
+
 describe('the address and the stored inputs', () => {
   const inputsOf = (page) =>
     page.evaluate((ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById('rules-' + id).value])),
@@ -1006,6 +1138,11 @@ describe('layout', () => {
     await retype(phone, '#survey-area-positives', '14');
     assert.ok((await overflow()) <= 0, 'the survey results page is ' + (await overflow()) + ' px too wide');
     await phone.screenshot({ path: path.join(outputDir, 'web-phone-survey.png'), fullPage: true });
+    await phone.click('#tab-records');
+    await openRecordsFiles(phone);
+    await recordsSettled(phone);
+    assert.ok((await overflow()) <= 0, 'the survey records page is ' + (await overflow()) + ' px too wide');
+    await phone.screenshot({ path: path.join(outputDir, 'web-phone-records.png'), fullPage: true });
     await phone.close();
     const desktop = await openPage({ width: 1200, height: 900 });
     await fill(desktop, kCases[0]);
@@ -1016,7 +1153,7 @@ describe('layout', () => {
   });
 
   test('gives every control and row a touch target at least 44 pixels tall on a phone', async () => {
-    for (const address of ['#plans', '#rules', '#oc', '#survey']) {
+    for (const address of ['#plans', '#rules', '#oc', '#survey', '#records']) {
       const phone = await openPage({ width: 360, height: 780, address });
       const low = await phone.evaluate(() =>
         [...document.querySelectorAll('button, input, [role="tab"], #plans tbody tr[data-row], #rules td')]
@@ -1031,7 +1168,7 @@ describe('layout', () => {
   test('labels every input for screen readers', async () => {
     const page = await openPage();
     // On every page: the fields of hidden pages are in the document too.
-    const unlabelled = await page.$$eval('input', (inputs) =>
+    const unlabelled = await page.$$eval('input, select', (inputs) =>
       inputs.filter((input) => !input.labels || input.labels.length === 0).map((input) => input.id));
     assert.deepEqual(unlabelled, []);
     await page.close();

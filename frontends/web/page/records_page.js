@@ -1,0 +1,439 @@
+// SPDX-License-Identifier: MIT
+// The Survey records page: field records, one row per respondent, opened
+// or dropped and read in the browser only; indicators opened from a file
+// or defined here, each answer of an indicator's column given its kind;
+// the tabulation as `lqas tabulate` makes it, its CSVs as that command
+// writes them, and the definitions saved as the indicators file it reads.
+'use strict';
+
+window.Lqas = window.Lqas || {};
+
+window.Lqas.createRecordsPage = function (app) {
+  const $ = (id) => document.getElementById(id);
+  const { module, limits } = app;
+  const core = {
+    buffer: (kind, size) => module._lqas_records_buffer(kind, size),
+    read: module.cwrap('lqas_records_read', 'string', ['number', 'number']),
+    columns: module.cwrap('lqas_records_columns', 'string', []),
+    answers: module.cwrap('lqas_records_answers', 'string', ['string']),
+    definitions: module.cwrap('lqas_indicators_definitions', 'string', []),
+    indicatorsFile: module.cwrap('lqas_indicators_file', 'string', ['string']),
+    tabulate: module.cwrap('lqas_tabulate', 'string', ['string', 'string', 'number', 'number', 'number', 'number']),
+    csv: module.cwrap('lqas_tabulate_csv', 'string', ['number']),
+  };
+  const kRecords = 0, kAreas = 1, kIndicators = 2;
+  const kKinds = ['positive', 'negative', 'excluded'];
+  // A long table shows its first rows; the CSV holds them all.
+  const kShownRows = 1000;
+
+  $('page-records').innerHTML = `
+  <form id="records-inputs" class="inputs" autocomplete="off" novalidate>
+    <div class="field">
+      <label for="records-upper-error-level">Upper error level (%)</label>
+      <input id="records-upper-error-level" inputmode="numeric" value="${limits.defaultErrorLevel}" aria-describedby="records-upper-error-level-message">
+      <p class="message" id="records-upper-error-level-message" role="alert"></p>
+    </div>
+    <div class="field">
+      <label for="records-lower-error-level">Lower error level (%)</label>
+      <input id="records-lower-error-level" inputmode="numeric" value="${limits.defaultErrorLevel}" aria-describedby="records-lower-error-level-message">
+      <p class="message" id="records-lower-error-level-message" role="alert"></p>
+    </div>
+    <fieldset class="field wide">
+      <legend>Rule</legend>
+      <label class="choice"><input type="radio" name="records-rule" id="records-balanced" value="balanced" checked> Balanced: both risks within, smallest sum</label>
+      <label class="choice"><input type="radio" name="records-rule" id="records-table" value="table"> Table: largest d with the upper risk within</label>
+    </fieldset>
+    <fieldset class="field wide" id="records-editor">
+      <legend>Indicators</legend>
+      <label for="records-indicator">Indicator</label>
+      <select id="records-indicator"></select>
+      <div class="actions editor-actions">
+        <button type="button" id="records-add">Add an indicator</button>
+        <button type="button" id="records-remove">Remove it</button>
+      </div>
+      <div class="field">
+        <label for="records-name">Name</label>
+        <input id="records-name">
+      </div>
+      <div class="field">
+        <label for="records-column">Records column</label>
+        <select id="records-column"></select>
+      </div>
+      <div class="plan-fields">
+        <div>
+          <label for="records-lower">Lower (%)</label>
+          <input id="records-lower" inputmode="decimal">
+        </div>
+        <div>
+          <label for="records-upper">Upper (%)</label>
+          <input id="records-upper" inputmode="decimal">
+        </div>
+        <div>
+          <label for="records-classes">Classes</label>
+          <select id="records-classes"><option value="2">2</option><option value="3">3</option></select>
+        </div>
+      </div>
+    </fieldset>
+  </form>
+
+  <section id="records-results" class="results" aria-labelledby="records-title">
+    <div class="section-head">
+      <h2 id="records-title">Survey records <span id="records-count"></span></h2>
+      <div class="actions">
+        <button type="button" id="records-csv">Tabulation as CSV</button>
+        <button type="button" id="records-overall-csv">Overall as CSV</button>
+        <button type="button" id="records-save-indicators">Indicators file</button>
+      </div>
+    </div>
+    <div id="records-drop" class="drop">
+      <label for="records-file">Field records (CSV, a header, one row per respondent)</label>
+      <input type="file" id="records-file" accept=".csv,.tsv,.txt,text/csv,text/plain" aria-describedby="records-privacy">
+      <label for="records-indicators-file">Indicators file (optional: or define them beside)</label>
+      <input type="file" id="records-indicators-file" accept=".csv,.tsv,.txt,text/csv,text/plain">
+      <label for="records-areas-file">Areas file (optional: area, population)</label>
+      <input type="file" id="records-areas-file" accept=".csv,.tsv,.txt,text/csv,text/plain">
+      <button type="button" id="records-no-areas">No areas file</button>
+      <p class="note" id="records-privacy">Or drop the records here. The files are read in this browser only: nothing leaves the device.</p>
+    </div>
+    <div class="field">
+      <label for="records-area-column">Area column</label>
+      <select id="records-area-column"></select>
+    </div>
+    <p class="message" id="records-file-message" role="alert"></p>
+    <p class="message" id="records-fault" role="alert"></p>
+    <p class="note" id="records-status" aria-live="polite"></p>
+    <h3 id="records-answers-title">Answers</h3>
+    <div id="records-answers-box">
+      <table id="records-answers" aria-labelledby="records-answers-title">
+        <thead><tr><th scope="col">Answer</th><th scope="col">Count</th><th scope="col">Kind</th></tr></thead>
+        <tbody></tbody>
+      </table>
+    </div>
+    <div id="records-key">
+      <p class="note">Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or H high (three classes).</p>
+      <p class="note">* marks a rule whose risks are not both within the error levels; ? an n without a rule; - an area without records.</p>
+    </div>
+    <div id="records-box" tabindex="0" role="region" aria-label="Tabulation">
+      <table id="records-tabulation">
+        <thead></thead>
+        <tbody></tbody>
+      </table>
+    </div>
+    <p class="note" id="records-more" hidden></p>
+    <div id="records-summaries"></div>
+  </section>`;
+
+  const inputs = { 'upper-error-level': $('records-upper-error-level'),
+                   'lower-error-level': $('records-lower-error-level') };
+  const rule = {
+    get value() { return $('records-table').checked ? 'table' : 'balanced'; },
+    set value(text) { $(text === 'table' ? 'records-table' : 'records-balanced').checked = true; },
+  };
+
+  // What the tests read: the files' names, the indicators as defined, the
+  // last tabulation or fault, and how long it took.
+  const state = { records: null, areas: null, indicatorsFile: null, columns: [], indicators: [], selected: -1,
+                  answers: [], answersFor: null, result: null, fault: null, ms: null };
+  app.state.records = state;
+
+  const escape = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;');
+  const option = (value, text) => {
+    const o = document.createElement('option');
+    o.value = value;
+    o.textContent = text;
+    return o;
+  };
+
+  // A file's bytes into the module: '' when read, else why it cannot be.
+  async function readFile(kind, file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const at = core.buffer(kind, bytes.length);
+    const copied = bytes.subarray(0, module._lqas_records_buffer_size(kind));
+    module.HEAPU8.set(copied, at);
+    return core.read(kind, 1);
+  }
+
+  // An indicator's column missing from the records stays listed, so that
+  // its fault shows instead of the choice changing.
+  function showColumns(select, chosen, none) {
+    const columns = chosen === '' || state.columns.includes(chosen) ? state.columns : [...state.columns, chosen];
+    select.replaceChildren(option('', none), ...columns.map((c) => option(c, c)));
+    select.value = chosen;
+  }
+
+  async function openRecords(file) {
+    if (!file) return;
+    $('records-file-message').textContent = '';
+    const failure = await readFile(kRecords, file);
+    state.records = null;
+    state.columns = [];
+    state.answersFor = null;
+    if (failure !== '') {
+      $('records-file-message').textContent = 'cannot read ' + file.name + ': ' + failure;
+    } else {
+      state.records = { name: file.name };
+      const header = JSON.parse(core.columns());
+      if (header.fault) $('records-file-message').textContent = file.name + ': ' + header.fault.text;
+      else state.columns = header.columns;
+    }
+    const area = state.columns.find((c) => /area/i.test(c)) || '';
+    showColumns($('records-area-column'), area, '(choose the area column)');
+    fillEditor();
+    update();
+  }
+
+  async function openIndicators(file) {
+    if (!file) return;
+    $('records-file-message').textContent = '';
+    const failure = await readFile(kIndicators, file);
+    if (failure !== '') {
+      $('records-file-message').textContent = 'cannot read ' + file.name + ': ' + failure;
+      return;
+    }
+    const read = JSON.parse(core.definitions());
+    if (read.fault) {
+      $('records-file-message').textContent = file.name + ': ' + read.fault.text;
+      return;
+    }
+    state.indicatorsFile = { name: file.name };
+    state.indicators = read.indicators.map((d) => ({
+      name: d.name, column: d.column, lower: d.lower, upper: d.upper, classes: String(d.classes),
+      kinds: Object.fromEntries(d.answers.map(([folded, kind]) => [folded, { kind: kKinds[kind], spelled: folded }])),
+    }));
+    state.selected = state.indicators.length > 0 ? 0 : -1;
+    fillEditor();
+    update();
+  }
+
+  async function openAreas(file) {
+    $('records-file-message').textContent = '';
+    state.areas = null;
+    if (file) {
+      const failure = await readFile(kAreas, file);
+      if (failure !== '') $('records-file-message').textContent = 'cannot read ' + file.name + ': ' + failure;
+      else state.areas = { name: file.name };
+    }
+    if (!state.areas) {
+      core.buffer(kAreas, 0);
+      core.read(kAreas, 0);
+      $('records-areas-file').value = '';
+    }
+    update();
+  }
+
+  const selectedIndicator = () => state.indicators[state.selected] || null;
+
+  // The editor shows the selected indicator; its fields are read back on
+  // every keystroke.
+  function fillEditor() {
+    const list = $('records-indicator');
+    list.replaceChildren(...state.indicators.map((d, i) => option(String(i), d.name || '(unnamed)')));
+    list.value = String(state.selected);
+    const d = selectedIndicator();
+    for (const id of ['records-name', 'records-column', 'records-lower', 'records-upper', 'records-classes',
+                      'records-remove', 'records-indicator'])
+      $(id).disabled = d === null;
+    showColumns($('records-column'), d ? d.column : '', '(choose)');
+    $('records-name').value = d ? d.name : '';
+    $('records-lower').value = d ? d.lower : '';
+    $('records-upper').value = d ? d.upper : '';
+    $('records-classes').value = d ? d.classes : '2';
+  }
+
+  function readEditor() {
+    const d = selectedIndicator();
+    if (!d) return;
+    d.name = $('records-name').value;
+    d.column = $('records-column').value;
+    d.lower = app.coreNumber($('records-lower').value);
+    d.upper = app.coreNumber($('records-upper').value);
+    d.classes = $('records-classes').value;
+    const shown = $('records-indicator').options[state.selected];
+    if (shown) shown.textContent = d.name || '(unnamed)';
+  }
+
+  // The selected indicator's column: each distinct answer with its count
+  // and kind. A blank answer is always excluded.
+  function showAnswers() {
+    const d = selectedIndicator();
+    const key = state.records && d ? state.records.name + '\n' + d.column : null;
+    if (key !== state.answersFor) {
+      state.answersFor = key;
+      state.answers = [];
+      if (key !== null && d.column !== '') {
+        const read = JSON.parse(core.answers(d.column));
+        if (!read.fault) state.answers = read.answers;
+      }
+    }
+    $('records-answers-title').textContent = d ? 'Answers of ' + (d.name || 'the indicator') + ' (' +
+      (d.column || 'no column') + ')' : 'Answers';
+    $('records-answers').tBodies[0].replaceChildren(...state.answers.map(([spelled, folded, count], i) => {
+      const tr = document.createElement('tr');
+      const id = 'records-answer-' + i;
+      tr.innerHTML = '<th scope="row"><label for="' + id + '">' + (folded === '' ? '(blank)' : escape(spelled)) +
+        '</label></th><td>' + count + '</td><td></td>';
+      const select = document.createElement('select');
+      select.id = id;
+      select.dataset.folded = folded;
+      if (folded === '') {
+        select.append(option('excluded', 'excluded'));
+        select.disabled = true;
+      } else {
+        select.append(option('', 'in no list'), ...kKinds.map((kind) => option(kind, kind)));
+        select.value = d.kinds[folded] ? d.kinds[folded].kind : '';
+      }
+      tr.cells[2].append(select);
+      tr.classList.toggle('unassigned', folded !== '' && select.value === '');
+      return tr;
+    }));
+  }
+
+  // \x1e between indicators, \x1f between fields, \x1d between answers:
+  // the control characters no file read here may hold.
+  function definitionsText() {
+    return state.indicators.map((d) => {
+      const lists = kKinds.map((kind) => Object.entries(d.kinds).filter(([folded, k]) => folded !== '' && k.kind === kind)
+        .map(([, k]) => k.spelled).join('\x1d'));
+      return [d.name, d.column, d.lower, d.upper, d.classes, ...lists].join('\x1f');
+    }).join('\x1e');
+  }
+
+  const levelArg = (text) => (/^\s*\d{1,3}\s*$/.test(text) ? +text : -1);
+
+  function tabulate() {
+    state.result = null;
+    state.fault = null;
+    for (const field of Object.values(inputs)) app.mark(field, '');
+    const area = $('records-area-column').value;
+    const missing = !state.records ? 'Open a records file.' : area === '' ? 'Choose the area column.'
+      : state.indicators.length === 0 ? 'Open an indicators file or add an indicator.' : '';
+    $('records-status').textContent = missing;
+    if (missing) return;
+    const start = performance.now();
+    const answer = JSON.parse(core.tabulate(core.indicatorsFile(definitionsText()), area,
+      levelArg(inputs['upper-error-level'].value), levelArg(inputs['lower-error-level'].value),
+      rule.value === 'table' ? 1 : 0, kShownRows));
+    state.ms = performance.now() - start;
+    if (answer.error) {
+      app.mark(answer.error.field === 'lower-error-level' ? inputs['lower-error-level'] : inputs['upper-error-level'],
+               answer.error.message);
+      return;
+    }
+    if (answer.fault) {
+      const f = answer.fault;
+      const file = f.file === 'records' ? state.records.name : f.file === 'areas' ? state.areas.name
+        : state.indicatorsFile ? state.indicatorsFile.name + ' (as defined here)' : 'the indicators defined here';
+      state.fault = { ...f, shown: file + ': ' + f.text };
+      $('records-fault').textContent = state.fault.shown + '. Nothing is tabulated.';
+      return;
+    }
+    state.result = answer;
+  }
+
+  function render() {
+    const r = state.result;
+    if (!state.fault) $('records-fault').textContent = '';
+    $('records-box').classList.toggle('empty', r === null);
+    $('records-key').hidden = r === null;
+    $('records-csv').disabled = $('records-overall-csv').disabled = r === null;
+    $('records-save-indicators').disabled = state.indicators.length === 0;
+    $('records-count').textContent = r ? '(' + r.count + (r.count === 1 ? ' area)' : ' areas)') : '';
+    const table = $('records-tabulation');
+    if (r === null) {
+      table.tHead.innerHTML = table.tBodies[0].innerHTML = '';
+      $('records-summaries').replaceChildren();
+      $('records-more').hidden = true;
+      return;
+    }
+    table.tHead.innerHTML = '<tr><th scope="col">Area</th>' +
+      r.indicators.map((name) => '<th scope="col">' + escape(name) + '</th>').join('') + '</tr>';
+    table.tBodies[0].innerHTML = r.cells.map((cells, a) => '<tr><th scope="row">' + escape(r.areas[a]) + '</th>' +
+      cells.map((cell) => '<td>' + escape(cell) + '</td>').join('') + '</tr>').join('');
+    $('records-summaries').replaceChildren(...r.summaries.map((line) => {
+      const p = document.createElement('p');
+      p.textContent = line;
+      return p;
+    }));
+    $('records-more').hidden = r.areas.length === r.count;
+    $('records-more').textContent = 'The first ' + r.areas.length + ' of ' + r.count +
+      ' areas are shown; the CSV holds them all.';
+  }
+
+  function update() {
+    const picked = +$('records-indicator').value;
+    if (state.indicators.length > 0 && picked !== state.selected && picked >= 0) {
+      state.selected = picked;
+      fillEditor();
+    } else {
+      readEditor();
+    }
+    showAnswers();
+    tabulate();
+    render();
+  }
+
+  const baseName = () => (state.records ? state.records.name.replace(/\.[^.]*$/, '') : '') || 'records';
+  const save = (name, text) => app.download(name, new Blob([text], { type: 'text/csv' }));
+
+  $('records-file').addEventListener('change', (event) => openRecords(event.target.files[0]));
+  $('records-indicators-file').addEventListener('change', (event) => openIndicators(event.target.files[0]));
+  $('records-areas-file').addEventListener('change', (event) => openAreas(event.target.files[0]));
+  $('records-no-areas').addEventListener('click', () => openAreas(null));
+  $('records-area-column').addEventListener('change', update);
+  $('records-answers').addEventListener('change', (event) => {
+    const d = selectedIndicator();
+    const folded = event.target.dataset.folded;
+    if (!d || folded === undefined) return;
+    const spelled = state.answers.find((a) => a[1] === folded)[0];
+    if (event.target.value === '') delete d.kinds[folded];
+    else d.kinds[folded] = { kind: event.target.value, spelled };
+    update();
+  });
+  $('records-add').addEventListener('click', () => {
+    readEditor();
+    state.indicators.push({ name: 'Indicator ' + (state.indicators.length + 1), column: '', lower: '50', upper: '80',
+                            classes: '2', kinds: {} });
+    state.selected = state.indicators.length - 1;
+    fillEditor();
+    update();
+    $('records-name').focus();
+  });
+  $('records-remove').addEventListener('click', () => {
+    state.indicators.splice(state.selected, 1);
+    state.selected = Math.min(state.selected, state.indicators.length - 1);
+    fillEditor();
+    update();
+  });
+  $('records-csv').addEventListener('click', () => {
+    if (state.result) save(baseName() + '-tabulation.csv', core.csv(0));
+  });
+  $('records-overall-csv').addEventListener('click', () => {
+    if (state.result) save(baseName() + '-tabulation-overall.csv', core.csv(1));
+  });
+  $('records-save-indicators').addEventListener('click', () => {
+    if (state.indicators.length > 0) save('indicators.csv', core.indicatorsFile(definitionsText()));
+  });
+  const drop = $('page-records');
+  drop.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    $('records-drop').classList.add('over');
+  });
+  drop.addEventListener('dragleave', () => $('records-drop').classList.remove('over'));
+  drop.addEventListener('drop', (event) => {
+    event.preventDefault();
+    $('records-drop').classList.remove('over');
+    openRecords(event.dataTransfer.files[0]);
+  });
+  fillEditor();
+  showColumns($('records-area-column'), '', '(choose the area column)');
+
+  return {
+    name: 'records',
+    form: $('records-inputs'),
+    fields: { ...inputs, rule },
+    update,
+    stale: () => false,
+    ownCurve: true,
+    shown: () => undefined,
+  };
+};
