@@ -10,6 +10,13 @@ namespace {
 // pixels from x = 40.
 constexpr TPlotMargins kMargins{.Left = 40, .Top = 10, .Right = 10, .Bottom = 30};
 
+// Within a few units in the last place: where a multiply and an add are
+// fused differs between processors.
+void ExpectAt(const TPlotPoint& point, double x, double y) {
+  EXPECT_DOUBLE_EQ(point.X, x);
+  EXPECT_DOUBLE_EQ(point.Y, y);
+}
+
 TEST(CoveragePlotLayout, PutsEachIndicatorInItsSlotAtItsCoverageAndInterval) {
   const TCoveragePlotLayout layout = LayOutCoveragePlot(
       {{.Overall = TOverallCoverage{.Coverage = 0.5, .Low = 0.25, .High = 0.75},
@@ -22,10 +29,11 @@ TEST(CoveragePlotLayout, PutsEachIndicatorInItsSlotAtItsCoverageAndInterval) {
   ASSERT_EQ(layout.Marks.size(), 2U);
   const TCoverageMark& first = layout.Marks[0];
   EXPECT_DOUBLE_EQ(first.Center, 90);
-  EXPECT_EQ(first.Point, (TPlotPoint{90, 60}));
+  ASSERT_TRUE(first.Point);
+  ExpectAt(*first.Point, 90, 60);
   ASSERT_TRUE(first.Interval);
-  EXPECT_EQ(first.Interval->From, (TPlotPoint{90, 85}));
-  EXPECT_EQ(first.Interval->To, (TPlotPoint{90, 35}));
+  ExpectAt(first.Interval->From, 90, 85);
+  ExpectAt(first.Interval->To, 90, 35);
   EXPECT_DOUBLE_EQ(first.LowerStandard.From.Y, 70);
   EXPECT_DOUBLE_EQ(first.UpperStandard.From.Y, 30);
   EXPECT_LT(first.LowerStandard.From.X, first.Center);
@@ -33,11 +41,12 @@ TEST(CoveragePlotLayout, PutsEachIndicatorInItsSlotAtItsCoverageAndInterval) {
   // An interval undefined (an area with n = 1) leaves the point alone.
   const TCoverageMark& second = layout.Marks[1];
   EXPECT_DOUBLE_EQ(second.Center, 190);
-  EXPECT_EQ(second.Point, (TPlotPoint{190, 20}));
+  ASSERT_TRUE(second.Point);
+  ExpectAt(*second.Point, 190, 20);
   EXPECT_FALSE(second.Interval);
   EXPECT_DOUBLE_EQ(second.UpperStandard.From.Y, 10);
-  EXPECT_EQ(layout.YTicks.front().Position, 110);
-  EXPECT_EQ(layout.YTicks.back().Position, 10);
+  EXPECT_DOUBLE_EQ(layout.YTicks.front().Position, 110);
+  EXPECT_DOUBLE_EQ(layout.YTicks.back().Position, 10);
 }
 
 TEST(CoveragePlotLayout, AnIndicatorWithoutAreasHasAnEmptySlot) {
