@@ -8,22 +8,9 @@
 #include "input/population_text.h"
 #include "input/whole_number_text.h"
 #include "requests/request_checks.h"
+#include "requests/unread_fields.h"
 
 namespace lqas {
-
-namespace {
-
-// Below every range the checks accept: an unread field is refused by the
-// check itself, at its place in the check's order.
-constexpr std::int32_t kUnread = -1;
-
-std::int32_t WholeOrUnread(const std::string& text) {
-  const auto value = ReadWholeNumberText(text);
-  if (!value || *value > std::numeric_limits<std::int32_t>::max()) return kUnread;
-  return static_cast<std::int32_t>(*value);
-}
-
-}  // namespace
 
 std::variant<TOcTextRequest, TFieldFault> ReadOcText(const TOcText& text) {
   const TPopulationText population = ReadPopulationText(text.Population, text.GroupSeparator);
@@ -33,7 +20,7 @@ std::variant<TOcTextRequest, TFieldFault> ReadOcText(const TOcText& text) {
   const TOcTextRequest reading{
       .Request = {.SampleSize = WholeOrUnread(text.SampleSize),
                   .DecisionRule = WholeOrUnread(text.DecisionRule),
-                  .StepHundredths = ReadHundredthsText(text.Step).value_or(kUnread),
+                  .StepHundredths = HundredthsOrUnread(text.Step),
                   .PopulationSize =
                       population.Given ? std::optional<std::int64_t>(populationSize) : std::nullopt,
                   .LowerStandard = text.LowerStandard,

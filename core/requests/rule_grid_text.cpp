@@ -12,24 +12,11 @@
 #include "input/whole_number_text.h"
 #include "report/rule_report.h"
 #include "requests/request_checks.h"
+#include "requests/unread_fields.h"
 
 namespace lqas {
 
 namespace {
-
-// Below every range the check accepts: an unread field is refused by the
-// check itself, at its place in the check's order.
-constexpr std::int32_t kUnread = -1;
-
-std::int32_t WholeOrUnread(const std::string& text) {
-  const auto value = ReadWholeNumberText(text);
-  if (!value || *value > std::numeric_limits<std::int32_t>::max()) return kUnread;
-  return static_cast<std::int32_t>(*value);
-}
-
-std::int32_t HundredthsOrUnread(const std::string& text) {
-  return ReadHundredthsText(text).value_or(kUnread);
-}
 
 // What a percentage field says when its text is no percentage at all.
 std::optional<std::string> UnreadPercentMessage(TInputField field) {
