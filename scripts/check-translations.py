@@ -1,15 +1,22 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Checks the workbench's translation files.
+"""Checks the workbench's translation files and the web page's catalogues.
 
-  check-translations.py [--lupdate LUPDATE --sources DIR] FILE.ts...
+  check-translations.py [--lupdate LUPDATE --sources DIR] [--page DIR] [FILE.ts...]
 
 Names every entry that is unfinished (no translation, or marked so), vanished
 (its source text is gone), missing (a text of the sources the file does not
 have: needs --sources and lupdate), or whose placeholders (%1, %n…) differ
 from its source's. Exit status 1 when any is found. A file for English
 ("language" en) holds the plural forms only, as `lupdate -pluralonly` writes.
+
+With --page, the page's catalogues in DIR (i18n_LANG.js, each registering one
+JSON object) are checked against the English one, i18n_en.js: a key missing,
+empty or no longer in English, a plural form English does not have, or
+placeholders ({name}) that differ from English's; and every key the page's
+files name literally (data-i18n…="key", t('key')) must be in English.
 """
+import json
 import argparse
 import os
 import re
@@ -79,13 +86,70 @@ def problems(path, lupdate, sources):
                 yield f'{name}: {context}: "{source}": vanished from the sources'
 
 
+PAGE_PLACEHOLDER = re.compile(r"\{(\w+)\}")
+PAGE_KEY = re.compile(r"""data-i18n[\w-]*="([^"]+)"|\bt\('([^']+)'[,)]""")
+
+
+def catalogue(path):
+    """The object a catalogue script registers: key -> text or {form: text}."""
+    with open(path, encoding="utf-8") as file:
+        text = file.read()
+    start = text.index("register(")
+    return json.loads(text[text.index("{", start) : text.rindex("}") + 1])
+
+
+def page_placeholders(text):
+    return sorted(set(PAGE_PLACEHOLDER.findall(text)))
+
+
+def page_problems(folder):
+    english = catalogue(os.path.join(folder, "i18n_en.js"))
+    names = sorted(os.listdir(folder))
+    for name in names:
+        if not name.endswith((".html", ".js")) or name.startswith("i18n_"):
+            continue
+        with open(os.path.join(folder, name), encoding="utf-8") as file:
+            for match in PAGE_KEY.finditer(file.read()):
+                key = match.group(1) or match.group(2)
+                if key not in english:
+                    yield f'{name}: "{key}": not in i18n_en.js'
+    for name in names:
+        if not re.fullmatch(r"i18n_\w+\.js", name) or name == "i18n_en.js":
+            continue
+        translated = catalogue(os.path.join(folder, name))
+        for key in sorted(set(english) - set(translated)):
+            yield f'{name}: "{key}": missing'
+        for key in sorted(set(translated) - set(english)):
+            yield f'{name}: "{key}": no longer in English'
+        for key in sorted(set(english) & set(translated)):
+            source, text = english[key], translated[key]
+            sources = source if isinstance(source, dict) else {"": source}
+            forms = text if isinstance(text, dict) else {"": text}
+            if isinstance(source, dict) != isinstance(text, dict):
+                yield f'{name}: "{key}": plural forms in one language only'
+                continue
+            for form, value in forms.items():
+                where = f'{name}: "{key}"' + (f" ({form})" if form else "")
+                if form not in sources and form not in ("many", "few", "two", "zero"):
+                    yield f"{where}: a plural form English does not have"
+                if not isinstance(value, str) or not value.strip():
+                    yield f"{where}: empty"
+                    continue
+                wanted = page_placeholders(sources.get(form, sources.get("other", "")))
+                if page_placeholders(value) != wanted:
+                    yield f"{where}: placeholders {wanted} translated as {page_placeholders(value)}"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--lupdate", default=shutil.which("lupdate") or "/usr/lib/qt6/bin/lupdate")
     parser.add_argument("--sources", help="the folder lupdate reads the texts from, frontends/NAME")
-    parser.add_argument("files", nargs="+")
+    parser.add_argument("--page", help="the web page's folder, frontends/web/page, whose catalogues to check")
+    parser.add_argument("files", nargs="*")
     arguments = parser.parse_args()
     found = [line for path in arguments.files for line in problems(path, arguments.lupdate, arguments.sources)]
+    if arguments.page:
+        found += list(page_problems(arguments.page))
     for line in found:
         print(line)
     if found:

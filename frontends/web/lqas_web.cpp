@@ -23,6 +23,7 @@
 #include "input/indicator_definitions_reader.h"
 #include "input/population_text.h"
 #include "input/standard_number.h"
+#include "input/whole_number_text.h"
 #include "plot/oc_plot_layout.h"
 #include "report/indicators_file.h"
 #include "report/oc_report.h"
@@ -38,6 +39,7 @@
 #include "requests/request_checks.h"
 #include "requests/rule_grid_text.h"
 #include "requests/tabulation_calculation.h"
+#include "web/fault_values.h"
 #include "web/json_text.h"
 
 namespace lqas {
@@ -80,15 +82,25 @@ bool WroteRejection(const Result& calculation) {
   return true;
 }
 
-// {"error":{"field":…,"reason":…,"message":…}} with the core's stable names.
-void WriteFault(const TFieldFault& fault) {
-  result = "{\"error\":{\"field\":";
+// {"field":…,"reason":…,"message":…,"values":{…}} with the core's stable
+// names; smallestPopulation as AppendFaultValues takes it.
+void AppendFault(const TFieldFault& fault, std::int64_t smallestPopulation = 1) {
+  result += "{\"field\":";
   AppendJsonString(result, FieldName(fault.Field));
   result += ",\"reason\":";
   AppendJsonString(result, ReasonName(fault.Reason));
   result += ",\"message\":";
   AppendJsonString(result, fault.Message);
-  result += "}}";
+  result += ",\"values\":";
+  AppendFaultValues(result, fault, smallestPopulation);
+  result += '}';
+}
+
+// {"error":{…one fault…}}.
+void WriteFault(const TFieldFault& fault, std::int64_t smallestPopulation = 1) {
+  result = "{\"error\":";
+  AppendFault(fault, smallestPopulation);
+  result += '}';
 }
 
 bool SameGrid(const TRuleTableRequest& a, const TRuleTableRequest& b) {
@@ -253,13 +265,7 @@ void AppendFaults(const std::vector<TFieldFault>& faults) {
   result = "{\"error\":[";
   for (std::size_t i = 0; i < faults.size(); ++i) {
     if (i > 0) result += ',';
-    result += "{\"field\":";
-    AppendJsonString(result, FieldName(faults[i].Field));
-    result += ",\"reason\":";
-    AppendJsonString(result, ReasonName(faults[i].Reason));
-    result += ",\"message\":";
-    AppendJsonString(result, faults[i].Message);
-    result += '}';
+    AppendFault(faults[i]);
   }
   result += "]}";
 }
@@ -342,7 +348,9 @@ void AppendCsvFault(const char* file, const TCsvFault& fault) {
   result = "{\"fault\":{\"file\":";
   AppendJsonString(result, file);
   result += ",\"line\":" + std::to_string(fault.Line) + ",\"column\":" + std::to_string(fault.Column) +
-            ",\"text\":";
+            ",\"message\":";
+  AppendJsonString(result, fault.Message);
+  result += ",\"text\":";
   AppendJsonString(result, DescribeCsvFault(fault));
   result += "}}";
 }
@@ -453,7 +461,8 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_oc(int slot, const char* n, const char* d,
                                    .UpperErrorLevel = upperError,
                                    .LowerErrorLevel = lowerError});
   if (const auto* fault = std::get_if<TFieldFault>(&reading)) {
-    WriteFault(*fault);
+    // A population is refused only once n is read, and may not be below it.
+    WriteFault(*fault, ReadWholeNumberText(n).value_or(1));
     return result.c_str();
   }
   const TOcTextRequest& accepted = std::get<TOcTextRequest>(reading);
@@ -728,7 +737,9 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_rules(const char* firstSize, const char* l
                         .GroupSeparator = groupSeparator,
                         .Convention = convention == 1 ? TRuleConvention::Table : TRuleConvention::Balanced});
   if (const auto* fault = std::get_if<TFieldFault>(&reading)) {
-    WriteFault(*fault);
+    // A population is refused only once the sample sizes are read, and may
+    // not be below the largest.
+    WriteFault(*fault, ReadWholeNumberText(lastSize).value_or(1));
     return result.c_str();
   }
   const TRuleTableRequest& request = std::get<TRuleTableRequest>(reading);

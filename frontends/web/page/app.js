@@ -7,19 +7,11 @@
 
 (function () {
   const $ = (id) => document.getElementById(id);
+  const { i18n } = window.Lqas;
 
   // What the tests and the curve read: the last valid inputs and results.
   const state = { ready: false, curve: null };
   window.lqasPage = state;
-
-  // A comma is a decimal separator where the browser's language writes one.
-  const commaDecimal = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
-    .some((part) => part.type === 'decimal' && part.value === ',');
-
-  // The language's group separator ("," in English, "." in German, a
-  // narrow space in French), the only one a population may be grouped by.
-  const groupSeparator = (new Intl.NumberFormat(navigator.language).formatToParts(1000000)
-    .find((part) => part.type === 'group') || { value: '' }).value;
 
   function mark(field, message) {
     const box = $(field.id + '-message');
@@ -55,8 +47,12 @@
     }
   }
 
+  // The fields typed as decimals, whose sign follows the language.
+  const decimalFields = () => document.querySelectorAll('input[inputmode="decimal"]');
+
   async function start() {
-    const module = await createLqasModule();
+    // English stands in when a catalogue cannot be loaded.
+    const [module] = await Promise.all([createLqasModule(), i18n.use(i18n.initial()).catch(() => i18n.use('en'))]);
     const core = {
       plans: module.cwrap('lqas_plans', 'string', ['string', 'string', 'number', 'number', 'number']),
       planFields: module.cwrap('lqas_plan_fields', 'string', Array(6).fill('string')),
@@ -75,9 +71,21 @@
       classifyCsv: module.cwrap('lqas_classify_csv', 'string', ['number']),
     };
     const app = {
-      core, module, state, mark, download, groupSeparator,
+      core, module, state, mark, download, i18n,
+      t: i18n.t,
+      // The language's group separator ("," in English, a narrow space in
+      // French), the only one a population may be grouped by.
+      get groupSeparator() { return i18n.groupSeparator(); },
       limits: JSON.parse(module.cwrap('lqas_limits', 'string', [])()),
-      coreNumber: (text) => (commaDecimal ? text.replaceAll(',', '.') : text),
+      // A comma is the decimal separator where the language writes one.
+      coreNumber: (text) => (i18n.commaDecimal() ? text.replaceAll(',', '.') : text),
+      // A fault of a file at its line and column; what is wrong there stays
+      // the reader's English, as the workbench shows it.
+      fileFault: (name, fault) => (i18n.language() === 'en' ? name + ': ' + fault.text
+        : i18n.t(fault.column > 0 ? 'file.fault-column' : 'file.fault-line',
+                 { file: name, line: fault.line, column: fault.column, message: fault.message })),
+      // A text the core gives: its own English, else the catalogue's.
+      coreText: (english, key, values) => (i18n.language() === 'en' ? english : i18n.t(key, values)),
       // A copy of the last grid's cells: the module's memory may grow and
       // move on its next call.
       ruleCells: (count) => {
@@ -184,16 +192,30 @@
       show(page);
     });
     restore();
+
+    // Another language at once: the decimals typed take its sign, and every
+    // page is shown again in it with its inputs as they were.
+    const chooser = $('language');
+    chooser.value = i18n.language();
+    chooser.addEventListener('change', async () => {
+      const wasComma = i18n.commaDecimal();
+      await i18n.use(chooser.value, { remember: true });
+      if (wasComma !== i18n.commaDecimal())
+        for (const field of decimalFields())
+          field.value = wasComma ? field.value.replaceAll(',', '.') : field.value.replaceAll('.', ',');
+      for (const page of pages) page.update();
+      show(active);
+    });
     state.ready = true;
     state.readyAt = performance.now();
   }
 
   if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
     navigator.serviceWorker.register('sw.js').catch(() => {
-      $('status').textContent = 'Offline use is not available here.';
+      $('status').textContent = i18n.t('status.no-offline');
     });
   }
   start().catch((error) => {
-    $('status').textContent = 'The calculator could not start: ' + error.message;
+    $('status').textContent = i18n.t('status.no-start', { reason: error.message });
   });
 })();

@@ -10,7 +10,8 @@ window.Lqas = window.Lqas || {};
 window.Lqas.createOcPage = function (app) {
   const $ = (id) => document.getElementById(id);
   const { svgNS, svgElement } = window.Lqas;
-  const { core } = app;
+  const { core, t } = app;
+  const { decimal } = app.i18n;
   const kPlans = [1, 2, 3];
   const kPlanFields = ['sample-size', 'decision-rule', 'population'];
   const kShared = ['lower-standard', 'upper-standard', 'upper-error-level', 'lower-error-level', 'step'];
@@ -42,7 +43,7 @@ window.Lqas.createOcPage = function (app) {
                                         text['lower-error-level']));
       if (answer.error) {
         const field = faultField(answer.error.field, k);
-        if (!faults.has(field)) faults.set(field, answer.error.message);
+        if (!faults.has(field)) faults.set(field, app.i18n.faultText(answer.error));
         continue;
       }
       plans.push({ ...answer, plan: k });
@@ -84,22 +85,22 @@ window.Lqas.createOcPage = function (app) {
     const tables = state.plans.map((plan) => parseTable(plan.table));
     $('oc-headings').innerHTML = state.plans.map((plan, i) =>
       '<div class="oc-heading" data-plan="' + plan.plan + '"><h3><span class="swatch plot-curve-' + (i + 1) +
-      '" aria-hidden="true"></span>Plan ' + plan.plan + '</h3>' +
+      '" aria-hidden="true"></span>' + t('oc.plan', { k: plan.plan }) + '</h3>' +
       tables[i].heading.map((line) => '<p>' + escape(line) + '</p>').join('') + '</div>').join('');
-    $('oc-table').tHead.innerHTML = '<tr><th scope="col">Level</th>' +
-      state.plans.map((plan) => '<th scope="col">Plan ' + plan.plan + '</th>').join('') + '</tr>';
+    $('oc-table').tHead.innerHTML = '<tr><th scope="col">' + t('oc.level') + '</th>' +
+      state.plans.map((plan) => '<th scope="col">' + t('oc.plan', { k: plan.plan }) + '</th>').join('') + '</tr>';
     const html = [];
     const count = tables.length > 0 ? tables[0].rows.length : 0;
     for (let row = 0; row < count; ++row) {
-      html.push('<tr><th scope="row">' + tables[0].rows[row][0] + '</th>');
-      for (const table of tables) html.push('<td>' + table.rows[row][1] + '</td>');
+      html.push('<tr><th scope="row">' + decimal(tables[0].rows[row][0]) + '</th>');
+      for (const table of tables) html.push('<td>' + decimal(table.rows[row][1]) + '</td>');
       html.push('</tr>');
     }
     $('oc-table').tBodies[0].innerHTML = html.join('');
     $('oc-downloads').replaceChildren(...state.plans.map((plan, slot) => {
       const button = document.createElement('button');
       button.type = 'button';
-      button.textContent = 'Plan ' + plan.plan + ' as CSV';
+      button.textContent = t('oc.plan-csv', { k: plan.plan });
       button.addEventListener('click', () => downloadCsv(slot));
       return button;
     }));
@@ -146,9 +147,10 @@ window.Lqas.createOcPage = function (app) {
     // First the marks, for the labels' texts, then the texts' places.
     const marks = JSON.parse(core.ocPlot(plotWidth, plotHeight, 0, 0, 0, 0, 0)).marks;
     const { lower, upper } = state.inputs;
-    const labels = marks.map((m) => (m.lower ? 'lower ' + lower + ' %: ≤ ' : 'upper ' + upper + ' %: ≥ ') + m.pAbove + ' %');
-    const legendLines = state.plans.map((plan) => 'Plan ' + plan.plan + ': n = ' + plan.n + ', d = ' + plan.d +
-      (plan.population > 0 ? ', N = ' + plan.population : ''));
+    const labels = marks.map((m) => t(m.lower ? 'plot.lower-mark' : 'plot.upper-mark',
+                                      { standard: m.lower ? lower : upper, p: m.pAbove }));
+    const legendLines = state.plans.map((plan) => t(plan.population > 0 ? 'oc.legend-in-area' : 'oc.legend',
+                                                    { k: plan.plan, n: plan.n, d: plan.d, population: plan.population }));
     const legendWidth = 2 * kPadding + kSwatch + kPadding + Math.max(...legendLines.map(measure));
     const legendHeight = 2 * kPadding + kLineHeight * legendLines.length;
     const plot = JSON.parse(core.ocPlot(plotWidth, plotHeight, measure(labels[0] || ''), measure(labels[1] || ''),
@@ -188,13 +190,13 @@ window.Lqas.createOcPage = function (app) {
       });
     }
     svg.append(svgElement('text', { class: 'plot-text', x: left + width / 2, y: plotHeight - 6, 'text-anchor': 'middle' },
-                          'True level (%)'));
+                          t('plot.x-axis')));
     svg.append(svgElement('text', { class: 'plot-text', transform: 'translate(13 ' + (top + height / 2) + ') rotate(-90)',
-                                    'text-anchor': 'middle' }, 'P(classified above) (%)'));
+                                    'text-anchor': 'middle' }, t('plot.y-axis')));
     $('oc-plot').replaceChildren(svg);
-    $('oc-caption').textContent = state.plans.map((plan) => 'Plan ' + plan.plan + ' (n = ' + plan.n + ', d = ' +
-      plan.d + (plan.population > 0 ? ', N = ' + plan.population : '') + '): upper risk ' + plan.upperRisk +
-      ' % at ' + upper + ' %, lower risk ' + plan.lowerRisk + ' % at ' + lower + ' %.').join(' ');
+    $('oc-caption').textContent = state.plans.map((plan) => t(plan.population > 0 ? 'oc.caption-in-area' : 'oc.caption',
+      { k: plan.plan, n: plan.n, d: plan.d, population: plan.population, upperRisk: plan.upperRisk, upper,
+        lowerRisk: plan.lowerRisk, lower })).join(' ');
   }
 
   function plotName(suffix) {

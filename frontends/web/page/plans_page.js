@@ -39,7 +39,7 @@ window.Lqas.createPlansPage = function (app) {
     const faults = answer.error || [];
     for (const [name, field] of Object.entries(byCoreName)) {
       const fault = faults.find((f) => f.field === name);
-      app.mark(field, fault ? fault.message : '');
+      app.mark(field, app.i18n.faultText(fault));
     }
     if (faults.length > 0) return { valid: false };
     return {
@@ -91,7 +91,7 @@ window.Lqas.createPlansPage = function (app) {
     $('plans').setAttribute('aria-rowcount', String(state.plans.length + 1));
     $('plan-count').textContent = '(' + state.plans.length + ')';
     $('no-plans').hidden = state.plans.length > 0;
-    $('no-plans').textContent = limits.noPlansMessage;
+    $('no-plans').textContent = app.coreText(limits.noPlansMessage, 'plans.none');
     renderRows();
   }
 
@@ -135,7 +135,7 @@ window.Lqas.createPlansPage = function (app) {
       return;
     }
     if (state.selected < 0) {
-      app.curve.clear(limits.noPlansMessage);
+      app.curve.clear(app.coreText(limits.noPlansMessage, 'plans.none'));
       return;
     }
     const [n, d] = state.plans[state.selected];

@@ -123,8 +123,8 @@ window.Lqas.createCurve = function (app) {
       svg.append(svgElement('line', { class: 'plot-standard', x1: x, y1: top, x2: x, y2: bottom }));
     for (const m of curve.marks) {
       svg.append(svgElement('line', { class: 'plot-mark', x1: m.from[0], y1: m.from[1], x2: m.to[0], y2: m.to[1] }));
-      const label = (m.lower ? 'lower ' + context.lowerTyped + ' %: ≤ ' : 'upper ' + context.upperTyped + ' %: ≥ ') +
-        m.pAbove + ' %';
+      const label = app.t(m.lower ? 'plot.lower-mark' : 'plot.upper-mark',
+                          { standard: m.lower ? context.lowerTyped : context.upperTyped, p: m.pAbove });
       svg.append(svgElement('text', m.lower
         ? { class: 'plot-text', x: m.to[0] + 4, y: m.from[1] - 5 }
         : { class: 'plot-text', x: m.from[0] - 4, y: m.from[1] + 15, 'text-anchor': 'end' }, label));
@@ -132,16 +132,16 @@ window.Lqas.createCurve = function (app) {
     svg.append(svgElement('polyline', { class: 'plot-curve', points: curve.line.map((p) => p.join(',')).join(' ') }));
     for (const [x, y] of curve.crossings) svg.append(svgElement('circle', { class: 'plot-crossing', cx: x, cy: y, r: 3 }));
     svg.append(svgElement('text', { class: 'plot-text', x: left + width / 2, y: plotHeight - 6, 'text-anchor': 'middle' },
-                          'True level (%)'));
+                          app.t('plot.x-axis')));
     svg.append(svgElement('text', { class: 'plot-text', transform: 'translate(13 ' + (top + height / 2) + ') rotate(-90)',
-                                    'text-anchor': 'middle' }, 'P(classified above) (%)'));
+                                    'text-anchor': 'middle' }, app.t('plot.y-axis')));
     svg.append(svgElement('text', { class: 'plot-text', x: left + 10, y: top + 18 },
-                          'n = ' + n + ', d = ' + d + (context.population > 0 ? ', N = ' + context.population : '')));
+                          app.t(context.population > 0 ? 'plot.plan-in-area' : 'plot.plan',
+                                { n, d, population: context.population })));
     $('curve').replaceChildren(svg);
     app.refreshCurveState();
-    $('curve-caption').textContent = 'P(classified above) of the plan n = ' + n + ', d = ' + d + ': upper risk ' +
-      curve.upperRisk + ' % at ' + context.upperTyped + ' %, lower risk ' + curve.lowerRisk + ' % at ' +
-      context.lowerTyped + ' %.';
+    $('curve-caption').textContent = app.t('plot.caption', { n, d, upperRisk: curve.upperRisk, upper: context.upperTyped,
+                                                             lowerRisk: curve.lowerRisk, lower: context.lowerTyped });
   }
 
   function fileName(suffix) {

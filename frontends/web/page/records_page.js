@@ -10,7 +10,7 @@ window.Lqas = window.Lqas || {};
 
 window.Lqas.createRecordsPage = function (app) {
   const $ = (id) => document.getElementById(id);
-  const { module, limits } = app;
+  const { module, limits, t } = app;
   const core = {
     buffer: (kind, size) => module._lqas_records_buffer(kind, size),
     read: module.cwrap('lqas_records_read', 'string', ['number', 'number']),
@@ -29,47 +29,47 @@ window.Lqas.createRecordsPage = function (app) {
   $('page-records').innerHTML = `
   <form id="records-inputs" class="inputs" autocomplete="off" novalidate>
     <div class="field">
-      <label for="records-upper-error-level">Upper error level (%)</label>
+      <label for="records-upper-error-level" data-i18n="field.upper-error-level">Upper error level (%)</label>
       <input id="records-upper-error-level" inputmode="numeric" value="${limits.defaultErrorLevel}" aria-describedby="records-upper-error-level-message">
       <p class="message" id="records-upper-error-level-message" role="alert"></p>
     </div>
     <div class="field">
-      <label for="records-lower-error-level">Lower error level (%)</label>
+      <label for="records-lower-error-level" data-i18n="field.lower-error-level">Lower error level (%)</label>
       <input id="records-lower-error-level" inputmode="numeric" value="${limits.defaultErrorLevel}" aria-describedby="records-lower-error-level-message">
       <p class="message" id="records-lower-error-level-message" role="alert"></p>
     </div>
     <fieldset class="field wide">
-      <legend>Rule</legend>
-      <label class="choice"><input type="radio" name="records-rule" id="records-balanced" value="balanced" checked> Balanced: both risks within, smallest sum</label>
-      <label class="choice"><input type="radio" name="records-rule" id="records-table" value="table"> Table: largest d with the upper risk within</label>
+      <legend data-i18n="rule.legend">Rule</legend>
+      <label class="choice"><input type="radio" name="records-rule" id="records-balanced" value="balanced" checked> <span data-i18n="rule.balanced">Balanced: both risks within, smallest sum</span></label>
+      <label class="choice"><input type="radio" name="records-rule" id="records-table" value="table"> <span data-i18n="rule.table">Table: largest d with the upper risk within</span></label>
     </fieldset>
     <fieldset class="field wide" id="records-editor">
-      <legend>Indicators</legend>
-      <label for="records-indicator">Indicator</label>
+      <legend data-i18n="records.indicators">Indicators</legend>
+      <label for="records-indicator" data-i18n="records.indicator">Indicator</label>
       <select id="records-indicator"></select>
       <div class="actions editor-actions">
-        <button type="button" id="records-add">Add an indicator</button>
-        <button type="button" id="records-remove">Remove it</button>
+        <button type="button" id="records-add" data-i18n="records.add">Add an indicator</button>
+        <button type="button" id="records-remove" data-i18n="records.remove">Remove it</button>
       </div>
       <div class="field">
-        <label for="records-name">Name</label>
+        <label for="records-name" data-i18n="records.name">Name</label>
         <input id="records-name">
       </div>
       <div class="field">
-        <label for="records-column">Records column</label>
+        <label for="records-column" data-i18n="records.column">Records column</label>
         <select id="records-column"></select>
       </div>
       <div class="plan-fields">
         <div>
-          <label for="records-lower">Lower (%)</label>
+          <label for="records-lower" data-i18n="records.lower">Lower (%)</label>
           <input id="records-lower" inputmode="decimal">
         </div>
         <div>
-          <label for="records-upper">Upper (%)</label>
+          <label for="records-upper" data-i18n="records.upper">Upper (%)</label>
           <input id="records-upper" inputmode="decimal">
         </div>
         <div>
-          <label for="records-classes">Classes</label>
+          <label for="records-classes" data-i18n="survey.classes">Classes</label>
           <select id="records-classes"><option value="2">2</option><option value="3">3</option></select>
         </div>
       </div>
@@ -78,25 +78,25 @@ window.Lqas.createRecordsPage = function (app) {
 
   <section id="records-results" class="results" aria-labelledby="records-title">
     <div class="section-head">
-      <h2 id="records-title">Survey records <span id="records-count"></span></h2>
+      <h2 id="records-title"><span data-i18n="records.title">Survey records</span> <span id="records-count"></span></h2>
       <div class="actions">
-        <button type="button" id="records-csv">Tabulation as CSV</button>
-        <button type="button" id="records-overall-csv">Overall as CSV</button>
-        <button type="button" id="records-save-indicators">Indicators file</button>
+        <button type="button" id="records-csv" data-i18n="records.csv">Tabulation as CSV</button>
+        <button type="button" id="records-overall-csv" data-i18n="survey.overall-csv">Overall as CSV</button>
+        <button type="button" id="records-save-indicators" data-i18n="records.save-indicators">Indicators file</button>
       </div>
     </div>
     <div id="records-drop" class="drop">
-      <label for="records-file">Field records (CSV, a header, one row per respondent)</label>
+      <label for="records-file" data-i18n="records.file">Field records (CSV, a header, one row per respondent)</label>
       <input type="file" id="records-file" accept=".csv,.tsv,.txt,text/csv,text/plain" aria-describedby="records-privacy">
-      <label for="records-indicators-file">Indicators file (optional: or define them beside)</label>
+      <label for="records-indicators-file" data-i18n="records.indicators-file">Indicators file (optional: or define them beside)</label>
       <input type="file" id="records-indicators-file" accept=".csv,.tsv,.txt,text/csv,text/plain">
-      <label for="records-areas-file">Areas file (optional: area, population)</label>
+      <label for="records-areas-file" data-i18n="records.areas-file">Areas file (optional: area, population)</label>
       <input type="file" id="records-areas-file" accept=".csv,.tsv,.txt,text/csv,text/plain">
-      <button type="button" id="records-no-areas">No areas file</button>
-      <p class="note" id="records-privacy">Or drop the records here. The files are read in this browser only: nothing leaves the device.</p>
+      <button type="button" id="records-no-areas" data-i18n="records.no-areas">No areas file</button>
+      <p class="note" id="records-privacy" data-i18n="records.privacy">Or drop the records here. The files are read in this browser only: nothing leaves the device.</p>
     </div>
     <div class="field">
-      <label for="records-area-column">Area column</label>
+      <label for="records-area-column" data-i18n="records.area-column">Area column</label>
       <select id="records-area-column"></select>
     </div>
     <p class="message" id="records-file-message" role="alert"></p>
@@ -105,15 +105,15 @@ window.Lqas.createRecordsPage = function (app) {
     <h3 id="records-answers-title">Answers</h3>
     <div id="records-answers-box">
       <table id="records-answers" aria-labelledby="records-answers-title">
-        <thead><tr><th scope="col">Answer</th><th scope="col">Count</th><th scope="col">Kind</th></tr></thead>
+        <thead><tr><th scope="col" data-i18n="records.answer">Answer</th><th scope="col" data-i18n="records.count">Count</th><th scope="col" data-i18n="records.kind">Kind</th></tr></thead>
         <tbody></tbody>
       </table>
     </div>
     <div id="records-key">
-      <p class="note">Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or H high (three classes).</p>
-      <p class="note">* marks a rule whose risks are not both within the error levels; ? an n without a rule; - an area without records.</p>
+      <p class="note" data-i18n="records.key-cells">Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or H high (three classes).</p>
+      <p class="note" data-i18n="records.key-marks">* marks a rule whose risks are not both within the error levels; ? an n without a rule; - an area without records.</p>
     </div>
-    <div id="records-box" tabindex="0" role="region" aria-label="Tabulation">
+    <div id="records-box" tabindex="0" role="region" aria-label="Tabulation" data-i18n-label="records.table">
       <table id="records-tabulation">
         <thead></thead>
         <tbody></tbody>
@@ -122,6 +122,7 @@ window.Lqas.createRecordsPage = function (app) {
     <p class="note" id="records-more" hidden></p>
     <div id="records-summaries"></div>
   </section>`;
+  app.i18n.apply($('page-records'));
 
   const inputs = { 'upper-error-level': $('records-upper-error-level'),
                    'lower-error-level': $('records-lower-error-level') };
@@ -169,15 +170,15 @@ window.Lqas.createRecordsPage = function (app) {
     state.columns = [];
     state.answersFor = null;
     if (failure !== '') {
-      $('records-file-message').textContent = 'cannot read ' + file.name + ': ' + failure;
+      $('records-file-message').textContent = t('file.cannot-read', { file: file.name, reason: failure });
     } else {
       state.records = { name: file.name };
       const header = JSON.parse(core.columns());
-      if (header.fault) $('records-file-message').textContent = file.name + ': ' + header.fault.text;
+      if (header.fault) $('records-file-message').textContent = app.fileFault(file.name, header.fault);
       else state.columns = header.columns;
     }
     const area = state.columns.find((c) => /area/i.test(c)) || '';
-    showColumns($('records-area-column'), area, '(choose the area column)');
+    showColumns($('records-area-column'), area, t('records.choose-area'));
     fillEditor();
     update();
   }
@@ -187,12 +188,12 @@ window.Lqas.createRecordsPage = function (app) {
     $('records-file-message').textContent = '';
     const failure = await readFile(kIndicators, file);
     if (failure !== '') {
-      $('records-file-message').textContent = 'cannot read ' + file.name + ': ' + failure;
+      $('records-file-message').textContent = t('file.cannot-read', { file: file.name, reason: failure });
       return;
     }
     const read = JSON.parse(core.definitions());
     if (read.fault) {
-      $('records-file-message').textContent = file.name + ': ' + read.fault.text;
+      $('records-file-message').textContent = app.fileFault(file.name, read.fault);
       return;
     }
     state.indicatorsFile = { name: file.name };
@@ -210,7 +211,7 @@ window.Lqas.createRecordsPage = function (app) {
     state.areas = null;
     if (file) {
       const failure = await readFile(kAreas, file);
-      if (failure !== '') $('records-file-message').textContent = 'cannot read ' + file.name + ': ' + failure;
+      if (failure !== '') $('records-file-message').textContent = t('file.cannot-read', { file: file.name, reason: failure });
       else state.areas = { name: file.name };
     }
     if (!state.areas) {
@@ -227,16 +228,16 @@ window.Lqas.createRecordsPage = function (app) {
   // every keystroke.
   function fillEditor() {
     const list = $('records-indicator');
-    list.replaceChildren(...state.indicators.map((d, i) => option(String(i), d.name || '(unnamed)')));
+    list.replaceChildren(...state.indicators.map((d, i) => option(String(i), d.name || t('records.unnamed'))));
     list.value = String(state.selected);
     const d = selectedIndicator();
     for (const id of ['records-name', 'records-column', 'records-lower', 'records-upper', 'records-classes',
                       'records-remove', 'records-indicator'])
       $(id).disabled = d === null;
-    showColumns($('records-column'), d ? d.column : '', '(choose)');
+    showColumns($('records-column'), d ? d.column : '', t('records.choose'));
     $('records-name').value = d ? d.name : '';
-    $('records-lower').value = d ? d.lower : '';
-    $('records-upper').value = d ? d.upper : '';
+    $('records-lower').value = d ? app.i18n.decimal(d.lower) : '';
+    $('records-upper').value = d ? app.i18n.decimal(d.upper) : '';
     $('records-classes').value = d ? d.classes : '2';
   }
 
@@ -249,7 +250,7 @@ window.Lqas.createRecordsPage = function (app) {
     d.upper = app.coreNumber($('records-upper').value);
     d.classes = $('records-classes').value;
     const shown = $('records-indicator').options[state.selected];
-    if (shown) shown.textContent = d.name || '(unnamed)';
+    if (shown) shown.textContent = d.name || t('records.unnamed');
   }
 
   // The selected indicator's column: each distinct answer with its count
@@ -265,21 +266,21 @@ window.Lqas.createRecordsPage = function (app) {
         if (!read.fault) state.answers = read.answers;
       }
     }
-    $('records-answers-title').textContent = d ? 'Answers of ' + (d.name || 'the indicator') + ' (' +
-      (d.column || 'no column') + ')' : 'Answers';
+    $('records-answers-title').textContent = !d ? t('records.answers')
+      : t('records.answers-of', { name: d.name || t('records.the-indicator'), column: d.column || t('records.no-column') });
     $('records-answers').tBodies[0].replaceChildren(...state.answers.map(([spelled, folded, count], i) => {
       const tr = document.createElement('tr');
       const id = 'records-answer-' + i;
-      tr.innerHTML = '<th scope="row"><label for="' + id + '">' + (folded === '' ? '(blank)' : escape(spelled)) +
+      tr.innerHTML = '<th scope="row"><label for="' + id + '">' + (folded === '' ? escape(t('records.blank')) : escape(spelled)) +
         '</label></th><td>' + count + '</td><td></td>';
       const select = document.createElement('select');
       select.id = id;
       select.dataset.folded = folded;
       if (folded === '') {
-        select.append(option('excluded', 'excluded'));
+        select.append(option('excluded', t('kind.excluded')));
         select.disabled = true;
       } else {
-        select.append(option('', 'in no list'), ...kKinds.map((kind) => option(kind, kind)));
+        select.append(option('', t('kind.none')), ...kKinds.map((kind) => option(kind, t('kind.' + kind))));
         select.value = d.kinds[folded] ? d.kinds[folded].kind : '';
       }
       tr.cells[2].append(select);
@@ -305,8 +306,8 @@ window.Lqas.createRecordsPage = function (app) {
     state.fault = null;
     for (const field of Object.values(inputs)) app.mark(field, '');
     const area = $('records-area-column').value;
-    const missing = !state.records ? 'Open a records file.' : area === '' ? 'Choose the area column.'
-      : state.indicators.length === 0 ? 'Open an indicators file or add an indicator.' : '';
+    const missing = !state.records ? t('records.need-records') : area === '' ? t('records.need-area')
+      : state.indicators.length === 0 ? t('records.need-indicators') : '';
     $('records-status').textContent = missing;
     if (missing) return;
     const start = performance.now();
@@ -316,15 +317,15 @@ window.Lqas.createRecordsPage = function (app) {
     state.ms = performance.now() - start;
     if (answer.error) {
       app.mark(answer.error.field === 'lower-error-level' ? inputs['lower-error-level'] : inputs['upper-error-level'],
-               answer.error.message);
+               app.i18n.faultText(answer.error));
       return;
     }
     if (answer.fault) {
       const f = answer.fault;
       const file = f.file === 'records' ? state.records.name : f.file === 'areas' ? state.areas.name
-        : state.indicatorsFile ? state.indicatorsFile.name + ' (as defined here)' : 'the indicators defined here';
-      state.fault = { ...f, shown: file + ': ' + f.text };
-      $('records-fault').textContent = state.fault.shown + '. Nothing is tabulated.';
+        : state.indicatorsFile ? t('records.as-defined', { file: state.indicatorsFile.name }) : t('records.defined-here');
+      state.fault = { ...f, shown: app.fileFault(file, f) };
+      $('records-fault').textContent = t('records.nothing-tabulated', { fault: state.fault.shown });
       return;
     }
     state.result = answer;
@@ -337,7 +338,7 @@ window.Lqas.createRecordsPage = function (app) {
     $('records-key').hidden = r === null;
     $('records-csv').disabled = $('records-overall-csv').disabled = r === null;
     $('records-save-indicators').disabled = state.indicators.length === 0;
-    $('records-count').textContent = r ? '(' + r.count + (r.count === 1 ? ' area)' : ' areas)') : '';
+    $('records-count').textContent = r ? t('count.areas', { count: r.count }) : '';
     const table = $('records-tabulation');
     if (r === null) {
       table.tHead.innerHTML = table.tBodies[0].innerHTML = '';
@@ -345,7 +346,7 @@ window.Lqas.createRecordsPage = function (app) {
       $('records-more').hidden = true;
       return;
     }
-    table.tHead.innerHTML = '<tr><th scope="col">Area</th>' +
+    table.tHead.innerHTML = '<tr><th scope="col">' + t('column.area') + '</th>' +
       r.indicators.map((name) => '<th scope="col">' + escape(name) + '</th>').join('') + '</tr>';
     table.tBodies[0].innerHTML = r.cells.map((cells, a) => '<tr><th scope="row">' + escape(r.areas[a]) + '</th>' +
       cells.map((cell) => '<td>' + escape(cell) + '</td>').join('') + '</tr>').join('');
@@ -355,8 +356,7 @@ window.Lqas.createRecordsPage = function (app) {
       return p;
     }));
     $('records-more').hidden = r.areas.length === r.count;
-    $('records-more').textContent = 'The first ' + r.areas.length + ' of ' + r.count +
-      ' areas are shown; the CSV holds them all.';
+    $('records-more').textContent = t('survey.more', { shown: r.areas.length, count: r.count });
   }
 
   function update() {
@@ -391,7 +391,7 @@ window.Lqas.createRecordsPage = function (app) {
   });
   $('records-add').addEventListener('click', () => {
     readEditor();
-    state.indicators.push({ name: 'Indicator ' + (state.indicators.length + 1), column: '', lower: '50', upper: '80',
+    state.indicators.push({ name: t('records.new-indicator', { k: state.indicators.length + 1 }), column: '', lower: '50', upper: '80',
                             classes: '2', kinds: {} });
     state.selected = state.indicators.length - 1;
     fillEditor();
@@ -425,7 +425,7 @@ window.Lqas.createRecordsPage = function (app) {
     openRecords(event.dataTransfer.files[0]);
   });
   fillEditor();
-  showColumns($('records-area-column'), '', '(choose the area column)');
+  showColumns($('records-area-column'), $('records-area-column').value, t('records.choose-area'));
 
   return {
     name: 'records',

@@ -8,7 +8,8 @@ window.Lqas = window.Lqas || {};
 
 window.Lqas.createRulesPage = function (app) {
   const $ = (id) => document.getElementById(id);
-  const { core, limits } = app;
+  const { core, limits, t } = app;
+  const { decimal } = app.i18n;
   // The module's field names, which are also the fields' keys in the address.
   const kFieldNames = ['first-sample-size', 'last-sample-size', 'first-target', 'last-target', 'target-step', 'gap',
                        'upper-error-level', 'lower-error-level', 'population'];
@@ -49,7 +50,7 @@ window.Lqas.createRulesPage = function (app) {
                                          text['upper-error-level'], text['lower-error-level'], text.population,
                                          app.groupSeparator, text.rule === 'table' ? 1 : 0));
     const faulty = answer.error ? answer.error.field : null;
-    for (const name of kFieldNames) app.mark(inputs[name], name === faulty ? answer.error.message : '');
+    for (const name of kFieldNames) app.mark(inputs[name], name === faulty ? app.i18n.faultText(answer.error) : '');
     if (answer.error) {
       setStale(state.grid !== null);
       return;
@@ -96,11 +97,9 @@ window.Lqas.createRulesPage = function (app) {
   function describe(row, column) {
     const g = state.grid;
     const { d, upperRisk, lowerRisk, within } = cell(row, column);
-    const where = 'n = ' + (g.sizes[0] + row) + ', target ' + g.targets[column] + ' %, lower standard ' +
-      g.lowers[column] + ' %: ';
-    if (d < 0) return where + 'no rule, as even d = 0 has an upper risk above the upper error level.';
-    return where + 'd = ' + d + ' (r = ' + (d + 1) + '), upper risk ' + upperRisk + ' %, lower risk ' + lowerRisk +
-      ' %' + (within ? '.' : ', * not both within the error levels.');
+    const place = { n: g.sizes[0] + row, target: decimal(g.targets[column]), lower: decimal(g.lowers[column]) };
+    if (d < 0) return t('rules.cell-none', place);
+    return t(within ? 'rules.cell' : 'rules.cell-flagged', { ...place, d, r: d + 1, upperRisk, lowerRisk });
   }
 
   function cellHtml(row, column) {
@@ -113,10 +112,10 @@ window.Lqas.createRulesPage = function (app) {
 
   function render() {
     const g = state.grid;
-    const head = ['<tr><th scope="col">Target (%)</th>'];
-    for (const target of g.targets) head.push('<th scope="col">' + target + '</th>');
-    head.push('</tr><tr class="lowers"><th scope="col">Lower (%)</th>');
-    for (const lower of g.lowers) head.push('<th scope="col">' + lower + '</th>');
+    const head = ['<tr><th scope="col">' + t('rules.target') + '</th>'];
+    for (const target of g.targets) head.push('<th scope="col">' + decimal(target) + '</th>');
+    head.push('</tr><tr class="lowers"><th scope="col">' + t('rules.lower') + '</th>');
+    for (const lower of g.lowers) head.push('<th scope="col">' + decimal(lower) + '</th>');
     head.push('</tr>');
     $('rules').tHead.innerHTML = head.join('');
     const body = [];
@@ -176,11 +175,11 @@ window.Lqas.createRulesPage = function (app) {
     const { d } = cell(row, column);
     const n = g.sizes[0] + row;
     if (d < 0) {
-      app.curve.clear('No rule for n = ' + n + ' at the target ' + g.targets[column] + ' %: no curve to draw.');
+      app.curve.clear(t('rules.no-curve', { n, target: decimal(g.targets[column]) }));
       return;
     }
     app.curve.show(n, d, { population: g.population, lower: g.lowers[column], upper: g.targets[column],
-                           lowerTyped: g.lowers[column], upperTyped: g.targets[column],
+                           lowerTyped: decimal(g.lowers[column]), upperTyped: decimal(g.targets[column]),
                            upperError: g.levels[0], lowerError: g.levels[1] });
   }
 

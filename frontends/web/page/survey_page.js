@@ -9,7 +9,7 @@ window.Lqas = window.Lqas || {};
 
 window.Lqas.createSurveyPage = function (app) {
   const $ = (id) => document.getElementById(id);
-  const { core, limits } = app;
+  const { core, limits, t } = app;
   // The module's field names, prefixed here by "survey-".
   const kFieldNames = ['lower-standard', 'upper-standard', 'upper-error-level', 'lower-error-level', 'population'];
   const inputs = Object.fromEntries(kFieldNames.map((name) => [name, $('survey-' + name)]));
@@ -45,7 +45,7 @@ window.Lqas.createSurveyPage = function (app) {
     const faults = Array.isArray(answer.error) ? answer.error : [];
     for (const name of kFieldNames) {
       const fault = faults.find((f) => f.field === name);
-      app.mark(inputs[name], fault ? fault.message : '');
+      app.mark(inputs[name], app.i18n.faultText(fault));
     }
     return faults.length > 0;
   }
@@ -68,7 +68,7 @@ window.Lqas.createSurveyPage = function (app) {
       // A faulty table gives no result, as lqas classify gives none.
       state.result = null;
       state.tableError = answer.tableError;
-      $('survey-file-message').textContent = state.file.name + ': ' + answer.tableError.text;
+      $('survey-file-message').textContent = app.fileFault(state.file.name, answer.tableError);
       $('survey-file').setAttribute('aria-invalid', 'true');
       render();
       setStale(false);
@@ -87,7 +87,7 @@ window.Lqas.createSurveyPage = function (app) {
     app.mark(areaInputs.positives, '');
     state.area = null;
     if (n.trim() === '' && positives.trim() === '') {
-      $('survey-area-result').textContent = 'Type n and the positives found for the rule and the class at once.';
+      $('survey-area-result').textContent = t('survey.by-hand-note');
       return;
     }
     const answer = classifyArea(t, n, positives);
@@ -105,16 +105,17 @@ window.Lqas.createSurveyPage = function (app) {
     $('survey-area-result').textContent = describeArea(answer.row, t.classes);
   }
 
+  // The core's name of a class ("above", "no rule") in the page's language.
+  const className = (name) => app.coreText(name, 'class.' + name.replace(' ', '-'));
+
   function describeArea(row, classCount) {
-    const [, n, positives, , a, b, upper, lower, areaClass, flagged] = row;
-    const found = 'n = ' + n + ', ' + positives + ' positive' + (positives === 1 ? '' : 's') + ': ';
-    if (classCount === 3)
-      return found + 'd_low = ' + a + ', d_high = ' + b + ', upper risk ' + upper + ' %, lower risk ' + lower +
-        ' %: ' + areaClass + '.';
-    if (a === null) return found + 'no rule for this n, so the area cannot be classified.';
-    return found + 'd = ' + a + ' (r = ' + b + '), upper risk ' + upper + ' %, lower risk ' + lower + ' %' +
-      (flagged ? ', * not both within the error levels' : '') + ': ' + areaClass + '.';
+    const [, n, positives, , a, b, upperRisk, lowerRisk, areaClass, flagged] = row;
+    const values = { n, count: positives, a, b, upperRisk, lowerRisk, areaClass: className(areaClass) };
+    if (classCount === 3) return t('survey.area-three', values);
+    if (a === null) return t('survey.area-no-rule', values);
+    return t(flagged ? 'survey.area-flagged' : 'survey.area', values);
   }
+
 
   function setStale(stale) {
     state.stale = stale;
@@ -138,22 +139,22 @@ window.Lqas.createSurveyPage = function (app) {
       $('survey-more').hidden = true;
       return;
     }
-    $('survey-count').textContent = '(' + r.count + (r.count === 1 ? ' area)' : ' areas)');
+    $('survey-count').textContent = t('count.areas', { count: r.count });
     $('survey-overall').replaceChildren(...r.overall.trim().split('\n').map((line) => {
       const p = document.createElement('p');
       p.textContent = line;
       return p;
     }));
     const rules = r.classes === 3 ? ['d_low', 'd_high'] : ['d', 'r'];
-    $('survey-areas').tHead.innerHTML = '<tr>' + ['Area', 'n', 'Positives', 'Population', ...rules,
-      'Upper risk (%)', 'Lower risk (%)', 'Class'].map((name) => '<th scope="col">' + name + '</th>').join('') +
-      '</tr>';
+    $('survey-areas').tHead.innerHTML = '<tr>' + [t('column.area'), 'n', t('field.positives'),
+      t('field.population-short'), ...rules, t('column.upper-risk'), t('column.lower-risk'), t('column.class')]
+      .map((name) => '<th scope="col">' + name + '</th>').join('') + '</tr>';
     $('survey-areas').tBodies[0].innerHTML = r.rows.map((row) =>
       '<tr' + (row[9] ? ' class="flagged"' : '') + '><th scope="row">' + escape(row[0]) + '</th>' +
-      row.slice(1, 9).map((value) => '<td>' + cellText(value) + '</td>').join('') + '</tr>').join('');
+      row.slice(1, 8).map((value) => '<td>' + cellText(value) + '</td>').join('') +
+      '<td>' + escape(className(row[8])) + '</td></tr>').join('');
     $('survey-more').hidden = r.rows.length === r.count;
-    $('survey-more').textContent = 'The first ' + r.rows.length + ' of ' + r.count +
-      ' areas are shown; the CSV holds them all.';
+    $('survey-more').textContent = t('survey.more', { shown: r.rows.length, count: r.count });
   }
 
   // Named after the file and what differs from the defaults:
@@ -184,7 +185,7 @@ window.Lqas.createSurveyPage = function (app) {
     if (failure !== '') {
       state.file = null;
       state.result = null;
-      $('survey-file-message').textContent = 'cannot read ' + file.name + ': ' + failure;
+      $('survey-file-message').textContent = t('file.cannot-read', { file: file.name, reason: failure });
       render();
       setStale(false);
       return;

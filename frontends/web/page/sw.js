@@ -5,7 +5,7 @@
 'use strict';
 
 const kCache = 'lqas-@PROJECT_VERSION@-@LQAS_WEB_FILES_HASH@';
-const kFiles = ['./', 'index.html', 'style.css', 'app.js', 'plot.js', 'plans_page.js', 'rules_page.js', 'oc_page.js',
+const kFiles = ['./', 'index.html', 'style.css', 'i18n.js', 'i18n_en.js', 'i18n_fr.js', 'i18n_es.js', 'i18n_pt.js', 'app.js', 'plot.js', 'plans_page.js', 'rules_page.js', 'oc_page.js',
                 'survey_page.js', 'records_page.js', 'lqas.js', 'manifest.webmanifest', 'icon.svg'];
 
 self.addEventListener('install', (event) => {

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+// The page's texts in the language chosen. Each catalogue is a script that
+// registers itself (a page opened from a folder cannot fetch a file), added
+// when its language is first chosen; English is the source and stands in
+// for any text a catalogue lacks. The elements marked data-i18n… take their
+// text from it, and numbers are read and shown with its decimal sign.
+'use strict';
+
+window.Lqas = window.Lqas || {};
+
+window.Lqas.i18n = (function () {
+  // Each language by its own name, and the locale its numbers follow:
+  // Portuguese as the Lusophone field manuals write it.
+  const kLanguages = [
+    { code: 'en', name: 'English', locale: 'en' },
+    { code: 'fr', name: 'Français', locale: 'fr' },
+    { code: 'es', name: 'Español', locale: 'es' },
+    { code: 'pt', name: 'Português', locale: 'pt-PT' },
+  ];
+  const kStorageKey = 'lqas-language';
+  const catalogues = {};
+  let current = kLanguages[0];
+  let plurals = new Intl.PluralRules(current.locale);
+  let decimalSign = '.', groupSign = ',';
+  const byCode = (code) => kLanguages.find((language) => language.code === code);
+
+  function register(code, messages) {
+    catalogues[code] = messages;
+  }
+
+  function load(code) {
+    if (catalogues[code]) return Promise.resolve();
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = 'i18n_' + code + '.js';
+      script.onload = () => resolve();
+      script.onerror = () => reject(new Error('The texts in ' + byCode(code).name + ' could not be loaded.'));
+      document.head.append(script);
+    });
+  }
+
+  // The language chosen here before, else the first of the browser's
+  // languages with a catalogue, else English.
+  function initial() {
+    let stored = null;
+    try {
+      stored = localStorage.getItem(kStorageKey);
+    } catch {
+      // Private windows may refuse storage.
+    }
+    if (byCode(stored)) return stored;
+    for (const tag of navigator.languages || [navigator.language]) {
+      const code = String(tag).toLowerCase().split('-')[0];
+      if (byCode(code)) return code;
+    }
+    return 'en';
+  }
+
+  const lookup = (code, key) => (catalogues[code] || {})[key];
+
+  // A value shown in a text: a number with the language's decimal sign,
+  // anything else as it is.
+  const shown = (value) => (typeof value === 'number' ? decimal(String(value)) : String(value));
+
+  function fill(entry, values) {
+    if (typeof entry === 'object') entry = entry[plurals.select(values.count)] || entry.other;
+    return entry.replace(/\{(\w+)\}/g, (all, name) => (name in values ? shown(values[name]) : all));
+  }
+
+  // The text of key in the language chosen, its {name}s replaced by
+  // values; a plural entry picks its form by values.count.
+  function t(key, values = {}) {
+    const entry = lookup(current.code, key) ?? lookup('en', key);
+    return entry === undefined ? key : fill(entry, values);
+  }
+
+  // A number as the core writes it ("6.3") with the language's decimal sign.
+  function decimal(text) {
+    return /^\s*-?\d+\.\d+\s*$/.test(text) ? text.replace('.', decimalSign) : text;
+  }
+
+  // What a field's text is refused for, in the core's English where the
+  // page speaks English or has no wording of its own: a text that cannot
+  // be read is worded as its field's range, except where the core words it
+  // apart.
+  const kUnreadAs = {
+    population: 'population-out-of-range', 'sample-size': 'sample-size-out-of-range',
+    'first-sample-size': 'sample-size-out-of-range', 'last-sample-size': 'sample-size-out-of-range',
+    'decision-rule': 'decision-rule-out-of-range', step: 'step-out-of-range',
+    'upper-error-level': 'error-level-out-of-range', 'lower-error-level': 'error-level-out-of-range',
+  };
+  function faultText(fault) {
+    if (!fault) return '';
+    if (current.code === 'en' || !fault.reason) return fault.message;
+    const own = (reason) => lookup(current.code, 'fault.' + reason + '.' + fault.field) ??
+      lookup(current.code, 'fault.' + reason);
+    const entry = own(fault.reason) ?? (fault.reason === 'not-a-number' ? own(kUnreadAs[fault.field]) : undefined);
+    if (entry === undefined) return fault.message;
+    const values = Object.fromEntries(Object.entries(fault.values || {}).map(([name, value]) =>
+      [name, /^\d+$/.test(value) ? new Intl.NumberFormat(current.locale).format(+value) : decimal(value)]));
+    return fill(entry, values);
+  }
+
+  function apply(root = document) {
+    for (const element of root.querySelectorAll('[data-i18n]')) element.textContent = t(element.dataset.i18n);
+    for (const [marker, attribute] of [['data-i18n-label', 'aria-label'], ['data-i18n-placeholder', 'placeholder'],
+                                       ['data-i18n-title', 'title'], ['data-i18n-content', 'content']])
+      for (const element of root.querySelectorAll('[' + marker + ']'))
+        element.setAttribute(attribute, t(element.getAttribute(marker)));
+    // The page's own texts with markup (a command in <code>), never a user's.
+    for (const element of root.querySelectorAll('[data-i18n-html]')) element.innerHTML = t(element.dataset.i18nHtml);
+  }
+
+  // Chooses a language: its catalogue loaded, every marked text and
+  // <html lang> set, the choice kept for the next visit.
+  async function use(code, { remember = false } = {}) {
+    const language = byCode(code) || kLanguages[0];
+    await load(language.code);
+    current = language;
+    plurals = new Intl.PluralRules(language.locale);
+    const parts = new Intl.NumberFormat(language.locale).formatToParts(1000000.5);
+    decimalSign = parts.find((part) => part.type === 'decimal').value;
+    // The only sign a population may be grouped by.
+    groupSign = (parts.find((part) => part.type === 'group') || { value: '' }).value;
+    document.documentElement.lang = language.code;
+    apply();
+    if (remember) {
+      try {
+        localStorage.setItem(kStorageKey, language.code);
+      } catch {
+        // The choice then lasts until the page is closed.
+      }
+    }
+  }
+
+  return {
+    languages: kLanguages, register, initial, use, t, decimal, faultText, apply,
+    language: () => current.code,
+    commaDecimal: () => decimalSign === ',',
+    groupSeparator: () => groupSign,
+  };
+})();
