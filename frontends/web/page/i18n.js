@@ -74,9 +74,10 @@ window.Lqas.i18n = (function () {
     return entry === undefined ? key : fill(entry, values);
   }
 
-  // A number as the core writes it ("6.3") with the language's decimal sign.
+  // A number as the core writes it ("6.3", "0.50%") with the language's
+  // decimal sign; any other text as it is.
   function decimal(text) {
-    return /^\s*-?\d+\.\d+\s*$/.test(text) ? text.replace('.', decimalSign) : text;
+    return /^\s*-?\d+\.\d+\s*%?\s*$/.test(text) ? text.replace('.', decimalSign) : text;
   }
 
   // What a field's text is refused for, in the core's English where the

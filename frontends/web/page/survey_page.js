@@ -9,7 +9,7 @@ window.Lqas = window.Lqas || {};
 
 window.Lqas.createSurveyPage = function (app) {
   const $ = (id) => document.getElementById(id);
-  const { core, limits, t } = app;
+  const { core, limits } = app;
   // The module's field names, prefixed here by "survey-".
   const kFieldNames = ['lower-standard', 'upper-standard', 'upper-error-level', 'lower-error-level', 'population'];
   const inputs = Object.fromEntries(kFieldNames.map((name) => [name, $('survey-' + name)]));
@@ -87,7 +87,7 @@ window.Lqas.createSurveyPage = function (app) {
     app.mark(areaInputs.positives, '');
     state.area = null;
     if (n.trim() === '' && positives.trim() === '') {
-      $('survey-area-result').textContent = t('survey.by-hand-note');
+      $('survey-area-result').textContent = app.t('survey.by-hand-note');
       return;
     }
     const answer = classifyArea(t, n, positives);
@@ -111,9 +111,9 @@ window.Lqas.createSurveyPage = function (app) {
   function describeArea(row, classCount) {
     const [, n, positives, , a, b, upperRisk, lowerRisk, areaClass, flagged] = row;
     const values = { n, count: positives, a, b, upperRisk, lowerRisk, areaClass: className(areaClass) };
-    if (classCount === 3) return t('survey.area-three', values);
-    if (a === null) return t('survey.area-no-rule', values);
-    return t(flagged ? 'survey.area-flagged' : 'survey.area', values);
+    if (classCount === 3) return app.t('survey.area-three', values);
+    if (a === null) return app.t('survey.area-no-rule', values);
+    return app.t(flagged ? 'survey.area-flagged' : 'survey.area', values);
   }
 
 
@@ -139,22 +139,22 @@ window.Lqas.createSurveyPage = function (app) {
       $('survey-more').hidden = true;
       return;
     }
-    $('survey-count').textContent = t('count.areas', { count: r.count });
+    $('survey-count').textContent = app.t('count.areas', { count: r.count });
     $('survey-overall').replaceChildren(...r.overall.trim().split('\n').map((line) => {
       const p = document.createElement('p');
       p.textContent = line;
       return p;
     }));
     const rules = r.classes === 3 ? ['d_low', 'd_high'] : ['d', 'r'];
-    $('survey-areas').tHead.innerHTML = '<tr>' + [t('column.area'), 'n', t('field.positives'),
-      t('field.population-short'), ...rules, t('column.upper-risk'), t('column.lower-risk'), t('column.class')]
+    $('survey-areas').tHead.innerHTML = '<tr>' + [app.t('column.area'), 'n', app.t('field.positives'),
+      app.t('field.population-short'), ...rules, app.t('column.upper-risk'), app.t('column.lower-risk'), app.t('column.class')]
       .map((name) => '<th scope="col">' + name + '</th>').join('') + '</tr>';
     $('survey-areas').tBodies[0].innerHTML = r.rows.map((row) =>
       '<tr' + (row[9] ? ' class="flagged"' : '') + '><th scope="row">' + escape(row[0]) + '</th>' +
       row.slice(1, 8).map((value) => '<td>' + cellText(value) + '</td>').join('') +
       '<td>' + escape(className(row[8])) + '</td></tr>').join('');
     $('survey-more').hidden = r.rows.length === r.count;
-    $('survey-more').textContent = t('survey.more', { shown: r.rows.length, count: r.count });
+    $('survey-more').textContent = app.t('survey.more', { shown: r.rows.length, count: r.count });
   }
 
   // Named after the file and what differs from the defaults:
@@ -185,7 +185,7 @@ window.Lqas.createSurveyPage = function (app) {
     if (failure !== '') {
       state.file = null;
       state.result = null;
-      $('survey-file-message').textContent = t('file.cannot-read', { file: file.name, reason: failure });
+      $('survey-file-message').textContent = app.t('file.cannot-read', { file: file.name, reason: failure });
       render();
       setStale(false);
       return;
