@@ -90,9 +90,13 @@ after(async () => {
 async function openPage({ width = 1280, height = 900, language, context, address = '' } = {}) {
   const page = await (context || (await browser.createBrowserContext())).newPage();
   await page.setViewport({ width, height });
+  // The browser's language, as --lang would give it: the page takes the
+  // first of navigator.languages it has a catalogue for.
   if (language)
-    await page.evaluateOnNewDocument((lang) => Object.defineProperty(navigator, 'language', { get: () => lang }),
-                                     language);
+    await page.evaluateOnNewDocument((lang) => {
+      Object.defineProperty(navigator, 'language', { get: () => lang });
+      Object.defineProperty(navigator, 'languages', { get: () => [lang] });
+    }, language);
   await page.goto(url + address, { waitUntil: 'load' });
   await page.waitForFunction(() => window.lqasPage && window.lqasPage.ready);
   return page;
@@ -210,7 +214,7 @@ describe('the plan table', () => {
   test('refuses a population that is not a whole number, as lqas plans does', async () => {
     for (const { language, text } of [
       { language: 'en-US', text: '2.5' }, { language: 'en-US', text: '25.9' }, { language: 'en-US', text: '2,5' },
-      { language: 'de-DE', text: '1.000,5' }, { language: 'de-DE', text: '1,000' },
+      { language: 'es-ES', text: '1.000,5' }, { language: 'es-ES', text: '1,000' },
     ]) {
       const page = await openPage({ language });
       await fill(page, kCases[0]);
@@ -223,7 +227,7 @@ describe('the plan table', () => {
       assert.equal(cli(planArgs({ ...kCases[0], population: text })).code, 2, text);
       await page.close();
     }
-    const page = await openPage({ language: 'de-DE' });
+    const page = await openPage({ language: 'es-ES' });
     await fill(page, { ...kCases[0], population: '1.000' });
     assert.deepEqual(await rows(page), expectedRows({ ...kCases[0], population: '1000' }));
     await page.close();
@@ -241,13 +245,13 @@ describe('the plan table', () => {
     await page.close();
   });
 
-  test('reads a decimal comma where the browser language writes one, and echoes it', async () => {
-    const page = await openPage({ language: 'de-DE' });
+  test('reads a decimal comma where the page\'s language writes one, and echoes it', async () => {
+    const page = await openPage({ language: 'es-ES' });
     await fill(page, { ...kCases[0], lower: '6,3' });
     assert.deepEqual(await rows(page), expectedRows(kCases[0]));
     await clickRow(page, '#plans tbody tr:nth-child(2)');
     await drawnCurve(page);
-    assert.match(await page.$eval('#curve svg', (svg) => svg.textContent), /lower 6,3 %/);
+    assert.match(await page.$eval('#curve svg', (svg) => svg.textContent), /inferior 6,3 %/);
     await page.close();
   });
 });
@@ -1074,6 +1078,8 @@ describe('the keyboard alone', () => {
   test('reaches the rules page, types its inputs and walks the grid with the curve following', async () => {
     const page = await openPage();
     const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'language');
     await page.keyboard.press('Tab');
     assert.equal(await focused(), 'tab-plans');
     await page.keyboard.press('ArrowRight');
