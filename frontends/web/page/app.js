@@ -79,11 +79,11 @@
       limits: JSON.parse(module.cwrap('lqas_limits', 'string', [])()),
       // A comma is the decimal separator where the language writes one.
       coreNumber: (text) => (i18n.commaDecimal() ? text.replaceAll(',', '.') : text),
-      // A fault of a file at its line and column; what is wrong there stays
-      // the reader's English, as the workbench shows it.
+      // A fault of a file at its line and column: the core's own text in
+      // English, else worded from its reason.
       fileFault: (name, fault) => (i18n.language() === 'en' ? name + ': ' + fault.text
         : i18n.t(fault.column > 0 ? 'file.fault-column' : 'file.fault-line',
-                 { file: name, line: fault.line, column: fault.column, message: fault.message })),
+                 { file: name, line: fault.line, column: fault.column, message: i18n.fileFaultText(fault) })),
       // A text the core gives: its own English, else the catalogue's.
       coreText: (english, key, values) => (i18n.language() === 'en' ? english : i18n.t(key, values)),
       // A copy of the last grid's cells: the module's memory may grow and

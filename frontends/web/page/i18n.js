@@ -98,8 +98,30 @@ window.Lqas.i18n = (function () {
     const entry = own(fault.reason) ?? (fault.reason === 'not-a-number' ? own(kUnreadAs[fault.field]) : undefined);
     if (entry === undefined) return fault.message;
     const values = Object.fromEntries(Object.entries(fault.values || {}).map(([name, value]) =>
-      [name, /^\d+$/.test(value) ? new Intl.NumberFormat(current.locale).format(+value) : decimal(value)]));
-    return fill(entry, values);
+      [name, /^\d+$/.test(value) ? whole(value) : decimal(value)]));
+    return filledOr(entry, values, fault.message);
+  }
+
+  const whole = (digits) => new Intl.NumberFormat(current.locale).format(+digits);
+
+  // A text whose every placeholder has a value, else the core's English.
+  function filledOr(entry, values, english) {
+    const text = fill(entry, values);
+    return /\{\w+\}/.test(text) ? english : text;
+  }
+
+  // What a file's fault says is wrong at its line and column, worded from
+  // its reason and the values it quotes; a value the English quotes is
+  // text, any other in digits a number in the language's digit groups.
+  function fileFaultText(fault) {
+    if (current.code === 'en' || !fault.reason) return fault.message;
+    if (fault.standard) return faultText({ ...fault.standard, message: fault.message });
+    const key = 'file-fault.' + fault.reason;
+    const entry = lookup(current.code, key), english = lookup('en', key);
+    if (entry === undefined || english === undefined) return fault.message;
+    const values = Object.fromEntries((fault.values || []).map((value, i) =>
+      [i + 1, !english.includes('"{' + (i + 1) + '}"') && /^\d+$/.test(value) ? whole(value) : value]));
+    return filledOr(entry, values, fault.message);
   }
 
   function apply(root = document) {
@@ -135,7 +157,7 @@ window.Lqas.i18n = (function () {
   }
 
   return {
-    languages: kLanguages, register, initial, use, t, decimal, faultText, apply,
+    languages: kLanguages, register, initial, use, t, decimal, faultText, fileFaultText, apply,
     language: () => current.code,
     commaDecimal: () => decimalSign === ',',
     groupSeparator: () => groupSign,

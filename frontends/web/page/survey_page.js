@@ -97,7 +97,7 @@ window.Lqas.createSurveyPage = function (app) {
     }
     if (answer.tableError) {
       app.mark(answer.tableError.column === 3 ? areaInputs.positives : areaInputs['sample-size'],
-               answer.tableError.message);
+               app.i18n.fileFaultText(answer.tableError));
       $('survey-area-result').textContent = '';
       return;
     }

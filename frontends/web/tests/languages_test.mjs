@@ -10,84 +10,19 @@
 // LQAS_OUTPUT_DIR come from CTest.
 
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import puppeteer from 'puppeteer-core';
-
-const site = path.resolve(process.env.LQAS_SITE);
-const outputDir = process.env.LQAS_OUTPUT_DIR || 'browser-test';
-fs.mkdirSync(outputDir, { recursive: true });
-
-const kTypes = { '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript' };
-
-function serve(root) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
-    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-function cli(args) {
-  try {
-    return { code: 0, out: execFileSync(process.env.LQAS_EXE, args, { encoding: 'utf8', stdio: 'pipe' }), err: '' };
-  } catch (error) {
-    return { code: error.status, out: error.stdout, err: error.stderr };
-  }
-}
+import { describe, test } from 'node:test';
+import { browser, cli, openPage, outputDir, retype, site } from './harness.mjs';
 
 // The catalogues as the page registers them, read the same way here.
 function catalogue(code) {
-  const text = fs.readFileSync(path.join(site, 'i18n_' + code + '.js'), 'utf8');
+  const text = fs.readFileSync(path.join(path.resolve(site), 'i18n_' + code + '.js'), 'utf8');
   return JSON.parse(text.slice(text.indexOf('{', text.indexOf('register(')), text.lastIndexOf('}') + 1));
 }
 const kLanguages = ['en', 'fr', 'es', 'pt'];
 const kCatalogues = Object.fromEntries(kLanguages.map((code) => [code, catalogue(code)]));
 const kTabs = ['plans', 'rules', 'oc', 'survey', 'records'];
-
-let server, browser, url;
-
-before(async () => {
-  server = await serve(site);
-  url = 'http://127.0.0.1:' + server.address().port + '/';
-  browser = await puppeteer.launch({
-    executablePath: process.env.LQAS_CHROMIUM, headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage', '--lang=en-US'],
-  });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-// A page in a context of its own, whose browser speaks `languages` (as
-// Chromium's --lang would have it).
-async function openPage({ languages, width = 1280, height = 900, context } = {}) {
-  const page = await (context || (await browser.createBrowserContext())).newPage();
-  await page.setViewport({ width, height });
-  if (languages)
-    await page.evaluateOnNewDocument((list) => Object.defineProperty(navigator, 'languages', { get: () => list }),
-                                     languages);
-  await page.goto(url, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.lqasPage && window.lqasPage.ready);
-  return page;
-}
-
-async function retype(page, selector, text) {
-  await page.click(selector, { clickCount: 3 });
-  await page.keyboard.press('Backspace');
-  if (text) await page.type(selector, text);
-}
 
 const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
 const shownLanguage = (page) => page.evaluate(() => ({
@@ -107,7 +42,7 @@ describe('the page in each language', () => {
       [['en-US'], 'en'], [['fr-FR', 'en'], 'fr'], [['es-419'], 'es'], [['pt-BR', 'pt'], 'pt'],
       [['de-DE', 'pt-PT', 'fr'], 'pt'], [['de-DE', 'nl'], 'en'],
     ]) {
-      const page = await openPage({ languages });
+      const page = await openPage({ language: languages });
       assert.deepEqual(await shownLanguage(page), expectedLanguage(code), languages.join());
       await page.close();
     }
@@ -115,7 +50,7 @@ describe('the page in each language', () => {
 
   test('switches from the selector at once, keeps every input, and is remembered', async () => {
     const context = await browser.createBrowserContext();
-    const page = await openPage({ languages: ['en-US'], context });
+    const page = await openPage({ language: ['en-US'], context });
     await retype(page, '#lower', '6.3');
     await retype(page, '#upper', '30');
     await retype(page, '#population', '1000');
@@ -153,7 +88,7 @@ describe('the page in each language', () => {
         fr: "Le niveau d'erreur doit être un nombre entier de 1 à 20." },
     ];
     for (const code of ['en', 'fr']) {
-      const page = await openPage({ languages: [code] });
+      const page = await openPage({ language: [code] });
       for (const row of rows) {
         await retype(page, row.field, code === 'fr' ? row.typed.replace('.', ',') : row.typed);
         assert.equal(await text(page, row.field + '-message'), row[code], code + ' ' + row.field);
@@ -173,7 +108,7 @@ describe('the page in each language', () => {
   });
 
   test('reads and shows a decimal comma in French', async () => {
-    const page = await openPage({ languages: ['fr-FR'] });
+    const page = await openPage({ language: ['fr-FR'] });
     await retype(page, '#lower', '6,3');
     await retype(page, '#upper', '30');
     const expected = cli(['plans', '--lower=6.3', '--upper=30', '--format=csv']).out.trim().split('\n').slice(1)
@@ -231,7 +166,7 @@ describe('the layout in each language', () => {
     const found = [];
     for (const code of kLanguages) {
       for (const width of [1280, 360]) {
-        const page = await openPage({ languages: [code], width });
+        const page = await openPage({ language: [code], width });
         for (const tab of kTabs) {
           await page.click('#tab-' + tab);
           await page.waitForFunction((t) => !document.getElementById('page-' + t).hidden, {}, tab);
