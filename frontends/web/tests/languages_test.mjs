@@ -14,6 +14,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 import { browser, cli, openPage, outputDir, retype, site } from './harness.mjs';
+import { fillSurvey } from './page_drivers.mjs';
 
 // The catalogues as the page registers them, read the same way here.
 function catalogue(code) {
@@ -105,6 +106,14 @@ describe('the page in each language', () => {
         : 'La taille de la population doit être un nombre entier de 30 à 10\u202f000\u202f000.');
       await page.close();
     }
+  });
+
+  test('words a file\'s fault at its line and column in French from its reason', async () => {
+    const page = await openPage({ language: ['fr'], address: '#survey' });
+    await fillSurvey(page, { file: 'faulty.csv', lower: '50', upper: '80' });
+    assert.equal(await text(page, '#survey-file-message'),
+                 'faulty.csv, ligne 3, colonne 2\u00a0: la valeur «\u00a0abc\u00a0» de la colonne n n\'est pas un nombre entier');
+    await page.close();
   });
 
   test('reads and shows a decimal comma in French', async () => {
