@@ -366,7 +366,7 @@ window.Lqas.createRecordsPage = function (app) {
     const area = state.records ? 'Area column: ' + $('records-area-column').value : '';
     return [files.join('; '), area, ...state.indicators.map((d) => {
       const lists = kKinds.map((kind) => [kind, answersOfKind(d, kind)]).filter(([, answers]) => answers.length > 0)
-        .map(([kind, answers]) => kind + ' ' + answers.join(', '));
+        .map(([kind, answers]) => kind + ' ' + answers.map((answer) => '"' + answer + '"').join(', '));
       return (d.name || '(unnamed)') + ': column ' + (d.column || '-') + ', ' + d.lower + '–' + d.upper + ' %, ' +
         d.classes + ' classes' + (lists.length > 0 ? '; ' + lists.join('; ') : '');
     })];
