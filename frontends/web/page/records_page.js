@@ -470,6 +470,9 @@ window.Lqas.createRecordsPage = function (app) {
     if (event.target.value === '') delete d.kinds[folded];
     else d.kinds[folded] = { kind: event.target.value, spelled };
     changed();
+    // The answers are drawn anew: the keyboard stays on the one just changed.
+    const again = $(event.target.id);
+    if (again) again.focus();
   });
   $('records-add').addEventListener('click', () => {
     readEditor();
