@@ -33,8 +33,9 @@ test('the desktop screenshots of the rules, operating characteristic and both su
   for (const c of kPages) {
     const page = await openPage({ width: 1200, height: 900, address: '#' + c.page });
     await c.open(page);
-    // The curve follows its table by a frame.
+    // The curve follows its table by a frame; no field keeps the focus ring.
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    await page.evaluate(() => document.activeElement.blur());
     await page.screenshot({ path: path.join(outputDir, 'web-desktop-' + c.page + '.png'), fullPage: true });
     await page.close();
   }
