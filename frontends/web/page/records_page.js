@@ -354,7 +354,8 @@ window.Lqas.createRecordsPage = function (app) {
     const missing = [['records', state.records], ['areas', state.areas], ['indicators', state.indicators.length > 0]]
       .filter(([key, open]) => !open && linked[key] !== '');
     if (missing.length === 0) return '';
-    return 'Open the ' + missing.map(([key]) => key + ' file').join(' and the ') + ' to see this table. It was made from ' +
+    return 'Open the ' + missing.map(([key]) => key + ' file').join(' and the ') +
+      ' to see this table. It was made from ' +
       missing.map(([key]) => linked[key]).join(' and ') + '.';
   }
 

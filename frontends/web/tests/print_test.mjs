@@ -22,7 +22,8 @@ import {
 // The width a sheet holds in CSS pixels (96 to the inch), less the 12 mm
 // margins of style.css: A4 upright, and the narrower of A4 and Letter on
 // its side for the rules grid.
-const kSheetWidth = { portrait: Math.floor(((210 - 24) / 25.4) * 96), landscape: Math.floor(((279.4 - 24) / 25.4) * 96) };
+const pixels = (millimetres) => Math.floor((millimetres / 25.4) * 96);
+const kSheetWidth = { portrait: pixels(210 - 24), landscape: pixels(279.4 - 24) };
 
 // Printed as the browser prints: print media, then the page's own
 // beforeprint, which draws what paper needs.
@@ -46,7 +47,8 @@ const printedLayout = (page) =>
       }).map(name),
       cut: shown.filter((e) => /^T[DH]$/.test(e.tagName) && e.scrollWidth > e.clientWidth + 1).map(name),
       controls: shown.filter((e) => e.matches('button, input, select, nav')).map(name),
-      summary: [...document.querySelectorAll('.page:not([hidden]) .print-summary p')].map((p) => p.textContent).join('\n'),
+      summary: [...document.querySelectorAll('.page:not([hidden]) .print-summary p')].map((p) => p.textContent)
+        .join('\n'),
     };
   });
 
@@ -70,14 +72,17 @@ const kPrintCases = [
     summary: 'Lower standard (%): 6.3; Upper standard (%): 30; Upper error level (%): 10; Lower error level (%): 3; ' +
       'Population size: infinite' },
   { page: 'rules', sheet: 'landscape', table: '.rules-printed', open: (page) => fillRules(page, kRuleDefaults),
-    expected: () => expectedGrid(kRuleDefaults).rows, tables: 1, summary: /^Sample sizes n from: 12; to: 30; .*Rule: Balanced$/ },
+    expected: () => expectedGrid(kRuleDefaults).rows, tables: 1,
+    summary: /^Sample sizes n from: 12; to: 30; .*Rule: Balanced$/ },
   { page: 'rules', name: 'a grid of 31 targets', sheet: 'landscape', table: '.rules-printed',
     open: (page) => fillRules(page, kWideRules), expected: () => expectedGrid(kWideRules).rows, tables: 2,
     summary: /Population size: 500; Rule: Balanced/ },
   { page: 'oc', sheet: 'portrait', table: '#oc-table', open: async (page) => {
     await fillOc(page, kOcCases[1]);
     await ocDrawn(page, 3);
-  }, expected: () => expectedOc(kOcCases[1]).rows, summary: /^Plan 1: n 19, d 10, Population infinite; Plan 2: n 30, d 16, Population 200; Plan 3: n 12, d 6, Population infinite; Lower standard \(%\): 40;/ },
+  }, expected: () => expectedOc(kOcCases[1]).rows,
+    summary: new RegExp('^Plan 1: n 19, d 10, Population infinite; Plan 2: n 30, d 16, Population 200; ' +
+                        'Plan 3: n 12, d 6, Population infinite; Lower standard \\(%\\): 40;') },
   { page: 'survey', sheet: 'portrait', table: '#survey-areas', open: (page) => fillSurvey(page, kSurveyCases[1]),
     expected: () => csvRows(classifyCli(classifyArgs(kSurveyCases[1], ['--format=csv'])).out),
     summary: /Classes: Three; Rule: Balanced\nTable of areas: survey\.csv$/ },
@@ -89,7 +94,8 @@ const kPrintCases = [
       'Records: example-records.csv; Areas: example-areas.csv; Indicators: example-indicators.csv\n' +
       'Area column: Supervision area\n' +
       'Measles: column child_vaccinated, 50–80 %, 2 classes; positive "yes"; negative "no"; excluded "dont_know"\n' +
-      'Bed net: column bednet_use, 40–70 %, 3 classes; positive "yes; last night"; negative "no"; excluded "dont_know"' },
+      'Bed net: column bednet_use, 40–70 %, 3 classes; positive "yes; last night"; negative "no"; ' +
+      'excluded "dont_know"' },
 ];
 
 describe('the print view', () => {
@@ -147,8 +153,9 @@ describe('printed to PDF', () => {
     const { sheets, width, height } = await printedPdf(page, 'plans-0-99.pdf');
     assert.ok(width < height, 'upright sheets');
     const header = /^\s*n\s+d\s+r\s*=\s*d\s*\+\s*1\s+Upper risk \(%\)\s+Lower risk \(%\)\s*$/m;
-    const planRows = (text) => text.split('\n').map((line) => /^\s*(?:▶\s*)?(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s*$/.exec(line))
-      .filter(Boolean).map((found) => found.slice(1));
+    const plan = /^\s*(?:▶\s*)?(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s*$/;
+    const planRows = (text) => text.split('\n').map((line) => plan.exec(line)).filter(Boolean)
+      .map((found) => found.slice(1));
     // Every sheet of the table (the last holds the curve) starts with its header.
     const tableSheets = sheets.filter((text) => planRows(text).length > 0);
     assert.ok(tableSheets.length > 1, tableSheets.length + ' sheet');
