@@ -54,8 +54,9 @@ test_packages+=(
   emscripten nodejs node-acorn
 )
 # The web page's browser tests: Chromium, driven by puppeteer-core from npm
-# (npm comes with Node.js).
-test_packages+=(chromium)
+# (npm comes with Node.js), and poppler's pdftotext and pdfinfo, which read
+# back the sheets the page prints.
+test_packages+=(chromium poppler-utils)
 
 if [ "$list" = yes ]; then
   echo "run: ${run_packages[*]}"

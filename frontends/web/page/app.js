@@ -117,6 +117,7 @@
                window.Lqas.createSurveyPage(app), window.Lqas.createRecordsPage(app));
     const byName = Object.fromEntries(pages.map((page) => [page.name, page]));
     active = pages[0];
+    window.Lqas.watchPrint(pages, () => active);
 
     const values = (page) => Object.fromEntries(Object.entries(page.fields).map(([key, field]) => [key, field.value]));
     const apply = (page, given) => {
@@ -136,6 +137,9 @@
         // Private windows may refuse storage; the address still keeps the inputs.
       }
     }
+
+    // A page's inputs outside its form (a file opened, a column chosen).
+    app.inputsChanged = save;
 
     function show(page, { push = false, focus = false } = {}) {
       active = page;

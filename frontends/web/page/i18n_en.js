@@ -229,5 +229,16 @@ window.Lqas.i18n.register('en', {
   "file-fault.too-many-answers": "the area \"{1}\" has more than {2} answers for the indicator \"{3}\"",
   "file-fault.population-below-sample-size": "the population {1} of the area \"{2}\" is below its n of {3} for the indicator \"{4}\"",
   "file-fault.count-cancelled": "the count was cancelled",
-  "file-fault.read-cancelled": "the read was cancelled"
+  "file-fault.read-cancelled": "the read was cancelled",
+  "survey.link-note": "Open the survey file to see this table. It was made from {file}.",
+  "records.link-note": "Open {files} to see this table. It was made from {names}.",
+  "records.the-records-file": "the records file",
+  "records.the-areas-file": "the areas file",
+  "records.the-indicators-file": "the indicators file",
+  "print.table-of-areas": "Table of areas: {file}",
+  "print.records-file": "Records: {file}",
+  "print.areas-file": "Areas: {file}",
+  "print.indicators-file": "Indicators: {file}",
+  "print.area-column": "Area column: {column}",
+  "print.indicator": {"one": "{name}: column {column}, {lower}–{upper} %, {count} class", "other": "{name}: column {column}, {lower}–{upper} %, {count} classes"}
 });

@@ -230,5 +230,16 @@ window.Lqas.i18n.register('es', {
   "file-fault.too-many-answers": "el área «{1}» tiene más de {2} respuestas para el indicador «{3}»",
   "file-fault.population-below-sample-size": "la población de {1} del área «{2}» es menor que su n de {3} para el indicador «{4}»",
   "file-fault.count-cancelled": "el recuento se ha cancelado",
-  "file-fault.read-cancelled": "la lectura se ha cancelado"
+  "file-fault.read-cancelled": "la lectura se ha cancelado",
+  "survey.link-note": "Abra el archivo de la encuesta para ver esta tabla. Se hizo a partir de {file}.",
+  "records.link-note": "Abra {files} para ver esta tabla. Se hizo a partir de {names}.",
+  "records.the-records-file": "el archivo de registros",
+  "records.the-areas-file": "el archivo de áreas",
+  "records.the-indicators-file": "el archivo de indicadores",
+  "print.table-of-areas": "Tabla de áreas: {file}",
+  "print.records-file": "Registros: {file}",
+  "print.areas-file": "Áreas: {file}",
+  "print.indicators-file": "Indicadores: {file}",
+  "print.area-column": "Columna de áreas: {column}",
+  "print.indicator": {"one": "{name}: columna {column}, {lower}–{upper} %, {count} clase", "other": "{name}: columna {column}, {lower}–{upper} %, {count} clases"}
 });

@@ -230,5 +230,16 @@ window.Lqas.i18n.register('fr', {
   "file-fault.too-many-answers": "la zone « {1} » a plus de {2} réponses pour l'indicateur « {3} »",
   "file-fault.population-below-sample-size": "la population de {1} de la zone « {2} » est inférieure à son n de {3} pour l'indicateur « {4} »",
   "file-fault.count-cancelled": "le décompte a été annulé",
-  "file-fault.read-cancelled": "la lecture a été annulée"
+  "file-fault.read-cancelled": "la lecture a été annulée",
+  "survey.link-note": "Ouvrez le fichier d'enquête pour voir ce tableau. Il a été fait à partir de {file}.",
+  "records.link-note": "Ouvrez {files} pour voir ce tableau. Il a été fait à partir de {names}.",
+  "records.the-records-file": "le fichier des fiches",
+  "records.the-areas-file": "le fichier des zones",
+  "records.the-indicators-file": "le fichier des indicateurs",
+  "print.table-of-areas": "Tableau des zones : {file}",
+  "print.records-file": "Fiches : {file}",
+  "print.areas-file": "Zones : {file}",
+  "print.indicators-file": "Indicateurs : {file}",
+  "print.area-column": "Colonne des zones : {column}",
+  "print.indicator": {"one": "{name} : colonne {column}, {lower}–{upper} %, {count} classe", "other": "{name} : colonne {column}, {lower}–{upper} %, {count} classes"}
 });

@@ -230,5 +230,16 @@ window.Lqas.i18n.register('pt', {
   "file-fault.too-many-answers": "a área «{1}» tem mais de {2} respostas para o indicador «{3}»",
   "file-fault.population-below-sample-size": "a população de {1} da área «{2}» é inferior ao seu n de {3} para o indicador «{4}»",
   "file-fault.count-cancelled": "a contagem foi cancelada",
-  "file-fault.read-cancelled": "a leitura foi cancelada"
+  "file-fault.read-cancelled": "a leitura foi cancelada",
+  "survey.link-note": "Abra o ficheiro do inquérito para ver esta tabela. Foi feita a partir de {file}.",
+  "records.link-note": "Abra {files} para ver esta tabela. Foi feita a partir de {names}.",
+  "records.the-records-file": "o ficheiro de registos",
+  "records.the-areas-file": "o ficheiro de áreas",
+  "records.the-indicators-file": "o ficheiro de indicadores",
+  "print.table-of-areas": "Tabela de áreas: {file}",
+  "print.records-file": "Registos: {file}",
+  "print.areas-file": "Áreas: {file}",
+  "print.indicators-file": "Indicadores: {file}",
+  "print.area-column": "Coluna de áreas: {column}",
+  "print.indicator": {"one": "{name}: coluna {column}, {lower}–{upper} %, {count} classe", "other": "{name}: coluna {column}, {lower}–{upper} %, {count} classes"}
 });

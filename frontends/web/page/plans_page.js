@@ -103,10 +103,18 @@ window.Lqas.createPlansPage = function (app) {
       '</td></tr>';
   }
 
+  // Paper has no scrolling: every row is drawn for a print, and only those
+  // in view again after it.
+  let printing = false;
+
   function renderRows() {
     const box = $('table-box');
     const body = $('plans').tBodies[0];
     const count = state.plans.length;
+    if (printing) {
+      body.innerHTML = state.plans.map((_, i) => rowHtml(i)).join('');
+      return;
+    }
     if (rowHeight === 0 && count > 0 && box.clientHeight > 0) {
       body.innerHTML = rowHtml(0);
       rowHeight = body.rows[0].getBoundingClientRect().height || 28;
@@ -203,6 +211,14 @@ window.Lqas.createPlansPage = function (app) {
     shown() {
       renderRows();
       showCurve();
+    },
+    beforePrint() {
+      printing = true;
+      renderRows();
+    },
+    afterPrint() {
+      printing = false;
+      renderRows();
     },
   };
 };

@@ -121,13 +121,16 @@ window.Lqas.createCurve = function (app) {
     svg.append(svgElement('rect', { class: 'plot-frame', x: left, y: top, width, height }));
     for (const x of curve.standards)
       svg.append(svgElement('line', { class: 'plot-standard', x1: x, y1: top, x2: x, y2: bottom }));
+    const upperLabels = [];
     for (const m of curve.marks) {
       svg.append(svgElement('line', { class: 'plot-mark', x1: m.from[0], y1: m.from[1], x2: m.to[0], y2: m.to[1] }));
       const label = app.t(m.lower ? 'plot.lower-mark' : 'plot.upper-mark',
                           { standard: m.lower ? context.lowerTyped : context.upperTyped, p: m.pAbove });
-      svg.append(svgElement('text', m.lower
+      const text = svgElement('text', m.lower
         ? { class: 'plot-text', x: m.to[0] + 4, y: m.from[1] - 5 }
-        : { class: 'plot-text', x: m.from[0] - 4, y: m.from[1] + 15, 'text-anchor': 'end' }, label));
+        : { class: 'plot-text', x: m.from[0] - 4, y: m.from[1] + 15, 'text-anchor': 'end' }, label);
+      svg.append(text);
+      if (!m.lower) upperLabels.push([text, m]);
     }
     svg.append(svgElement('polyline', { class: 'plot-curve', points: curve.line.map((p) => p.join(',')).join(' ') }));
     for (const [x, y] of curve.crossings) svg.append(svgElement('circle', { class: 'plot-crossing', cx: x, cy: y, r: 3 }));
@@ -139,6 +142,13 @@ window.Lqas.createCurve = function (app) {
                           app.t(context.population > 0 ? 'plot.plan-in-area' : 'plot.plan',
                                 { n, d, population: context.population })));
     $('curve').replaceChildren(svg);
+    // An upper standard near the left edge leaves no room before its mark:
+    // the label goes after it instead of off the plot.
+    for (const [text, m] of upperLabels) {
+      if (text.getBBox().x >= 0) continue;
+      text.setAttribute('x', m.to[0] + 4);
+      text.removeAttribute('text-anchor');
+    }
     app.refreshCurveState();
     $('curve-caption').textContent = app.t('plot.caption', { n, d, upperRisk: curve.upperRisk, upper: context.upperTyped,
                                                              lowerRisk: curve.lowerRisk, lower: context.lowerTyped });

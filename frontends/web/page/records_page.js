@@ -43,7 +43,7 @@ window.Lqas.createRecordsPage = function (app) {
       <label class="choice"><input type="radio" name="records-rule" id="records-balanced" value="balanced" checked> <span data-i18n="rule.balanced">Balanced: both risks within, smallest sum</span></label>
       <label class="choice"><input type="radio" name="records-rule" id="records-table" value="table"> <span data-i18n="rule.table">Table: largest d with the upper risk within</span></label>
     </fieldset>
-    <fieldset class="field wide" id="records-editor">
+    <fieldset class="field wide" id="records-editor" data-print-skip>
       <legend data-i18n="records.indicators">Indicators</legend>
       <label for="records-indicator" data-i18n="records.indicator">Indicator</label>
       <select id="records-indicator"></select>
@@ -95,15 +95,15 @@ window.Lqas.createRecordsPage = function (app) {
       <button type="button" id="records-no-areas" data-i18n="records.no-areas">No areas file</button>
       <p class="note" id="records-privacy" data-i18n="records.privacy">Or drop the records here. The files are read in this browser only: nothing leaves the device.</p>
     </div>
-    <div class="field">
+    <div class="field screen-only">
       <label for="records-area-column" data-i18n="records.area-column">Area column</label>
       <select id="records-area-column"></select>
     </div>
     <p class="message" id="records-file-message" role="alert"></p>
     <p class="message" id="records-fault" role="alert"></p>
     <p class="note" id="records-status" aria-live="polite"></p>
-    <h3 id="records-answers-title">Answers</h3>
-    <div id="records-answers-box">
+    <h3 id="records-answers-title" class="screen-only">Answers</h3>
+    <div id="records-answers-box" class="screen-only">
       <table id="records-answers" aria-labelledby="records-answers-title">
         <thead><tr><th scope="col" data-i18n="records.answer">Answer</th><th scope="col" data-i18n="records.count">Count</th><th scope="col" data-i18n="records.kind">Kind</th></tr></thead>
         <tbody></tbody>
@@ -137,6 +137,37 @@ window.Lqas.createRecordsPage = function (app) {
                   answers: [], answersFor: null, result: null, fault: null, ms: null };
   app.state.records = state;
 
+  // The files cannot be in the address: their names are, with the area
+  // column and the indicators while their file is short enough for a
+  // link, so that a link opened without the files says which to open.
+  const kLinkedIndicatorsBytes = 2000;
+  const linked = { records: '', areas: '', indicators: '', area: '' };
+  const nameField = (key, open) => ({
+    get value() { return open() ? open().name : linked[key]; },
+    set value(text) { linked[key] = text; },
+  });
+  const linkedFields = {
+    'records-file': nameField('records', () => state.records),
+    'areas-file': nameField('areas', () => state.areas),
+    'indicators-file': nameField('indicators', () => state.indicatorsFile),
+    'area-column': {
+      get value() { return state.records ? $('records-area-column').value : linked.area; },
+      set value(text) {
+        linked.area = text;
+        if (state.columns.includes(text)) $('records-area-column').value = text;
+      },
+    },
+    indicators: {
+      get value() {
+        const text = indicatorsText();
+        return text.length <= kLinkedIndicatorsBytes ? text : '';
+      },
+      set value(text) {
+        if (text !== '' && text !== indicatorsText()) readLinkedIndicators(text);
+      },
+    },
+  };
+
   const escape = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;');
   const option = (value, text) => {
     const o = document.createElement('option');
@@ -147,7 +178,10 @@ window.Lqas.createRecordsPage = function (app) {
 
   // A file's bytes into the module: '' when read, else why it cannot be.
   async function readFile(kind, file) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
+    return readBytes(kind, new Uint8Array(await file.arrayBuffer()));
+  }
+
+  function readBytes(kind, bytes) {
     const at = core.buffer(kind, bytes.length);
     const copied = bytes.subarray(0, module._lqas_records_buffer_size(kind));
     module.HEAPU8.set(copied, at);
@@ -177,10 +211,10 @@ window.Lqas.createRecordsPage = function (app) {
       if (header.fault) $('records-file-message').textContent = app.fileFault(file.name, header.fault);
       else state.columns = header.columns;
     }
-    const area = state.columns.find((c) => /area/i.test(c)) || '';
+    const area = state.columns.includes(linked.area) ? linked.area : state.columns.find((c) => /area/i.test(c)) || '';
     showColumns($('records-area-column'), area, t('records.choose-area'));
     fillEditor();
-    update();
+    changed();
   }
 
   async function openIndicators(file) {
@@ -197,13 +231,18 @@ window.Lqas.createRecordsPage = function (app) {
       return;
     }
     state.indicatorsFile = { name: file.name };
+    takeIndicators(read);
+    changed();
+  }
+
+  // The indicators the module read as an indicators file, the first selected.
+  function takeIndicators(read) {
     state.indicators = read.indicators.map((d) => ({
       name: d.name, column: d.column, lower: d.lower, upper: d.upper, classes: String(d.classes),
       kinds: Object.fromEntries(d.answers.map(([folded, kind]) => [folded, { kind: kKinds[kind], spelled: folded }])),
     }));
     state.selected = state.indicators.length > 0 ? 0 : -1;
     fillEditor();
-    update();
   }
 
   async function openAreas(file) {
@@ -214,12 +253,13 @@ window.Lqas.createRecordsPage = function (app) {
       if (failure !== '') $('records-file-message').textContent = t('file.cannot-read', { file: file.name, reason: failure });
       else state.areas = { name: file.name };
     }
+    linked.areas = '';
     if (!state.areas) {
       core.buffer(kAreas, 0);
       core.read(kAreas, 0);
       $('records-areas-file').value = '';
     }
-    update();
+    changed();
   }
 
   const selectedIndicator = () => state.indicators[state.selected] || null;
@@ -289,14 +329,49 @@ window.Lqas.createRecordsPage = function (app) {
     }));
   }
 
+  const answersOfKind = (d, kind) =>
+    Object.entries(d.kinds).filter(([folded, k]) => folded !== '' && k.kind === kind).map(([, k]) => k.spelled);
+
   // \x1e between indicators, \x1f between fields, \x1d between answers:
   // the control characters no file read here may hold.
   function definitionsText() {
     return state.indicators.map((d) => {
-      const lists = kKinds.map((kind) => Object.entries(d.kinds).filter(([folded, k]) => folded !== '' && k.kind === kind)
-        .map(([, k]) => k.spelled).join('\x1d'));
+      const lists = kKinds.map((kind) => answersOfKind(d, kind).join('\x1d'));
       return [d.name, d.column, d.lower, d.upper, d.classes, ...lists].join('\x1f');
     }).join('\x1e');
+  }
+
+  const indicatorsText = () => (state.indicators.length > 0 ? core.indicatorsFile(definitionsText()) : '');
+
+  // The indicators of a link, read by the module as an indicators file.
+  function readLinkedIndicators(text) {
+    if (readBytes(kIndicators, new TextEncoder().encode(text)) !== '') return;
+    const read = JSON.parse(core.definitions());
+    if (!read.fault) takeIndicators(read);
+  }
+
+  // Which of the files a link or the last visit was made from are not open.
+  function linkNote() {
+    const missing = [['records', state.records], ['areas', state.areas], ['indicators', state.indicators.length > 0]]
+      .filter(([key, open]) => !open && linked[key] !== '');
+    if (missing.length === 0) return '';
+    const list = new Intl.ListFormat(app.i18n.language(), { type: 'conjunction' });
+    return t('records.link-note', { files: list.format(missing.map(([key]) => t('records.the-' + key + '-file'))),
+                                    names: list.format(missing.map(([key]) => linked[key])) });
+  }
+
+  // Paper shows the files, the area column and each indicator's
+  // definition, whose fields it leaves out.
+  function printLines() {
+    const files = [['records', state.records], ['areas', state.areas], ['indicators', state.indicatorsFile]]
+      .filter(([, file]) => file).map(([what, file]) => t('print.' + what + '-file', { file: file.name }));
+    const area = state.records ? t('print.area-column', { column: $('records-area-column').value }) : '';
+    return [files.join('; '), area, ...state.indicators.map((d) => {
+      const lists = kKinds.map((kind) => [kind, answersOfKind(d, kind)]).filter(([, answers]) => answers.length > 0)
+        .map(([kind, answers]) => t('kind.' + kind) + ' ' + answers.map((answer) => '"' + answer + '"').join(', '));
+      return t('print.indicator', { name: d.name || t('records.unnamed'), column: d.column || '-', lower: d.lower,
+                                    upper: d.upper, count: d.classes }) + (lists.length > 0 ? '; ' + lists.join('; ') : '');
+    })];
   }
 
   const levelArg = (text) => (/^\s*\d{1,3}\s*$/.test(text) ? +text : -1);
@@ -306,9 +381,11 @@ window.Lqas.createRecordsPage = function (app) {
     state.fault = null;
     for (const field of Object.values(inputs)) app.mark(field, '');
     const area = $('records-area-column').value;
-    const missing = !state.records ? t('records.need-records') : area === '' ? t('records.need-area')
-      : state.indicators.length === 0 ? t('records.need-indicators') : '';
-    $('records-status').textContent = missing;
+    const linkedNote = linkNote();
+    const missing = linkedNote && !state.records ? linkedNote : !state.records ? t('records.need-records')
+      : area === '' ? t('records.need-area')
+      : state.indicators.length === 0 ? linkedNote || t('records.need-indicators') : '';
+    $('records-status').textContent = missing || linkedNote;
     if (missing) return;
     const start = performance.now();
     const answer = JSON.parse(core.tabulate(core.indicatorsFile(definitionsText()), area,
@@ -372,6 +449,12 @@ window.Lqas.createRecordsPage = function (app) {
     render();
   }
 
+  // A change outside the form, which the address and the storage keep too.
+  function changed() {
+    update();
+    app.inputsChanged();
+  }
+
   const baseName = () => (state.records ? state.records.name.replace(/\.[^.]*$/, '') : '') || 'records';
   const save = (name, text) => app.download(name, new Blob([text], { type: 'text/csv' }));
 
@@ -379,7 +462,7 @@ window.Lqas.createRecordsPage = function (app) {
   $('records-indicators-file').addEventListener('change', (event) => openIndicators(event.target.files[0]));
   $('records-areas-file').addEventListener('change', (event) => openAreas(event.target.files[0]));
   $('records-no-areas').addEventListener('click', () => openAreas(null));
-  $('records-area-column').addEventListener('change', update);
+  $('records-area-column').addEventListener('change', changed);
   $('records-answers').addEventListener('change', (event) => {
     const d = selectedIndicator();
     const folded = event.target.dataset.folded;
@@ -387,7 +470,10 @@ window.Lqas.createRecordsPage = function (app) {
     const spelled = state.answers.find((a) => a[1] === folded)[0];
     if (event.target.value === '') delete d.kinds[folded];
     else d.kinds[folded] = { kind: event.target.value, spelled };
-    update();
+    changed();
+    // The answers are drawn anew: the keyboard stays on the one just changed.
+    const again = $(event.target.id);
+    if (again) again.focus();
   });
   $('records-add').addEventListener('click', () => {
     readEditor();
@@ -395,14 +481,14 @@ window.Lqas.createRecordsPage = function (app) {
                             classes: '2', kinds: {} });
     state.selected = state.indicators.length - 1;
     fillEditor();
-    update();
+    changed();
     $('records-name').focus();
   });
   $('records-remove').addEventListener('click', () => {
     state.indicators.splice(state.selected, 1);
     state.selected = Math.min(state.selected, state.indicators.length - 1);
     fillEditor();
-    update();
+    changed();
   });
   $('records-csv').addEventListener('click', () => {
     if (state.result) save(baseName() + '-tabulation.csv', core.csv(0));
@@ -430,10 +516,11 @@ window.Lqas.createRecordsPage = function (app) {
   return {
     name: 'records',
     form: $('records-inputs'),
-    fields: { ...inputs, rule },
+    fields: { ...inputs, rule, ...linkedFields },
     update,
     stale: () => false,
     ownCurve: true,
     shown: () => undefined,
+    printLines,
   };
 };

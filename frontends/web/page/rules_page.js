@@ -110,22 +110,51 @@ window.Lqas.createRulesPage = function (app) {
       describe(row, column) + '">' + text + '</td>';
   }
 
-  function render() {
+  // The head and body of the grid's target columns from to to.
+  function gridHtml(from, to) {
     const g = state.grid;
+    const targets = g.targets.slice(from, to), lowers = g.lowers.slice(from, to);
     const head = ['<tr><th scope="col">' + t('rules.target') + '</th>'];
-    for (const target of g.targets) head.push('<th scope="col">' + decimal(target) + '</th>');
+    for (const target of targets) head.push('<th scope="col">' + decimal(target) + '</th>');
     head.push('</tr><tr class="lowers"><th scope="col">' + t('rules.lower') + '</th>');
-    for (const lower of g.lowers) head.push('<th scope="col">' + decimal(lower) + '</th>');
+    for (const lower of lowers) head.push('<th scope="col">' + decimal(lower) + '</th>');
     head.push('</tr>');
-    $('rules').tHead.innerHTML = head.join('');
     const body = [];
     for (let row = 0; row < g.rows; ++row) {
       body.push('<tr><th scope="row">n = ' + (g.sizes[0] + row) + '</th>');
-      for (let column = 0; column < g.columns; ++column) body.push(cellHtml(row, column));
+      for (let column = from; column < to; ++column) body.push(cellHtml(row, column));
       body.push('</tr>');
     }
-    $('rules').tBodies[0].innerHTML = body.join('');
+    return { head: head.join(''), body: body.join('') };
+  }
+
+  function render() {
+    const g = state.grid;
+    const { head, body } = gridHtml(0, g.columns);
+    $('rules').tHead.innerHTML = head;
+    $('rules').tBodies[0].innerHTML = body;
     $('rule-count').textContent = '(' + g.rows + ' × ' + g.columns + ')';
+  }
+
+  // On a landscape sheet in small type, 18 targets and the n column fit
+  // the narrowest common paper; a wider grid is printed as several tables
+  // of at most that many, in as even parts as they go.
+  const kPrintedTargets = 18;
+
+  function renderForPrint() {
+    const g = state.grid;
+    const box = $('rules-print');
+    box.replaceChildren();
+    if (!g) return;
+    const parts = Math.ceil(g.columns / kPrintedTargets);
+    const size = Math.ceil(g.columns / parts);
+    for (let from = 0; from < g.columns; from += size) {
+      const { head, body } = gridHtml(from, Math.min(g.columns, from + size));
+      const table = document.createElement('table');
+      table.className = 'rules-printed';
+      table.innerHTML = '<thead>' + head + '</thead><tbody>' + body + '</tbody>';
+      box.append(table);
+    }
   }
 
   function cellElement(row, column) {
@@ -233,5 +262,7 @@ window.Lqas.createRulesPage = function (app) {
     changed: schedule,
     stale: () => state.stale,
     shown: showCurve,
+    beforePrint: renderForPrint,
+    afterPrint: () => $('rules-print').replaceChildren(),
   };
 };

@@ -29,6 +29,13 @@ window.Lqas.createSurveyPage = function (app) {
   // What the tests read: the file's name and result, whether it is out of date.
   const state = { file: null, result: null, stale: false, area: null };
   app.state.survey = state;
+  // A file cannot be in the address: its name is, so that a link opened
+  // without it says which file its table was made from.
+  let linkedFile = '';
+  const fileName = {
+    get value() { return state.file ? state.file.name : linkedFile; },
+    set value(text) { linkedFile = text; },
+  };
 
   function typed() {
     const text = Object.fromEntries(kFieldNames.map((name) => [name, inputs[name].value]));
@@ -53,6 +60,8 @@ window.Lqas.createSurveyPage = function (app) {
   function update() {
     const t = typed();
     updateArea(t);
+    $('survey-status').textContent = state.file || linkedFile === '' ? ''
+      : app.t('survey.link-note', { file: linkedFile });
     if (!state.file) {
       markFields(classifyArea(t, '10', '0'));
       setStale(false);
@@ -192,6 +201,7 @@ window.Lqas.createSurveyPage = function (app) {
     }
     state.file = { name: file.name, size: bytes.length };
     update();
+    app.inputsChanged();
   }
 
   $('survey-file').addEventListener('change', (event) => open(event.target.files[0]));
@@ -215,10 +225,13 @@ window.Lqas.createSurveyPage = function (app) {
     name: 'survey',
     form: $('survey-inputs'),
     fields: { ...inputs, classes, rule, 'area-sample-size': areaInputs['sample-size'],
-              'area-positives': areaInputs.positives },
+              'area-positives': areaInputs.positives, file: fileName },
     update,
     stale: () => state.stale,
     ownCurve: true,
     shown: () => undefined,
+    // Paper shows the file's name and the area typed by hand, whose fields it leaves out.
+    printLines: () => [state.file ? app.t('print.table-of-areas', { file: state.file.name }) : '',
+                       state.area ? $('survey-area-result').textContent : ''],
   };
 };
