@@ -63,8 +63,7 @@
       plansCsv: module.cwrap('lqas_plans_csv', 'string', ['string', 'string', 'number', 'number', 'number']),
       curve: module.cwrap('lqas_curve', 'string',
                           ['number', 'number', 'number', 'string', 'string', 'number', 'number', 'number', 'number']),
-      rules: module.cwrap('lqas_rules', 'string', [...Array(10).fill('string'), 'number']),
-      rulesCsv: module.cwrap('lqas_rules_csv', 'string', []),
+      rulesCheck: module.cwrap('lqas_rules_check', 'string', [...Array(10).fill('string'), 'number']),
       population: module.cwrap('lqas_population', 'string', ['string', 'string']),
       oc: module.cwrap('lqas_oc', 'string', ['number', ...Array(9).fill('string')]),
       ocClear: module.cwrap('lqas_oc_clear', null, ['number']),
@@ -78,12 +77,6 @@
       core, module, state, mark, download, groupSeparator,
       limits: JSON.parse(module.cwrap('lqas_limits', 'string', [])()),
       coreNumber: (text) => (commaDecimal ? text.replaceAll(',', '.') : text),
-      // A copy of the last grid's cells: the module's memory may grow and
-      // move on its next call.
-      ruleCells: (count) => {
-        const at = module._lqas_rule_cells() >> 2;
-        return module.HEAP32.slice(at, at + count);
-      },
       // A survey file's bytes into the module, at most one beyond the
       // largest table it reads: '' when read, else why it cannot be.
       readSurvey: (bytes) => {

@@ -6,7 +6,8 @@
 
 const kCache = 'lqas-@PROJECT_VERSION@-@LQAS_WEB_FILES_HASH@';
 const kFiles = ['./', 'index.html', 'style.css', 'app.js', 'plot.js', 'plans_page.js', 'rules_page.js', 'oc_page.js',
-                'survey_page.js', 'records_page.js', 'lqas.js', 'manifest.webmanifest', 'icon.svg'];
+                'survey_page.js', 'records_page.js', 'core_client.js', 'core_requests.js', 'core_worker.js', 'lqas.js',
+                'manifest.webmanifest', 'icon.svg'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));
