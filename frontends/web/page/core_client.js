@@ -94,8 +94,9 @@ window.Lqas.createCoreClient = function (pageModule) {
   return {
     // 'worker' or 'page' once started, for the tests.
     get where() { return where; },
-    // Whether a running call can be stopped: only a worker can be.
-    get cancellable() { return where === 'worker' || where === 'starting'; },
+    // Whether a running call can be stopped: only a worker can be, and one
+    // is started for the first request unless the page runs them.
+    get cancellable() { return where !== 'page'; },
 
     // latest: a key; a request of that key still waiting is dropped for
     // this one, so that a burst of keys makes one call of what they left.

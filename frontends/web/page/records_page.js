@@ -148,6 +148,7 @@ window.Lqas.createRecordsPage = function (app) {
   let generation = 0;
   let pendingAnswers = null;  // {key, promise} of answers asked for
   let busyTimer = null;
+  let cancels = 0;
   // The state at the last table drawn, which a cancel goes back to.
   let committed = null;
 
@@ -163,7 +164,9 @@ window.Lqas.createRecordsPage = function (app) {
   // ('' when read) with the records' header or the indicators'
   // definitions; no file forgets the areas file.
   async function readFile(kind, file) {
+    const since = cancels;
     const bytes = file ? await file.arrayBuffer() : null;
+    if (since !== cancels) return undefined;  // cancelled while the browser read it
     return cores.request('readRecordsFile', { kind, bytes }, { transfer: bytes ? [bytes] : [] });
   }
 
@@ -469,6 +472,7 @@ window.Lqas.createRecordsPage = function (app) {
   // again for the downloads. A table of other inputs than those now typed
   // stays, marked out of date, until the next change.
   function cancel() {
+    ++cancels;
     cores.restart();
     pendingAnswers = null;
     const c = committed;

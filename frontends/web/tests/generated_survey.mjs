@@ -36,3 +36,15 @@ export function writeGeneratedSurvey(folder, records) {
   fs.writeFileSync(path.join(folder, 'areas.csv'), areaLines.join('\n') + '\n');
   return folder;
 }
+
+// Opens a generated survey on the records page: the indicators and the
+// areas first, then the records, whose change is then the one that runs
+// long. Returns once the records file is chosen.
+export async function openGeneratedSurvey(page, folder) {
+  for (const [input, name, kept] of [['#records-indicators-file', 'indicators.csv', 'indicatorsFile'],
+                                      ['#records-areas-file', 'areas.csv', 'areas']]) {
+    await (await page.$(input)).uploadFile(path.join(folder, name));
+    await page.waitForFunction((k) => window.lqasPage.records[k] !== null && !window.lqasPage.records.busy, {}, kept);
+  }
+  await (await page.$('#records-file')).uploadFile(path.join(folder, 'records.csv'));
+}
