@@ -132,8 +132,13 @@ describe('the survey records page on a large file', () => {
     await recordsSettled(page);
     const before = await shownTabulation(page);
     await (await page.$('#records-file')).uploadFile(path.join(large, 'records.csv'));
-    await progressShown(page);
-    await page.click('#records-cancel');
+    // Pressed as soon as it shows, in the page: a click from here could
+    // come after the run.
+    await page.waitForFunction(() => {
+      if (document.getElementById('records-busy').hidden) return false;
+      document.getElementById('records-cancel').click();
+      return true;
+    }, { timeout: 120_000 });
     await recordsSettled(page);
     assert.equal(await page.$eval('#records-busy', (e) => e.hidden), true);
     assert.equal(await page.$eval('#records-count', (e) => e.textContent), '(10 areas)');
