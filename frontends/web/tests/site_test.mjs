@@ -11,7 +11,7 @@ import { browser, openPage, outputDir, retype, site, url } from './harness.mjs';
 import {
   expectedRows, fill, rows, kCases, kRuleFields, rulesSettled, fillRules, expectedGrid, shownGrid, kRuleDefaults,
   kRuleCases, openRules, drawnCellCurve, fillOc, ocDrawn, kOcCases, fillSurvey, kSurveyCases, recordsSettled,
-  openRecordsFiles,
+  openRecordsFiles, shownTabulation, tabulateCli, tabulationTable,
 } from './page_drivers.mjs';
 
 describe('the address and the stored inputs', () => {
