@@ -15,9 +15,9 @@ constexpr std::int64_t kCancelCheckInterval = 4096;
 
 }  // namespace
 
-std::variant<std::vector<TAnswerCount>, TCsvFault> ColumnAnswers(std::string_view records,
-                                                                 std::string_view column,
-                                                                 const std::atomic<bool>* cancelled) {
+std::variant<std::vector<TAnswerCount>, TCsvFault> ColumnAnswers(
+    std::string_view records, std::string_view column, const std::atomic<bool>* cancelled,
+    const std::function<void(double)>& onProgress) {
   CsvScanner scanner(records, {.MaxRowBytes = kMaxRecordsRowBytes, .MaxFieldBytes = kMaxRecordsFieldBytes});
   std::optional<TCsvFault> fault;
   TCsvRecord record;
@@ -31,8 +31,11 @@ std::variant<std::vector<TAnswerCount>, TCsvFault> ColumnAnswers(std::string_vie
   std::vector<TAnswerCount> answers;
   std::unordered_map<std::string, std::size_t> bySpelling;  // as spelled, to fold each spelling once
   for (std::int64_t read = 0; scanner.Next(record, fault); ++read) {
-    if (cancelled && read % kCancelCheckInterval == 0 && cancelled->load(std::memory_order_relaxed))
-      return CsvFault(record.Line, 0, TFileReason::ReadCancelled);
+    if (read % kCancelCheckInterval == 0) {
+      if (cancelled && cancelled->load(std::memory_order_relaxed))
+        return CsvFault(record.Line, 0, TFileReason::ReadCancelled);
+      if (onProgress && read > 0) onProgress(scanner.ShareRead());
+    }
     if (auto wrong = CheckCsvWidth(record, width)) return *wrong;
     const std::string spelled(TrimmedField(record.Fields[index]));
     auto found = bySpelling.find(spelled);

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,8 +28,10 @@ struct TAnswerCount {
 
 // In order of first appearance; a fault in the records, or a header
 // without the column, as a fault. A read cancelled through the flag
-// (looked at now and then) ends in a fault too.
+// (looked at now and then) ends in a fault too; onProgress, at the same
+// times, is given the share of the records read.
 std::variant<std::vector<TAnswerCount>, TCsvFault> ColumnAnswers(
-    std::string_view records, std::string_view column, const std::atomic<bool>* cancelled = nullptr);
+    std::string_view records, std::string_view column, const std::atomic<bool>* cancelled = nullptr,
+    const std::function<void(double)>& onProgress = {});
 
 }  // namespace lqas

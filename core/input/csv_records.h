@@ -41,6 +41,12 @@ class CsvScanner {
 
   char Separator() const { return separator_; }
 
+  // How far the scan is, 0 to 1 by the bytes read: what a long read shows
+  // as its progress, the records being of about one length.
+  double ShareRead() const {
+    return text_.empty() ? 1.0 : static_cast<double>(pos_) / static_cast<double>(text_.size());
+  }
+
  private:
   std::optional<std::string> ControlHere() const;
   void SkipLineBreak();

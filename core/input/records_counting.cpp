@@ -63,7 +63,8 @@ class RecordsCounter {
   }
 
   std::variant<TRecordsCount, TTabulationFault> Count(std::string_view areaColumn,
-                                                      const std::atomic<bool>* cancelled) {
+                                                      const std::atomic<bool>* cancelled,
+                                                      const std::function<void(double)>& onProgress) {
     TCsvRecord header;
     if (!scanner_.Next(header, fault_))
       return TTabulationFault{TTabulationFile::Records,
@@ -75,8 +76,11 @@ class RecordsCounter {
       if (++records > kMaxRecords)
         return OnRecordsLine(record.Line, TFileReason::TooManyRecords, {std::to_string(kMaxRecords)});
       // Looked at now and then, so that a flag costs the count nothing.
-      if (cancelled && records % kCancelCheckInterval == 0 && cancelled->load(std::memory_order_relaxed))
-        return OnRecordsLine(record.Line, TFileReason::CountCancelled);
+      if (records % kCancelCheckInterval == 0) {
+        if (cancelled && cancelled->load(std::memory_order_relaxed))
+          return OnRecordsLine(record.Line, TFileReason::CountCancelled);
+        if (onProgress) onProgress(scanner_.ShareRead());
+      }
       if (auto wrong = CheckCsvWidth(record, width_))
         return TTabulationFault{TTabulationFile::Records, *wrong};
       if (auto fault = CountRecord(record)) return *fault;
@@ -219,8 +223,9 @@ class RecordsCounter {
 std::variant<TRecordsCount, TTabulationFault> CountRecords(
     std::string_view records, std::string_view areaColumn,
     const std::vector<TIndicatorDefinition>& indicators,
-    const std::optional<std::vector<TListedArea>>& listedAreas, const std::atomic<bool>* cancelled) {
-  return RecordsCounter(records, indicators, listedAreas).Count(areaColumn, cancelled);
+    const std::optional<std::vector<TListedArea>>& listedAreas, const std::atomic<bool>* cancelled,
+    const std::function<void(double)>& onProgress) {
+  return RecordsCounter(records, indicators, listedAreas).Count(areaColumn, cancelled, onProgress);
 }
 
 }  // namespace lqas

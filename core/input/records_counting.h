@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,10 +53,12 @@ struct TRecordsCount {
 // An area named in the records must be listed when a list is given; an
 // area may have at most kMaxSampleSize positive or negative answers for
 // one indicator, and no more than its population. A count cancelled
-// stops with a fault on the line it reached.
+// stops with a fault on the line it reached; onProgress is given the
+// share of the records read when the flag is looked at.
 std::variant<TRecordsCount, TTabulationFault> CountRecords(
     std::string_view records, std::string_view areaColumn,
     const std::vector<TIndicatorDefinition>& indicators,
-    const std::optional<std::vector<TListedArea>>& listedAreas, const std::atomic<bool>* cancelled = nullptr);
+    const std::optional<std::vector<TListedArea>>& listedAreas, const std::atomic<bool>* cancelled = nullptr,
+    const std::function<void(double)>& onProgress = {});
 
 }  // namespace lqas

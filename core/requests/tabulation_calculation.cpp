@@ -54,7 +54,8 @@ TTabulationResult Tabulate(const TTabulationRequest& request) {
     areas = std::move(std::get<std::vector<TListedArea>>(reading));
   }
   const auto& definitions = std::get<std::vector<TIndicatorDefinition>>(indicators);
-  auto counted = CountRecords(request.Records, request.AreaColumn, definitions, areas, request.Cancelled);
+  auto counted = CountRecords(request.Records, request.AreaColumn, definitions, areas, request.Cancelled,
+                              request.OnProgress);
   if (auto* fault = std::get_if<TTabulationFault>(&counted)) return std::move(*fault);
   TRecordsCount& count = std::get<TRecordsCount>(counted);
   TTabulation tabulation;

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -29,6 +30,9 @@ struct TTabulationRequest {
   // Set from another thread to stop the count early: the result is then a
   // fault on the line reached, for the caller that set it to discard.
   const std::atomic<bool>* Cancelled = nullptr;
+  // Given the share of the records counted every few thousand records, so
+  // that a long count can show how far it is.
+  std::function<void(double)> OnProgress{};
 };
 
 // Error levels out of range are the request's fault; anything in the files

@@ -42,10 +42,18 @@
 #include "web/fault_values.h"
 #include "web/json_text.h"
 
+// The share of a long read done, to the page's onProgress when it set
+// one: a worker posts it to the page as it goes.
+EM_JS(void, lqas_report_progress, (double share), {
+  if (Module.onProgress) Module.onProgress(share);
+});
+
 namespace lqas {
 namespace {
 
 std::string result;
+
+void ReportProgress(double share) { lqas_report_progress(share); }
 
 // The page passes -1 for "no population"; it checks the range with the
 // limits of lqas_limits.
@@ -385,6 +393,28 @@ void AppendStrings(const std::vector<std::string>& texts) {
     AppendJsonString(result, texts[i]);
   }
   result += ']';
+}
+
+// The rule grid's fields as the page passes them to lqas_rules.
+struct TRuleFieldsText {
+  const char *FirstSize, *LastSize, *FirstTarget, *LastTarget, *TargetStep, *Gap, *UpperError, *LowerError,
+      *Population, *GroupSeparator;
+  int Convention;
+};
+
+std::variant<TRuleTableRequest, TFieldFault> ReadRuleFields(const TRuleFieldsText& text) {
+  return ReadRuleGridText(
+      {.FirstSampleSize = text.FirstSize,
+       .LastSampleSize = text.LastSize,
+       .FirstTarget = text.FirstTarget,
+       .LastTarget = text.LastTarget,
+       .TargetStep = text.TargetStep,
+       .Gap = text.Gap,
+       .UpperErrorLevel = text.UpperError,
+       .LowerErrorLevel = text.LowerError,
+       .Population = text.Population,
+       .GroupSeparator = text.GroupSeparator,
+       .Convention = text.Convention == 1 ? TRuleConvention::Table : TRuleConvention::Balanced});
 }
 }  // namespace
 }  // namespace lqas
@@ -747,18 +777,8 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_rules(const char* firstSize, const char* l
                                             const char* targetStep, const char* gap, const char* upperError,
                                             const char* lowerError, const char* population,
                                             const char* groupSeparator, int convention) {
-  const auto reading =
-      ReadRuleGridText({.FirstSampleSize = firstSize,
-                        .LastSampleSize = lastSize,
-                        .FirstTarget = firstTarget,
-                        .LastTarget = lastTarget,
-                        .TargetStep = targetStep,
-                        .Gap = gap,
-                        .UpperErrorLevel = upperError,
-                        .LowerErrorLevel = lowerError,
-                        .Population = population,
-                        .GroupSeparator = groupSeparator,
-                        .Convention = convention == 1 ? TRuleConvention::Table : TRuleConvention::Balanced});
+  const auto reading = ReadRuleFields({firstSize, lastSize, firstTarget, lastTarget, targetStep, gap,
+                                       upperError, lowerError, population, groupSeparator, convention});
   if (const auto* fault = std::get_if<TFieldFault>(&reading)) {
     // A population is refused only once the sample sizes are read, and may
     // not be below the largest.
@@ -808,6 +828,24 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* lqas_rule_cells() { return RuleCellData
 // The last grid lqas_rules made as `lqas rules --format=csv` writes it.
 EMSCRIPTEN_KEEPALIVE const char* lqas_rules_csv() {
   result = FormatRuleCsv(LastRuleGrid());
+  return result.c_str();
+}
+
+// The fields of lqas_rules read and checked without making the grid, so
+// that a page that makes it elsewhere marks a refused field at once: {}
+// or its {"error":…}.
+EMSCRIPTEN_KEEPALIVE const char* lqas_rules_check(const char* firstSize, const char* lastSize,
+                                                  const char* firstTarget, const char* lastTarget,
+                                                  const char* targetStep, const char* gap,
+                                                  const char* upperError, const char* lowerError,
+                                                  const char* population, const char* groupSeparator,
+                                                  int convention) {
+  const auto reading = ReadRuleFields({firstSize, lastSize, firstTarget, lastTarget, targetStep, gap,
+                                       upperError, lowerError, population, groupSeparator, convention});
+  if (const auto* fault = std::get_if<TFieldFault>(&reading))
+    WriteFault(*fault);
+  else
+    result = "{}";
   return result.c_str();
 }
 
@@ -907,7 +945,7 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_records_columns() {
 // {"answers":[["Yes","yes",3],…]} (as first spelled, folded, count), or
 // {"fault":{…}}.
 EMSCRIPTEN_KEEPALIVE const char* lqas_records_answers(const char* column) {
-  const auto answers = ColumnAnswers(RecordsFiles()[0].Text, column);
+  const auto answers = ColumnAnswers(RecordsFiles()[0].Text, column, nullptr, ReportProgress);
   if (const auto* fault = std::get_if<TCsvFault>(&answers)) {
     AppendCsvFault("records", *fault);
     return result.c_str();
@@ -998,7 +1036,8 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_tabulate(const char* indicators, const cha
       .AreaColumn = areaColumn,
       .UpperErrorLevel = upperError,
       .LowerErrorLevel = lowerError,
-      .Convention = convention == 1 ? TRuleConvention::Table : TRuleConvention::Balanced};
+      .Convention = convention == 1 ? TRuleConvention::Table : TRuleConvention::Balanced,
+      .OnProgress = ReportProgress};
   if (files[1].Given) request.Areas = files[1].Text;
   TTabulationResult tabulated = Tabulate(request);
   if (const auto* fault = std::get_if<TFieldFault>(&tabulated)) {

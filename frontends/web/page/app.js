@@ -59,8 +59,7 @@
       plansCsv: module.cwrap('lqas_plans_csv', 'string', ['string', 'string', 'number', 'number', 'number']),
       curve: module.cwrap('lqas_curve', 'string',
                           ['number', 'number', 'number', 'string', 'string', 'number', 'number', 'number', 'number']),
-      rules: module.cwrap('lqas_rules', 'string', [...Array(10).fill('string'), 'number']),
-      rulesCsv: module.cwrap('lqas_rules_csv', 'string', []),
+      rulesCheck: module.cwrap('lqas_rules_check', 'string', [...Array(10).fill('string'), 'number']),
       population: module.cwrap('lqas_population', 'string', ['string', 'string']),
       oc: module.cwrap('lqas_oc', 'string', ['number', ...Array(9).fill('string')]),
       ocClear: module.cwrap('lqas_oc_clear', null, ['number']),
@@ -86,12 +85,6 @@
                  { file: name, line: fault.line, column: fault.column, message: i18n.fileFaultText(fault) })),
       // A text the core gives: its own English, else the catalogue's.
       coreText: (english, key, values) => (i18n.language() === 'en' ? english : i18n.t(key, values)),
-      // A copy of the last grid's cells: the module's memory may grow and
-      // move on its next call.
-      ruleCells: (count) => {
-        const at = module._lqas_rule_cells() >> 2;
-        return module.HEAP32.slice(at, at + count);
-      },
       // A survey file's bytes into the module, at most one beyond the
       // largest table it reads: '' when read, else why it cannot be.
       readSurvey: (bytes) => {

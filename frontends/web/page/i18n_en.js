@@ -240,5 +240,9 @@ window.Lqas.i18n.register('en', {
   "print.areas-file": "Areas: {file}",
   "print.indicators-file": "Indicators: {file}",
   "print.area-column": "Area column: {column}",
-  "print.indicator": {"one": "{name}: column {column}, {lower}–{upper} %, {count} class", "other": "{name}: column {column}, {lower}–{upper} %, {count} classes"}
+  "print.indicator": {"one": "{name}: column {column}, {lower}–{upper} %, {count} class", "other": "{name}: column {column}, {lower}–{upper} %, {count} classes"},
+  "records.cancel": "Cancel",
+  "records.tabulating": "Tabulating…",
+  "records.reading-answers": "Reading the answers…",
+  "rules.pending": "Out of date: the grid of the new inputs is being worked out."
 });

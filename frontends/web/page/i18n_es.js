@@ -241,5 +241,9 @@ window.Lqas.i18n.register('es', {
   "print.areas-file": "Áreas: {file}",
   "print.indicators-file": "Indicadores: {file}",
   "print.area-column": "Columna de áreas: {column}",
-  "print.indicator": {"one": "{name}: columna {column}, {lower}–{upper} %, {count} clase", "other": "{name}: columna {column}, {lower}–{upper} %, {count} clases"}
+  "print.indicator": {"one": "{name}: columna {column}, {lower}–{upper} %, {count} clase", "other": "{name}: columna {column}, {lower}–{upper} %, {count} clases"},
+  "records.cancel": "Cancelar",
+  "records.tabulating": "Tabulando…",
+  "records.reading-answers": "Leyendo las respuestas…",
+  "rules.pending": "Desactualizado: se está calculando la cuadrícula de las nuevas entradas."
 });

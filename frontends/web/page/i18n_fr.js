@@ -241,5 +241,9 @@ window.Lqas.i18n.register('fr', {
   "print.areas-file": "Zones : {file}",
   "print.indicators-file": "Indicateurs : {file}",
   "print.area-column": "Colonne des zones : {column}",
-  "print.indicator": {"one": "{name} : colonne {column}, {lower}–{upper} %, {count} classe", "other": "{name} : colonne {column}, {lower}–{upper} %, {count} classes"}
+  "print.indicator": {"one": "{name} : colonne {column}, {lower}–{upper} %, {count} classe", "other": "{name} : colonne {column}, {lower}–{upper} %, {count} classes"},
+  "records.cancel": "Annuler",
+  "records.tabulating": "Tabulation…",
+  "records.reading-answers": "Lecture des réponses…",
+  "rules.pending": "Périmé : la grille des nouvelles saisies est en cours de calcul."
 });

@@ -241,5 +241,9 @@ window.Lqas.i18n.register('pt', {
   "print.areas-file": "Áreas: {file}",
   "print.indicators-file": "Indicadores: {file}",
   "print.area-column": "Coluna de áreas: {column}",
-  "print.indicator": {"one": "{name}: coluna {column}, {lower}–{upper} %, {count} classe", "other": "{name}: coluna {column}, {lower}–{upper} %, {count} classes"}
+  "print.indicator": {"one": "{name}: coluna {column}, {lower}–{upper} %, {count} classe", "other": "{name}: coluna {column}, {lower}–{upper} %, {count} classes"},
+  "records.cancel": "Cancelar",
+  "records.tabulating": "A tabular…",
+  "records.reading-answers": "A ler as respostas…",
+  "rules.pending": "Desatualizado: a grelha das novas entradas está a ser calculada."
 });

@@ -11,20 +11,25 @@ window.Lqas = window.Lqas || {};
 window.Lqas.createRecordsPage = function (app) {
   const $ = (id) => document.getElementById(id);
   const { module, limits, t } = app;
+  // The files, their answers and the tabulation live in a worker of the
+  // page's own: 10^5 records take a second, which the page spends
+  // answering. The indicators file is written here, and a link's
+  // indicators read here: both are quick.
+  const cores = window.Lqas.createCoreClient(module);
+  // The answer select to give the keyboard back to once drawn again.
+  let refocus = null;
   const core = {
     buffer: (kind, size) => module._lqas_records_buffer(kind, size),
     read: module.cwrap('lqas_records_read', 'string', ['number', 'number']),
-    columns: module.cwrap('lqas_records_columns', 'string', []),
-    answers: module.cwrap('lqas_records_answers', 'string', ['string']),
     definitions: module.cwrap('lqas_indicators_definitions', 'string', []),
     indicatorsFile: module.cwrap('lqas_indicators_file', 'string', ['string']),
-    tabulate: module.cwrap('lqas_tabulate', 'string', ['string', 'string', 'number', 'number', 'number', 'number']),
-    csv: module.cwrap('lqas_tabulate_csv', 'string', ['number']),
   };
   const kRecords = 0, kAreas = 1, kIndicators = 2;
   const kKinds = ['positive', 'negative', 'excluded'];
   // A long table shows its first rows; the CSV holds them all.
   const kShownRows = 1000;
+  // Progress and Cancel show only for a run the user would wait for.
+  const kProgressDelayMs = 250;
 
   $('page-records').innerHTML = `
   <form id="records-inputs" class="inputs" autocomplete="off" novalidate>
@@ -102,6 +107,11 @@ window.Lqas.createRecordsPage = function (app) {
     <p class="message" id="records-file-message" role="alert"></p>
     <p class="message" id="records-fault" role="alert"></p>
     <p class="note" id="records-status" aria-live="polite"></p>
+    <div id="records-busy" class="busy screen-only" hidden>
+      <progress id="records-progress" max="1" aria-labelledby="records-progress-text"></progress>
+      <span id="records-progress-text"></span>
+      <button type="button" id="records-cancel" data-i18n="records.cancel">Cancel</button>
+    </div>
     <h3 id="records-answers-title" class="screen-only">Answers</h3>
     <div id="records-answers-box" class="screen-only">
       <table id="records-answers" aria-labelledby="records-answers-title">
@@ -132,10 +142,24 @@ window.Lqas.createRecordsPage = function (app) {
   };
 
   // What the tests read: the files' names, the indicators as defined, the
-  // last tabulation or fault, and how long it took.
+  // last tabulation or fault, how long the last change took to its table
+  // (ms), and whether a change is still on its way to the table (busy).
+  // Every change is numbered (seq): only the newest draws, and busy clears
+  // when it has.
   const state = { records: null, areas: null, indicatorsFile: null, columns: [], indicators: [], selected: -1,
-                  answers: [], answersFor: null, result: null, fault: null, ms: null };
+                  answers: [], answersFor: null, result: null, fault: null, ms: null, busy: false, seq: 0,
+                  stale: false };
+  Object.defineProperty(state, 'runsIn', { get: () => cores.where, enumerable: true });
   app.state.records = state;
+  // The files the worker holds, to give again to a fresh one after a
+  // cancel; each records file read is a new generation of answers.
+  let held = { records: null, areas: null };
+  let generation = 0;
+  let pendingAnswers = null;  // {key, promise} of answers asked for
+  let busyTimer = null;
+  let cancels = 0;
+  // The state at the last table drawn, which a cancel goes back to.
+  let committed = null;
 
   // The files cannot be in the address: their names are, with the area
   // column and the indicators while their file is short enough for a
@@ -176,16 +200,66 @@ window.Lqas.createRecordsPage = function (app) {
     return o;
   };
 
-  // A file's bytes into the module: '' when read, else why it cannot be.
+  // A file's bytes to the worker by transfer, no copy kept here: {failure}
+  // ('' when read) with the records' header or the indicators'
+  // definitions; no file forgets the areas file.
   async function readFile(kind, file) {
-    return readBytes(kind, new Uint8Array(await file.arrayBuffer()));
+    const since = cancels;
+    const bytes = file ? await file.arrayBuffer() : null;
+    if (since !== cancels) return undefined;  // cancelled while the browser read it
+    return cores.request('readRecordsFile', { kind, bytes }, { transfer: bytes ? [bytes] : [] });
   }
 
+  // A file's bytes into the page's own module, for what is read here.
   function readBytes(kind, bytes) {
     const at = core.buffer(kind, bytes.length);
     const copied = bytes.subarray(0, module._lqas_records_buffer_size(kind));
     module.HEAPU8.set(copied, at);
     return core.read(kind, 1);
+  }
+
+  // A change on its way to the table: numbered, the page marked busy, and
+  // after a moment the progress with Cancel (only a worker can be stopped).
+  function begin(since = performance.now(), { quiet = false } = {}) {
+    const run = { seq: ++state.seq, since };
+    state.busy = true;
+    $('records-csv').disabled = $('records-overall-csv').disabled = true;
+    if (!quiet && $('records-busy').hidden && busyTimer === null) {
+      showProgress(t('records.tabulating'), null);
+      busyTimer = setTimeout(() => {
+        busyTimer = null;
+        if (state.busy && cores.cancellable) $('records-busy').hidden = false;
+      }, kProgressDelayMs);
+    }
+    return run;
+  }
+
+  const newest = (run) => run.seq === state.seq;
+
+  function finish(run) {
+    state.busy = false;
+    state.ms = performance.now() - run.since;
+    clearTimeout(busyTimer);
+    busyTimer = null;
+    $('records-busy').hidden = true;
+    committed = snapshot();
+    render();
+  }
+
+  function showProgress(label, share) {
+    const bar = $('records-progress');
+    if (share === null) bar.removeAttribute('value');
+    else bar.value = share;
+    $('records-progress-text').textContent = share === null ? label : label + ' ' + Math.floor(share * 100) + ' %';
+  }
+
+  const progress = (label) => (share) => showProgress(label, share);
+
+  function snapshot() {
+    return { records: state.records, areas: state.areas, columns: state.columns, area: $('records-area-column').value,
+             answers: state.answers, answersFor: state.answersFor, result: state.result, fault: state.fault,
+             asked: state.asked, held: { ...held }, status: $('records-status').textContent,
+             message: $('records-file-message').textContent };
   }
 
   // An indicator's column missing from the records stays listed, so that
@@ -196,43 +270,50 @@ window.Lqas.createRecordsPage = function (app) {
     select.value = chosen;
   }
 
+  // A file read by the worker is kept, whatever came meanwhile: the worker
+  // holds it now. Only a cancel drops it (read is then undefined).
   async function openRecords(file) {
     if (!file) return;
+    const run = begin();
     $('records-file-message').textContent = '';
-    const failure = await readFile(kRecords, file);
+    const read = await readFile(kRecords, file);
+    if (read === undefined) return;
+    held.records = file;
     state.records = null;
     state.columns = [];
     state.answersFor = null;
-    if (failure !== '') {
-      $('records-file-message').textContent = t('file.cannot-read', { file: file.name, reason: failure });
+    if (read.failure !== '') {
+      $('records-file-message').textContent = t('file.cannot-read', { file: file.name, reason: read.failure });
+      held.records = null;
     } else {
-      state.records = { name: file.name };
-      const header = JSON.parse(core.columns());
-      if (header.fault) $('records-file-message').textContent = app.fileFault(file.name, header.fault);
-      else state.columns = header.columns;
+      state.records = { name: file.name, generation: ++generation };
+      if (read.header.fault) $('records-file-message').textContent = app.fileFault(file.name, read.header.fault);
+      else state.columns = read.header.columns;
     }
     const area = state.columns.includes(linked.area) ? linked.area : state.columns.find((c) => /area/i.test(c)) || '';
     showColumns($('records-area-column'), area, t('records.choose-area'));
     fillEditor();
-    changed();
+    refresh(begin(run.since));
+    app.inputsChanged();
   }
 
   async function openIndicators(file) {
     if (!file) return;
+    const run = begin();
     $('records-file-message').textContent = '';
-    const failure = await readFile(kIndicators, file);
-    if (failure !== '') {
-      $('records-file-message').textContent = t('file.cannot-read', { file: file.name, reason: failure });
-      return;
-    }
-    const read = JSON.parse(core.definitions());
-    if (read.fault) {
-      $('records-file-message').textContent = app.fileFault(file.name, read.fault);
+    const read = await readFile(kIndicators, file);
+    if (read === undefined) return;
+    const fault = read.failure !== '' ? t('file.cannot-read', { file: file.name, reason: read.failure })
+      : read.definitions.fault ? app.fileFault(file.name, read.definitions.fault) : '';
+    if (fault) {
+      $('records-file-message').textContent = fault;
+      if (newest(run)) finish(run);
       return;
     }
     state.indicatorsFile = { name: file.name };
-    takeIndicators(read);
-    changed();
+    takeIndicators(read.definitions);
+    refresh(begin(run.since));
+    app.inputsChanged();
   }
 
   // The indicators the module read as an indicators file, the first selected.
@@ -246,20 +327,26 @@ window.Lqas.createRecordsPage = function (app) {
   }
 
   async function openAreas(file) {
+    const run = begin();
     $('records-file-message').textContent = '';
+    let read = file ? await readFile(kAreas, file) : { failure: '' };
+    if (read === undefined) return;
     state.areas = null;
-    if (file) {
-      const failure = await readFile(kAreas, file);
-      if (failure !== '') $('records-file-message').textContent = t('file.cannot-read', { file: file.name, reason: failure });
-      else state.areas = { name: file.name };
+    held.areas = null;
+    if (file && read.failure !== '') {
+      $('records-file-message').textContent = t('file.cannot-read', { file: file.name, reason: read.failure });
+    } else if (file) {
+      state.areas = { name: file.name };
+      held.areas = file;
     }
     linked.areas = '';
     if (!state.areas) {
-      core.buffer(kAreas, 0);
-      core.read(kAreas, 0);
+      read = await readFile(kAreas, null);
+      if (read === undefined) return;
       $('records-areas-file').value = '';
     }
-    changed();
+    refresh(begin(run.since));
+    app.inputsChanged();
   }
 
   const selectedIndicator = () => state.indicators[state.selected] || null;
@@ -293,19 +380,25 @@ window.Lqas.createRecordsPage = function (app) {
     if (shown) shown.textContent = d.name || t('records.unnamed');
   }
 
-  // The selected indicator's column: each distinct answer with its count
-  // and kind. A blank answer is always excluded.
+  // The distinct answers of the selected indicator's column with their
+  // counts, {key, answers}: kept for the same records and column, and one
+  // read asked for at a time per column.
+  function answersOf(d) {
+    const key = state.records && d && d.column !== '' ? state.records.generation + '\n' + d.column : null;
+    if (key === state.answersFor) return Promise.resolve({ key, answers: state.answers });
+    if (key === null) return Promise.resolve({ key, answers: [] });
+    if (pendingAnswers && pendingAnswers.key === key) return pendingAnswers.promise;
+    const promise = cores.request('answers', { column: d.column },
+                                  { latest: 'answers', onProgress: progress(t('records.reading-answers')) })
+      .then((read) => (read === undefined ? undefined : { key, answers: read.fault ? [] : read.answers }));
+    pendingAnswers = { key, promise };
+    return promise;
+  }
+
+  // Each distinct answer with its count and kind. A blank answer is always
+  // excluded.
   function showAnswers() {
     const d = selectedIndicator();
-    const key = state.records && d ? state.records.name + '\n' + d.column : null;
-    if (key !== state.answersFor) {
-      state.answersFor = key;
-      state.answers = [];
-      if (key !== null && d.column !== '') {
-        const read = JSON.parse(core.answers(d.column));
-        if (!read.fault) state.answers = read.answers;
-      }
-    }
     $('records-answers-title').textContent = !d ? t('records.answers')
       : t('records.answers-of', { name: d.name || t('records.the-indicator'), column: d.column || t('records.no-column') });
     $('records-answers').tBodies[0].replaceChildren(...state.answers.map(([spelled, folded, count], i) => {
@@ -327,6 +420,8 @@ window.Lqas.createRecordsPage = function (app) {
       tr.classList.toggle('unassigned', folded !== '' && select.value === '');
       return tr;
     }));
+    if (refocus && $(refocus)) $(refocus).focus();
+    refocus = null;
   }
 
   const answersOfKind = (d, kind) =>
@@ -376,22 +471,30 @@ window.Lqas.createRecordsPage = function (app) {
 
   const levelArg = (text) => (/^\s*\d{1,3}\s*$/.test(text) ? +text : -1);
 
-  function tabulate() {
+  // The tabulation the inputs ask for, as the worker takes it.
+  const asked = () => ({
+    indicators: indicatorsFile(definitionsText()), area: $('records-area-column').value,
+    upperError: levelArg(inputs['upper-error-level'].value), lowerError: levelArg(inputs['lower-error-level'].value),
+    convention: rule.value === 'table' ? 1 : 0, rows: kShownRows,
+  });
+
+  // What the table still waits for; a link's files not yet opened are
+  // named first.
+  function missingInput() {
+    const linkedNote = linkNote();
+    return linkedNote && !state.records ? linkedNote : !state.records ? t('records.need-records')
+      : $('records-area-column').value === '' ? t('records.need-area')
+      : state.indicators.length === 0 ? linkedNote || t('records.need-indicators') : '';
+  }
+
+  function showTabulation(request, answer) {
     state.result = null;
     state.fault = null;
+    state.stale = false;
+    state.asked = request;
     for (const field of Object.values(inputs)) app.mark(field, '');
-    const area = $('records-area-column').value;
-    const linkedNote = linkNote();
-    const missing = linkedNote && !state.records ? linkedNote : !state.records ? t('records.need-records')
-      : area === '' ? t('records.need-area')
-      : state.indicators.length === 0 ? linkedNote || t('records.need-indicators') : '';
-    $('records-status').textContent = missing || linkedNote;
-    if (missing) return;
-    const start = performance.now();
-    const answer = JSON.parse(core.tabulate(core.indicatorsFile(definitionsText()), area,
-      levelArg(inputs['upper-error-level'].value), levelArg(inputs['lower-error-level'].value),
-      rule.value === 'table' ? 1 : 0, kShownRows));
-    state.ms = performance.now() - start;
+    $('records-status').textContent = missingInput() || linkNote();
+    if (!answer) return;
     if (answer.error) {
       app.mark(answer.error.field === 'lower-error-level' ? inputs['lower-error-level'] : inputs['upper-error-level'],
                app.i18n.faultText(answer.error));
@@ -402,7 +505,6 @@ window.Lqas.createRecordsPage = function (app) {
       const file = f.file === 'records' ? state.records.name : f.file === 'areas' ? state.areas.name
         : state.indicatorsFile ? t('records.as-defined', { file: state.indicatorsFile.name }) : t('records.defined-here');
       state.fault = { ...f, shown: app.fileFault(file, f) };
-      $('records-fault').textContent = t('records.nothing-tabulated', { fault: state.fault.shown });
       return;
     }
     state.result = answer;
@@ -410,10 +512,11 @@ window.Lqas.createRecordsPage = function (app) {
 
   function render() {
     const r = state.result;
-    if (!state.fault) $('records-fault').textContent = '';
+    $('records-fault').textContent = state.fault ? t('records.nothing-tabulated', { fault: state.fault.shown }) : '';
     $('records-box').classList.toggle('empty', r === null);
+    $('records-box').classList.toggle('stale', state.stale);
     $('records-key').hidden = r === null;
-    $('records-csv').disabled = $('records-overall-csv').disabled = r === null;
+    $('records-csv').disabled = $('records-overall-csv').disabled = r === null || state.busy || state.stale;
     $('records-save-indicators').disabled = state.indicators.length === 0;
     $('records-count').textContent = r ? t('count.areas', { count: r.count }) : '';
     const table = $('records-tabulation');
@@ -436,7 +539,9 @@ window.Lqas.createRecordsPage = function (app) {
     $('records-more').textContent = t('survey.more', { shown: r.areas.length, count: r.count });
   }
 
-  function update() {
+  // The answers of the selected column, then the tabulation, drawn if the
+  // run is still the newest when they come.
+  async function refresh(run) {
     const picked = +$('records-indicator').value;
     if (state.indicators.length > 0 && picked !== state.selected && picked >= 0) {
       state.selected = picked;
@@ -444,9 +549,54 @@ window.Lqas.createRecordsPage = function (app) {
     } else {
       readEditor();
     }
+    const read = await answersOf(selectedIndicator());
+    if (read === undefined || !newest(run)) return;
+    if (pendingAnswers && pendingAnswers.key === read.key) pendingAnswers = null;
+    state.answersFor = read.key;
+    state.answers = read.answers;
     showAnswers();
-    tabulate();
+    const request = asked();
+    const answer = missingInput() ? null
+      : await cores.request('tabulate', request, { latest: 'tabulate', onProgress: progress(t('records.tabulating')) });
+    if (answer === undefined || !newest(run)) return;
+    showTabulation(request, answer);
+    finish(run);
+  }
+
+  const update = () => refresh(begin());
+
+  // Cancel stops the worker: the page goes back to its last table, and a
+  // fresh worker is given the files of that table, then its tabulation
+  // again for the downloads. A table of other inputs than those now typed
+  // stays, marked out of date, until the next change.
+  function cancel() {
+    ++cancels;
+    cores.restart();
+    pendingAnswers = null;
+    const c = committed;
+    Object.assign(state, { records: c.records, areas: c.areas, columns: c.columns, answers: c.answers,
+                           answersFor: c.answersFor, result: c.result, fault: c.fault, asked: c.asked });
+    held = { ...c.held };
+    showColumns($('records-area-column'), c.area, '(choose the area column)');
+    fillEditor();
+    showAnswers();
+    $('records-status').textContent = c.status;
+    $('records-file-message').textContent = c.message;
+    for (const id of ['records-file', 'records-areas-file', 'records-indicators-file']) $(id).value = '';
+    clearTimeout(busyTimer);
+    busyTimer = null;
+    $('records-busy').hidden = true;
+    const run = begin(performance.now(), { quiet: true });
+    state.stale = c.asked !== undefined && c.asked !== null && JSON.stringify(asked()) !== JSON.stringify(c.asked);
     render();
+    const given = [];
+    if (held.records) given.push(readFile(kRecords, held.records));
+    if (held.areas) given.push(readFile(kAreas, held.areas));
+    Promise.all(given).then((reads) => {
+      if (reads.includes(undefined) || !newest(run)) return;
+      if (state.stale || !c.asked) finish(run);
+      else refresh(run);
+    });
   }
 
   // A change outside the form, which the address and the storage keep too.
@@ -470,10 +620,10 @@ window.Lqas.createRecordsPage = function (app) {
     const spelled = state.answers.find((a) => a[1] === folded)[0];
     if (event.target.value === '') delete d.kinds[folded];
     else d.kinds[folded] = { kind: event.target.value, spelled };
+    // The answers are drawn anew once the worker has them: the keyboard
+    // stays on the one just changed.
+    refocus = event.target.id;
     changed();
-    // The answers are drawn anew: the keyboard stays on the one just changed.
-    const again = $(event.target.id);
-    if (again) again.focus();
   });
   $('records-add').addEventListener('click', () => {
     readEditor();
@@ -490,14 +640,18 @@ window.Lqas.createRecordsPage = function (app) {
     fillEditor();
     changed();
   });
-  $('records-csv').addEventListener('click', () => {
-    if (state.result) save(baseName() + '-tabulation.csv', core.csv(0));
-  });
-  $('records-overall-csv').addEventListener('click', () => {
-    if (state.result) save(baseName() + '-tabulation-overall.csv', core.csv(1));
-  });
+  // The CSVs come from the worker that made the table shown: the buttons
+  // are off while a newer one is on its way.
+  const saveCsv = async (name, overall) => {
+    if (!state.result || state.busy || state.stale) return;
+    const csv = await cores.request('tabulationCsv', { overall });
+    if (csv !== undefined) save(name, csv);
+  };
+  $('records-csv').addEventListener('click', () => saveCsv(baseName() + '-tabulation.csv', false));
+  $('records-overall-csv').addEventListener('click', () => saveCsv(baseName() + '-tabulation-overall.csv', true));
+  $('records-cancel').addEventListener('click', cancel);
   $('records-save-indicators').addEventListener('click', () => {
-    if (state.indicators.length > 0) save('indicators.csv', core.indicatorsFile(definitionsText()));
+    if (state.indicators.length > 0) save('indicators.csv', indicatorsFile(definitionsText()));
   });
   const drop = $('page-records');
   drop.addEventListener('dragover', (event) => {
@@ -512,6 +666,7 @@ window.Lqas.createRecordsPage = function (app) {
   });
   fillEditor();
   showColumns($('records-area-column'), $('records-area-column').value, t('records.choose-area'));
+  committed = snapshot();
 
   return {
     name: 'records',

@@ -10,6 +10,8 @@ window.Lqas.createRulesPage = function (app) {
   const $ = (id) => document.getElementById(id);
   const { core, limits, t } = app;
   const { decimal } = app.i18n;
+  // The grid is made in a worker: the largest takes a second or more.
+  const grids = window.Lqas.createCoreClient(app.module);
   // The module's field names, which are also the fields' keys in the address.
   const kFieldNames = ['first-sample-size', 'last-sample-size', 'first-target', 'last-target', 'target-step', 'gap',
                        'upper-error-level', 'lower-error-level', 'population'];
@@ -32,8 +34,11 @@ window.Lqas.createRulesPage = function (app) {
   };
 
   // What the tests read: the grid shown, the inputs it was made from,
-  // whether it is out of date, and the selected cell.
-  const state = { grid: null, stale: false, selected: null, pending: false };
+  // whether it is out of date, the selected cell, and whether a grid is
+  // being made. Every change is numbered (seq); a grid is drawn only for
+  // the newest, and pending clears only when the newest change is shown.
+  const state = { grid: null, stale: false, selected: null, pending: false, seq: 0 };
+  Object.defineProperty(state, 'runsIn', { get: () => grids.where, enumerable: true });
   app.state.rules = state;
 
   function typed() {
@@ -45,44 +50,52 @@ window.Lqas.createRulesPage = function (app) {
 
   function update() {
     const text = typed();
-    const answer = JSON.parse(core.rules(text['first-sample-size'], text['last-sample-size'], text['first-target'],
-                                         text['last-target'], text['target-step'], text.gap,
-                                         text['upper-error-level'], text['lower-error-level'], text.population,
-                                         app.groupSeparator, text.rule === 'table' ? 1 : 0));
-    const faulty = answer.error ? answer.error.field : null;
-    for (const name of kFieldNames) app.mark(inputs[name], name === faulty ? app.i18n.faultText(answer.error) : '');
-    if (answer.error) {
+    const args = [text['first-sample-size'], text['last-sample-size'], text['first-target'], text['last-target'],
+                  text['target-step'], text.gap, text['upper-error-level'], text['lower-error-level'], text.population,
+                  app.groupSeparator, text.rule === 'table' ? 1 : 0];
+    // The fields are checked here at once; only the grid waits.
+    const checked = JSON.parse(core.rulesCheck(...args));
+    const faulty = checked.error ? checked.error.field : null;
+    for (const name of kFieldNames) app.mark(inputs[name], name === faulty ? app.i18n.faultText(checked.error) : '');
+    const seq = ++state.seq;
+    if (checked.error) {
+      setPending(false);
       setStale(state.grid !== null);
       return;
     }
+    setPending(true);
+    grids.request('rules', { args }, { latest: 'rules' }).then((made) => {
+      if (made === undefined || seq !== state.seq) return;
+      show(made, text, seq);
+    });
+  }
+
+  function show({ answer, cells }, text, seq) {
     const rows = answer.sizes[1] - answer.sizes[0] + 1;
     const columns = answer.targets.length;
-    // A copy: the module's memory may grow and move on the next call.
-    const cells = app.ruleCells(rows * columns * 4);
-    state.grid = { ...answer, rows, columns, cells, inputs: text };
+    state.grid = { ...answer, rows, columns, cells, inputs: text, seq };
     setStale(false);
     render();
     const keep = state.selected && state.selected.row < rows && state.selected.column < columns
       ? state.selected : { row: 0, column: 0 };
     select(keep.row, keep.column, false);
+    setPending(false);
   }
 
-  // A large grid takes a second or more: keys typed meanwhile make one
-  // grid of what they left, a frame later, instead of one each.
-  function schedule() {
-    if (state.pending) return;
-    state.pending = true;
-    requestAnimationFrame(() => {
-      state.pending = false;
-      update();
-    });
+  // Out of date while the worker makes the next grid; the look comes late
+  // (style.css), so that a grid made at once does not flicker.
+  function setPending(pending) {
+    state.pending = pending;
+    $('rule-box').classList.toggle('pending', pending);
+    $('rules-pending').hidden = !pending;
+    $('rules-csv').disabled = state.stale || pending || state.grid === null;
   }
 
   function setStale(stale) {
     state.stale = stale;
     $('rules-stale').hidden = !stale;
     $('rule-box').classList.toggle('stale', stale);
-    $('rules-csv').disabled = stale || state.grid === null;
+    $('rules-csv').disabled = stale || state.pending || state.grid === null;
     app.refreshCurveState();
   }
 
@@ -241,9 +254,13 @@ window.Lqas.createRulesPage = function (app) {
     return name + '.csv';
   }
 
-  function downloadCsv() {
-    if (!state.grid || state.stale) return;
-    app.download(csvName(), new Blob([core.rulesCsv()], { type: 'text/csv' }));
+  // The CSV comes from the worker that made the grid shown: the button is
+  // off while a newer one is pending.
+  async function downloadCsv() {
+    if (!state.grid || state.stale || state.pending) return;
+    const name = csvName();
+    const csv = await grids.request('rulesCsv');
+    if (csv !== undefined) app.download(name, new Blob([csv], { type: 'text/csv' }));
   }
 
   $('rules').tBodies[0].addEventListener('click', (event) => {
@@ -259,7 +276,6 @@ window.Lqas.createRulesPage = function (app) {
     form: $('rule-inputs'),
     fields: { ...inputs, rule: convention },
     update,
-    changed: schedule,
     stale: () => state.stale,
     shown: showCurve,
     beforePrint: renderForPrint,

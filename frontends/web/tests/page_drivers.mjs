@@ -329,9 +329,11 @@ export function tabulationTable(text) {
   return { rows: table.split('\n').slice(1).map((line) => line.split(/ {2,}/)), summaries: summaries.split('\n') };
 }
 
+// The records page works in a worker: settled once the newest change is
+// drawn.
 export const recordsSettled = (page) => page.waitForFunction(() => {
   const s = window.lqasPage.records;
-  return s && (s.result || s.fault);
+  return s && !s.busy && (s.result || s.fault);
 });
 
 export async function openRecordsFiles(page, { indicators = 'example-indicators.csv', areas = true } = {}) {
@@ -356,6 +358,7 @@ export const shownTabulation = (page) =>
 
 // The answer select of the selected indicator for a folded answer.
 export async function assignAnswer(page, folded, kind) {
+  await page.waitForFunction(() => !window.lqasPage.records.busy);
   const id = await page.$$eval('#records-answers select', (selects, f) => selects.find((s) => s.dataset.folded === f).id,
                                folded);
   await page.select('#' + id, kind);

@@ -5,8 +5,9 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import { describe, test } from 'node:test';
-import { downloadedFile, lqas, openDownloadingPage, openPage, retype } from './harness.mjs';
+import { before, describe, test } from 'node:test';
+import { downloadedFile, lqas, openDownloadingPage, openPage, outputDir, retype } from './harness.mjs';
+import { openGeneratedSurvey, writeGeneratedSurvey } from './generated_survey.mjs';
 import {
   recordsFolder, tabulateCli, tabulationTable, recordsSettled, openRecordsFiles, shownTabulation, assignAnswer,
 } from './page_drivers.mjs';
@@ -84,4 +85,68 @@ describe('the survey records page', () => {
            .toString('utf8'), execFileSync(lqas, [...args, '--format=csv'], { encoding: 'utf8', cwd: recordsFolder }));
          await page.close();
        });
+});
+
+describe('the survey records page on a large file', () => {
+  // One survey the worker takes seconds over, and one it tabulates at once.
+  let large, small;
+  before(() => {
+    large = writeGeneratedSurvey(path.join(outputDir, 'generated-large'), 500_000);
+    small = writeGeneratedSurvey(path.join(outputDir, 'generated-small'), 2_000);
+  });
+
+  const generatedCsv = (folder) =>
+    execFileSync(lqas, ['tabulate', 'records.csv', '--indicators=indicators.csv', '--area=area', '--areas=areas.csv',
+                        '--format=csv'], { encoding: 'utf8', cwd: folder, maxBuffer: 1 << 28 });
+
+  const progressShown = (page) => page.waitForFunction(() =>
+    !document.getElementById('records-busy').hidden &&
+    /^(Reading the answers|Tabulating)… \d+ %$/.test(document.getElementById('records-progress-text').textContent),
+  { timeout: 120_000 });
+  const settled = (page) => page.waitForFunction(() => !window.lqasPage.records.busy, { timeout: 300_000 });
+
+  test('shows its progress in the worker while another page answers its keys, and tabulates as lqas does',
+       async () => {
+         const { page, folder } = await openDownloadingPage({ address: '#records' });
+         await openGeneratedSurvey(page, large);
+         await progressShown(page);
+         assert.equal(await page.evaluate(() => window.lqasPage.records.runsIn), 'worker');
+         // Another page, and a key there: its plans come while the records run.
+         await page.click('#tab-plans');
+         await retype(page, '#lower', '10');
+         await page.waitForFunction(() => window.lqasPage.inputs && window.lqasPage.inputs.lower === '10');
+         assert.equal(await page.evaluate(() => window.lqasPage.records.busy), true,
+                      'the records were tabulated before the plans were shown: too small a file to show anything');
+         await page.click('#tab-records');
+         await settled(page);
+         assert.equal(await page.$eval('#records-busy', (e) => e.hidden), true);
+         assert.equal(await page.$eval('#records-count', (e) => e.textContent), '(2500 areas)');
+         assert.equal((await downloadedFile(page, folder, '#records-csv', 'records-tabulation.csv')).toString('utf8'),
+                      generatedCsv(large));
+         await page.close();
+       });
+
+  test('Cancel stops it, and the page goes back to the table it showed, with its downloads', async () => {
+    const { page, folder } = await openDownloadingPage({ address: '#records' });
+    await openGeneratedSurvey(page, small);
+    await recordsSettled(page);
+    const before = await shownTabulation(page);
+    await (await page.$('#records-file')).uploadFile(path.join(large, 'records.csv'));
+    // Pressed as soon as it shows, in the page: a click from here could
+    // come after the run.
+    await page.waitForFunction(() => {
+      if (document.getElementById('records-busy').hidden) return false;
+      document.getElementById('records-cancel').click();
+      return true;
+    }, { timeout: 120_000 });
+    await recordsSettled(page);
+    assert.equal(await page.$eval('#records-busy', (e) => e.hidden), true);
+    assert.equal(await page.$eval('#records-count', (e) => e.textContent), '(10 areas)');
+    assert.deepEqual(await shownTabulation(page), before);
+    assert.equal(await page.$eval('#records-file', (e) => e.value), '');
+    // A fresh worker holds the files again: the download is that table's.
+    assert.equal((await downloadedFile(page, folder, '#records-csv', 'records-tabulation.csv')).toString('utf8'),
+                 generatedCsv(small));
+    await page.close();
+  });
 });

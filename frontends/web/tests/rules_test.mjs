@@ -75,3 +75,31 @@ describe('the decision rules page', () => {
     });
   }
 });
+
+describe('the decision rules page while typing', () => {
+  test('a burst of keys on the largest grid ends with the grid of the last inputs, none older drawn over it',
+       async () => {
+         const page = await openRules();
+         const largest = { ...kRuleDefaults, firstN: '1', lastN: '99', from: '1', to: '99', step: '1' };
+         await fillRules(page, largest);
+         // The change each grid drawn was made for, in the order drawn.
+         await page.evaluate(() => {
+           window.drawnFor = [];
+           new MutationObserver(() => window.drawnFor.push(window.lqasPage.rules.grid.seq))
+             .observe(document.querySelector('#rules tbody'), { childList: true });
+         });
+         // The gap 30 → 2 → 25 → 2 → 20, each one a grid.
+         await page.click('#rules-gap', { clickCount: 3 });
+         for (const key of ['2', '5', 'Backspace', '0']) await page.keyboard.press(key);
+         assert.deepEqual(await page.evaluate(() => [window.lqasPage.rules.pending,
+           document.getElementById('rule-box').classList.contains('pending'),
+           document.getElementById('rules-pending').hidden]), [true, true, false]);
+         await rulesSettled(page);
+         assert.deepEqual(await shownGrid(page), expectedGrid({ ...largest, gap: '20' }));
+         const { drawnFor, seq } = await page.evaluate(() => ({ drawnFor, seq: window.lqasPage.rules.seq }));
+         // The grids of the keys before the last, made or not, are never drawn.
+         assert.deepEqual(drawnFor, [seq]);
+         assert.equal(await page.$eval('#rules-pending', (e) => e.hidden), true);
+         await page.close();
+       });
+});

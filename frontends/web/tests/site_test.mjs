@@ -6,11 +6,12 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { browser, openPage, outputDir, retype, url } from './harness.mjs';
+import { pathToFileURL } from 'node:url';
+import { browser, openPage, outputDir, retype, site, url } from './harness.mjs';
 import {
   expectedRows, fill, rows, kCases, kRuleFields, rulesSettled, fillRules, expectedGrid, shownGrid, kRuleDefaults,
   kRuleCases, openRules, drawnCellCurve, fillOc, ocDrawn, kOcCases, fillSurvey, kSurveyCases, recordsSettled,
-  openRecordsFiles,
+  openRecordsFiles, shownTabulation, tabulateCli, tabulationTable,
 } from './page_drivers.mjs';
 
 describe('the address and the stored inputs', () => {
@@ -28,6 +29,7 @@ describe('the address and the stored inputs', () => {
     const grid = await shownGrid(page);
     const inputs = await inputsOf(page);
     const other = await openPage({ address: link.slice(url.length) });
+    await rulesSettled(other);
     assert.equal(await other.$eval('#tab-rules', (e) => e.getAttribute('aria-selected')), 'true');
     assert.equal(await other.$eval('#page-plans', (e) => e.hidden), true);
     assert.deepEqual(await inputsOf(other), inputs);
@@ -113,7 +115,31 @@ describe('offline', () => {
     assert.ok(response.fromServiceWorker());
     await page.waitForFunction(() => window.lqasPage && window.lqasPage.ready);
     assert.ok((await rows(page)).length > 0);
+    // The grid's worker and its scripts come from the cache too.
+    await page.click('#tab-rules');
+    await rulesSettled(page);
+    assert.equal(await page.evaluate(() => window.lqasPage.rules.runsIn), 'worker');
+    assert.deepEqual(await shownGrid(page), expectedGrid(kRuleDefaults));
     await context.close();
+  });
+});
+
+describe('opened from a file', () => {
+  // Chromium gives a page opened from a file no worker: the grids and the
+  // tabulations are made on the page itself, to the same results.
+  test('makes the rule grid and the tabulation without a worker, as lqas does', async () => {
+    const page = await (await browser.createBrowserContext()).newPage();
+    await page.goto(pathToFileURL(path.join(path.resolve(site), 'index.html')).href + '#rules', { waitUntil: 'load' });
+    await page.waitForFunction(() => window.lqasPage && window.lqasPage.ready);
+    await rulesSettled(page);
+    assert.equal(await page.evaluate(() => window.lqasPage.rules.runsIn), 'page');
+    assert.deepEqual(await shownGrid(page), expectedGrid(kRuleDefaults));
+    await page.click('#tab-records');
+    await openRecordsFiles(page);
+    await recordsSettled(page);
+    assert.equal(await page.evaluate(() => window.lqasPage.records.runsIn), 'page');
+    assert.deepEqual(await shownTabulation(page), tabulationTable(tabulateCli('example-indicators.csv').out));
+    await page.close();
   });
 });
 

@@ -8,6 +8,7 @@ import path from 'node:path';
 import { describe, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { kLaunch, outputDir, url } from './harness.mjs';
+import { openGeneratedSurvey, writeGeneratedSurvey } from './generated_survey.mjs';
 import { fill, kCases, fillRules, kRuleDefaults } from './page_drivers.mjs';
 
 describe('speed and size (shown, not asserted)', () => {
@@ -28,6 +29,23 @@ describe('speed and size (shown, not asserted)', () => {
     session.on('Network.loadingFinished', (event) => {
       if (fromNetwork.has(event.requestId)) bytes += event.encodedDataLength;
     });
+    // The longest task on the page's thread since the last look: while it
+    // runs nothing is drawn and no key is answered.
+    await page.evaluateOnNewDocument(() => {
+      window.longestTask = 0;
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) window.longestTask = Math.max(window.longestTask, entry.duration);
+      }).observe({ type: 'longtask' });
+    });
+    const longestTask = async () => {
+      // Entries come after their task: a moment for the last one.
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      return page.evaluate(() => {
+        const longest = window.longestTask;
+        window.longestTask = 0;
+        return longest;
+      });
+    };
     await page.goto(url, { waitUntil: 'load' });
     await page.waitForFunction(() => window.lqasPage && window.lqasPage.ready);
     const readyMs = await page.evaluate(() => window.lqasPage.readyAt);
@@ -51,21 +69,54 @@ describe('speed and size (shown, not asserted)', () => {
     const median = keystrokes[Math.floor(keystrokes.length / 2)];
     const plans = await page.evaluate(() => window.lqasPage.plans.length);
 
-    // The largest grid: every n, 99 targets, the gap up and down by a point.
+    // The largest grid: every n, 99 targets, the gap up and down by a point,
+    // each time to the frame after the worker's grid is drawn.
     await page.click('#tab-rules');
     await fillRules(page, { ...kRuleDefaults, firstN: '1', lastN: '99', from: '1', to: '99', step: '1' });
+    await longestTask();
     const gridKeystrokes = await page.evaluate(async () => {
       const field = document.getElementById('rules-gap');
+      const rules = window.lqasPage.rules;
       const times = [];
       for (let i = 0; i < 11; ++i) {
         const start = performance.now();
         field.value = i % 2 === 0 ? '29' : '30';
         field.dispatchEvent(new Event('input', { bubbles: true }));
-        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        await new Promise((resolve) => {
+          const drawn = () => (rules.pending ? setTimeout(drawn, 2) : requestAnimationFrame(() => setTimeout(resolve, 0)));
+          drawn();
+        });
         times.push(performance.now() - start);
       }
       return times.sort((a, b) => a - b);
     });
+    const gridLongest = await longestTask();
+
+    // 10^5 records, 500 areas, 20 indicators: the indicators and the areas
+    // first, then the records file to its table, then an error level up
+    // and down, each change to its table drawn (the page's own count).
+    const survey = writeGeneratedSurvey(path.join(outputDir, 'generated-speed'), 100_000);
+    await page.click('#tab-records');
+    await longestTask();
+    const recordsSettled = () => page.waitForFunction(() => !window.lqasPage.records.busy, { timeout: 300_000 });
+    await openGeneratedSurvey(page, survey);
+    await page.waitForFunction(() => window.lqasPage.records.busy);
+    await recordsSettled();
+    const fileToTable = await page.evaluate(() => window.lqasPage.records.ms);
+    const fileLongest = await longestTask();
+    const recordsKeystrokes = [];
+    for (let i = 0; i < 5; ++i) {
+      await page.evaluate((level) => {
+        const field = document.getElementById('records-upper-error-level');
+        field.value = level;
+        field.dispatchEvent(new Event('input', { bubbles: true }));
+      }, i % 2 === 0 ? '9' : '10');
+      await recordsSettled();
+      recordsKeystrokes.push(await page.evaluate(() => window.lqasPage.records.ms));
+    }
+    recordsKeystrokes.sort((a, b) => a - b);
+    const recordsLongest = await longestTask();
+    const areas = await page.evaluate(() => window.lqasPage.records.result.count);
     const gridMedian = gridKeystrokes[Math.floor(gridKeystrokes.length / 2)];
     const cells = await page.evaluate(() => window.lqasPage.rules.grid.rows * window.lqasPage.rules.grid.columns);
     await own.close();
@@ -73,7 +124,12 @@ describe('speed and size (shown, not asserted)', () => {
       'page load to interactive: ' + readyMs.toFixed(0) + ' ms',
       'keystroke to updated table, 0/99/20/20 (' + plans + ' plans), median of 21: ' + median.toFixed(1) + ' ms',
       'keystroke to updated rule grid, n 1-99 x targets 1-99 (' + cells + ' cells), median of 11: ' +
-        gridMedian.toFixed(1) + ' ms',
+        gridMedian.toFixed(1) + ' ms; longest main-thread task ' + gridLongest.toFixed(0) + ' ms',
+      'records file to table, 10^5 records (' + areas + ' areas, 20 indicators): ' + fileToTable.toFixed(0) +
+        ' ms; longest main-thread task ' + fileLongest.toFixed(0) + ' ms',
+      'records keystroke to table, an error level, median of 5: ' + recordsKeystrokes[2].toFixed(0) +
+        ' ms; longest main-thread task ' + recordsLongest.toFixed(0) + ' ms',
+      'longest main-thread task under 50 ms shows as 0 (the browser reports none shorter)',
       'transferred on first load: ' + bytes + ' bytes',
     ].join('\n');
     fs.writeFileSync(path.join(outputDir, 'benchmark.txt'), report + '\n');

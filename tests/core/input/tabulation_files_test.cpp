@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "input/answer_text.h"
 #include "input/column_answers.h"
 #include "input/indicator_definitions_reader.h"
@@ -56,6 +59,17 @@ TEST(ColumnAnswers, StopsWhenCancelledAndNotOtherwise) {
   cancelled = true;
   EXPECT_EQ(std::get<TCsvFault>(ColumnAnswers(kFixtureRecords, "BEDNET_USE", &cancelled)).Message,
             "the read was cancelled");
+}
+
+TEST(ColumnAnswers, ReportsTheShareReadEveryFewThousandRecords) {
+  std::string records = "area,q1\n";
+  for (int k = 0; k < 20'000; ++k) records += k % 2 ? "A,yes\n" : "B,no\n";
+  std::vector<double> shares;
+  ColumnAnswers(records, "q1", nullptr, [&](double share) { shares.push_back(share); });
+  // After records 4,096, 8,192, 12,288 and 16,384, of rows of about one length.
+  ASSERT_EQ(shares.size(), 4u);
+  for (std::size_t i = 0; i < shares.size(); ++i)
+    EXPECT_NEAR(shares[i], 4096.0 * static_cast<double>(i + 1) / 20'000, 0.001) << i;
 }
 
 TEST(ReadIndicatorDefinitions, ReadsListsStandardsAndClassesInAnyColumnOrder) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "requests/classification_calculation.h"
 #include "requests/tabulation_calculation.h"
@@ -242,6 +243,23 @@ TEST(Tabulate, StopsWhenCancelledAndCountsAllWhenNot) {
   EXPECT_EQ(std::get<TTabulationFault>(stopped).Fault.Message, "the count was cancelled");
   cancelled = false;
   EXPECT_EQ(Tabulated(request).Areas.size(), 400U);
+}
+
+TEST(Tabulate, ReportsTheShareOfTheRecordsCountedEveryFewThousandRecords) {
+  std::string records = "area,q1\n";
+  std::vector<double> ends;  // where the records the count reports after end
+  for (int k = 1; k <= 20'000; ++k) {
+    records += "A" + std::to_string(k / 50) + (k % 2 ? ",yes\n" : ",no\n");
+    if (k % 4096 == 0) ends.push_back(static_cast<double>(records.size()));
+  }
+  std::vector<double> shares;
+  Tabulated(
+      {.Records = records, .Indicators = kIndicators, .AreaColumn = "area", .OnProgress = [&](double share) {
+         shares.push_back(share);
+       }});
+  ASSERT_EQ(shares.size(), ends.size());
+  for (std::size_t i = 0; i < shares.size(); ++i)
+    EXPECT_NEAR(shares[i], ends[i] / static_cast<double>(records.size()), 1e-4) << i;
 }
 
 }  // namespace
