@@ -57,8 +57,9 @@
 
   async function start() {
     const module = await createLqasModule();
+    performance.mark('lqas-module-ready');
     const core = {
-      plans: module.cwrap('lqas_plans', 'string', ['string', 'string', 'number', 'number', 'number']),
+      planTable: module.cwrap('lqas_plan_table', 'number', ['string', 'string', 'number', 'number', 'number']),
       planFields: module.cwrap('lqas_plan_fields', 'string', Array(6).fill('string')),
       plansCsv: module.cwrap('lqas_plans_csv', 'string', ['string', 'string', 'number', 'number', 'number']),
       curve: module.cwrap('lqas_curve', 'string',
@@ -129,6 +130,9 @@
       }
     }
 
+    // A page computes its results when first shown, not at start: the
+    // start then waits for one page, not five.
+    const updated = new Set();
     function show(page, { push = false, focus = false } = {}) {
       active = page;
       for (const other of pages) {
@@ -142,6 +146,10 @@
       $('curve-section').hidden = Boolean(page.ownCurve);
       if (!page.ownCurve) $('page-' + page.name).append($('curve-section'));
       if (focus) $('tab-' + page.name).focus();
+      if (!updated.has(page)) {
+        updated.add(page);
+        page.update();
+      }
       page.shown();
       app.refreshCurveState();
       if (push) history.pushState(null, '', address());
@@ -171,7 +179,6 @@
       for (const page of pages) {
         apply(page, stored[page.name] || {});
         if (given.name === page.name) apply(page, given.values);
-        page.update();
       }
       show(byName[given.name] || byName[stored.page] || pages[0]);
     }
@@ -180,12 +187,13 @@
       const page = byName[given.name];
       if (!page) return;
       apply(page, given.values);
-      page.update();
+      updated.delete(page);
       show(page);
     });
     restore();
     state.ready = true;
     state.readyAt = performance.now();
+    performance.mark('lqas-ready');
   }
 
   if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
