@@ -20,7 +20,7 @@ TAreasReading ReadAreasFile(std::string_view text) {
   CsvScanner scanner(text, {.MaxRowBytes = kMaxAreasRowBytes, .MaxFieldBytes = kMaxAreasFieldBytes});
   std::optional<TCsvFault> fault;
   TCsvRecord header;
-  if (!scanner.Next(header, fault)) return fault.value_or(TCsvFault{1, 0, "the file is empty"});
+  if (!scanner.Next(header, fault)) return fault.value_or(CsvFault(1, 0, TFileReason::FileEmpty));
   auto found = FindCsvColumns(header, kColumns);
   if (auto* missing = std::get_if<TCsvFault>(&found)) return *missing;
   const std::size_t area = *std::get<TCsvColumns>(found)[0], population = *std::get<TCsvColumns>(found)[1];
@@ -30,33 +30,31 @@ TAreasReading ReadAreasFile(std::string_view text) {
   TCsvRecord record;
   while (scanner.Next(record, fault)) {
     if (static_cast<std::int64_t>(areas.size()) == kMaxAreas)
-      return TCsvFault{record.Line, 0, "the file has more than " + std::to_string(kMaxAreas) + " areas"};
+      return CsvFault(record.Line, 0, TFileReason::TooManyListedAreas, {std::to_string(kMaxAreas)});
     if (auto wrong = CheckCsvWidth(record, header.Fields.size())) return *wrong;
     TListedArea listed{.Name = std::string(TrimmedField(record.Fields[area])),
                        .Line = record.Line,
                        .PopulationColumn = populationColumn};
     const auto areaColumn = static_cast<std::int64_t>(area) + 1;
-    if (listed.Name.empty()) return TCsvFault{record.Line, areaColumn, "the area has no name"};
+    if (listed.Name.empty()) return CsvFault(record.Line, areaColumn, TFileReason::AreaWithoutName);
     if (const auto [earlier, added] = lines.emplace(listed.Name, record.Line); !added)
-      return TCsvFault{record.Line, areaColumn,
-                       "the area " + QuotedFieldPrefix(listed.Name) + " is already listed on line " +
-                           std::to_string(earlier->second)};
+      return CsvFault(record.Line, areaColumn, TFileReason::AreaListedTwice,
+                      {FieldPrefix(listed.Name), std::to_string(earlier->second)});
     const std::string_view size = TrimmedField(record.Fields[population]);
     if (!size.empty()) {
       const auto number = ReadWholeNumberText(size);
       if (!number)
-        return TCsvFault{record.Line, populationColumn,
-                         "population " + QuotedFieldPrefix(size) + " is not a whole number"};
+        return CsvFault(record.Line, populationColumn, TFileReason::NotAWholeNumber,
+                        {"population", FieldPrefix(size)});
       if (*number < kMinPopulationSize || *number > kMaxPopulationSize)
-        return TCsvFault{record.Line, populationColumn,
-                         "population must be from " + std::to_string(kMinPopulationSize) + " to " +
-                             std::to_string(kMaxPopulationSize)};
+        return CsvFault(record.Line, populationColumn, TFileReason::PopulationOutOfRange,
+                        {std::to_string(kMinPopulationSize), std::to_string(kMaxPopulationSize)});
       listed.PopulationSize = number;
     }
     areas.push_back(std::move(listed));
   }
   if (fault) return *fault;
-  if (areas.empty()) return TCsvFault{header.Line + 1, 0, "the file has a header but no areas"};
+  if (areas.empty()) return CsvFault(header.Line + 1, 0, TFileReason::NoListedAreas);
   return areas;
 }
 

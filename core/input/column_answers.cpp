@@ -21,18 +21,18 @@ std::variant<std::vector<TAnswerCount>, TCsvFault> ColumnAnswers(std::string_vie
   CsvScanner scanner(records, {.MaxRowBytes = kMaxRecordsRowBytes, .MaxFieldBytes = kMaxRecordsFieldBytes});
   std::optional<TCsvFault> fault;
   TCsvRecord record;
-  if (!scanner.Next(record, fault)) return fault.value_or(TCsvFault{1, 0, "the file is empty"});
+  if (!scanner.Next(record, fault)) return fault.value_or(CsvFault(1, 0, TFileReason::FileEmpty));
   const std::string wanted = FoldedAnswer(column);
   std::size_t index = 0;
   while (index < record.Fields.size() && FoldedAnswer(record.Fields[index]) != wanted) ++index;
   if (index == record.Fields.size())
-    return TCsvFault{record.Line, 0, "the header has no column \"" + std::string(column) + "\""};
+    return CsvFault(record.Line, 0, TFileReason::ColumnMissing, {std::string(column)});
   const std::size_t width = record.Fields.size();
   std::vector<TAnswerCount> answers;
   std::unordered_map<std::string, std::size_t> bySpelling;  // as spelled, to fold each spelling once
   for (std::int64_t read = 0; scanner.Next(record, fault); ++read) {
     if (cancelled && read % kCancelCheckInterval == 0 && cancelled->load(std::memory_order_relaxed))
-      return TCsvFault{record.Line, 0, "the read was cancelled"};
+      return CsvFault(record.Line, 0, TFileReason::ReadCancelled);
     if (auto wrong = CheckCsvWidth(record, width)) return *wrong;
     const std::string spelled(TrimmedField(record.Fields[index]));
     auto found = bySpelling.find(spelled);

@@ -15,23 +15,21 @@ std::variant<TCsvColumns, TCsvFault> FindCsvColumns(const TCsvRecord& header,
     for (std::size_t w = 0; w < wanted.size(); ++w) {
       if (name != wanted[w].Name) continue;
       if (columns[w])
-        return TCsvFault{header.Line, static_cast<std::int64_t>(k) + 1,
-                         "the header names the column \"" + std::string(wanted[w].Name) +
-                             "\" twice, in column " + std::to_string(*columns[w] + 1) + " and here"};
+        return CsvFault(header.Line, static_cast<std::int64_t>(k) + 1, TFileReason::ColumnNamedTwice,
+                        {std::string(wanted[w].Name), std::to_string(*columns[w] + 1)});
       columns[w] = k;
     }
   }
   for (std::size_t w = 0; w < wanted.size(); ++w)
     if (wanted[w].Required && !columns[w])
-      return TCsvFault{header.Line, 0, "the header has no column \"" + std::string(wanted[w].Name) + "\""};
+      return CsvFault(header.Line, 0, TFileReason::ColumnMissing, {std::string(wanted[w].Name)});
   return columns;
 }
 
 std::optional<TCsvFault> CheckCsvWidth(const TCsvRecord& record, std::size_t width) {
   if (record.Fields.size() == width) return std::nullopt;
-  return TCsvFault{record.Line, 0,
-                   "expected " + std::to_string(width) + " fields as in the header, found " +
-                       std::to_string(record.Fields.size())};
+  return CsvFault(record.Line, 0, TFileReason::WrongFieldCount,
+                  {std::to_string(width), std::to_string(record.Fields.size())});
 }
 
 }  // namespace lqas

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <array>
 
-#include "calc/domain_limits.h"
-
 namespace lqas {
 
 namespace {
@@ -39,16 +37,16 @@ bool CsvScanner::Next(TCsvRecord& record, std::optional<TCsvFault>& fault) {
   field().clear();
   const std::size_t start = pos_;
   bool quoted = false, closed = false;
-  const auto failed = [&](std::string message) {
-    fault = TCsvFault{line_, static_cast<std::int64_t>(used) + 1, std::move(message)};
+  const auto failed = [&](TFileReason reason, std::vector<std::string> values = {}) {
+    fault = CsvFault(line_, static_cast<std::int64_t>(used) + 1, reason, std::move(values));
     return false;
   };
   while (pos_ < text_.size()) {
     if (pos_ - start >= limits_.MaxRowBytes)
-      return failed("the row is longer than " + std::to_string(limits_.MaxRowBytes) + " bytes");
+      return failed(TFileReason::RowTooLong, {std::to_string(limits_.MaxRowBytes)});
     std::string& current = field();
     if (current.size() > limits_.MaxFieldBytes)
-      return failed("the field is longer than " + std::to_string(limits_.MaxFieldBytes) + " bytes");
+      return failed(TFileReason::FieldTooLong, {std::to_string(limits_.MaxFieldBytes)});
     const char c = text_[pos_];
     if (!quoted && !closed && c != '"') {
       // The common case, a run of plain bytes, taken at once up to the
@@ -76,7 +74,7 @@ bool CsvScanner::Next(TCsvRecord& record, std::optional<TCsvFault>& fault) {
         SkipLineBreak();
         current.append(text_.substr(from, pos_ - from));
       } else if (const auto control = ControlHere(); control && c != '\t') {
-        return failed("a control character (" + *control + ") is not allowed");
+        return failed(TFileReason::ControlCharacter, {*control});
       } else {
         current += c;
         ++pos_;
@@ -89,20 +87,20 @@ bool CsvScanner::Next(TCsvRecord& record, std::optional<TCsvFault>& fault) {
     } else if (c == '\n' || c == '\r') {
       break;
     } else if (closed) {
-      return failed("text after the closing quote of a quoted field");
+      return failed(TFileReason::TextAfterClosingQuote);
     } else if (c == '"') {
-      if (!current.empty()) return failed("a quote inside a field that does not start with one");
+      if (!current.empty()) return failed(TFileReason::QuoteInsideField);
       quoted = true;
       ++pos_;
     } else if (const auto control = ControlHere(); control && c != '\t') {
-      return failed("a control character (" + *control + ") is not allowed");
+      return failed(TFileReason::ControlCharacter, {*control});
     } else {
       current += c;
       ++pos_;
     }
   }
   if (quoted) {
-    fault = TCsvFault{record.Line, static_cast<std::int64_t>(used) + 1, "a quoted field is never closed"};
+    fault = CsvFault(record.Line, static_cast<std::int64_t>(used) + 1, TFileReason::QuoteNeverClosed);
     return false;
   }
   record.Fields.resize(used + 1);
@@ -150,13 +148,6 @@ std::string_view TrimmedField(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t");
   return text.substr(first, last - first + 1);
-}
-
-std::string QuotedFieldPrefix(std::string_view text) {
-  if (text.size() <= kQuotedFieldPrefixBytes) return "\"" + std::string(text) + "\"";
-  std::size_t cut = kQuotedFieldPrefixBytes;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return "\"" + std::string(text.substr(0, cut)) + "…\"";
 }
 
 std::string DescribeCsvFault(const TCsvFault& fault) {

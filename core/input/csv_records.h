@@ -13,19 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "input/file_fault.h"
+
 namespace lqas {
 
 struct TCsvRecord {
   std::vector<std::string> Fields;
   std::int64_t Line = 0;  // where the record starts
-};
-
-// Line and column are 1-based; column 0 when the fault is the whole line.
-struct TCsvFault {
-  std::int64_t Line = 0, Column = 0;
-  std::string Message;
-
-  friend bool operator==(const TCsvFault&, const TCsvFault&) = default;
 };
 
 struct TCsvLimits {
@@ -66,10 +60,6 @@ std::string_view WithoutByteOrderMark(std::string_view text);
 
 // Without the spaces and tabs around it.
 std::string_view TrimmedField(std::string_view text);
-
-// A field as a message quotes it: its first kQuotedFieldPrefixBytes, cut
-// where a character starts, and "…" when there was more.
-std::string QuotedFieldPrefix(std::string_view text);
 
 // "line 4, column 2: …", or "line 4: …" for a whole-line fault.
 std::string DescribeCsvFault(const TCsvFault& fault);

@@ -32,7 +32,7 @@ class IndicatorsReader {
 
   TIndicatorReading Read() {
     TCsvRecord header;
-    if (!scanner_.Next(header, fault_)) return fault_.value_or(TCsvFault{1, 0, "the file is empty"});
+    if (!scanner_.Next(header, fault_)) return fault_.value_or(CsvFault(1, 0, TFileReason::FileEmpty));
     auto found = FindCsvColumns(header, kColumns);
     if (auto* fault = std::get_if<TCsvFault>(&found)) return *fault;
     columns_ = std::get<TCsvColumns>(found);
@@ -41,25 +41,32 @@ class IndicatorsReader {
     TCsvRecord record;
     while (scanner_.Next(record, fault_)) {
       if (static_cast<std::int64_t>(definitions.size()) == kMaxIndicators)
-        return TCsvFault{record.Line, 0,
-                         "the file has more than " + std::to_string(kMaxIndicators) + " indicators"};
+        return CsvFault(record.Line, 0, TFileReason::TooManyIndicators, {std::to_string(kMaxIndicators)});
       TIndicatorDefinition definition;
       if (auto fault = ReadRow(record, definition)) return *fault;
       for (const TIndicatorDefinition& earlier : definitions)
         if (earlier.Name == definition.Name)
-          return At(record, kName,
-                    "the indicator " + QuotedFieldPrefix(definition.Name) + " is already defined on line " +
-                        std::to_string(earlier.Line));
+          return At(record, kName, TFileReason::IndicatorDefinedTwice,
+                    {FieldPrefix(definition.Name), std::to_string(earlier.Line)});
       definitions.push_back(std::move(definition));
     }
     if (fault_) return *fault_;
-    if (definitions.empty()) return TCsvFault{header.Line + 1, 0, "the file has a header but no indicators"};
+    if (definitions.empty()) return CsvFault(header.Line + 1, 0, TFileReason::NoIndicators);
     return definitions;
   }
 
  private:
-  TCsvFault At(const TCsvRecord& record, TColumn column, std::string message) const {
-    return {record.Line, static_cast<std::int64_t>(*columns_[column]) + 1, std::move(message)};
+  TCsvFault At(const TCsvRecord& record, TColumn column, TFileReason reason,
+               std::vector<std::string> values = {}) const {
+    return CsvFault(record.Line, static_cast<std::int64_t>(*columns_[column]) + 1, reason, std::move(values));
+  }
+
+  // The standard's own fault, kept whole for a front end to word.
+  TCsvFault AtStandard(const TCsvRecord& record, TFieldFault standard) const {
+    TCsvFault fault = At(record, standard.Field == TInputField::LowerStandard ? kLower : kUpper,
+                         TFileReason::StandardRefused, {standard.Message});
+    fault.Standard = std::move(standard);
+    return fault;
   }
 
   std::string_view Field(const TCsvRecord& record, TColumn column) const {
@@ -74,13 +81,11 @@ class IndicatorsReader {
       const std::size_t bar = std::min(list.find('|', from), list.size());
       std::string answer = FoldedAnswer(list.substr(from, bar - from));
       from = bar + 1;
-      if (answer.empty())
-        return At(record, column, "an empty answer in the list (a blank answer is always excluded)");
+      if (answer.empty()) return At(record, column, TFileReason::EmptyAnswerListed);
       for (const TListedAnswer& listed : definition.Answers)
         if (listed.Folded == answer)
-          return At(record, column,
-                    "the answer " + QuotedFieldPrefix(answer) + " is already listed as " +
-                        kKindNames[static_cast<std::size_t>(listed.Kind)]);
+          return At(record, column, TFileReason::AnswerListedTwice,
+                    {FieldPrefix(answer), kKindNames[static_cast<std::size_t>(listed.Kind)]});
       definition.Answers.push_back({std::move(answer), kind});
     }
     return std::nullopt;
@@ -91,10 +96,9 @@ class IndicatorsReader {
     definition.UpperText = Field(record, kUpper);
     const TCriteriaReading reading =
         ReadPlanCriteria({.LowerStandard = definition.LowerText, .UpperStandard = definition.UpperText});
-    if (const auto* rejection = std::get_if<TInputRejection>(&reading))
-      return At(record, rejection->Field == TInputField::LowerStandard ? kLower : kUpper, rejection->Message);
+    if (const auto* rejection = std::get_if<TInputRejection>(&reading)) return AtStandard(record, *rejection);
     if (const auto* overflow = std::get_if<TInputOverflow>(&reading))
-      return At(record, overflow->Field == TInputField::LowerStandard ? kLower : kUpper, overflow->Message);
+      return AtStandard(record, {overflow->Field, TReason::Overflow, overflow->Message});
     const auto& criteria = std::get<TPlanCriteria>(reading);
     definition.Lower = criteria.LowerStandard;
     definition.Upper = criteria.UpperStandard;
@@ -107,8 +111,8 @@ class IndicatorsReader {
     definition.Name = Field(record, kName);
     definition.Column = Field(record, kColumn);
     definition.ColumnField = static_cast<std::int64_t>(*columns_[kColumn]) + 1;
-    if (definition.Name.empty()) return At(record, kName, "the indicator has no name");
-    if (definition.Column.empty()) return At(record, kColumn, "the indicator names no records column");
+    if (definition.Name.empty()) return At(record, kName, TFileReason::IndicatorWithoutName);
+    if (definition.Column.empty()) return At(record, kColumn, TFileReason::IndicatorWithoutColumn);
     if (auto fault = ReadAnswers(record, kPositive, TAnswerKind::Positive, definition)) return fault;
     if (auto fault = ReadAnswers(record, kNegative, TAnswerKind::Negative, definition)) return fault;
     if (columns_[kExcluded])
@@ -118,14 +122,14 @@ class IndicatorsReader {
         if (a.Kind == kind) return true;
       return false;
     };
-    if (!kinds(TAnswerKind::Positive)) return At(record, kPositive, "no answer is listed as positive");
-    if (!kinds(TAnswerKind::Negative)) return At(record, kNegative, "no answer is listed as negative");
+    if (!kinds(TAnswerKind::Positive)) return At(record, kPositive, TFileReason::NoPositiveAnswer);
+    if (!kinds(TAnswerKind::Negative)) return At(record, kNegative, TFileReason::NoNegativeAnswer);
     if (auto fault = ReadStandards(record, definition)) return fault;
     const std::string_view classes = Field(record, kClasses);
     if (classes == "3")
       definition.Classes = 3;
     else if (!classes.empty() && classes != "2")
-      return At(record, kClasses, "classes " + QuotedFieldPrefix(classes) + " is neither 2 nor 3");
+      return At(record, kClasses, TFileReason::ClassesNotTwoOrThree, {FieldPrefix(classes)});
     return std::nullopt;
   }
 

@@ -38,12 +38,14 @@ class AnswerKinds {
   std::vector<std::pair<std::string, TAnswerKind>> seen_;
 };
 
-TTabulationFault InRecords(std::int64_t line, std::size_t column, std::string message) {
-  return {TTabulationFile::Records, {line, static_cast<std::int64_t>(column) + 1, std::move(message)}};
+TTabulationFault InRecords(std::int64_t line, std::size_t column, TFileReason reason,
+                           std::vector<std::string> values = {}) {
+  return {TTabulationFile::Records,
+          CsvFault(line, static_cast<std::int64_t>(column) + 1, reason, std::move(values))};
 }
 
-TTabulationFault OnRecordsLine(std::int64_t line, std::string message) {
-  return {TTabulationFile::Records, {line, 0, std::move(message)}};
+TTabulationFault OnRecordsLine(std::int64_t line, TFileReason reason, std::vector<std::string> values = {}) {
+  return {TTabulationFile::Records, CsvFault(line, 0, reason, std::move(values))};
 }
 
 class RecordsCounter {
@@ -65,23 +67,22 @@ class RecordsCounter {
     TCsvRecord header;
     if (!scanner_.Next(header, fault_))
       return TTabulationFault{TTabulationFile::Records,
-                              fault_.value_or(TCsvFault{1, 0, "the file is empty"})};
+                              fault_.value_or(CsvFault(1, 0, TFileReason::FileEmpty))};
     if (auto fault = ReadHeader(header, areaColumn)) return *fault;
     TCsvRecord record;
     std::int64_t records = 0;
     while (scanner_.Next(record, fault_)) {
       if (++records > kMaxRecords)
-        return OnRecordsLine(record.Line,
-                             "the file has more than " + std::to_string(kMaxRecords) + " records");
+        return OnRecordsLine(record.Line, TFileReason::TooManyRecords, {std::to_string(kMaxRecords)});
       // Looked at now and then, so that a flag costs the count nothing.
       if (cancelled && records % kCancelCheckInterval == 0 && cancelled->load(std::memory_order_relaxed))
-        return OnRecordsLine(record.Line, "the count was cancelled");
+        return OnRecordsLine(record.Line, TFileReason::CountCancelled);
       if (auto wrong = CheckCsvWidth(record, width_))
         return TTabulationFault{TTabulationFile::Records, *wrong};
       if (auto fault = CountRecord(record)) return *fault;
     }
     if (fault_) return TTabulationFault{TTabulationFile::Records, *fault_};
-    if (records == 0) return OnRecordsLine(header.Line + 1, "the file has a header but no records");
+    if (records == 0) return OnRecordsLine(header.Line + 1, TFileReason::NoRecords);
     if (auto fault = CheckPopulations()) return *fault;
     return std::move(count_);
   }
@@ -106,26 +107,24 @@ class RecordsCounter {
     };
     const auto area = find(areaColumn);
     if (!area)
-      return TTabulationFault{
-          TTabulationFile::Records,
-          {header.Line, 0, "the header has no column \"" + std::string(areaColumn) + "\""}};
+      return TTabulationFault{TTabulationFile::Records, CsvFault(header.Line, 0, TFileReason::ColumnMissing,
+                                                                 {std::string(areaColumn)})};
     area_ = *area;
     std::vector<std::size_t> read = {area_};
     for (const TIndicatorDefinition& definition : indicators_) {
       const auto column = find(definition.Column);
       if (!column)
-        return TTabulationFault{TTabulationFile::Indicators,
-                                {definition.Line, definition.ColumnField,
-                                 "the records have no column " + QuotedFieldPrefix(definition.Column)}};
+        return TTabulationFault{TTabulationFile::Indicators, CsvFault(definition.Line, definition.ColumnField,
+                                                                      TFileReason::RecordsColumnMissing,
+                                                                      {FieldPrefix(definition.Column)})};
       columns_.push_back(*column);
       read.push_back(*column);
     }
     for (const std::size_t column : read)
       if (const std::size_t other = twice(column); other != std::string::npos)
-        return InRecords(header.Line, std::max(column, other),
-                         "the header names the column " +
-                             QuotedFieldPrefix(TrimmedField(header.Fields[column])) + " twice, in column " +
-                             std::to_string(std::min(column, other) + 1) + " and here");
+        return InRecords(
+            header.Line, std::max(column, other), TFileReason::ColumnNamedTwice,
+            {FieldPrefix(TrimmedField(header.Fields[column])), std::to_string(std::min(column, other) + 1)});
     return std::nullopt;
   }
 
@@ -138,10 +137,9 @@ class RecordsCounter {
         if (const std::int64_t n = count_.At(a, k, indicators_.size()).SampleSize(); n > *area.PopulationSize)
           return TTabulationFault{
               TTabulationFile::Areas,
-              {area.Line, area.PopulationColumn,
-               "the population " + std::to_string(*area.PopulationSize) + " of the area " +
-                   QuotedFieldPrefix(area.Name) + " is below its n of " + std::to_string(n) +
-                   " for the indicator " + QuotedFieldPrefix(indicators_[k].Name)}};
+              CsvFault(area.Line, area.PopulationColumn, TFileReason::PopulationBelowSampleSize,
+                       {std::to_string(*area.PopulationSize), FieldPrefix(area.Name), std::to_string(n),
+                        FieldPrefix(indicators_[k].Name)})};
     }
     return std::nullopt;
   }
@@ -158,7 +156,7 @@ class RecordsCounter {
   // tried before the index.
   std::optional<TTabulationFault> FindArea(const TCsvRecord& record, std::size_t& area) {
     const std::string_view name = TrimmedField(record.Fields[area_]);
-    if (name.empty()) return InRecords(record.Line, area_, "the record names no area");
+    if (name.empty()) return InRecords(record.Line, area_, TFileReason::RecordWithoutArea);
     if (last_ < count_.Areas.size() && count_.Areas[last_].Name == name) {
       area = last_;
       return std::nullopt;
@@ -166,8 +164,7 @@ class RecordsCounter {
     if (const auto found = index_.find(std::string(name)); found != index_.end()) {
       area = found->second;
     } else if (listed_) {
-      return InRecords(record.Line, area_,
-                       "the area " + QuotedFieldPrefix(name) + " is not in the areas file");
+      return InRecords(record.Line, area_, TFileReason::AreaNotListed, {FieldPrefix(name)});
     } else {
       area = AddArea({std::string(name), std::nullopt, record.Line, 0, false});
     }
@@ -190,21 +187,18 @@ class RecordsCounter {
       }
       const auto kind = kinds_[k].Of(answer);
       if (!kind)
-        return InRecords(record.Line, columns_[k],
-                         "the answer " + QuotedFieldPrefix(answer) + " in the column " +
-                             QuotedFieldPrefix(indicators_[k].Column) +
-                             " is in none of the lists of the indicator " +
-                             QuotedFieldPrefix(indicators_[k].Name));
+        return InRecords(
+            record.Line, columns_[k], TFileReason::AnswerInNoList,
+            {FieldPrefix(answer), FieldPrefix(indicators_[k].Column), FieldPrefix(indicators_[k].Name)});
       if (*kind == TAnswerKind::Excluded) {
         ++cell.Excluded;
         continue;
       }
       ++(*kind == TAnswerKind::Positive ? cell.Positives : cell.Negatives);
       if (cell.SampleSize() > kMaxSampleSize)
-        return InRecords(record.Line, columns_[k],
-                         "the area " + QuotedFieldPrefix(counted.Name) + " has more than " +
-                             std::to_string(kMaxSampleSize) + " answers for the indicator " +
-                             QuotedFieldPrefix(indicators_[k].Name));
+        return InRecords(
+            record.Line, columns_[k], TFileReason::TooManyAnswers,
+            {FieldPrefix(counted.Name), std::to_string(kMaxSampleSize), FieldPrefix(indicators_[k].Name)});
     }
     return std::nullopt;
   }

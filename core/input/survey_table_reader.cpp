@@ -38,20 +38,19 @@ class TableReader {
 
   TSurveyTableReading Read() {
     TCsvRecord header;
-    if (!scanner_.Next(header, error_)) return error_.value_or(TSurveyTableError{1, 0, "the file is empty"});
+    if (!scanner_.Next(header, error_)) return error_.value_or(CsvFault(1, 0, TFileReason::FileEmpty));
     if (auto fault = ReadHeader(header)) return *fault;
     std::vector<TSurveyArea> areas;
     TCsvRecord record;
     while (scanner_.Next(record, error_)) {
       if (static_cast<std::int64_t>(areas.size()) == kMaxSurveyAreas)
-        return TSurveyTableError{record.Line, 0,
-                                 "the table has more than " + std::to_string(kMaxSurveyAreas) + " areas"};
+        return CsvFault(record.Line, 0, TFileReason::TooManySurveyAreas, {std::to_string(kMaxSurveyAreas)});
       TSurveyArea area;
       if (auto fault = ReadRow(record, area)) return *fault;
       areas.push_back(std::move(area));
     }
     if (error_) return *error_;
-    if (areas.empty()) return TSurveyTableError{header.Line + 1, 0, "the table has a header but no areas"};
+    if (areas.empty()) return CsvFault(header.Line + 1, 0, TFileReason::NoSurveyAreas);
     return areas;
   }
 
@@ -64,17 +63,15 @@ class TableReader {
             std::pair{&columns_.Positives, "positives"}, std::pair{&columns_.Population, "population"}}) {
         if (name != known) continue;
         if (*column)
-          return TSurveyTableError{header.Line, static_cast<std::int64_t>(k) + 1,
-                                   std::string("the header names the column \"") + known +
-                                       "\" twice, in column " + std::to_string(**column + 1) + " and here"};
+          return CsvFault(header.Line, static_cast<std::int64_t>(k) + 1, TFileReason::ColumnNamedTwice,
+                          {known, std::to_string(**column + 1)});
         *column = k;
       }
     }
     width_ = header.Fields.size();
     for (const auto& [column, name] : {std::pair{columns_.Area, "area"}, std::pair{columns_.SampleSize, "n"},
                                        std::pair{columns_.Positives, "positives"}})
-      if (!column)
-        return TSurveyTableError{header.Line, 0, std::string("the header has no column \"") + name + "\""};
+      if (!column) return CsvFault(header.Line, 0, TFileReason::ColumnMissing, {name});
     return std::nullopt;
   }
 
@@ -83,45 +80,46 @@ class TableReader {
     const std::string text(TrimmedField(record.Fields[column]));
     const auto number = WholeNumber(text);
     if (!number)
-      return TSurveyTableError{record.Line, static_cast<std::int64_t>(column) + 1,
-                               std::string(name) + " " + QuotedFieldPrefix(text) + " is not a whole number"};
+      return CsvFault(record.Line, static_cast<std::int64_t>(column) + 1, TFileReason::NotAWholeNumber,
+                      {name, FieldPrefix(text)});
     value = *number;
     return std::nullopt;
   }
 
-  TSurveyTableError At(const TCsvRecord& record, std::size_t column, std::string message) {
-    return {record.Line, static_cast<std::int64_t>(column) + 1, std::move(message)};
+  TSurveyTableError At(const TCsvRecord& record, std::size_t column, TFileReason reason,
+                       std::vector<std::string> values = {}) {
+    return CsvFault(record.Line, static_cast<std::int64_t>(column) + 1, reason, std::move(values));
   }
 
   std::optional<TSurveyTableError> ReadRow(const TCsvRecord& record, TSurveyArea& area) {
     if (record.Fields.size() != width_)
-      return TSurveyTableError{record.Line, 0,
-                               "expected " + std::to_string(width_) + " fields as in the header, found " +
-                                   std::to_string(record.Fields.size())};
+      return CsvFault(record.Line, 0, TFileReason::WrongFieldCount,
+                      {std::to_string(width_), std::to_string(record.Fields.size())});
     area.Line = record.Line;
     area.Name = TrimmedField(record.Fields[*columns_.Area]);
     if (auto fault = NumberAt(record, *columns_.SampleSize, "n", area.SampleSize)) return fault;
     if (auto fault = NumberAt(record, *columns_.Positives, "positives", area.Positives)) return fault;
     if (area.SampleSize < kMinAnySampleSize)
-      return At(record, *columns_.SampleSize, "n must be at least " + std::to_string(kMinAnySampleSize));
+      return At(record, *columns_.SampleSize, TFileReason::SampleSizeTooSmall,
+                {std::to_string(kMinAnySampleSize)});
     if (area.SampleSize > kMaxSampleSize)
-      return At(record, *columns_.SampleSize, "n must be at most " + std::to_string(kMaxSampleSize));
-    if (area.Positives < 0) return At(record, *columns_.Positives, "positives may not be negative");
+      return At(record, *columns_.SampleSize, TFileReason::SampleSizeTooLarge,
+                {std::to_string(kMaxSampleSize)});
+    if (area.Positives < 0) return At(record, *columns_.Positives, TFileReason::PositivesNegative);
     if (area.Positives > area.SampleSize)
-      return At(record, *columns_.Positives, "positives may not exceed n");
+      return At(record, *columns_.Positives, TFileReason::PositivesAboveSampleSize);
     if (columns_.Population && !TrimmedField(record.Fields[*columns_.Population]).empty()) {
       std::int64_t population = 0;
       if (auto fault = NumberAt(record, *columns_.Population, "population", population)) return fault;
       if (population < kMinPopulationSize || population > kMaxPopulationSize)
-        return At(record, *columns_.Population,
-                  "population must be from " + std::to_string(kMinPopulationSize) + " to " +
-                      std::to_string(kMaxPopulationSize));
+        return At(record, *columns_.Population, TFileReason::PopulationOutOfRange,
+                  {std::to_string(kMinPopulationSize), std::to_string(kMaxPopulationSize)});
       area.PopulationSize = population;
     }
     const auto population = area.PopulationSize ? area.PopulationSize : defaultPopulation_;
     if (population && area.SampleSize > *population)
       return At(record, area.PopulationSize ? *columns_.Population : *columns_.SampleSize,
-                "n may not exceed the population");
+                TFileReason::SampleSizeAbovePopulation);
     return std::nullopt;
   }
 

@@ -301,12 +301,34 @@ void AppendAreaRow(const TClassificationRow& row) {
   result.append(flagged ? ",true]" : ",false]");
 }
 
+// ,"reason":"answer-in-no-list","values":["Oui",…] and, for an indicator's
+// standard, "standard":{"field":…,"reason":…}: what a page words the
+// fault from in its own language.
+void AppendFileReason(const TCsvFault& fault) {
+  result += ",\"reason\":";
+  AppendJsonString(result, FileReasonName(fault.Reason));
+  result += ",\"values\":[";
+  for (std::size_t i = 0; i < fault.Values.size(); ++i) {
+    if (i > 0) result += ',';
+    AppendJsonString(result, fault.Values[i]);
+  }
+  result += ']';
+  if (fault.Standard) {
+    result += ",\"standard\":{\"field\":";
+    AppendJsonString(result, FieldName(fault.Standard->Field));
+    result += ",\"reason\":";
+    AppendJsonString(result, ReasonName(fault.Standard->Reason));
+    result += '}';
+  }
+}
+
 void AppendTableFault(const TSurveyTableError& fault) {
   result = "{\"tableError\":{\"line\":" + std::to_string(fault.Line) +
            ",\"column\":" + std::to_string(fault.Column) + ",\"message\":";
   AppendJsonString(result, fault.Message);
   result += ",\"text\":";
   AppendJsonString(result, DescribeSurveyTableError(fault));
+  AppendFileReason(fault);
   result += "}}";
 }
 
@@ -349,6 +371,9 @@ void AppendCsvFault(const char* file, const TCsvFault& fault) {
   result += ",\"line\":" + std::to_string(fault.Line) + ",\"column\":" + std::to_string(fault.Column) +
             ",\"text\":";
   AppendJsonString(result, DescribeCsvFault(fault));
+  result += ",\"message\":";
+  AppendJsonString(result, fault.Message);
+  AppendFileReason(fault);
   result += "}}";
 }
 

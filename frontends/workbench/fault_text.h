@@ -19,8 +19,10 @@ namespace lqas {
 QString FaultText(const TFieldFault& fault, std::int32_t smallest = 1);
 QString FaultText(const TInputOverflow& overflow);
 
-// "line 4, column 2: …" with the place in the workbench's language; what
-// is wrong there stays the reader's English.
-QString SurveyTableFaultText(const TSurveyTableError& error);
+// What is wrong at a file's line, in the workbench's language.
+QString FileFaultText(const TCsvFault& fault);
+
+// "line 4, column 2: …", all of it in the workbench's language.
+QString CsvFaultText(const TCsvFault& fault);
 
 }  // namespace lqas

@@ -28,6 +28,7 @@
 #include "report/indicators_file.h"
 #include "report/tabulation_report.h"
 #include "workbench/coverage_plot_widget.h"
+#include "workbench/fault_text.h"
 #include "workbench/form_rows.h"
 #include "workbench/indicator_editor.h"
 #include "workbench/input_fields.h"
@@ -82,7 +83,7 @@ std::variant<QStringList, TCsvFault> HeaderOf(const QByteArray& text) {
                      {.MaxRowBytes = kMaxRecordsRowBytes, .MaxFieldBytes = kMaxRecordsFieldBytes});
   TCsvRecord header;
   std::optional<TCsvFault> fault;
-  if (!scanner.Next(header, fault)) return fault.value_or(TCsvFault{1, 0, "the file is empty"});
+  if (!scanner.Next(header, fault)) return fault.value_or(CsvFault(1, 0, TFileReason::FileEmpty));
   QStringList fields;
   for (const std::string& field : header.Fields)
     fields << QString::fromStdString(std::string(TrimmedField(field)));
@@ -329,9 +330,7 @@ TSavedInputs RecordsPage::savedInputs() const {
 void RecordsPage::loadTable(const QByteArray& text, const QString& source) {
   auto header = HeaderOf(text);
   if (const auto* fault = std::get_if<TCsvFault>(&header)) {
-    setProblem(
-        tr("%1 was not read: %2").arg(source, Capitalised(QString::fromStdString(DescribeCsvFault(*fault)))),
-        false);
+    setProblem(tr("%1 was not read: %2").arg(source, Capitalised(CsvFaultText(*fault))), false);
     return;
   }
   // A column still being read is of the records replaced.
@@ -438,8 +437,7 @@ QString RecordsPage::loadIndicators(const QString& path) {
   if (QString problem = ReadFile(path, text); !problem.isEmpty()) return problem;
   const TIndicatorReading reading = ReadIndicatorDefinitions(View(text));
   if (const auto* fault = std::get_if<TCsvFault>(&reading))
-    return tr("%1 was not read: %2")
-        .arg(QFileInfo(path).fileName(), Capitalised(QString::fromStdString(DescribeCsvFault(*fault))));
+    return tr("%1 was not read: %2").arg(QFileInfo(path).fileName(), Capitalised(CsvFaultText(*fault)));
   editor_->load(std::get<std::vector<TIndicatorDefinition>>(reading));
   return {};
 }
@@ -524,7 +522,7 @@ void RecordsPage::finished(TTabulationResult result) {
     tabulation_ = std::move(*tabulation);
     showTabulation();
   } else if (const auto* field = std::get_if<TFieldFault>(&result)) {
-    showFault([message = QString::fromStdString(field->Message)] { return message; });
+    showFault([fault = *field] { return FaultText(fault); });
   } else {
     showFault([this, fault = std::get<TTabulationFault>(result)] { return describe(fault); });
   }
@@ -533,7 +531,7 @@ void RecordsPage::finished(TTabulationResult result) {
 
 QString RecordsPage::describe(const TTabulationFault& fault) const {
   const TCsvFault& at = fault.Fault;
-  const QString message = QString::fromStdString(at.Message);
+  const QString message = FileFaultText(at);
   switch (fault.File) {
     case TTabulationFile::Records:
       // The core's message names the column where a column is at fault.
@@ -545,10 +543,10 @@ QString RecordsPage::describe(const TTabulationFault& fault) const {
       const int row = static_cast<int>(at.Line) - 2;
       if (row >= 0 && row < editor_->count())
         return tr("The indicator %1: %2").arg(editor_->name(row), message);
-      return Capitalised(QString::fromStdString(DescribeCsvFault(at)));
+      return Capitalised(CsvFaultText(at));
     }
     case TTabulationFile::Areas:
-      return tr("%1, %2").arg(areasSource_, QString::fromStdString(DescribeCsvFault(at)));
+      return tr("%1, %2").arg(areasSource_, CsvFaultText(at));
   }
   return message;
 }

@@ -287,7 +287,7 @@ void SurveyPage::loadTable(const QByteArray& text, const QString& source) {
 void SurveyPage::listFault(const TSurveyTableError& error, const QString& source) {
   fault_ = {error, source};
   faults_->clear();
-  const QString fault = Capitalised(SurveyTableFaultText(error));
+  const QString fault = Capitalised(CsvFaultText(error));
   faults_->addItem(tr("%1, %2").arg(source, fault));
   faults_->setVisible(true);
   setProblem(tr("%1 was not read: %2").arg(source, fault), false);
@@ -312,7 +312,7 @@ void SurveyPage::recalculate() {
   QString problem = fields_->markOutcome(result);
   if (const auto* error = std::get_if<TSurveyTableError>(&result)) {
     // The table read cleanly before, so the default population is at fault.
-    const QString fault = Capitalised(SurveyTableFaultText(*error));
+    const QString fault = Capitalised(CsvFaultText(*error));
     fields_->markPopulation(fault);
     problem = fault;
   }

@@ -257,6 +257,31 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(status(), french);
   }
 
+  // The place and what is wrong there, both in the language, with the
+  // file's own text quoted as it stands.
+  void aFileFaultIsWordedWholeInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("French") << "fr"
+                            << QStringLiteral(
+                                   "comptes.csv n'a pas été lu : Ligne 3, colonne 2 : la valeur « abc » "
+                                   "de la colonne n n'est pas un nombre entier");
+    QTest::newRow("English") << "en"
+                             << QStringLiteral(
+                                    "comptes.csv was not read: Line 3, column 2: n \"abc\" is not a whole "
+                                    "number");
+  }
+
+  void aFileFaultIsWordedWholeInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    ApplyLanguage(language);
+    QVERIFY(openWindow());
+    window_->showPage(window_->surveyPage());
+    window_->surveyPage()->loadTable("area,n,positives\nA,19,3\nB,abc,3\n", QStringLiteral("comptes.csv"));
+    QCOMPARE(status().replace(QChar(0xa0), QLatin1Char(' ')), shown);
+  }
+
   void theLanguageChosenIsTheNextStartsToo() {
     QVERIFY(openWindow());
     choose("language-es");

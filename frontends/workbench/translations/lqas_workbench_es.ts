@@ -150,6 +150,178 @@
         <source>line %1: %2</source>
         <translation>línea %1: %2</translation>
     </message>
+    <message>
+        <source>the row is longer than %1 bytes</source>
+        <translation>la fila supera los %1 bytes</translation>
+    </message>
+    <message>
+        <source>the field is longer than %1 bytes</source>
+        <translation>el campo supera los %1 bytes</translation>
+    </message>
+    <message>
+        <source>a control character (%1) is not allowed</source>
+        <translation>no se admite un carácter de control (%1)</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a quoted field</source>
+        <translation>hay texto tras las comillas de cierre de un campo entrecomillado</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>comillas dentro de un campo que no empieza por comillas</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>un campo entrecomillado nunca se cierra</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>the header has no column &quot;%1&quot;</source>
+        <translation>el encabezado no tiene la columna «%1»</translation>
+    </message>
+    <message>
+        <source>the header names the column &quot;%1&quot; twice, in column %2 and here</source>
+        <translation>el encabezado nombra dos veces la columna «%1», en la columna %2 y aquí</translation>
+    </message>
+    <message>
+        <source>expected %1 fields as in the header, found %2</source>
+        <translation>se esperaban %1 campos, como en el encabezado, y hay %2</translation>
+    </message>
+    <message>
+        <source>the table has more than %1 areas</source>
+        <translation>la tabla tiene más de %1 áreas</translation>
+    </message>
+    <message>
+        <source>the table has a header but no areas</source>
+        <translation>la tabla tiene encabezado pero ninguna área</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number</source>
+        <translation>el valor «%2» de la columna %1 no es un número entero</translation>
+    </message>
+    <message>
+        <source>n must be at least %1</source>
+        <translation>n debe ser al menos %1</translation>
+    </message>
+    <message>
+        <source>n must be at most %1</source>
+        <translation>n debe ser como máximo %1</translation>
+    </message>
+    <message>
+        <source>positives may not be negative</source>
+        <translation>los positivos no pueden ser negativos</translation>
+    </message>
+    <message>
+        <source>positives may not exceed n</source>
+        <translation>los positivos no pueden superar n</translation>
+    </message>
+    <message>
+        <source>population must be from %1 to %2</source>
+        <translation>la población debe estar entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>n may not exceed the population</source>
+        <translation>n no puede superar la población</translation>
+    </message>
+    <message>
+        <source>the file has more than %1 areas</source>
+        <translation>el archivo tiene más de %1 áreas</translation>
+    </message>
+    <message>
+        <source>the file has a header but no areas</source>
+        <translation>el archivo tiene encabezado pero ninguna área</translation>
+    </message>
+    <message>
+        <source>the area has no name</source>
+        <translation>el área no tiene nombre</translation>
+    </message>
+    <message>
+        <source>the area &quot;%1&quot; is already listed on line %2</source>
+        <translation>el área «%1» ya figura en la línea %2</translation>
+    </message>
+    <message>
+        <source>the file has more than %1 indicators</source>
+        <translation>el archivo tiene más de %1 indicadores</translation>
+    </message>
+    <message>
+        <source>the file has a header but no indicators</source>
+        <translation>el archivo tiene encabezado pero ningún indicador</translation>
+    </message>
+    <message>
+        <source>the indicator &quot;%1&quot; is already defined on line %2</source>
+        <translation>el indicador «%1» ya está definido en la línea %2</translation>
+    </message>
+    <message>
+        <source>the indicator has no name</source>
+        <translation>el indicador no tiene nombre</translation>
+    </message>
+    <message>
+        <source>the indicator names no records column</source>
+        <translation>el indicador no nombra ninguna columna de los registros</translation>
+    </message>
+    <message>
+        <source>an empty answer in the list (a blank answer is always excluded)</source>
+        <translation>una respuesta vacía en la lista (una respuesta en blanco siempre se excluye)</translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; is already listed as %2</source>
+        <translation>la respuesta «%1» ya figura en la lista «%2»</translation>
+    </message>
+    <message>
+        <source>no answer is listed as positive</source>
+        <translation>ninguna respuesta figura como positiva</translation>
+    </message>
+    <message>
+        <source>no answer is listed as negative</source>
+        <translation>ninguna respuesta figura como negativa</translation>
+    </message>
+    <message>
+        <source>classes &quot;%1&quot; is neither 2 nor 3</source>
+        <translation>las clases «%1» no son ni 2 ni 3</translation>
+    </message>
+    <message>
+        <source>the file has more than %1 records</source>
+        <translation>el archivo tiene más de %1 registros</translation>
+    </message>
+    <message>
+        <source>the file has a header but no records</source>
+        <translation>el archivo tiene encabezado pero ningún registro</translation>
+    </message>
+    <message>
+        <source>the records have no column &quot;%1&quot;</source>
+        <translation>los registros no tienen la columna «%1»</translation>
+    </message>
+    <message>
+        <source>the record names no area</source>
+        <translation>el registro no nombra ningún área</translation>
+    </message>
+    <message>
+        <source>the area &quot;%1&quot; is not in the areas file</source>
+        <translation>el área «%1» no está en el archivo de áreas</translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; in the column &quot;%2&quot; is in none of the lists of the indicator &quot;%3&quot;</source>
+        <translation>la respuesta «%1» de la columna «%2» no figura en ninguna lista del indicador «%3»</translation>
+    </message>
+    <message>
+        <source>the area &quot;%1&quot; has more than %2 answers for the indicator &quot;%3&quot;</source>
+        <translation>el área «%1» tiene más de %2 respuestas para el indicador «%3»</translation>
+    </message>
+    <message>
+        <source>the population %1 of the area &quot;%2&quot; is below its n of %3 for the indicator &quot;%4&quot;</source>
+        <translation>la población de %1 del área «%2» es menor que su n de %3 para el indicador «%4»</translation>
+    </message>
+    <message>
+        <source>the count was cancelled</source>
+        <translation>el recuento se ha cancelado</translation>
+    </message>
+    <message>
+        <source>the read was cancelled</source>
+        <translation>la lectura se ha cancelado</translation>
+    </message>
 </context>
 <context>
     <name>lqas::IndicatorEditor</name>

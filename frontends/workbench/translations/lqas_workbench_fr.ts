@@ -150,6 +150,178 @@
         <source>line %1: %2</source>
         <translation>ligne %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>the row is longer than %1 bytes</source>
+        <translation>la ligne dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>the field is longer than %1 bytes</source>
+        <translation>le champ dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>a control character (%1) is not allowed</source>
+        <translation>un caractère de contrôle (%1) n&apos;est pas admis</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a quoted field</source>
+        <translation>du texte suit le guillemet fermant d&apos;un champ entre guillemets</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>un guillemet dans un champ qui ne commence pas par un guillemet</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>un champ entre guillemets n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>the header has no column &quot;%1&quot;</source>
+        <translation>l&apos;en-tête n&apos;a pas de colonne «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the header names the column &quot;%1&quot; twice, in column %2 and here</source>
+        <translation>l&apos;en-tête nomme deux fois la colonne «&#xa0;%1&#xa0;», en colonne %2 et ici</translation>
+    </message>
+    <message>
+        <source>expected %1 fields as in the header, found %2</source>
+        <translation>%1 champs attendus comme dans l&apos;en-tête, %2 trouvés</translation>
+    </message>
+    <message>
+        <source>the table has more than %1 areas</source>
+        <translation>le tableau compte plus de %1 zones</translation>
+    </message>
+    <message>
+        <source>the table has a header but no areas</source>
+        <translation>le tableau a un en-tête mais aucune zone</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number</source>
+        <translation>la valeur «&#xa0;%2&#xa0;» de la colonne %1 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>n must be at least %1</source>
+        <translation>n doit valoir au moins %1</translation>
+    </message>
+    <message>
+        <source>n must be at most %1</source>
+        <translation>n doit valoir au plus %1</translation>
+    </message>
+    <message>
+        <source>positives may not be negative</source>
+        <translation>les positifs ne peuvent pas être négatifs</translation>
+    </message>
+    <message>
+        <source>positives may not exceed n</source>
+        <translation>les positifs ne peuvent pas dépasser n</translation>
+    </message>
+    <message>
+        <source>population must be from %1 to %2</source>
+        <translation>la population doit être comprise entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>n may not exceed the population</source>
+        <translation>n ne peut pas dépasser la population</translation>
+    </message>
+    <message>
+        <source>the file has more than %1 areas</source>
+        <translation>le fichier compte plus de %1 zones</translation>
+    </message>
+    <message>
+        <source>the file has a header but no areas</source>
+        <translation>le fichier a un en-tête mais aucune zone</translation>
+    </message>
+    <message>
+        <source>the area has no name</source>
+        <translation>la zone n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>the area &quot;%1&quot; is already listed on line %2</source>
+        <translation>la zone «&#xa0;%1&#xa0;» figure déjà à la ligne %2</translation>
+    </message>
+    <message>
+        <source>the file has more than %1 indicators</source>
+        <translation>le fichier compte plus de %1 indicateurs</translation>
+    </message>
+    <message>
+        <source>the file has a header but no indicators</source>
+        <translation>le fichier a un en-tête mais aucun indicateur</translation>
+    </message>
+    <message>
+        <source>the indicator &quot;%1&quot; is already defined on line %2</source>
+        <translation>l&apos;indicateur «&#xa0;%1&#xa0;» est déjà défini à la ligne %2</translation>
+    </message>
+    <message>
+        <source>the indicator has no name</source>
+        <translation>l&apos;indicateur n&apos;a pas de nom</translation>
+    </message>
+    <message>
+        <source>the indicator names no records column</source>
+        <translation>l&apos;indicateur ne nomme aucune colonne des fiches</translation>
+    </message>
+    <message>
+        <source>an empty answer in the list (a blank answer is always excluded)</source>
+        <translation>une réponse vide dans la liste (une réponse vide est toujours exclue)</translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; is already listed as %2</source>
+        <translation>la réponse «&#xa0;%1&#xa0;» figure déjà dans la liste «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no answer is listed as positive</source>
+        <translation>aucune réponse n&apos;est classée positive</translation>
+    </message>
+    <message>
+        <source>no answer is listed as negative</source>
+        <translation>aucune réponse n&apos;est classée négative</translation>
+    </message>
+    <message>
+        <source>classes &quot;%1&quot; is neither 2 nor 3</source>
+        <translation>les classes «&#xa0;%1&#xa0;» ne valent ni 2 ni 3</translation>
+    </message>
+    <message>
+        <source>the file has more than %1 records</source>
+        <translation>le fichier compte plus de %1 fiches</translation>
+    </message>
+    <message>
+        <source>the file has a header but no records</source>
+        <translation>le fichier a un en-tête mais aucune fiche</translation>
+    </message>
+    <message>
+        <source>the records have no column &quot;%1&quot;</source>
+        <translation>les fiches n&apos;ont pas de colonne «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the record names no area</source>
+        <translation>la fiche ne nomme aucune zone</translation>
+    </message>
+    <message>
+        <source>the area &quot;%1&quot; is not in the areas file</source>
+        <translation>la zone «&#xa0;%1&#xa0;» n&apos;est pas dans le fichier des zones</translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; in the column &quot;%2&quot; is in none of the lists of the indicator &quot;%3&quot;</source>
+        <translation>la réponse «&#xa0;%1&#xa0;» de la colonne «&#xa0;%2&#xa0;» ne figure dans aucune liste de l&apos;indicateur «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the area &quot;%1&quot; has more than %2 answers for the indicator &quot;%3&quot;</source>
+        <translation>la zone «&#xa0;%1&#xa0;» a plus de %2 réponses pour l&apos;indicateur «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the population %1 of the area &quot;%2&quot; is below its n of %3 for the indicator &quot;%4&quot;</source>
+        <translation>la population de %1 de la zone «&#xa0;%2&#xa0;» est inférieure à son n de %3 pour l&apos;indicateur «&#xa0;%4&#xa0;»</translation>
+    </message>
+    <message>
+        <source>the count was cancelled</source>
+        <translation>le décompte a été annulé</translation>
+    </message>
+    <message>
+        <source>the read was cancelled</source>
+        <translation>la lecture a été annulée</translation>
+    </message>
 </context>
 <context>
     <name>lqas::IndicatorEditor</name>

@@ -150,6 +150,178 @@
         <source>line %1: %2</source>
         <translation>linha %1: %2</translation>
     </message>
+    <message>
+        <source>the row is longer than %1 bytes</source>
+        <translation>a linha tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the field is longer than %1 bytes</source>
+        <translation>o campo tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>a control character (%1) is not allowed</source>
+        <translation>não é permitido um carácter de controlo (%1)</translation>
+    </message>
+    <message>
+        <source>text after the closing quote of a quoted field</source>
+        <translation>há texto depois das aspas de fecho de um campo entre aspas</translation>
+    </message>
+    <message>
+        <source>a quote inside a field that does not start with one</source>
+        <translation>aspas dentro de um campo que não começa por aspas</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>um campo entre aspas nunca é fechado</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>o ficheiro está vazio</translation>
+    </message>
+    <message>
+        <source>the header has no column &quot;%1&quot;</source>
+        <translation>o cabeçalho não tem a coluna «%1»</translation>
+    </message>
+    <message>
+        <source>the header names the column &quot;%1&quot; twice, in column %2 and here</source>
+        <translation>o cabeçalho nomeia duas vezes a coluna «%1», na coluna %2 e aqui</translation>
+    </message>
+    <message>
+        <source>expected %1 fields as in the header, found %2</source>
+        <translation>esperavam-se %1 campos, como no cabeçalho, e há %2</translation>
+    </message>
+    <message>
+        <source>the table has more than %1 areas</source>
+        <translation>a tabela tem mais de %1 áreas</translation>
+    </message>
+    <message>
+        <source>the table has a header but no areas</source>
+        <translation>a tabela tem cabeçalho mas nenhuma área</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a whole number</source>
+        <translation>o valor «%2» da coluna %1 não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>n must be at least %1</source>
+        <translation>n tem de ser pelo menos %1</translation>
+    </message>
+    <message>
+        <source>n must be at most %1</source>
+        <translation>n tem de ser no máximo %1</translation>
+    </message>
+    <message>
+        <source>positives may not be negative</source>
+        <translation>os positivos não podem ser negativos</translation>
+    </message>
+    <message>
+        <source>positives may not exceed n</source>
+        <translation>os positivos não podem exceder n</translation>
+    </message>
+    <message>
+        <source>population must be from %1 to %2</source>
+        <translation>a população tem de estar entre %1 e %2</translation>
+    </message>
+    <message>
+        <source>n may not exceed the population</source>
+        <translation>n não pode exceder a população</translation>
+    </message>
+    <message>
+        <source>the file has more than %1 areas</source>
+        <translation>o ficheiro tem mais de %1 áreas</translation>
+    </message>
+    <message>
+        <source>the file has a header but no areas</source>
+        <translation>o ficheiro tem cabeçalho mas nenhuma área</translation>
+    </message>
+    <message>
+        <source>the area has no name</source>
+        <translation>a área não tem nome</translation>
+    </message>
+    <message>
+        <source>the area &quot;%1&quot; is already listed on line %2</source>
+        <translation>a área «%1» já consta da linha %2</translation>
+    </message>
+    <message>
+        <source>the file has more than %1 indicators</source>
+        <translation>o ficheiro tem mais de %1 indicadores</translation>
+    </message>
+    <message>
+        <source>the file has a header but no indicators</source>
+        <translation>o ficheiro tem cabeçalho mas nenhum indicador</translation>
+    </message>
+    <message>
+        <source>the indicator &quot;%1&quot; is already defined on line %2</source>
+        <translation>o indicador «%1» já está definido na linha %2</translation>
+    </message>
+    <message>
+        <source>the indicator has no name</source>
+        <translation>o indicador não tem nome</translation>
+    </message>
+    <message>
+        <source>the indicator names no records column</source>
+        <translation>o indicador não indica nenhuma coluna dos registos</translation>
+    </message>
+    <message>
+        <source>an empty answer in the list (a blank answer is always excluded)</source>
+        <translation>uma resposta vazia na lista (uma resposta em branco é sempre excluída)</translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; is already listed as %2</source>
+        <translation>a resposta «%1» já consta da lista «%2»</translation>
+    </message>
+    <message>
+        <source>no answer is listed as positive</source>
+        <translation>nenhuma resposta consta como positiva</translation>
+    </message>
+    <message>
+        <source>no answer is listed as negative</source>
+        <translation>nenhuma resposta consta como negativa</translation>
+    </message>
+    <message>
+        <source>classes &quot;%1&quot; is neither 2 nor 3</source>
+        <translation>as classes «%1» não são nem 2 nem 3</translation>
+    </message>
+    <message>
+        <source>the file has more than %1 records</source>
+        <translation>o ficheiro tem mais de %1 registos</translation>
+    </message>
+    <message>
+        <source>the file has a header but no records</source>
+        <translation>o ficheiro tem cabeçalho mas nenhum registo</translation>
+    </message>
+    <message>
+        <source>the records have no column &quot;%1&quot;</source>
+        <translation>os registos não têm a coluna «%1»</translation>
+    </message>
+    <message>
+        <source>the record names no area</source>
+        <translation>o registo não indica nenhuma área</translation>
+    </message>
+    <message>
+        <source>the area &quot;%1&quot; is not in the areas file</source>
+        <translation>a área «%1» não está no ficheiro de áreas</translation>
+    </message>
+    <message>
+        <source>the answer &quot;%1&quot; in the column &quot;%2&quot; is in none of the lists of the indicator &quot;%3&quot;</source>
+        <translation>a resposta «%1» da coluna «%2» não consta de nenhuma lista do indicador «%3»</translation>
+    </message>
+    <message>
+        <source>the area &quot;%1&quot; has more than %2 answers for the indicator &quot;%3&quot;</source>
+        <translation>a área «%1» tem mais de %2 respostas para o indicador «%3»</translation>
+    </message>
+    <message>
+        <source>the population %1 of the area &quot;%2&quot; is below its n of %3 for the indicator &quot;%4&quot;</source>
+        <translation>a população de %1 da área «%2» é inferior ao seu n de %3 para o indicador «%4»</translation>
+    </message>
+    <message>
+        <source>the count was cancelled</source>
+        <translation>a contagem foi cancelada</translation>
+    </message>
+    <message>
+        <source>the read was cancelled</source>
+        <translation>a leitura foi cancelada</translation>
+    </message>
 </context>
 <context>
     <name>lqas::IndicatorEditor</name>

@@ -39,10 +39,16 @@ TEST(ReadSurveyTable, DetectsSemicolonsAndTabs) {
   }
 }
 
+// Where the fault is and what the command line says of it.
+struct TPlacedMessage {
+  std::int64_t line, column;
+  std::string message;
+};
+
 struct FaultRow : test_support::TNamedRow {
   std::string text;
   std::optional<std::int64_t> defaultPopulation;
-  TSurveyTableError expected;
+  TPlacedMessage expected;
 };
 
 class SurveyTableFaults : public testing::TestWithParam<FaultRow> {};
@@ -50,7 +56,11 @@ class SurveyTableFaults : public testing::TestWithParam<FaultRow> {};
 TEST_P(SurveyTableFaults, AreReportedWithTheirLineAndColumn) {
   const auto reading = ReadSurveyTable(GetParam().text, GetParam().defaultPopulation);
   ASSERT_TRUE(std::holds_alternative<TSurveyTableError>(reading));
-  EXPECT_EQ(std::get<TSurveyTableError>(reading), GetParam().expected);
+  const auto& fault = std::get<TSurveyTableError>(reading);
+  const TPlacedMessage& expected = GetParam().expected;
+  EXPECT_EQ(fault.Line, expected.line);
+  EXPECT_EQ(fault.Column, expected.column);
+  EXPECT_EQ(fault.Message, expected.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -142,9 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::RowName());
 
 TEST(DescribeSurveyTableError, NamesTheLineAndTheColumn) {
-  EXPECT_EQ(DescribeSurveyTableError({4, 2, "n \"x\" is not a whole number"}),
+  EXPECT_EQ(DescribeSurveyTableError(CsvFault(4, 2, TFileReason::NotAWholeNumber, {"n", "x"})),
             "line 4, column 2: n \"x\" is not a whole number");
-  EXPECT_EQ(DescribeSurveyTableError({1, 0, "the file is empty"}), "line 1: the file is empty");
+  EXPECT_EQ(DescribeSurveyTableError(CsvFault(1, 0, TFileReason::FileEmpty)), "line 1: the file is empty");
 }
 
 }  // namespace

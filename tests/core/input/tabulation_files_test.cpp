@@ -46,7 +46,7 @@ TEST(ColumnAnswers, CountsEachAnswerOnceWhateverItsSpellingInOrderOfAppearance) 
 
 TEST(ColumnAnswers, NamesAMissingColumn) {
   const auto answers = ColumnAnswers(kFixtureRecords, "age");
-  EXPECT_EQ(std::get<TCsvFault>(answers), (TCsvFault{1, 0, "the header has no column \"age\""}));
+  EXPECT_EQ(std::get<TCsvFault>(answers), CsvFault(1, 0, TFileReason::ColumnMissing, {"age"}));
 }
 
 TEST(ColumnAnswers, StopsWhenCancelledAndNotOtherwise) {

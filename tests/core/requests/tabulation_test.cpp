@@ -220,8 +220,8 @@ TEST(Tabulate, RefusesMoreThanNinetyNineAnswersForOneAreaNamingTheHundredth) {
   const TTabulationResult result =
       Tabulate({.Records = records, .Indicators = kIndicators, .AreaColumn = "area"});
   const auto& fault = std::get<TTabulationFault>(result);
-  EXPECT_EQ(fault.Fault,
-            (TCsvFault{101, 2, "the area \"Nord\" has more than 99 answers for the indicator \"Q1\""}));
+  EXPECT_EQ(fault.Fault, CsvFault(101, 2, TFileReason::TooManyAnswers, {"Nord", "99", "Q1"}));
+  EXPECT_EQ(fault.Fault.Message, "the area \"Nord\" has more than 99 answers for the indicator \"Q1\"");
 }
 
 TEST(Tabulate, RefusesAnErrorLevelOutOfRange) {

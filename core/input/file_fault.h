@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Why a line of a file is refused: where (line, column), a reason code,
+// the values the message quotes, and the English message made from them.
+// Each reason has one English template here, with {1}, {2}… for its
+// values in order, so that a front end can word the same fault in another
+// language from the code and the values alone. The codes' names are
+// stable, as the field faults' are.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "input/input_fault.h"
+
+namespace lqas {
+
+enum class TFileReason {
+  // The CSV itself.
+  RowTooLong,
+  FieldTooLong,
+  ControlCharacter,
+  TextAfterClosingQuote,
+  QuoteInsideField,
+  QuoteNeverClosed,
+  FileEmpty,
+  ColumnMissing,
+  ColumnNamedTwice,
+  WrongFieldCount,
+  // A table of counted areas.
+  TooManySurveyAreas,
+  NoSurveyAreas,
+  NotAWholeNumber,
+  SampleSizeTooSmall,
+  SampleSizeTooLarge,
+  PositivesNegative,
+  PositivesAboveSampleSize,
+  PopulationOutOfRange,
+  SampleSizeAbovePopulation,
+  // An areas file.
+  TooManyListedAreas,
+  NoListedAreas,
+  AreaWithoutName,
+  AreaListedTwice,
+  // An indicators file.
+  TooManyIndicators,
+  NoIndicators,
+  IndicatorDefinedTwice,
+  IndicatorWithoutName,
+  IndicatorWithoutColumn,
+  EmptyAnswerListed,
+  AnswerListedTwice,
+  NoPositiveAnswer,
+  NoNegativeAnswer,
+  StandardRefused,  // the indicator's standard, with the field fault in Standard
+  ClassesNotTwoOrThree,
+  // A records file, read against its indicators and areas.
+  TooManyRecords,
+  NoRecords,
+  RecordsColumnMissing,
+  RecordWithoutArea,
+  AreaNotListed,
+  AnswerInNoList,
+  TooManyAnswers,
+  PopulationBelowSampleSize,
+  CountCancelled,
+  ReadCancelled,
+};
+
+// Line and column are 1-based; column 0 when the fault is the whole line.
+struct TCsvFault {
+  std::int64_t Line = 0, Column = 0;
+  TFileReason Reason = TFileReason::FileEmpty;
+  std::vector<std::string> Values;
+  std::string Message;
+  std::optional<TFieldFault> Standard{};
+
+  friend bool operator==(const TCsvFault&, const TCsvFault&) = default;
+};
+
+// The fault with its English message made from the reason's template.
+TCsvFault CsvFault(std::int64_t line, std::int64_t column, TFileReason reason,
+                   std::vector<std::string> values = {});
+
+// "the header has no column \"{1}\"": the English with its places.
+std::string_view FileFaultTemplate(TFileReason reason);
+
+// "column-missing", "answer-in-no-list": kebab case, never changed once
+// released.
+std::string_view FileReasonName(TFileReason reason);
+
+// A quoted text as a message shows it: its first kQuotedFieldPrefixBytes,
+// cut where a character starts, and "…" when there was more.
+std::string FieldPrefix(std::string_view text);
+
+}  // namespace lqas

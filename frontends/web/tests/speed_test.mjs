@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// Load time, keystroke times and the bytes of a first load, printed and
+// written to benchmark.txt: speed is shown, not asserted.
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { describe, test } from 'node:test';
+import puppeteer from 'puppeteer-core';
+import { kLaunch, outputDir, url } from './harness.mjs';
+import { fill, kCases, fillRules, kRuleDefaults } from './page_drivers.mjs';
+
+describe('speed and size (shown, not asserted)', () => {
+  test('load, keystroke and transfer are measured', async () => {
+    // A browser of its own, as a user with one page open has.
+    const own = await puppeteer.launch(kLaunch);
+    const page = await own.newPage();
+    // The page's own requests only, not the service worker's copies.
+    await page.setBypassServiceWorker(true);
+    const session = await page.createCDPSession();
+    await session.send('Network.enable');
+    let bytes = 0;
+    // The module unpacks its .wasm from a data: URL, which is no transfer.
+    const fromNetwork = new Set();
+    session.on('Network.requestWillBeSent', (event) => {
+      if (!event.request.url.startsWith('data:')) fromNetwork.add(event.requestId);
+    });
+    session.on('Network.loadingFinished', (event) => {
+      if (fromNetwork.has(event.requestId)) bytes += event.encodedDataLength;
+    });
+    await page.goto(url, { waitUntil: 'load' });
+    await page.waitForFunction(() => window.lqasPage && window.lqasPage.ready);
+    const readyMs = await page.evaluate(() => window.lqasPage.readyAt);
+
+    await fill(page, kCases[1]);
+    // Up and down in the lower error level: every key changes the value and
+    // the table stays at the largest case. Timed in the page, to the next
+    // frame after the table is replaced.
+    const keystrokes = await page.evaluate(async () => {
+      const field = document.getElementById('lower-error');
+      const times = [];
+      for (let i = 0; i < 21; ++i) {
+        const start = performance.now();
+        field.value = i % 2 === 0 ? '19' : '20';
+        field.dispatchEvent(new Event('input', { bubbles: true }));
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        times.push(performance.now() - start);
+      }
+      return times.sort((a, b) => a - b);
+    });
+    const median = keystrokes[Math.floor(keystrokes.length / 2)];
+    const plans = await page.evaluate(() => window.lqasPage.plans.length);
+
+    // The largest grid: every n, 99 targets, the gap up and down by a point.
+    await page.click('#tab-rules');
+    await fillRules(page, { ...kRuleDefaults, firstN: '1', lastN: '99', from: '1', to: '99', step: '1' });
+    const gridKeystrokes = await page.evaluate(async () => {
+      const field = document.getElementById('rules-gap');
+      const times = [];
+      for (let i = 0; i < 11; ++i) {
+        const start = performance.now();
+        field.value = i % 2 === 0 ? '29' : '30';
+        field.dispatchEvent(new Event('input', { bubbles: true }));
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        times.push(performance.now() - start);
+      }
+      return times.sort((a, b) => a - b);
+    });
+    const gridMedian = gridKeystrokes[Math.floor(gridKeystrokes.length / 2)];
+    const cells = await page.evaluate(() => window.lqasPage.rules.grid.rows * window.lqasPage.rules.grid.columns);
+    await own.close();
+    const report = [
+      'page load to interactive: ' + readyMs.toFixed(0) + ' ms',
+      'keystroke to updated table, 0/99/20/20 (' + plans + ' plans), median of 21: ' + median.toFixed(1) + ' ms',
+      'keystroke to updated rule grid, n 1-99 x targets 1-99 (' + cells + ' cells), median of 11: ' +
+        gridMedian.toFixed(1) + ' ms',
+      'transferred on first load: ' + bytes + ' bytes',
+    ].join('\n');
+    fs.writeFileSync(path.join(outputDir, 'benchmark.txt'), report + '\n');
+    console.log(report);
+  });
+});
