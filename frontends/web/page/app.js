@@ -6,6 +6,9 @@
 'use strict';
 
 (function () {
+  // When every script has been read, the last being this one; the speed
+  // test prints it with the module's and the page's readiness.
+  performance.mark('lqas-scripts-read');
   const $ = (id) => document.getElementById(id);
 
   // What the tests and the curve read: the last valid inputs and results.
@@ -129,6 +132,17 @@
         // Private windows may refuse storage; the address still keeps the inputs.
       }
     }
+    // A keystroke's table is shown first: the address and the storage
+    // follow in a task of their own, once for keys typed in between.
+    let saving = false;
+    function saveSoon() {
+      if (saving) return;
+      saving = true;
+      setTimeout(() => {
+        saving = false;
+        save();
+      }, 0);
+    }
 
     // A page computes its results when first shown, not at start: the
     // start then waits for one page, not five.
@@ -159,7 +173,7 @@
     for (const page of pages) {
       page.form.addEventListener('input', () => {
         (page.changed || page.update)();
-        save();
+        saveSoon();
       });
       page.form.addEventListener('submit', (event) => event.preventDefault());
       $('tab-' + page.name).addEventListener('click', () => { if (page !== active) show(page, { push: true }); });

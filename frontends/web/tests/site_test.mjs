@@ -6,7 +6,8 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { describe, test } from 'node:test';
-import { browser, openPage, outputDir, retype, url } from './harness.mjs';
+import { pathToFileURL } from 'node:url';
+import { browser, openPage, outputDir, retype, site, url } from './harness.mjs';
 import {
   expectedRows, fill, rows, kCases, kRuleFields, rulesSettled, fillRules, expectedGrid, shownGrid, kRuleDefaults,
   kRuleCases, openRules, drawnCellCurve, fillOc, ocDrawn, kOcCases, fillSurvey, kSurveyCases, recordsSettled,
@@ -112,6 +113,15 @@ describe('offline', () => {
     await page.waitForFunction(() => window.lqasPage && window.lqasPage.ready);
     assert.ok((await rows(page)).length > 0);
     await context.close();
+  });
+
+  test('opens from a local folder, where a browser fetches no .wasm file', async () => {
+    const page = await (await browser.createBrowserContext()).newPage();
+    await page.goto(pathToFileURL(path.resolve(site, 'index.html')).href +
+                    '#plans?lower=6.3&upper=30&upper-error=10&lower-error=3', { waitUntil: 'load' });
+    await page.waitForFunction(() => window.lqasPage && window.lqasPage.ready);
+    assert.deepEqual(await rows(page), expectedRows(kCases[0]));
+    await page.close();
   });
 });
 
