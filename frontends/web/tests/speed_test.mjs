@@ -12,6 +12,27 @@ import puppeteer from 'puppeteer-core';
 import { kLaunch, outputDir, site, url } from './harness.mjs';
 import { fill, kCases, fillRules, kRuleDefaults } from './page_drivers.mjs';
 
+// The median time from a key typed into a field, each key changing its
+// value between two, to the frame after the page showed it, timed in the
+// page; with curve, to the frame after the curve was drawn again.
+function medianKeystroke(page, { id, values, count, curve = false }) {
+  return page.evaluate(async ({ id, values, count, curve }) => {
+    const field = document.getElementById(id);
+    const frame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+    const times = [];
+    for (let i = 0; i < count; ++i) {
+      const start = performance.now();
+      const before = window.lqasPage.curve;
+      field.value = values[i % 2];
+      field.dispatchEvent(new Event('input', { bubbles: true }));
+      do await frame(); while (curve && window.lqasPage.curve === before);
+      await new Promise((resolve) => setTimeout(resolve, 0));
+      times.push(performance.now() - start);
+    }
+    return times.sort((a, b) => a - b)[Math.floor(count / 2)];
+  }, { id, values, count, curve });
+}
+
 describe('speed and size (shown, not asserted)', () => {
   test('load, keystroke and transfer are measured', async () => {
     // A browser of its own, as a user with one page open has.
@@ -45,57 +66,17 @@ describe('speed and size (shown, not asserted)', () => {
 
     await fill(page, kCases[1]);
     // Up and down in the lower error level: every key changes the value and
-    // the table stays at the largest case. Timed in the page, to the next
-    // frame after the table is replaced.
-    const keystrokes = await page.evaluate(async () => {
-      const field = document.getElementById('lower-error');
-      const times = [];
-      for (let i = 0; i < 21; ++i) {
-        const start = performance.now();
-        field.value = i % 2 === 0 ? '19' : '20';
-        field.dispatchEvent(new Event('input', { bubbles: true }));
-        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-        times.push(performance.now() - start);
-      }
-      return times.sort((a, b) => a - b);
-    });
-    const median = keystrokes[Math.floor(keystrokes.length / 2)];
+    // the table stays at the largest case.
+    const keys = { id: 'lower-error', values: ['19', '20'], count: 21 };
+    const median = await medianKeystroke(page, keys);
     const plans = await page.evaluate(() => window.lqasPage.plans.length);
     // The curve of the selected plan follows in the frame after the table.
-    const curveKeystrokes = await page.evaluate(async () => {
-      const field = document.getElementById('lower-error');
-      const times = [];
-      for (let i = 0; i < 21; ++i) {
-        const start = performance.now();
-        const before = window.lqasPage.curve;
-        field.value = i % 2 === 0 ? '19' : '20';
-        field.dispatchEvent(new Event('input', { bubbles: true }));
-        await new Promise((resolve) => {
-          const look = () => (window.lqasPage.curve !== before ? setTimeout(resolve, 0) : requestAnimationFrame(look));
-          requestAnimationFrame(look);
-        });
-        times.push(performance.now() - start);
-      }
-      return times.sort((a, b) => a - b);
-    });
-    const curveMedian = curveKeystrokes[Math.floor(curveKeystrokes.length / 2)];
+    const curveMedian = await medianKeystroke(page, { ...keys, curve: true });
 
     // The largest grid: every n, 99 targets, the gap up and down by a point.
     await page.click('#tab-rules');
     await fillRules(page, { ...kRuleDefaults, firstN: '1', lastN: '99', from: '1', to: '99', step: '1' });
-    const gridKeystrokes = await page.evaluate(async () => {
-      const field = document.getElementById('rules-gap');
-      const times = [];
-      for (let i = 0; i < 11; ++i) {
-        const start = performance.now();
-        field.value = i % 2 === 0 ? '29' : '30';
-        field.dispatchEvent(new Event('input', { bubbles: true }));
-        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-        times.push(performance.now() - start);
-      }
-      return times.sort((a, b) => a - b);
-    });
-    const gridMedian = gridKeystrokes[Math.floor(gridKeystrokes.length / 2)];
+    const gridMedian = await medianKeystroke(page, { id: 'rules-gap', values: ['29', '30'], count: 11 });
     const cells = await page.evaluate(() => window.lqasPage.rules.grid.rows * window.lqasPage.rules.grid.columns);
     await own.close();
     const report = [
