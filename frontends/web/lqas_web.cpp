@@ -129,6 +129,11 @@ std::vector<std::int32_t>& RuleCellData() {
   return data;
 }
 
+std::vector<std::int32_t>& PlanRowData() {
+  static std::vector<std::int32_t> data;
+  return data;
+}
+
 // The last plan's curve at every 0.2 %: a keystroke in the standards or
 // the error levels mostly keeps the plan, and its curve does not depend
 // on them.
@@ -423,25 +428,28 @@ using namespace lqas;
 
 extern "C" {
 
-// {"plans":[[n,d,upper,lower],…]} or {"error":…}.
-EMSCRIPTEN_KEEPALIVE const char* lqas_plans(const char* lower, const char* upper, int upperError,
-                                            int lowerError, double population) {
+// Every plan as one typed array: four numbers per plan (n, d, upper risk,
+// lower risk) in lqas_plan_rows, valid until the next call. Thousands of
+// plans per keystroke are then one copy, not JSON text to build and parse.
+// Returns the number of plans, or -1 when refused, the reason being then
+// the {"error":…} of the last result.
+EMSCRIPTEN_KEEPALIVE int lqas_plan_table(const char* lower, const char* upper, int upperError, int lowerError,
+                                         double population) {
   const TPlanCalculationResult calculation =
       CalculatePlansWithoutReport(Fields(lower, upper, upperError, lowerError), Population(population));
-  if (WroteRejection(calculation)) return result.c_str();
-  result = "{\"plans\":[";
+  if (WroteRejection(calculation)) return -1;
   const TSamplingPlans& plans = std::get<TPlanCalculation>(calculation).Plans;
-  for (std::size_t i = 0; i < plans.size(); ++i) {
-    if (i > 0) result += ',';
-    result.append("[").append(std::to_string(plans[i].SampleSize)).append(",");
-    result.append(std::to_string(plans[i].DecisionRule))
-        .append(",")
-        .append(std::to_string(plans[i].UpperRisk));
-    result.append(",").append(std::to_string(plans[i].LowerRisk)).append("]");
+  PlanRowData().clear();
+  for (const TSamplingPlan& plan : plans) {
+    PlanRowData().push_back(plan.SampleSize);
+    PlanRowData().push_back(plan.DecisionRule);
+    PlanRowData().push_back(static_cast<std::int32_t>(plan.UpperRisk));
+    PlanRowData().push_back(static_cast<std::int32_t>(plan.LowerRisk));
   }
-  result += "]}";
-  return result.c_str();
+  return static_cast<int>(plans.size());
 }
+
+EMSCRIPTEN_KEEPALIVE const std::int32_t* lqas_plan_rows() { return PlanRowData().data(); }
 
 // The plans as `lqas plans --format csv` writes them; empty when refused.
 EMSCRIPTEN_KEEPALIVE const char* lqas_plans_csv(const char* lower, const char* upper, int upperError,

@@ -6,6 +6,9 @@
 'use strict';
 
 (function () {
+  // When every script has been read, the last being this one; the speed
+  // test prints it with the module's and the page's readiness.
+  performance.mark('lqas-scripts-read');
   const $ = (id) => document.getElementById(id);
   const { i18n } = window.Lqas;
 
@@ -53,8 +56,9 @@
   async function start() {
     // English stands in when a catalogue cannot be loaded.
     const [module] = await Promise.all([createLqasModule(), i18n.use(i18n.initial()).catch(() => i18n.use('en'))]);
+    performance.mark('lqas-module-ready');
     const core = {
-      plans: module.cwrap('lqas_plans', 'string', ['string', 'string', 'number', 'number', 'number']),
+      planTable: module.cwrap('lqas_plan_table', 'number', ['string', 'string', 'number', 'number', 'number']),
       planFields: module.cwrap('lqas_plan_fields', 'string', Array(6).fill('string')),
       plansCsv: module.cwrap('lqas_plans_csv', 'string', ['string', 'string', 'number', 'number', 'number']),
       curve: module.cwrap('lqas_curve', 'string',
@@ -130,10 +134,24 @@
         // Private windows may refuse storage; the address still keeps the inputs.
       }
     }
+    // A keystroke's table is shown first: the address and the storage
+    // follow in a task of their own, once for keys typed in between.
+    let saving = false;
+    function saveSoon() {
+      if (saving) return;
+      saving = true;
+      setTimeout(() => {
+        saving = false;
+        save();
+      }, 0);
+    }
 
     // A page's inputs outside its form (a file opened, a column chosen).
     app.inputsChanged = save;
 
+    // A page computes its results when first shown, not at start: the
+    // start then waits for one page, not five.
+    const updated = new Set();
     function show(page, { push = false, focus = false } = {}) {
       active = page;
       for (const other of pages) {
@@ -147,6 +165,10 @@
       $('curve-section').hidden = Boolean(page.ownCurve);
       if (!page.ownCurve) $('page-' + page.name).append($('curve-section'));
       if (focus) $('tab-' + page.name).focus();
+      if (!updated.has(page)) {
+        updated.add(page);
+        page.update();
+      }
       page.shown();
       app.refreshCurveState();
       if (push) history.pushState(null, '', address());
@@ -156,7 +178,7 @@
     for (const page of pages) {
       page.form.addEventListener('input', () => {
         (page.changed || page.update)();
-        save();
+        saveSoon();
       });
       page.form.addEventListener('submit', (event) => event.preventDefault());
       $('tab-' + page.name).addEventListener('click', () => { if (page !== active) show(page, { push: true }); });
@@ -176,7 +198,6 @@
       for (const page of pages) {
         apply(page, stored[page.name] || {});
         if (given.name === page.name) apply(page, given.values);
-        page.update();
       }
       show(byName[given.name] || byName[stored.page] || pages[0]);
     }
@@ -185,7 +206,7 @@
       const page = byName[given.name];
       if (!page) return;
       apply(page, given.values);
-      page.update();
+      updated.delete(page);
       show(page);
     });
     restore();
@@ -205,6 +226,7 @@
     });
     state.ready = true;
     state.readyAt = performance.now();
+    performance.mark('lqas-ready');
   }
 
   if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {

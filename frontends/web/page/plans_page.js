@@ -18,7 +18,20 @@ window.Lqas.createPlansPage = function (app) {
     field.min = limits.minErrorLevel;
     field.max = limits.maxErrorLevel;
   }
-  Object.assign(state, { plans: [], inputs: null, selected: -1, stale: false, lastUpdateMs: 0 });
+  Object.assign(state, { inputs: null, selected: -1, stale: false, lastUpdateMs: 0 });
+  // The plans as the module hands them over, four numbers each: n, d, the
+  // upper and the lower risk. state.plans lists them as [n, d, upper,
+  // lower] for whoever reads the page from outside, made only when read.
+  let rows = new Int32Array(0);
+  let count = 0;
+  let listed = [];
+  Object.defineProperty(state, 'plans', {
+    enumerable: true,
+    get() {
+      if (listed === null) listed = Array.from({ length: count }, (_, i) => Array.from(rows.subarray(4 * i, 4 * i + 4)));
+      return listed;
+    },
+  });
   // The plan last chosen by hand (n, d): kept through inputs typed on the
   // way that leave it out, and selected again once it is back.
   let chosen = null;
@@ -55,17 +68,30 @@ window.Lqas.createPlansPage = function (app) {
       setStale(state.inputs !== null);
       return;
     }
-    const answer = JSON.parse(core.plans(typed.lower, typed.upper, typed.upperError, typed.lowerError,
-                                         typed.population));
+    const found = core.planTable(typed.lower, typed.upper, typed.upperError, typed.lowerError, typed.population);
+    if (found < 0) {
+      setStale(state.inputs !== null);
+      return;
+    }
+    // A copy: the module's memory may grow and move on its next call.
+    const at = app.module._lqas_plan_rows() >> 2;
+    rows = app.module.HEAP32.slice(at, at + 4 * found);
+    count = found;
+    listed = null;
     const { valid, ...inputs } = typed;
-    state.plans = answer.plans;
     state.inputs = inputs;
     setStale(false);
     renderTable();
-    let keep = chosen ? state.plans.findIndex((p) => p[0] === chosen[0] && p[1] === chosen[1]) : -1;
-    if (keep < 0 && state.plans.length > 0) keep = 0;
+    let keep = chosen ? indexOf(chosen[0], chosen[1]) : -1;
+    if (keep < 0 && count > 0) keep = 0;
     select(keep, true);
     state.lastUpdateMs = performance.now() - start;
+  }
+
+  function indexOf(n, d) {
+    for (let i = 0; i < count; ++i)
+      if (rows[4 * i] === n && rows[4 * i + 1] === d) return i;
+    return -1;
   }
 
   // While a field is refused the table and the curve are those of the
@@ -74,33 +100,50 @@ window.Lqas.createPlansPage = function (app) {
     state.stale = stale;
     $('plans-stale').hidden = !stale;
     $('table-box').classList.toggle('stale', stale);
-    $('plans-csv').disabled = stale || state.plans.length === 0;
+    $('plans-csv').disabled = stale || count === 0;
     app.refreshCurveState();
   }
 
   // Only the rows in view and a margin around them are in the document,
   // between two spacers of the height of the rest: thousands of plans cost
   // a few dozen rows per keystroke and per scroll.
-  const kRowsAround = 40;
-  let rowHeight = 0;
+  const kRowsAround = 12;
+  // The table's geometry, measured once it is laid out and again when its
+  // box changes size, and the box's scroll position as last seen or set:
+  // a keystroke then reads no layout, which would lay out the page twice.
+  const geometry = { row: 0, header: 0, view: 0, scrollTop: 0 };
+  // The rows in the document: the same again are not written again.
+  let drawn = { first: -1, last: -1, rows: null, selected: -1 };
+  const box = $('table-box');
+  const body = $('plans').tBodies[0];
 
   function renderTable() {
     let smallest = Infinity;
-    for (const plan of state.plans) smallest = Math.min(smallest, plan[0]);
+    for (let i = 0; i < count; ++i) smallest = Math.min(smallest, rows[4 * i]);
     state.smallest = smallest;
-    $('plans').setAttribute('aria-rowcount', String(state.plans.length + 1));
-    $('plan-count').textContent = '(' + state.plans.length + ')';
-    $('no-plans').hidden = state.plans.length > 0;
+    $('plans').setAttribute('aria-rowcount', String(count + 1));
+    $('plan-count').textContent = '(' + count + ')';
+    $('no-plans').hidden = count > 0;
     $('no-plans').textContent = app.coreText(limits.noPlansMessage, 'plans.none');
-    renderRows();
   }
 
   function rowHtml(i) {
-    const [n, d, upper, lower] = state.plans[i];
+    const n = rows[4 * i], d = rows[4 * i + 1];
     return '<tr data-row="' + i + '" aria-rowindex="' + (i + 2) + '"' +
       (n === state.smallest ? ' class="smallest"' : '') + (i === state.selected ? ' aria-selected="true"' : '') +
-      '><td>' + n + '</td><td>' + d + '</td><td>' + (d + 1) + '</td><td>' + upper + '</td><td>' + lower +
-      '</td></tr>';
+      '><td>' + n + '</td><td>' + d + '</td><td>' + (d + 1) + '</td><td>' + rows[4 * i + 2] + '</td><td>' +
+      rows[4 * i + 3] + '</td></tr>';
+  }
+
+  // Once, and after a change of size: one row laid out to measure.
+  function measure() {
+    geometry.view = box.clientHeight;
+    if (geometry.view === 0 || count === 0) return;
+    body.innerHTML = rowHtml(0);
+    geometry.row = body.rows[0].getBoundingClientRect().height || 28;
+    geometry.header = $('plans').tHead.getBoundingClientRect().height;
+    geometry.scrollTop = box.scrollTop;
+    drawn = { first: -1 };
   }
 
   // Paper has no scrolling: every row is drawn for a print, and only those
@@ -108,21 +151,22 @@ window.Lqas.createPlansPage = function (app) {
   let printing = false;
 
   function renderRows() {
-    const box = $('table-box');
-    const body = $('plans').tBodies[0];
-    const count = state.plans.length;
     if (printing) {
-      body.innerHTML = state.plans.map((_, i) => rowHtml(i)).join('');
+      const html = [];
+      for (let i = 0; i < count; ++i) html.push(rowHtml(i));
+      body.innerHTML = html.join('');
+      drawn = { first: -1 };
       return;
     }
-    if (rowHeight === 0 && count > 0 && box.clientHeight > 0) {
-      body.innerHTML = rowHtml(0);
-      rowHeight = body.rows[0].getBoundingClientRect().height || 28;
-    }
-    const height = rowHeight || 28;
-    const inView = Math.ceil(box.clientHeight / height);
-    const first = Math.max(0, Math.floor(box.scrollTop / height) - kRowsAround);
+    if (geometry.row === 0) measure();
+    const height = geometry.row || 28;
+    const scrollTop = Math.min(geometry.scrollTop, Math.max(0, count * height + geometry.header - geometry.view));
+    const inView = Math.ceil(geometry.view / height);
+    const first = Math.max(0, Math.floor(scrollTop / height) - kRowsAround);
     const last = Math.min(count, first + inView + 2 * kRowsAround);
+    if (drawn.first === first && drawn.last === last && drawn.rows === rows && drawn.selected === state.selected)
+      return;
+    drawn = { first, last, rows, selected: state.selected };
     const html = [];
     if (first > 0) html.push('<tr class="spacer" aria-hidden="true" style="height:' + first * height + 'px"></tr>');
     for (let i = first; i < last; ++i) html.push(rowHtml(i));
@@ -146,26 +190,30 @@ window.Lqas.createPlansPage = function (app) {
       app.curve.clear(app.coreText(limits.noPlansMessage, 'plans.none'));
       return;
     }
-    const [n, d] = state.plans[state.selected];
-    app.curve.show(n, d, curveContext());
+    app.curve.show(rows[4 * state.selected], rows[4 * state.selected + 1], curveContext());
   }
 
   function choose(index) {
-    chosen = state.plans[index].slice(0, 2);
+    chosen = [rows[4 * index], rows[4 * index + 1]];
     select(index, true);
   }
 
   function select(index, scroll) {
     state.selected = index;
-    if (scroll && index >= 0) {
-      const box = $('table-box');
-      const header = $('plans').tHead.getBoundingClientRect().height;
-      const top = index * rowHeight;
-      if (top < box.scrollTop) box.scrollTop = top;
-      else if (top + rowHeight > box.scrollTop + box.clientHeight - header)
-        box.scrollTop = top + rowHeight - box.clientHeight + header;
+    if (geometry.row === 0) measure();
+    // Where the selected row is in view, from the geometry alone; the
+    // rows are written for that position before it is scrolled to.
+    let scrollTop = geometry.scrollTop;
+    if (scroll && index >= 0 && geometry.row > 0) {
+      const top = index * geometry.row;
+      if (top < scrollTop) scrollTop = top;
+      else if (top + geometry.row > scrollTop + geometry.view - geometry.header)
+        scrollTop = top + geometry.row - geometry.view + geometry.header;
     }
+    const scrolled = scrollTop !== geometry.scrollTop;
+    geometry.scrollTop = scrollTop;
     renderRows();
+    if (scrolled) box.scrollTop = scrollTop;
     if (app.activePage() === 'plans') showCurve();
   }
 
@@ -178,16 +226,16 @@ window.Lqas.createPlansPage = function (app) {
 
   function downloadCsv() {
     const i = state.inputs;
-    if (!i || state.stale || state.plans.length === 0) return;
+    if (!i || state.stale || count === 0) return;
     app.download(csvName(), new Blob([core.plansCsv(i.lower, i.upper, i.upperError, i.lowerError, i.population)],
                                        { type: 'text/csv' }));
   }
 
   function onTableKey(event) {
     const moves = { ArrowDown: 1, ArrowUp: -1, PageDown: 10, PageUp: -10, Home: -Infinity, End: Infinity };
-    if (!(event.key in moves) || state.plans.length === 0) return;
+    if (!(event.key in moves) || count === 0) return;
     event.preventDefault();
-    const target = Math.min(state.plans.length - 1, Math.max(0, state.selected + moves[event.key]));
+    const target = Math.min(count - 1, Math.max(0, state.selected + moves[event.key]));
     choose(target);
   }
 
@@ -196,7 +244,19 @@ window.Lqas.createPlansPage = function (app) {
     if (row) choose(+row.dataset.row);
   });
   $('table-box').addEventListener('keydown', onTableKey);
-  $('table-box').addEventListener('scroll', renderRows, { passive: true });
+  box.addEventListener('scroll', () => {
+    geometry.scrollTop = box.scrollTop;
+    renderRows();
+  }, { passive: true });
+  // A new size (the window, the text size, the page shown again) is
+  // measured after the browser laid it out.
+  if ('ResizeObserver' in window) {
+    new ResizeObserver(() => {
+      if (box.clientHeight === geometry.view) return;
+      geometry.row = 0;
+      renderRows();
+    }).observe(box);
+  }
   $('plans-csv').addEventListener('click', downloadCsv);
 
   return {

@@ -73,16 +73,17 @@ window.Lqas.createCurve = function (app) {
     }).observe($('curve'));
   }
 
-  // The curve follows a frame after the table, so that a keystroke shows
-  // its table at once; keys typed in between draw it once.
+  // The curve is drawn in the frame after the one that shows the table,
+  // so that a keystroke's table is painted without waiting for it; keys
+  // typed in between draw it once.
   let pending = false;
   function schedule() {
     if (pending) return;
     pending = true;
-    requestAnimationFrame(() => {
+    requestAnimationFrame(() => requestAnimationFrame(() => {
       pending = false;
       if (wanted) draw(wanted);
-    });
+    }));
   }
 
   // context: population (-1 for none), lower and upper as the core reads

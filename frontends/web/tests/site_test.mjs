@@ -122,6 +122,15 @@ describe('offline', () => {
     assert.deepEqual(await shownGrid(page), expectedGrid(kRuleDefaults));
     await context.close();
   });
+
+  test('opens from a local folder, where a browser fetches no .wasm file', async () => {
+    const page = await (await browser.createBrowserContext()).newPage();
+    await page.goto(pathToFileURL(path.resolve(site, 'index.html')).href +
+                    '#plans?lower=6.3&upper=30&upper-error=10&lower-error=3', { waitUntil: 'load' });
+    await page.waitForFunction(() => window.lqasPage && window.lqasPage.ready);
+    assert.deepEqual(await rows(page), expectedRows(kCases[0]));
+    await page.close();
+  });
 });
 
 describe('opened from a file', () => {
