@@ -850,8 +850,9 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_rules_check(const char* firstSize, const c
                                                   int convention) {
   const auto reading = ReadRuleFields({firstSize, lastSize, firstTarget, lastTarget, targetStep, gap,
                                        upperError, lowerError, population, groupSeparator, convention});
+  // The smallest population a grid allows is its largest n.
   if (const auto* fault = std::get_if<TFieldFault>(&reading))
-    WriteFault(*fault);
+    WriteFault(*fault, ReadWholeNumberText(lastSize).value_or(1));
   else
     result = "{}";
   return result.c_str();

@@ -473,7 +473,7 @@ window.Lqas.createRecordsPage = function (app) {
 
   // The tabulation the inputs ask for, as the worker takes it.
   const asked = () => ({
-    indicators: indicatorsFile(definitionsText()), area: $('records-area-column').value,
+    indicators: core.indicatorsFile(definitionsText()), area: $('records-area-column').value,
     upperError: levelArg(inputs['upper-error-level'].value), lowerError: levelArg(inputs['lower-error-level'].value),
     convention: rule.value === 'table' ? 1 : 0, rows: kShownRows,
   });
@@ -651,7 +651,7 @@ window.Lqas.createRecordsPage = function (app) {
   $('records-overall-csv').addEventListener('click', () => saveCsv(baseName() + '-tabulation-overall.csv', true));
   $('records-cancel').addEventListener('click', cancel);
   $('records-save-indicators').addEventListener('click', () => {
-    if (state.indicators.length > 0) save('indicators.csv', indicatorsFile(definitionsText()));
+    if (state.indicators.length > 0) save('indicators.csv', core.indicatorsFile(definitionsText()));
   });
   const drop = $('page-records');
   drop.addEventListener('dragover', (event) => {
