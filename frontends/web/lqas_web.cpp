@@ -421,6 +421,12 @@ std::variant<TRuleTableRequest, TFieldFault> ReadRuleFields(const TRuleFieldsTex
        .GroupSeparator = text.GroupSeparator,
        .Convention = text.Convention == 1 ? TRuleConvention::Table : TRuleConvention::Balanced});
 }
+
+// A population is refused only once the sample sizes are read, and may
+// not be below the largest: the grid's smallest population is its last n.
+void WriteRuleFault(const TFieldFault& fault, const char* lastSize) {
+  WriteFault(fault, ReadWholeNumberText(lastSize).value_or(1));
+}
 }  // namespace
 }  // namespace lqas
 
@@ -788,9 +794,7 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_rules(const char* firstSize, const char* l
   const auto reading = ReadRuleFields({firstSize, lastSize, firstTarget, lastTarget, targetStep, gap,
                                        upperError, lowerError, population, groupSeparator, convention});
   if (const auto* fault = std::get_if<TFieldFault>(&reading)) {
-    // A population is refused only once the sample sizes are read, and may
-    // not be below the largest.
-    WriteFault(*fault, ReadWholeNumberText(lastSize).value_or(1));
+    WriteRuleFault(*fault, lastSize);
     return result.c_str();
   }
   const TRuleTableRequest& request = std::get<TRuleTableRequest>(reading);
@@ -850,9 +854,8 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_rules_check(const char* firstSize, const c
                                                   int convention) {
   const auto reading = ReadRuleFields({firstSize, lastSize, firstTarget, lastTarget, targetStep, gap,
                                        upperError, lowerError, population, groupSeparator, convention});
-  // The smallest population a grid allows is its largest n.
   if (const auto* fault = std::get_if<TFieldFault>(&reading))
-    WriteFault(*fault, ReadWholeNumberText(lastSize).value_or(1));
+    WriteRuleFault(*fault, lastSize);
   else
     result = "{}";
   return result.c_str();
