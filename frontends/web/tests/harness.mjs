@@ -119,7 +119,16 @@ export async function openDownloadingPage(options = {}) {
 export async function downloadedFile(page, folder, button, name) {
   const file = path.join(folder, name);
   await page.click(button);
-  for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
+  // Chromium names the file before it has written it: it is read once it
+  // holds bytes and has kept its size for a poll (no download here is empty).
+  const size = () => (fs.existsSync(file) ? fs.statSync(file).size : -1);
+  let last = -1;
+  for (let i = 0; i < 200; ++i) {
+    const now = size();
+    if (now > 0 && now === last) break;
+    last = now;
+    await new Promise((r) => setTimeout(r, 50));
+  }
   assert.ok(fs.existsSync(file), name + ' was not downloaded; the folder holds ' + fs.readdirSync(folder).join(', '));
   return fs.readFileSync(file);
 }
