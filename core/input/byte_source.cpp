@@ -34,7 +34,10 @@ TTextReading ReadAllBytes(ByteSource& source, std::size_t maxBytes, std::size_t 
       }
     }
     used += got;
-    if (used > maxBytes) return TReadFailure{"it is larger than " + SizeInWords(maxBytes)};
+    if (used > maxBytes) {
+      const std::string limit = SizeInWords(maxBytes);
+      return TReadFailure{.Reason = "it is larger than " + limit, .LargerThan = limit};
+    }
   }
   if (auto failure = source.Failure()) return TReadFailure{std::move(*failure)};
   text.resize(used);

@@ -26,6 +26,9 @@ class ByteSource {
 
 struct TReadFailure {
   std::string Reason;  // "Input/output error", "Is a directory", …
+  // "256 MiB" when the source is larger than that, which is then the
+  // whole reason: for a front end to word it in its own language.
+  std::string LargerThan{};
 
   friend bool operator==(const TReadFailure&, const TReadFailure&) = default;
 };

@@ -30,6 +30,7 @@
 #include "report/plan_csv.h"
 #include "report/plan_report.h"
 #include "report/rule_report.h"
+#include "report/shown_name.h"
 #include "report/tabulation_report.h"
 #include "requests/classification_calculation.h"
 #include "requests/oc_calculation.h"
@@ -41,6 +42,7 @@
 #include "requests/tabulation_calculation.h"
 #include "web/fault_values.h"
 #include "web/json_text.h"
+#include "web/summary_figures.h"
 
 // The share of a long read done, to the page's onProgress when it set
 // one: a worker posts it to the page as it goes.
@@ -427,6 +429,18 @@ std::variant<TRuleTableRequest, TFieldFault> ReadRuleFields(const TRuleFieldsTex
 void WriteRuleFault(const TFieldFault& fault, const char* lastSize) {
   WriteFault(fault, ReadWholeNumberText(lastSize).value_or(1));
 }
+
+// Why bytes cannot be read: {"text":"it is larger than 256 MiB",
+// "largerThan":"256 MiB"}, the text as lqas says it after "cannot read
+// FILE: ", the limit for the page to word in its own language.
+void WriteReadFailure(const TReadFailure& failure) {
+  result = "{\"text\":";
+  AppendJsonString(result, failure.Reason);
+  result += ",\"largerThan\":";
+  AppendJsonString(result, failure.LargerThan);
+  result += '}';
+}
+
 }  // namespace
 }  // namespace lqas
 
@@ -508,8 +522,9 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_curve(int n, int d, double population, con
 }
 
 // One plan of the Operating characteristic page into slot 0, 1 or 2, its
-// fields as typed: {"n":19,"d":12,"population":-1,"upperRisk":7,
-// "lowerRisk":8,"table":"…"} with the table of `lqas oc`, or
+// fields as typed: {"n":19,"d":12,"r":13,"population":-1,"upperRisk":7,
+// "lowerRisk":8,"lower":"50","upper":"80","table":"…"} with the table of
+// `lqas oc` and the figures of its heading, or
 // {"error":{"field":"decision-rule","reason":…,"message":…}}, which
 // empties the slot.
 EMSCRIPTEN_KEEPALIVE const char* lqas_oc(int slot, const char* n, const char* d, const char* population,
@@ -542,9 +557,14 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_oc(int slot, const char* n, const char* d,
                            .PopulationSize = request.PopulationSize,
                            .Risks = calculation.Risks};
   result = "{\"n\":" + std::to_string(request.SampleSize) + ",\"d\":" + std::to_string(request.DecisionRule);
+  result += ",\"r\":" + std::to_string(request.DecisionRule + 1);
   result += ",\"population\":" + std::to_string(request.PopulationSize.value_or(-1));
   result += ",\"upperRisk\":" + std::to_string(calculation.Risks->UpperRisk);
   result += ",\"lowerRisk\":" + std::to_string(calculation.Risks->LowerRisk);
+  result += ",\"lower\":";
+  AppendJsonString(result, calculation.Risks->LowerText);
+  result += ",\"upper\":";
+  AppendJsonString(result, calculation.Risks->UpperText);
   result += ",\"table\":";
   AppendJsonString(result, FormatOcTable(heading, filled.Points));
   result += '}';
@@ -624,8 +644,7 @@ EMSCRIPTEN_KEEPALIVE char* lqas_survey_buffer(double size) {
 }
 
 // The bytes copied in as the survey table: "" when read, else why the
-// table cannot be read ("it is larger than 256 MiB"), as lqas classify
-// says after "cannot read FILE: ".
+// table cannot be read (see WriteReadFailure).
 EMSCRIPTEN_KEEPALIVE const char* lqas_survey_read() {
   MemorySource source(SurveyBytes());
   TTextReading reading = ReadAllBytes(source, kMaxSurveyTableBytes, kMaxSurveyRowBytes);
@@ -633,7 +652,7 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_survey_read() {
   LastClassification().reset();
   if (auto* failure = std::get_if<TReadFailure>(&reading)) {
     SurveyTable().clear();
-    result = failure->Reason;
+    WriteReadFailure(*failure);
   } else {
     SurveyTable() = std::move(std::get<std::string>(reading));
     result.clear();
@@ -643,7 +662,8 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_survey_read() {
 
 // The survey table copied in, classified as `lqas classify` does
 // (convention 0 balanced, 1 table; classes 2 or 3):
-// {"classes":2,"count":N,"rows":[…the first rowLimit…],"overall":"Areas: …"},
+// {"classes":2,"count":N,"rows":[…the first rowLimit…],"overall":{"areas":5,"above":3,…,
+// "coverage":"61.89","ciLow":null,"ciHigh":null,"weighted":false}},
 // {"error":[{"field":…,"reason":…,"message":…},…]} with every field at
 // fault, or {"tableError":{"line":4,"column":2,"message":…,"text":…}}.
 EMSCRIPTEN_KEEPALIVE const char* lqas_classify(const char* lower, const char* upper, const char* upperError,
@@ -682,9 +702,13 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_classify(const char* lower, const char* up
     if (i > 0) result += ',';
     AppendAreaRow(rows[i]);
   }
-  result += "],\"overall\":";
-  AppendJsonString(result, FormatOverallSummary(rows, classification.Overall));
-  result += '}';
+  TClassCounts counts{};
+  for (const TClassificationRow& row : rows) ++counts[static_cast<std::size_t>(row.Decision.Class)];
+  result += "],\"overall\":{\"areas\":" + std::to_string(rows.size()) + ',';
+  AppendClassCounts(result, counts);
+  result += ',';
+  AppendCoverage(result, classification.Overall);
+  result += "}}";
   return result.c_str();
 }
 
@@ -915,8 +939,8 @@ EMSCRIPTEN_KEEPALIVE double lqas_records_buffer_size(int kind) {
 }
 
 // The bytes copied in as that kind's file: "" when read, else why it
-// cannot be read, as lqas tabulate says after "cannot read FILE: ". Kind
-// 1 with no bytes copied in forgets the areas file.
+// cannot be read (see WriteReadFailure). Kind 1 with no bytes copied in
+// forgets the areas file.
 EMSCRIPTEN_KEEPALIVE const char* lqas_records_read(int kind, int given) {
   TRecordsFile& file = RecordsFiles()[static_cast<std::size_t>(std::clamp(kind, 0, 2))];
   LastTabulation().reset();
@@ -927,7 +951,7 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_records_read(int kind, int given) {
   if (auto* failure = std::get_if<TReadFailure>(&reading)) {
     file.Text.clear();
     file.Given = false;
-    result = failure->Reason;
+    WriteReadFailure(*failure);
   } else {
     file.Text = std::move(std::get<std::string>(reading));
     result.clear();
@@ -1035,7 +1059,9 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_indicators_file(const char* definitions) {
 // The records copied in, tabulated as `lqas tabulate` does with the
 // indicators text given and the areas file when one is copied in
 // (convention 0 balanced, 1 table): {"indicators":[…],"areas":[…],
-// "count":N,"cells":[[…the first rowLimit areas…]],"summaries":[…]},
+// "count":N,"cells":[[…the first rowLimit areas…]],"summaries":[{"name":…,
+// "classes":2,"areas":2,"above":1,…,"coverage":"75.00",…},…]}, the
+// coverage left out where no area has n ≥ 1,
 // {"error":{"field":…,"reason":…,"message":…}} for an error level, or
 // {"fault":{"file":"records","line":…,"column":…,"text":…}}.
 EMSCRIPTEN_KEEPALIVE const char* lqas_tabulate(const char* indicators, const char* areaColumn, int upperError,
@@ -1082,12 +1108,21 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_tabulate(const char* indicators, const cha
     if (a > 0) result += ',';
     AppendStrings(texts);
   }
-  texts.clear();
-  for (std::size_t k = 0; k < tabulation.Indicators.size(); ++k)
-    texts.push_back(TabulationSummaryText(tabulation, k));
-  result += "],\"summaries\":";
-  AppendStrings(texts);
-  result += '}';
+  result += "],\"summaries\":[";
+  for (std::size_t k = 0; k < tabulation.Indicators.size(); ++k) {
+    const TIndicatorSummary& summary = tabulation.Summaries[k];
+    result += k == 0 ? "{\"name\":" : ",{\"name\":";
+    AppendJsonString(result, ShownName(tabulation.Indicators[k].Name).Text);
+    result += ",\"classes\":" + std::to_string(tabulation.Indicators[k].Classes);
+    result += ",\"areas\":" + std::to_string(summary.Areas) + ',';
+    AppendClassCounts(result, summary.Classes);
+    if (summary.Overall) {
+      result += ',';
+      AppendCoverage(result, *summary.Overall);
+    }
+    result += '}';
+  }
+  result += "]}";
   return result.c_str();
 }
 

@@ -89,13 +89,19 @@
                  { file: name, line: fault.line, column: fault.column, message: i18n.fileFaultText(fault) })),
       // A text the core gives: its own English, else the catalogue's.
       coreText: (english, key, values) => (i18n.language() === 'en' ? english : i18n.t(key, values)),
+      // Why a file cannot be read, as the module gives it ({text,
+      // largerThan}): its limit worded here, any other reason as it is.
+      readFailure: (name, failure) => i18n.t('file.cannot-read', {
+        file: name, reason: failure.largerThan ? i18n.t('file.larger-than', { size: failure.largerThan }) : failure.text,
+      }),
       // A survey file's bytes into the module, at most one beyond the
-      // largest table it reads: '' when read, else why it cannot be.
+      // largest table it reads: null when read, else why it cannot be.
       readSurvey: (bytes) => {
         const first = bytes.subarray(0, Math.min(bytes.length, app.limits.maxSurveyBytes + 1));
         const at = module._lqas_survey_buffer(first.length);
         module.HEAPU8.set(first, at);
-        return module.cwrap('lqas_survey_read', 'string', [])();
+        const failure = module.cwrap('lqas_survey_read', 'string', [])();
+        return failure === '' ? null : JSON.parse(failure);
       },
       activePage: () => active.name,
       // The curve is out of date with its page, and has no files to give

@@ -33,14 +33,15 @@ self.Lqas.createCoreRequests = function (module) {
 
   return {
     // A Survey records file's bytes (an ArrayBuffer, or none to forget the
-    // areas file): why it cannot be read ('' when read), with the records'
-    // header or the indicators' definitions.
+    // areas file): why it cannot be read ({text, largerThan}, null when
+    // read), with the records' header or the indicators' definitions.
     readRecordsFile({ kind, bytes }) {
       const given = bytes ? new Uint8Array(bytes) : new Uint8Array(0);
       const at = records.buffer(kind, given.length);
       module.HEAPU8.set(given.subarray(0, module._lqas_records_buffer_size(kind)), at);
-      const failure = records.read(kind, bytes ? 1 : 0);
-      if (failure !== '') return { failure };
+      const read = records.read(kind, bytes ? 1 : 0);
+      const failure = read === '' ? null : JSON.parse(read);
+      if (failure) return { failure };
       if (kind === kRecords) return { failure, header: JSON.parse(records.columns()) };
       if (kind === kIndicators) return { failure, definitions: JSON.parse(records.definitions()) };
       return { failure };

@@ -73,16 +73,23 @@ window.Lqas.createOcPage = function (app) {
 
   // `lqas oc`'s table text: its heading lines, then "Level P(above)" and a
   // row per level.
-  function parseTable(table) {
-    const [head, body] = table.split('\n\n');
-    const rows = body.split('\n').slice(1).filter((line) => line !== '').map((line) => line.trim().split(/\s+/));
-    return { heading: head.split('\n'), rows };
+  function parseRows(table) {
+    const body = table.split('\n\n')[1];
+    return body.split('\n').slice(1).filter((line) => line !== '').map((line) => line.trim().split(/\s+/));
+  }
+
+  // The lines above `lqas oc`'s table, worded from the plan's figures.
+  function headingLines(plan) {
+    const values = { ...plan, lower: decimal(plan.lower), upper: decimal(plan.upper) };
+    return [t('oc.heading-plan', values), t('oc.heading-rule', values),
+            t(plan.population > 0 ? 'oc.heading-population' : 'oc.heading-infinite', values),
+            t('oc.heading-lower', values), t('oc.heading-upper', values)];
   }
 
   const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;');
 
   function renderTable() {
-    const tables = state.plans.map((plan) => parseTable(plan.table));
+    const tables = state.plans.map((plan) => ({ heading: headingLines(plan), rows: parseRows(plan.table) }));
     $('oc-headings').innerHTML = state.plans.map((plan, i) =>
       '<div class="oc-heading" data-plan="' + plan.plan + '"><h3><span class="swatch plot-curve-' + (i + 1) +
       '" aria-hidden="true"></span>' + t('oc.plan', { k: plan.plan }) + '</h3>' +

@@ -192,6 +192,16 @@ window.Lqas.createRecordsPage = function (app) {
     },
   };
 
+  // The message about the files opened last, kept as how to word it, so
+  // that it follows a change of language.
+  let fileMessage = () => '';
+  function showFileMessage(word) {
+    fileMessage = word;
+    const text = word();
+    // Said again only when it changes: the message is an alert.
+    if ($('records-file-message').textContent !== text) $('records-file-message').textContent = text;
+  }
+
   const escape = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;');
   const option = (value, text) => {
     const o = document.createElement('option');
@@ -259,7 +269,7 @@ window.Lqas.createRecordsPage = function (app) {
     return { records: state.records, areas: state.areas, columns: state.columns, area: $('records-area-column').value,
              answers: state.answers, answersFor: state.answersFor, result: state.result, fault: state.fault,
              asked: state.asked, held: { ...held }, status: $('records-status').textContent,
-             message: $('records-file-message').textContent };
+             message: fileMessage };
   }
 
   // An indicator's column missing from the records stays listed, so that
@@ -275,19 +285,19 @@ window.Lqas.createRecordsPage = function (app) {
   async function openRecords(file) {
     if (!file) return;
     const run = begin();
-    $('records-file-message').textContent = '';
+    showFileMessage(() => '');
     const read = await readFile(kRecords, file);
     if (read === undefined) return;
     held.records = file;
     state.records = null;
     state.columns = [];
     state.answersFor = null;
-    if (read.failure !== '') {
-      $('records-file-message').textContent = t('file.cannot-read', { file: file.name, reason: read.failure });
+    if (read.failure) {
+      showFileMessage(() => app.readFailure(file.name, read.failure));
       held.records = null;
     } else {
       state.records = { name: file.name, generation: ++generation };
-      if (read.header.fault) $('records-file-message').textContent = app.fileFault(file.name, read.header.fault);
+      if (read.header.fault) showFileMessage(() => app.fileFault(file.name, read.header.fault));
       else state.columns = read.header.columns;
     }
     const area = state.columns.includes(linked.area) ? linked.area : state.columns.find((c) => /area/i.test(c)) || '';
@@ -300,13 +310,12 @@ window.Lqas.createRecordsPage = function (app) {
   async function openIndicators(file) {
     if (!file) return;
     const run = begin();
-    $('records-file-message').textContent = '';
+    showFileMessage(() => '');
     const read = await readFile(kIndicators, file);
     if (read === undefined) return;
-    const fault = read.failure !== '' ? t('file.cannot-read', { file: file.name, reason: read.failure })
-      : read.definitions.fault ? app.fileFault(file.name, read.definitions.fault) : '';
-    if (fault) {
-      $('records-file-message').textContent = fault;
+    if (read.failure || read.definitions.fault) {
+      showFileMessage(() => (read.failure ? app.readFailure(file.name, read.failure)
+        : app.fileFault(file.name, read.definitions.fault)));
       if (newest(run)) finish(run);
       return;
     }
@@ -328,13 +337,13 @@ window.Lqas.createRecordsPage = function (app) {
 
   async function openAreas(file) {
     const run = begin();
-    $('records-file-message').textContent = '';
-    let read = file ? await readFile(kAreas, file) : { failure: '' };
+    showFileMessage(() => '');
+    let read = file ? await readFile(kAreas, file) : { failure: null };
     if (read === undefined) return;
     state.areas = null;
     held.areas = null;
-    if (file && read.failure !== '') {
-      $('records-file-message').textContent = t('file.cannot-read', { file: file.name, reason: read.failure });
+    if (file && read.failure) {
+      showFileMessage(() => app.readFailure(file.name, read.failure));
     } else if (file) {
       state.areas = { name: file.name };
       held.areas = file;
@@ -510,6 +519,19 @@ window.Lqas.createRecordsPage = function (app) {
     state.result = answer;
   }
 
+  // An indicator's line under the table, as `lqas tabulate` writes it,
+  // worded from the module's figures.
+  function summaryLine(s) {
+    const percent = app.i18n.decimal;
+    const counts = t(s.classes === 3 ? 'records.summary-three' : s.noRule > 0 ? 'records.summary-two-no-rule'
+      : 'records.summary-two', { ...s, count: s.areas });
+    const shares = 'coverage' in s ? { coverage: percent(s.coverage), low: percent(s.ciLow), high: percent(s.ciHigh) } : {};
+    const coverage = !('coverage' in s) ? t('records.coverage-none')
+      : s.ciLow === null ? t(s.weighted ? 'records.coverage-undefined-weighted' : 'records.coverage-undefined-equal', shares)
+      : t(s.weighted ? 'records.coverage-weighted' : 'records.coverage-equal', shares);
+    return t('records.summary', { name: s.name, counts, coverage });
+  }
+
   function render() {
     const r = state.result;
     $('records-fault').textContent = state.fault ? t('records.nothing-tabulated', { fault: state.fault.shown }) : '';
@@ -530,7 +552,7 @@ window.Lqas.createRecordsPage = function (app) {
       r.indicators.map((name) => '<th scope="col">' + escape(name) + '</th>').join('') + '</tr>';
     table.tBodies[0].innerHTML = r.cells.map((cells, a) => '<tr><th scope="row">' + escape(r.areas[a]) + '</th>' +
       cells.map((cell) => '<td>' + escape(cell) + '</td>').join('') + '</tr>').join('');
-    $('records-summaries').replaceChildren(...r.summaries.map((line) => {
+    $('records-summaries').replaceChildren(...r.summaries.map(summaryLine).map((line) => {
       const p = document.createElement('p');
       p.textContent = line;
       return p;
@@ -563,7 +585,14 @@ window.Lqas.createRecordsPage = function (app) {
     finish(run);
   }
 
-  const update = () => refresh(begin());
+  // Also what a change of language asks for: the texts set when a file
+  // was opened are worded again.
+  function update() {
+    showFileMessage(fileMessage);
+    $('records-area-column').options[0].textContent = t('records.choose-area');
+    $('records-column').options[0].textContent = t('records.choose');
+    refresh(begin());
+  }
 
   // Cancel stops the worker: the page goes back to its last table, and a
   // fresh worker is given the files of that table, then its tabulation
@@ -577,11 +606,11 @@ window.Lqas.createRecordsPage = function (app) {
     Object.assign(state, { records: c.records, areas: c.areas, columns: c.columns, answers: c.answers,
                            answersFor: c.answersFor, result: c.result, fault: c.fault, asked: c.asked });
     held = { ...c.held };
-    showColumns($('records-area-column'), c.area, '(choose the area column)');
+    showColumns($('records-area-column'), c.area, t('records.choose-area'));
     fillEditor();
     showAnswers();
     $('records-status').textContent = c.status;
-    $('records-file-message').textContent = c.message;
+    showFileMessage(c.message);
     for (const id of ['records-file', 'records-areas-file', 'records-indicators-file']) $(id).value = '';
     clearTimeout(busyTimer);
     busyTimer = null;

@@ -32,6 +32,9 @@ window.Lqas.createSurveyPage = function (app) {
   // A file cannot be in the address: its name is, so that a link opened
   // without it says which file its table was made from.
   let linkedFile = '';
+  // Why the last file opened could not be read, worded anew in each
+  // language chosen; a file read words its own faults as it is classified.
+  let readFailure = () => '';
   const fileName = {
     get value() { return state.file ? state.file.name : linkedFile; },
     set value(text) { linkedFile = text; },
@@ -63,6 +66,7 @@ window.Lqas.createSurveyPage = function (app) {
     $('survey-status').textContent = state.file || linkedFile === '' ? ''
       : app.t('survey.link-note', { file: linkedFile });
     if (!state.file) {
+      $('survey-file-message').textContent = readFailure();
       markFields(classifyArea(t, '10', '0'));
       setStale(false);
       return;
@@ -126,6 +130,20 @@ window.Lqas.createSurveyPage = function (app) {
   }
 
 
+  // The lines under the table, as `lqas classify --overall` writes them,
+  // worded from the module's figures.
+  function overallLines(o, classCount) {
+    const percent = app.i18n.decimal;
+    const counts = classCount === 3 ? (o.noRule > 0 ? 'survey.overall-three-no-rule' : 'survey.overall-three')
+      : o.noRule > 0 ? 'survey.overall-two-no-rule' : 'survey.overall-two';
+    return [
+      app.t(counts, o),
+      app.t(o.weighted ? 'survey.coverage-weighted' : 'survey.coverage-equal', { coverage: percent(o.coverage) }),
+      o.ciLow === null ? app.t('survey.interval-undefined')
+        : app.t('survey.interval', { low: percent(o.ciLow), high: percent(o.ciHigh) }),
+    ];
+  }
+
   function setStale(stale) {
     state.stale = stale;
     $('survey-stale').hidden = !stale;
@@ -149,7 +167,7 @@ window.Lqas.createSurveyPage = function (app) {
       return;
     }
     $('survey-count').textContent = app.t('count.areas', { count: r.count });
-    $('survey-overall').replaceChildren(...r.overall.trim().split('\n').map((line) => {
+    $('survey-overall').replaceChildren(...overallLines(r.overall, r.classes).map((line) => {
       const p = document.createElement('p');
       p.textContent = line;
       return p;
@@ -191,10 +209,11 @@ window.Lqas.createSurveyPage = function (app) {
     if (!file) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
     const failure = app.readSurvey(bytes);
-    if (failure !== '') {
+    readFailure = failure ? () => app.readFailure(file.name, failure) : () => '';
+    if (failure) {
       state.file = null;
       state.result = null;
-      $('survey-file-message').textContent = app.t('file.cannot-read', { file: file.name, reason: failure });
+      $('survey-file-message').textContent = readFailure();
       render();
       setStale(false);
       return;

@@ -41,7 +41,7 @@ struct ReadRow : test_support::TNamedRow {
   std::size_t textSize, chunkSize;
   int failingRead;
   std::size_t maxBytes;
-  std::optional<std::string> failure;  // none: the text arrives, up to keptBytes
+  std::optional<TReadFailure> failure;  // none: the text arrives, up to keptBytes
   std::size_t maxLineBytes = static_cast<std::size_t>(-1);
   std::size_t keptBytes = static_cast<std::size_t>(-1);
 };
@@ -56,7 +56,7 @@ TEST_P(ReadingAllBytes, GivesEveryByteOrTheFailure) {
   ScriptedSource source(text, row.chunkSize, row.failingRead);
   const TTextReading reading = ReadAllBytes(source, row.maxBytes, row.maxLineBytes);
   if (row.failure)
-    EXPECT_EQ(reading, TTextReading(TReadFailure{*row.failure}));
+    EXPECT_EQ(reading, TTextReading(*row.failure));
   else
     EXPECT_EQ(reading, TTextReading(text.substr(0, row.keptBytes)));
 }
@@ -66,10 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReadRow{"empty", 0, 10, 0, 100, std::nullopt},
                     ReadRow{"in_many_short_reads", 200'000, 777, 0, 1'000'000, std::nullopt},
                     ReadRow{"exactly_the_limit", 4096, 1000, 0, 4096, std::nullopt},
-                    ReadRow{"one_byte_beyond_the_limit", 4097, 1000, 0, 4096, "it is larger than 4096 bytes"},
-                    ReadRow{"failing_on_the_first_read", 1000, 100, 1, 4096, "Input/output error"},
-                    ReadRow{"failing_part_way", 200'000, 50'000, 2, 1'000'000, "Input/output error"},
-                    ReadRow{"failing_at_what_would_be_the_end", 1000, 100, 11, 4096, "Input/output error"},
+                    // Beyond the limit, the limit is given apart too, for a front end to word.
+                    ReadRow{"one_byte_beyond_the_limit", 4097, 1000, 0, 4096,
+                            TReadFailure{"it is larger than 4096 bytes", "4096 bytes"}},
+                    ReadRow{"beyond_a_limit_in_mebibytes", (1 << 20) + 1, 1 << 16, 0, 1 << 20,
+                            TReadFailure{"it is larger than 1 MiB", "1 MiB"}},
+                    ReadRow{"failing_on_the_first_read", 1000, 100, 1, 4096, TReadFailure{"Input/output error"}},
+                    ReadRow{"failing_part_way", 200'000, 50'000, 2, 1'000'000, TReadFailure{"Input/output error"}},
+                    ReadRow{"failing_at_what_would_be_the_end", 1000, 100, 11, 4096,
+                            TReadFailure{"Input/output error"}},
                     // Lines of 999 bytes: within a limit of 999, beyond one of 998.
                     ReadRow{"lines_within_the_line_limit", 5000, 700, 0, 1'000'000, std::nullopt, 999},
                     ReadRow{"stopping_after_a_line_beyond_the_limit", 5000, 700, 0, 1'000'000, std::nullopt,
