@@ -63,22 +63,21 @@ TEST_P(ReadingAllBytes, GivesEveryByteOrTheFailure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ReadingAllBytes,
-    testing::Values(ReadRow{"empty", 0, 10, 0, 100, std::nullopt},
-                    ReadRow{"in_many_short_reads", 200'000, 777, 0, 1'000'000, std::nullopt},
-                    ReadRow{"exactly_the_limit", 4096, 1000, 0, 4096, std::nullopt},
-                    // Beyond the limit, the limit is given apart too, for a front end to word.
-                    ReadRow{"one_byte_beyond_the_limit", 4097, 1000, 0, 4096,
-                            TReadFailure{"it is larger than 4096 bytes", "4096 bytes"}},
-                    ReadRow{"beyond_a_limit_in_mebibytes", (1 << 20) + 1, 1 << 16, 0, 1 << 20,
-                            TReadFailure{"it is larger than 1 MiB", "1 MiB"}},
-                    ReadRow{"failing_on_the_first_read", 1000, 100, 1, 4096, TReadFailure{"Input/output error"}},
-                    ReadRow{"failing_part_way", 200'000, 50'000, 2, 1'000'000, TReadFailure{"Input/output error"}},
-                    ReadRow{"failing_at_what_would_be_the_end", 1000, 100, 11, 4096,
-                            TReadFailure{"Input/output error"}},
-                    // Lines of 999 bytes: within a limit of 999, beyond one of 998.
-                    ReadRow{"lines_within_the_line_limit", 5000, 700, 0, 1'000'000, std::nullopt, 999},
-                    ReadRow{"stopping_after_a_line_beyond_the_limit", 5000, 700, 0, 1'000'000, std::nullopt,
-                            998, 999}),
+    testing::Values(
+        ReadRow{"empty", 0, 10, 0, 100, std::nullopt},
+        ReadRow{"in_many_short_reads", 200'000, 777, 0, 1'000'000, std::nullopt},
+        ReadRow{"exactly_the_limit", 4096, 1000, 0, 4096, std::nullopt},
+        // Beyond the limit, the limit is given apart too, for a front end to word.
+        ReadRow{"one_byte_beyond_the_limit", 4097, 1000, 0, 4096,
+                TReadFailure{"it is larger than 4096 bytes", "4096 bytes"}},
+        ReadRow{"beyond_a_limit_in_mebibytes", (1 << 20) + 1, 1 << 16, 0, 1 << 20,
+                TReadFailure{"it is larger than 1 MiB", "1 MiB"}},
+        ReadRow{"failing_on_the_first_read", 1000, 100, 1, 4096, TReadFailure{"Input/output error"}},
+        ReadRow{"failing_part_way", 200'000, 50'000, 2, 1'000'000, TReadFailure{"Input/output error"}},
+        ReadRow{"failing_at_what_would_be_the_end", 1000, 100, 11, 4096, TReadFailure{"Input/output error"}},
+        // Lines of 999 bytes: within a limit of 999, beyond one of 998.
+        ReadRow{"lines_within_the_line_limit", 5000, 700, 0, 1'000'000, std::nullopt, 999},
+        ReadRow{"stopping_after_a_line_beyond_the_limit", 5000, 700, 0, 1'000'000, std::nullopt, 998, 999}),
     test_support::RowName());
 
 }  // namespace
