@@ -14,7 +14,10 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 import { browser, cli, openPage, outputDir, retype, site } from './harness.mjs';
-import { fillSurvey } from './page_drivers.mjs';
+import {
+  classifyArgs, classifyCli, expectedOc, fillOc, fillSurvey, openRecordsFiles, recordsFolder, recordsSettled, shownOc,
+  shownSurvey, shownTabulation, tabulateCli, tabulationTable,
+} from './page_drivers.mjs';
 
 // The catalogues as the page registers them, read the same way here.
 function catalogue(code) {
@@ -113,6 +116,69 @@ describe('the page in each language', () => {
     await fillSurvey(page, { file: 'faulty.csv', lower: '50', upper: '80' });
     assert.equal(await text(page, '#survey-file-message'),
                  'faulty.csv, ligne 3, colonne 2\u00a0: la valeur «\u00a0abc\u00a0» de la colonne n n\'est pas un nombre entier');
+    await page.close();
+  });
+
+  test('words the lines under the tables in French from the figures, and in English as lqas writes them', async () => {
+    const context = await browser.createBrowserContext();
+    const page = await openPage({ language: ['fr'], address: '#oc', context });
+    const oc = { lower: '6.3', upper: '30', plans: [{ n: '25', d: '3', population: '400' }] };
+    await fillOc(page, { ...oc, lower: '6,3' });
+    await page.waitForFunction(() => document.querySelectorAll('#oc-headings p').length === 5);
+    const nb = '\u00a0';
+    assert.deepEqual((await shownOc(page)).headings, [[
+      "Courbe d'efficacité du plan n = 25, d = 3 (règle de décision r = 4)",
+      'Une zone est classée au-dessus quand plus de 3 des 25 cas de l\'échantillon sont positifs.',
+      `Taille de la population${nb}: 400 (tirage sans remise)`,
+      `Seuil inférieur 6,3${nb}%${nb}: risque inférieur (classée au-dessus) 7${nb}%`,
+      `Seuil supérieur 30${nb}%${nb}: risque supérieur (classée en dessous) 3${nb}%`,
+    ]]);
+
+    await page.click('#tab-survey');
+    const survey = { file: 'survey.csv', lower: '50', upper: '80' };
+    await fillSurvey(page, survey);
+    assert.deepEqual((await shownSurvey(page)).overall, [
+      `Zones${nb}: 5, au-dessus${nb}: 3, en dessous${nb}: 2`, `Couverture globale${nb}: 61,89${nb}% (zones de même poids)`,
+      `Intervalle à 95${nb}%${nb}: indéfini, une zone a n = 1`]);
+
+    await page.click('#tab-records');
+    await openRecordsFiles(page);
+    await recordsSettled(page);
+    assert.deepEqual((await shownTabulation(page)).summaries, [
+      `Measles${nb}: 2 zones (au-dessus 1, en dessous 1)${nb}; couverture 75,00${nb}%, intervalle à 95${nb}% de ` +
+        `45,37${nb}% à 100,00${nb}%, pondérée par la population`,
+      `Bed net${nb}: 2 zones (faible 0, moyenne 1, élevée 1)${nb}; couverture 71,88${nb}%, intervalle à 95${nb}% de ` +
+        `33,09${nb}% à 100,00${nb}%, pondérée par la population`]);
+
+    // English from the same figures, line for line as the commands write them.
+    await page.select('#language', 'en');
+    await recordsSettled(page);
+    assert.deepEqual((await shownTabulation(page)).summaries,
+                     tabulationTable(tabulateCli('example-indicators.csv').out).summaries);
+    assert.deepEqual((await shownSurvey(page)).overall,
+                     classifyCli(classifyArgs(survey, ['--overall'])).out.trim().split('\n'));
+    assert.deepEqual((await shownOc(page)).headings, expectedOc(oc).headings);
+    await context.close();
+  });
+
+  test('words a file\'s message and the column choices again when the language is switched', async () => {
+    fs.writeFileSync(path.join(recordsFolder, 'quote.csv'), 'id,ar"ea\n1,Nord\n');
+    const page = await openPage({ language: ['fr'], address: '#records' });
+    await (await page.$('#records-file')).uploadFile(path.join(recordsFolder, 'quote.csv'));
+    await page.waitForFunction(() => document.getElementById('records-file-message').textContent !== '');
+    const shown = () => page.evaluate(() => [document.getElementById('records-file-message').textContent,
+                                             document.getElementById('records-area-column').options[0].textContent,
+                                             document.getElementById('records-column').options[0].textContent]);
+    const french = await shown();
+    assert.match(french[0], /^quote\.csv, ligne 1, colonne 2/);
+    await page.select('#language', 'en');
+    await page.waitForFunction(() => document.documentElement.lang === 'en');
+    assert.deepEqual(await shown(), [
+      'quote.csv: line 1, column 2: a quote inside a field that does not start with one',
+      kCatalogues.en['records.choose-area'], kCatalogues.en['records.choose']]);
+    await page.select('#language', 'fr');
+    await page.waitForFunction(() => document.documentElement.lang === 'fr');
+    assert.deepEqual(await shown(), french);
     await page.close();
   });
 
