@@ -225,6 +225,7 @@ export const kSurveyFiles = {
   'counts.tsv': 'Area\tpositives\tn\nOne\t7\t12\nTwo\t2\t12\n',
   'faulty.csv': 'area,n,positives\nA,19,4\nB,abc,3\n',
   'too-many.csv': 'area,n,positives\nA,19,24\n',
+  'no-rule.csv': 'area,n,positives\nA,12,1\nB,60,9\nC,1,0\n',
 };
 export const surveyFolder = path.resolve(outputDir, 'survey-files');
 fs.mkdirSync(surveyFolder, { recursive: true });
@@ -302,6 +303,8 @@ export const kSurveyCases = [
   { name: 'the table convention, other levels and a population, from a tab-separated file', file: 'counts.tsv',
     lower: '20', upper: '50', upperError: '5', lowerError: '15', population: '800', rule: 'table',
     names: ['counts-classified-20-50-e5-15-N800-table.csv', 'counts-overall-20-50-e5-15-N800-table.csv'] },
+  { name: 'areas without a rule', file: 'no-rule.csv', lower: '1', upper: '10', rule: 'table',
+    names: ['no-rule-classified-1-10-table.csv', 'no-rule-overall-1-10-table.csv'] },
 ];
 
 // The Survey records page, on the example files of docs/, against lqas

@@ -60,6 +60,29 @@ describe('the survey records page', () => {
     await page.close();
   });
 
+  test('writes each form of an indicator\'s line as lqas tabulate does: no rule, one area, no area, equal weights',
+       async () => {
+         // One: n of 2 and 3 without a rule at 1-10 %; Two: three classes;
+         // None: no answer at all; Four: one area, whose n of 1 leaves the
+         // interval undefined.
+         fs.writeFileSync(path.join(recordsFolder, 'forms-records.csv'),
+                          'area,q1,q2,q3,q4\nA,yes,yes,,yes\nA,no,yes,,\nB,no,yes,,\nB,yes,no,,\nB,yes,,,\n');
+         fs.writeFileSync(path.join(recordsFolder, 'forms-indicators.csv'),
+                          'indicator,column,positive,negative,excluded,lower,upper,classes\nOne,q1,yes,no,,1,10,2\n' +
+                          'Two,q2,yes,no,,50,80,3\nNone,q3,yes,no,,50,80,2\nFour,q4,yes,no,,50,80,2\n');
+         const page = await openPage({ address: '#records' });
+         await page.click('#records-table');
+         await (await page.$('#records-file')).uploadFile(path.join(recordsFolder, 'forms-records.csv'));
+         await page.waitForFunction(() => window.lqasPage.records.records !== null);
+         await (await page.$('#records-indicators-file')).uploadFile(path.join(recordsFolder, 'forms-indicators.csv'));
+         await page.waitForFunction(() => window.lqasPage.records.indicatorsFile !== null);
+         await recordsSettled(page);
+         const expected = execFileSync(lqas, ['tabulate', 'forms-records.csv', '--indicators=forms-indicators.csv',
+                                              '--area=area', '--rule=table'], { encoding: 'utf8', cwd: recordsFolder });
+         assert.deepEqual(await shownTabulation(page), tabulationTable(expected));
+         await page.close();
+       });
+
   test('tabulates indicators defined on the page, each answer given its kind, and the blank always excluded',
        async () => {
          const { page, folder } = await openDownloadingPage({ address: '#records' });
