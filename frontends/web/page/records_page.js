@@ -268,8 +268,7 @@ window.Lqas.createRecordsPage = function (app) {
   function snapshot() {
     return { records: state.records, areas: state.areas, columns: state.columns, area: $('records-area-column').value,
              answers: state.answers, answersFor: state.answersFor, result: state.result, fault: state.fault,
-             asked: state.asked, held: { ...held }, status: $('records-status').textContent,
-             message: fileMessage };
+             asked: state.asked, held: { ...held }, message: fileMessage };
   }
 
   // An indicator's column missing from the records stays listed, so that
@@ -496,13 +495,17 @@ window.Lqas.createRecordsPage = function (app) {
       : state.indicators.length === 0 ? linkedNote || t('records.need-indicators') : '';
   }
 
+  const showStatus = () => {
+    $('records-status').textContent = missingInput() || linkNote();
+  };
+
   function showTabulation(request, answer) {
     state.result = null;
     state.fault = null;
     state.stale = false;
     state.asked = request;
     for (const field of Object.values(inputs)) app.mark(field, '');
-    $('records-status').textContent = missingInput() || linkNote();
+    showStatus();
     if (!answer) return;
     if (answer.error) {
       app.mark(answer.error.field === 'lower-error-level' ? inputs['lower-error-level'] : inputs['upper-error-level'],
@@ -609,7 +612,7 @@ window.Lqas.createRecordsPage = function (app) {
     showColumns($('records-area-column'), c.area, t('records.choose-area'));
     fillEditor();
     showAnswers();
-    $('records-status').textContent = c.status;
+    showStatus();
     showFileMessage(c.message);
     for (const id of ['records-file', 'records-areas-file', 'records-indicators-file']) $(id).value = '';
     clearTimeout(busyTimer);
