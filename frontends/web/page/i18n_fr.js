@@ -101,7 +101,7 @@ window.Lqas.i18n.register('fr', {
   "survey.by-hand-note": "Saisissez n et les positifs trouvés pour avoir aussitôt la règle et la classe.",
   "survey.title": "Résultats de l'enquête",
   "survey.csv": "Zones en CSV",
-  "survey.overall-csv": "Global en CSV",
+  "survey.overall-csv": "Résultat global en CSV",
   "survey.file": "Un tableau de zones (CSV avec area, n, positives et, si besoin, population)",
   "survey.privacy": "Ou déposez le fichier ici. Il n'est lu que dans ce navigateur : rien ne quitte l'appareil.",
   "survey.stale": "Périmé : les résultats sont ceux des dernières saisies acceptées.",
