@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Floating point overflow.</source>
-        <translation>Desbordamiento de coma flotante.</translation>
+        <translation>Desbordamiento de punto flotante.</translation>
     </message>
     <message>
         <source>Upper level may not be less than lower level.</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>the record names no area</source>
-        <translation>el registro no nombra ningún área</translation>
+        <translation>el registro no nombra ninguna área</translation>
     </message>
     <message>
         <source>the area &quot;%1&quot; is not in the areas file</source>
@@ -830,7 +830,7 @@
     </message>
     <message>
         <source>Survey records</source>
-        <translation>Registros de encuesta</translation>
+        <translation>Registros de la encuesta</translation>
     </message>
     <message>
         <source>Reading the column&apos;s answers was cancelled; select an indicator to read them again.</source>
@@ -1222,7 +1222,7 @@
     </message>
     <message>
         <source>%1: no area has an answer that counts.</source>
-        <translation>%1: ningún área tiene una respuesta que cuente.</translation>
+        <translation>%1: ninguna área tiene una respuesta que cuente.</translation>
     </message>
     <message>
         <source>Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or H high (three classes); * marks a rule whose risks are not both within the error levels, ? an n without a rule, - an area without records.</source>
@@ -1399,7 +1399,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Sampling plans, decision rules, operating characteristics and survey classification for lot quality assurance sampling, with exact risks.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Planes de muestreo, reglas de decisión, curvas características de operación y clasificación de encuestas para el muestreo de aceptación de lotes (LQAS), con riesgos exactos.&lt;/p&gt;&lt;p&gt;Publicado bajo la licencia MIT.&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Planes de muestreo, reglas de decisión, curvas características de operación y clasificación de encuestas para el muestreo de lotes para asegurar la calidad (LQAS), con riesgos exactos.&lt;/p&gt;&lt;p&gt;Publicado bajo la licencia MIT.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Dropped rows</source>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>At most %1 targets fit the grid: choose a larger step.</source>
-        <translation>La grille tient au plus %1 objectifs&#xa0;: choisissez un pas plus grand.</translation>
+        <translation>La grille peut contenir au plus %1 objectifs&#xa0;: choisissez un pas plus grand.</translation>
     </message>
     <message>
         <source>The gap must be from 0 to 100 %.</source>

@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Type a number for the %1.</source>
-        <translation>Digite um número no campo «%1».</translation>
+        <translation>Escreva um número no campo «%1».</translation>
     </message>
 </context>
 <context>
@@ -562,7 +562,7 @@
     <name>lqas::PagePrinter</name>
     <message>
         <source>Could not write %1.</source>
-        <translation>Não foi possível escrever %1.</translation>
+        <translation>Não foi possível gravar %1.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>Could not write %1.</source>
-        <translation>Não foi possível escrever %1.</translation>
+        <translation>Não foi possível gravar %1.</translation>
     </message>
     <message>
         <source>Upper error level</source>
