@@ -1146,6 +1146,17 @@
     </message>
 </context>
 <context>
+    <name>lqas::TableSource</name>
+    <message>
+        <source>Pasted rows</source>
+        <translation>Filas pegadas</translation>
+    </message>
+    <message>
+        <source>Dropped rows</source>
+        <translation>Filas soltadas</translation>
+    </message>
+</context>
+<context>
     <name>lqas::TabulationCells</name>
     <message numerus="yes">
         <source>%1: %n area(s), %2 low, %3 moderate, %4 high.</source>
@@ -1358,10 +1369,6 @@
         <translation>No se pudo leer %1: %2</translation>
     </message>
     <message>
-        <source>Pasted rows</source>
-        <translation>Filas pegadas</translation>
-    </message>
-    <message>
         <source>Open Survey</source>
         <translation>Abrir encuesta</translation>
     </message>
@@ -1400,10 +1407,6 @@
     <message>
         <source>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Sampling plans, decision rules, operating characteristics and survey classification for lot quality assurance sampling, with exact risks.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Planes de muestreo, reglas de decisión, curvas características de operación y clasificación de encuestas para el muestreo de aceptación de lotes (LQAS), con riesgos exactos.&lt;/p&gt;&lt;p&gt;Publicado bajo la licencia MIT.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Dropped rows</source>
-        <translation>Filas soltadas</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

@@ -1146,6 +1146,17 @@
     </message>
 </context>
 <context>
+    <name>lqas::TableSource</name>
+    <message>
+        <source>Pasted rows</source>
+        <translation>Lignes collées</translation>
+    </message>
+    <message>
+        <source>Dropped rows</source>
+        <translation>Lignes déposées</translation>
+    </message>
+</context>
+<context>
     <name>lqas::TabulationCells</name>
     <message numerus="yes">
         <source>%1: %n area(s), %2 low, %3 moderate, %4 high.</source>
@@ -1358,10 +1369,6 @@
         <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Pasted rows</source>
-        <translation>Lignes collées</translation>
-    </message>
-    <message>
         <source>Open Survey</source>
         <translation>Ouvrir une enquête</translation>
     </message>
@@ -1400,10 +1407,6 @@
     <message>
         <source>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Sampling plans, decision rules, operating characteristics and survey classification for lot quality assurance sampling, with exact risks.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Plans d&apos;échantillonnage, règles de décision, courbes d&apos;efficacité et classement des enquêtes pour l&apos;échantillonnage par lots pour l&apos;assurance de la qualité (LQAS), avec des risques exacts.&lt;/p&gt;&lt;p&gt;Publié sous la licence MIT.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Dropped rows</source>
-        <translation>Lignes déposées</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

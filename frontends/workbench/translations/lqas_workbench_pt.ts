@@ -1146,6 +1146,17 @@
     </message>
 </context>
 <context>
+    <name>lqas::TableSource</name>
+    <message>
+        <source>Pasted rows</source>
+        <translation>Linhas coladas</translation>
+    </message>
+    <message>
+        <source>Dropped rows</source>
+        <translation>Linhas largadas</translation>
+    </message>
+</context>
+<context>
     <name>lqas::TabulationCells</name>
     <message numerus="yes">
         <source>%1: %n area(s), %2 low, %3 moderate, %4 high.</source>
@@ -1358,10 +1369,6 @@
         <translation>Não foi possível ler %1: %2</translation>
     </message>
     <message>
-        <source>Pasted rows</source>
-        <translation>Linhas coladas</translation>
-    </message>
-    <message>
         <source>Open Survey</source>
         <translation>Abrir inquérito</translation>
     </message>
@@ -1400,10 +1407,6 @@
     <message>
         <source>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Sampling plans, decision rules, operating characteristics and survey classification for lot quality assurance sampling, with exact risks.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Planos de amostragem, regras de decisão, curvas características de operação e classificação de inquéritos para a amostragem de lotes para garantia da qualidade (LQAS), com riscos exatos.&lt;/p&gt;&lt;p&gt;Publicado sob a licença MIT.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Dropped rows</source>
-        <translation>Linhas largadas</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
