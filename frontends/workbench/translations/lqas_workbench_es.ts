@@ -1255,6 +1255,37 @@
     </message>
 </context>
 <context>
+    <name>lqas::WorkbenchCommandLine</name>
+    <message>
+        <source>Plans, decision rules, operating characteristics and survey classification for LQAS.</source>
+        <translation>Planes, reglas de decisión, curvas características de operación y clasificación de encuestas para LQAS.</translation>
+    </message>
+    <message>
+        <source>Use a dark palette.</source>
+        <translation>Usar una paleta oscura.</translation>
+    </message>
+    <message>
+        <source>Show the workbench in a language (en, fr, es, pt) this once.</source>
+        <translation>Mostrar LQAS Workbench en un idioma (en, fr, es, pt) solo esta vez.</translation>
+    </message>
+    <message>
+        <source>Field records to open on the Survey records page.</source>
+        <translation>Registros de campo que abrir en la página Registros de encuesta.</translation>
+    </message>
+    <message>
+        <source>An indicators file for the records.</source>
+        <translation>Un archivo de indicadores para los registros.</translation>
+    </message>
+    <message>
+        <source>An areas file for the records.</source>
+        <translation>Un archivo de áreas para los registros.</translation>
+    </message>
+    <message>
+        <source>A survey CSV to open.</source>
+        <translation>Un CSV de encuesta que abrir.</translation>
+    </message>
+</context>
+<context>
     <name>lqas::WorkbenchWindow</name>
     <message>
         <source>Could not write %1.</source>

@@ -1255,6 +1255,37 @@
     </message>
 </context>
 <context>
+    <name>lqas::WorkbenchCommandLine</name>
+    <message>
+        <source>Plans, decision rules, operating characteristics and survey classification for LQAS.</source>
+        <translation>Plans, règles de décision, courbes d&apos;efficacité et classement des enquêtes pour le LQAS.</translation>
+    </message>
+    <message>
+        <source>Use a dark palette.</source>
+        <translation>Utiliser une palette sombre.</translation>
+    </message>
+    <message>
+        <source>Show the workbench in a language (en, fr, es, pt) this once.</source>
+        <translation>Afficher LQAS Workbench dans une langue (en, fr, es, pt) pour cette fois.</translation>
+    </message>
+    <message>
+        <source>Field records to open on the Survey records page.</source>
+        <translation>Fiches de terrain à ouvrir sur la page Fiches d&apos;enquête.</translation>
+    </message>
+    <message>
+        <source>An indicators file for the records.</source>
+        <translation>Un fichier d&apos;indicateurs pour les fiches.</translation>
+    </message>
+    <message>
+        <source>An areas file for the records.</source>
+        <translation>Un fichier de zones pour les fiches.</translation>
+    </message>
+    <message>
+        <source>A survey CSV to open.</source>
+        <translation>Un fichier CSV d&apos;enquête à ouvrir.</translation>
+    </message>
+</context>
+<context>
     <name>lqas::WorkbenchWindow</name>
     <message>
         <source>Could not write %1.</source>

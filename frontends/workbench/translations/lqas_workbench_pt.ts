@@ -1255,6 +1255,37 @@
     </message>
 </context>
 <context>
+    <name>lqas::WorkbenchCommandLine</name>
+    <message>
+        <source>Plans, decision rules, operating characteristics and survey classification for LQAS.</source>
+        <translation>Planos, regras de decisão, curvas características de operação e classificação de inquéritos para LQAS.</translation>
+    </message>
+    <message>
+        <source>Use a dark palette.</source>
+        <translation>Usar uma paleta escura.</translation>
+    </message>
+    <message>
+        <source>Show the workbench in a language (en, fr, es, pt) this once.</source>
+        <translation>Mostrar o LQAS Workbench numa língua (en, fr, es, pt) só desta vez.</translation>
+    </message>
+    <message>
+        <source>Field records to open on the Survey records page.</source>
+        <translation>Registos de campo a abrir na página Registos do inquérito.</translation>
+    </message>
+    <message>
+        <source>An indicators file for the records.</source>
+        <translation>Um ficheiro de indicadores para os registos.</translation>
+    </message>
+    <message>
+        <source>An areas file for the records.</source>
+        <translation>Um ficheiro de áreas para os registos.</translation>
+    </message>
+    <message>
+        <source>A survey CSV to open.</source>
+        <translation>Um CSV de inquérito a abrir.</translation>
+    </message>
+</context>
+<context>
     <name>lqas::WorkbenchWindow</name>
     <message>
         <source>Could not write %1.</source>
