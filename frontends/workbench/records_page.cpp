@@ -53,24 +53,38 @@ QString Capitalised(QString text) {
   return text;
 }
 
-QString ReadFile(const QString& path, QByteArray& text) {
+// The system's reason, as Qt worded it then, is kept as it was.
+std::function<QString()> ReadFile(const QString& path, QByteArray& text) {
   QFile file(path);
+  const QString shown = QDir::toNativeSeparators(path);
   if (!file.open(QIODevice::ReadOnly))
-    return RecordsPage::tr("Could not open %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-  if (file.size() > kMaxFileSize)
-    return RecordsPage::tr("%1 is too large.").arg(QDir::toNativeSeparators(path));
+    return [shown, why = file.errorString()] {
+      return RecordsPage::tr("Could not open %1: %2").arg(shown, why);
+    };
+  if (file.size() > kMaxFileSize) return [shown] { return RecordsPage::tr("%1 is too large.").arg(shown); };
   text = file.readAll();
   if (file.error() != QFileDevice::NoError)
-    return RecordsPage::tr("Could not read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return [shown, why = file.errorString()] {
+      return RecordsPage::tr("Could not read %1: %2").arg(shown, why);
+    };
   return {};
 }
 
-QString WriteFile(const QString& path, const std::string& bytes) {
+std::function<QString()> WriteFile(const QString& path, const std::string& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
       !file.commit())
-    return RecordsPage::tr("Could not write %1.").arg(QDir::toNativeSeparators(path));
+    return [shown = QDir::toNativeSeparators(path)] {
+      return RecordsPage::tr("Could not write %1.").arg(shown);
+    };
   return {};
+}
+
+// A file the page's reader refused, quoted by its name.
+std::function<QString()> NotRead(const TTableSource& source, const TCsvFault& fault) {
+  return [source, fault] {
+    return RecordsPage::tr("%1 was not read: %2").arg(source.name(), Capitalised(CsvFaultText(fault)));
+  };
 }
 
 std::string_view View(const QByteArray& bytes) {
@@ -263,7 +277,7 @@ void RecordsPage::retranslate() {
   SetRowLabel(levelsForm_, convention_, tr("&Choice of rule:"));
   sourceLabel_->setText(source_.isEmpty()
                             ? tr("Open a records file, one row per respondent, or drop one here.")
-                            : tr("Records: %1").arg(source_));
+                            : tr("Records: %1").arg(source_.name()));
   areasLabel_->setText(areas_ ? tr("Areas file: %1").arg(areasSource_)
                               : tr("No areas file: the areas are those the records name."));
   marks_->setText(TabulationMarksLegend());
@@ -280,6 +294,7 @@ void RecordsPage::retranslate() {
     fault_->setText(faultText_());
     if (faultIsProblem) setProblem(fault_->text(), false);
   }
+  if (fileProblem_) setProblem(fileProblem_(), false);
 }
 
 // A worker still running is stopped and waited for.
@@ -292,7 +307,7 @@ RecordsPage::~RecordsPage() {
 QStringList RecordsPage::heading() const {
   QStringList lines;
   if (!source_.isEmpty())
-    lines << tr("Records: %1, areas from the column %2").arg(source_, areaColumn_->currentText());
+    lines << tr("Records: %1, areas from the column %2").arg(source_.name(), areaColumn_->currentText());
   if (areas_) lines << tr("Areas file: %1").arg(areasSource_);
   lines << ErrorLevelsHeading(upperError_->value(), lowerError_->value())
         << RuleConventionHeading(RuleConventionOf(convention_));
@@ -327,10 +342,10 @@ TSavedInputs RecordsPage::savedInputs() const {
           {convention_, QStringLiteral("convention")}};
 }
 
-void RecordsPage::loadTable(const QByteArray& text, const QString& source) {
+void RecordsPage::loadTable(const QByteArray& text, const TTableSource& source) {
   auto header = HeaderOf(text);
   if (const auto* fault = std::get_if<TCsvFault>(&header)) {
-    setProblem(tr("%1 was not read: %2").arg(source, Capitalised(CsvFaultText(*fault))), false);
+    showFileProblem(NotRead(source, *fault));
     return;
   }
   // A column still being read is of the records replaced.
@@ -340,7 +355,7 @@ void RecordsPage::loadTable(const QByteArray& text, const QString& source) {
   source_ = source;
   header_ = std::get<QStringList>(std::move(header));
   answers_.clear();
-  sourceLabel_->setText(tr("Records: %1").arg(source));
+  sourceLabel_->setText(tr("Records: %1").arg(source.name()));
   {
     const QString kept = areaColumn_->currentText();
     const QSignalBlocker blocker(areaColumn_);
@@ -421,9 +436,9 @@ void RecordsPage::startNext() {
   }
 }
 
-QString RecordsPage::openAreas(const QString& path) {
+RecordsPage::TWording RecordsPage::areasFault(const QString& path) {
   QByteArray text;
-  if (QString problem = ReadFile(path, text); !problem.isEmpty()) return problem;
+  if (TWording problem = ReadFile(path, text)) return problem;
   areas_ = text;
   areasSource_ = QFileInfo(path).fileName();
   areasLabel_->setText(tr("Areas file: %1").arg(areasSource_));
@@ -432,23 +447,30 @@ QString RecordsPage::openAreas(const QString& path) {
   return {};
 }
 
-QString RecordsPage::loadIndicators(const QString& path) {
+RecordsPage::TWording RecordsPage::indicatorsFault(const QString& path) {
   QByteArray text;
-  if (QString problem = ReadFile(path, text); !problem.isEmpty()) return problem;
+  if (TWording problem = ReadFile(path, text)) return problem;
   const TIndicatorReading reading = ReadIndicatorDefinitions(View(text));
   if (const auto* fault = std::get_if<TCsvFault>(&reading))
-    return tr("%1 was not read: %2").arg(QFileInfo(path).fileName(), Capitalised(CsvFaultText(*fault)));
+    return NotRead(QFileInfo(path).fileName(), *fault);
   editor_->load(std::get<std::vector<TIndicatorDefinition>>(reading));
   return {};
 }
 
 std::string RecordsPage::indicatorsText() const { return FormatIndicatorsFile(editor_->written()); }
 
-QString RecordsPage::saveIndicators(const QString& path) const { return WriteFile(path, indicatorsText()); }
+RecordsPage::TWording RecordsPage::saveFault(const QString& path) const {
+  return WriteFile(path, indicatorsText());
+}
 
-QString RecordsPage::exportOverallCsv(const QString& path) const {
-  if (!tabulation_) return emptyReason();
+RecordsPage::TWording RecordsPage::overallFault(const QString& path) const {
+  if (!tabulation_) return [this] { return emptyReason(); };
   return WriteFile(path, FormatTabulationOverallCsv(*tabulation_));
+}
+
+void RecordsPage::showFileProblem(TWording problem) {
+  fileProblem_ = std::move(problem);
+  setProblem(Worded(fileProblem_), false);
 }
 
 void RecordsPage::recalculate() {
@@ -536,8 +558,8 @@ QString RecordsPage::describe(const TTabulationFault& fault) const {
     case TTabulationFile::Records:
       // The core's message names the column where a column is at fault.
       if (at.Column > 0)
-        return tr("%1, line %2, column %3: %4").arg(source_).arg(at.Line).arg(at.Column).arg(message);
-      return tr("%1, line %2: %3").arg(source_).arg(at.Line).arg(message);
+        return tr("%1, line %2, column %3: %4").arg(source_.name()).arg(at.Line).arg(at.Column).arg(message);
+      return tr("%1, line %2: %3").arg(source_.name()).arg(at.Line).arg(message);
     case TTabulationFile::Indicators: {
       // The page wrote the file: its line 2 is the first indicator.
       const int row = static_cast<int>(at.Line) - 2;
@@ -553,6 +575,7 @@ QString RecordsPage::describe(const TTabulationFault& fault) const {
 
 void RecordsPage::showFault(std::function<QString()> fault) {
   faultText_ = std::move(fault);
+  fileProblem_ = nullptr;
   tabulation_.reset();
   model_->setTable({}, {});
   fault_->setText(faultText_ ? faultText_() : QString());
@@ -565,6 +588,7 @@ void RecordsPage::showFault(std::function<QString()> fault) {
 
 void RecordsPage::showTabulation() {
   faultText_ = nullptr;
+  fileProblem_ = nullptr;
   fault_->clear();
   fault_->setVisible(false);
   view_->setVisible(true);
@@ -595,25 +619,25 @@ void RecordsPage::fillTabulation() {
 void RecordsPage::chooseAreas() {
   const QString path = QFileDialog::getOpenFileName(this, tr("Open Areas File"), {},
                                                     tr("CSV files (*.csv *.txt *.tsv);;All files (*)"));
-  if (!path.isEmpty()) setProblem(openAreas(path), false);
+  if (!path.isEmpty()) showFileProblem(areasFault(path));
 }
 
 void RecordsPage::chooseIndicatorsToLoad() {
   const QString path = QFileDialog::getOpenFileName(this, tr("Load Indicators"), {},
                                                     tr("CSV files (*.csv *.txt);;All files (*)"));
   if (!path.isEmpty())
-    if (const QString problem = loadIndicators(path); !problem.isEmpty()) setProblem(problem, false);
+    if (TWording problem = indicatorsFault(path)) showFileProblem(std::move(problem));
 }
 
 void RecordsPage::chooseIndicatorsToSave() {
   const QString path = QFileDialog::getSaveFileName(this, tr("Save Indicators"), {}, tr("CSV files (*.csv)"));
-  if (!path.isEmpty()) setProblem(saveIndicators(path), false);
+  if (!path.isEmpty()) showFileProblem(saveFault(path));
 }
 
 void RecordsPage::chooseOverallCsv() {
   const QString path =
       QFileDialog::getSaveFileName(this, tr("Export Overall CSV"), {}, tr("CSV files (*.csv)"));
-  if (!path.isEmpty()) setProblem(exportOverallCsv(path), false);
+  if (!path.isEmpty()) showFileProblem(overallFault(path));
 }
 
 }  // namespace lqas

@@ -59,14 +59,14 @@ class RecordsPage : public WorkbenchPage {
   QString emptyReason() const override;
   bool takesTables() const override { return true; }
   // Takes the text as the records when its header reads.
-  void loadTable(const QByteArray& text, const QString& source) override;
+  void loadTable(const QByteArray& text, const TTableSource& source) override;
   TSavedInputs savedInputs() const override;
 
   // Each returns why it failed, or an empty string.
-  QString openAreas(const QString& path);
-  QString loadIndicators(const QString& path);
-  QString saveIndicators(const QString& path) const;
-  QString exportOverallCsv(const QString& path) const;
+  QString openAreas(const QString& path) { return Worded(areasFault(path)); }
+  QString loadIndicators(const QString& path) { return Worded(indicatorsFault(path)); }
+  QString saveIndicators(const QString& path) const { return Worded(saveFault(path)); }
+  QString exportOverallCsv(const QString& path) const { return Worded(overallFault(path)); }
 
   // The indicators file the page's definitions make.
   std::string indicatorsText() const;
@@ -103,6 +103,17 @@ class RecordsPage : public WorkbenchPage {
   void showTabulation();
   void fillTabulation();
   QString describe(const TTabulationFault& fault) const;
+  // Why a file did not open, read or write, worded when asked; none when
+  // it did.
+  using TWording = std::function<QString()>;
+  static QString Worded(const TWording& wording) { return wording ? wording() : QString(); }
+  TWording areasFault(const QString& path);
+  TWording indicatorsFault(const QString& path);
+  TWording saveFault(const QString& path) const;
+  TWording overallFault(const QString& path) const;
+  // A file that did not read leaves the results shown; its problem is
+  // worded again in another language until something else replaces it.
+  void showFileProblem(TWording problem);
   void chooseAreas();
   void chooseIndicatorsToLoad();
   void chooseIndicatorsToSave();
@@ -110,7 +121,7 @@ class RecordsPage : public WorkbenchPage {
   QString summaryText() const;
 
   QByteArray records_;
-  QString source_;
+  TTableSource source_;
   QStringList header_;
   std::optional<QByteArray> areas_;
   QString areasSource_;
@@ -151,6 +162,7 @@ class RecordsPage : public WorkbenchPage {
   QWidget* inputsWidget_;
   QScrollArea* scroll_;
   std::function<QString()> faultText_;  // none when no fault is shown
+  TWording fileProblem_;                // none when no file problem is shown
 
   std::optional<TTabulation> tabulation_;
   std::vector<std::pair<std::string, std::string>> standards_;  // of the tabulation shown

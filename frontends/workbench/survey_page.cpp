@@ -230,7 +230,7 @@ void SurveyPage::retranslate() {
   sourceLabel_->setText(source_.isEmpty()
                             ? tr("Open a CSV file with the columns area, n, positives and, optionally, "
                                  "population, drop one here, or paste rows copied from a spreadsheet.")
-                            : tr("Survey: %1").arg(source_));
+                            : tr("Survey: %1").arg(source_.name()));
   const bool faultsListed = !faults_->isHidden();
   recalculate();
   // A refused field leaves the areas shown; their texts follow too.
@@ -245,7 +245,7 @@ QStringList SurveyPage::inputHeading() const {
   QStringList lines{StandardsHeading(fields_->lowerText(), fields_->upperText()),
                     ErrorLevelsHeading(fields_->upperErrorLevel(), fields_->lowerErrorLevel()),
                     RuleConventionHeading(RuleConventionOf(convention_))};
-  if (!source_.isEmpty()) lines << tr("Survey: %1").arg(source_);
+  if (!source_.isEmpty()) lines << tr("Survey: %1").arg(source_.name());
   if (classification_) lines << overall_->text();
   return lines;
 }
@@ -268,7 +268,7 @@ TSavedInputs SurveyPage::savedInputs() const {
   return inputs;
 }
 
-void SurveyPage::loadTable(const QByteArray& text, const QString& source) {
+void SurveyPage::loadTable(const QByteArray& text, const TTableSource& source) {
   const TPopulationReading population = ReadPopulationField(fields_->populationText());
   // A default population the check refuses is marked when the page recalculates.
   const bool usable = !PopulationFault(population);
@@ -280,17 +280,17 @@ void SurveyPage::loadTable(const QByteArray& text, const QString& source) {
   }
   table_ = text;
   source_ = source;
-  sourceLabel_->setText(tr("Survey: %1").arg(source));
+  sourceLabel_->setText(tr("Survey: %1").arg(source.name()));
   recalculate();
 }
 
-void SurveyPage::listFault(const TSurveyTableError& error, const QString& source) {
+void SurveyPage::listFault(const TSurveyTableError& error, const TTableSource& source) {
   fault_ = {error, source};
   faults_->clear();
   const QString fault = Capitalised(CsvFaultText(error));
-  faults_->addItem(tr("%1, %2").arg(source, fault));
+  faults_->addItem(tr("%1, %2").arg(source.name(), fault));
   faults_->setVisible(true);
-  setProblem(tr("%1 was not read: %2").arg(source, fault), false);
+  setProblem(tr("%1 was not read: %2").arg(source.name(), fault), false);
 }
 
 void SurveyPage::recalculate() {

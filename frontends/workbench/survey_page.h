@@ -35,11 +35,11 @@ class SurveyPage : public WorkbenchPage {
   bool takesTables() const override { return true; }
   // Takes the text as the survey table only if it reads cleanly; else the
   // faults are listed and the table shown stays.
-  void loadTable(const QByteArray& text, const QString& source) override;
+  void loadTable(const QByteArray& text, const TTableSource& source) override;
   TSavedInputs savedInputs() const override;
 
   const std::optional<TClassification>& classification() const { return classification_; }
-  const QString& source() const { return source_; }
+  QString source() const { return source_.name(); }
 
  signals:
   void openRequested();
@@ -47,7 +47,7 @@ class SurveyPage : public WorkbenchPage {
  private:
   void retranslate() override;
   void recalculate();
-  void listFault(const TSurveyTableError& error, const QString& source);
+  void listFault(const TSurveyTableError& error, const TTableSource& source);
   void showAreas();
   // The inputs as they stand, with the survey and its overall line.
   QStringList inputHeading() const;
@@ -62,11 +62,11 @@ class SurveyPage : public WorkbenchPage {
   ResultTableModel* model_;
   QLabel* sourceLabel_;
   QByteArray table_;  // the last text that read cleanly
-  QString source_;
+  TTableSource source_;
   std::optional<TClassification> classification_;
   QStringList heading_;  // of the areas shown, kept while a field is refused
   // The last table that did not read, while its faults are listed.
-  std::optional<std::pair<TSurveyTableError, QString>> fault_;
+  std::optional<std::pair<TSurveyTableError, TTableSource>> fault_;
 };
 
 }  // namespace lqas

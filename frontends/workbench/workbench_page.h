@@ -12,6 +12,7 @@
 
 #include "workbench/result_notes.h"
 #include "workbench/saved_inputs.h"
+#include "workbench/table_source.h"
 
 class QAbstractItemModel;
 
@@ -46,7 +47,7 @@ class WorkbenchPage : public QWidget {
   virtual std::string curveCsv() const;
   // Pages that read a table of their own take pasted or dropped text.
   virtual bool takesTables() const { return false; }
-  virtual void loadTable(const QByteArray& /*text*/, const QString& /*source*/) {}
+  virtual void loadTable(const QByteArray& /*text*/, const TTableSource& /*source*/) {}
 
   // The inputs the settings keep, each under its key.
   virtual TSavedInputs savedInputs() const = 0;

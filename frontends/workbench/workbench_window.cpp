@@ -103,6 +103,9 @@ WorkbenchWindow::WorkbenchWindow(QWidget* parent)
   pages_->setObjectName(QStringLiteral("pages"));
   statusText_->setObjectName(QStringLiteral("status"));
   statusBar()->addWidget(statusText_, 1);
+  connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+    if (message.isEmpty()) savedFile_.clear();
+  });
   createMenus();
   retranslate();
   connect(pages_, &QTabWidget::currentChanged, this, &WorkbenchWindow::pageChanged);
@@ -201,6 +204,11 @@ void WorkbenchWindow::retranslate() {
     pageActions_[static_cast<std::size_t>(i)]->setText(page(i)->title());
   }
   for (const auto& [action, code] : languageActions_) action->setChecked(code == AppliedLanguage());
+  if (!savedFile_.isEmpty()) showSaved();
+}
+
+void WorkbenchWindow::showSaved() {
+  statusBar()->showMessage(tr("Saved %1").arg(savedFile_), kSavedMessageTime);
 }
 
 void WorkbenchWindow::changeEvent(QEvent* event) {
@@ -248,8 +256,10 @@ QString WorkbenchWindow::exportPdf(const QString& path) {
 }
 
 QString WorkbenchWindow::confirmSaved(const QString& path, const QString& problem) {
-  if (problem.isEmpty())
-    statusBar()->showMessage(tr("Saved %1").arg(QFileInfo(path).fileName()), kSavedMessageTime);
+  if (problem.isEmpty()) {
+    savedFile_ = QFileInfo(path).fileName();
+    showSaved();
+  }
   return problem;
 }
 
@@ -289,7 +299,7 @@ void WorkbenchWindow::copyTable() {
 void WorkbenchWindow::pasteTable() {
   if (!currentPage()->takesTables()) return;
   const QString text = QApplication::clipboard()->text();
-  if (!text.isEmpty()) currentPage()->loadTable(text.toUtf8(), tr("Pasted rows"));
+  if (!text.isEmpty()) currentPage()->loadTable(text.toUtf8(), TTableSource::Pasted());
 }
 
 void WorkbenchWindow::chooseSurvey() {
@@ -372,7 +382,7 @@ void WorkbenchWindow::dropEvent(QDropEvent* event) {
   } else if (data->hasText()) {
     WorkbenchPage* page = tablePage();
     showPage(page);
-    page->loadTable(data->text().toUtf8(), tr("Dropped rows"));
+    page->loadTable(data->text().toUtf8(), TTableSource::Dropped());
   }
   event->acceptProposedAction();
 }

@@ -75,6 +75,7 @@ class WorkbenchWindow : public QMainWindow {
   void showProblem();
   QString writeCurve(const QString& path) const;
   QString confirmSaved(const QString& path, const QString& problem);
+  void showSaved();
   // The path chosen, with its type's extension; the folder is kept for
   // the next dialog.
   QString chooseSavePath(const QString& title, const QString& fileTypes);
@@ -99,6 +100,8 @@ class WorkbenchWindow : public QMainWindow {
   SurveyPage* surveyPage_;
   RecordsPage* recordsPage_;
   QLabel* statusText_;
+  // The file named by the status bar's "Saved" message while it shows.
+  QString savedFile_;
   QAction* openAction_;
   QAction* exportCsvAction_;
   QAction* exportCurveAction_;

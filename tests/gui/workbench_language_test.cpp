@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -21,10 +22,12 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
@@ -255,6 +258,45 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
         "Ajoutez un indicateur, ou chargez un fichier d'indicateurs, pour tabuler les fiches.");
     QCOMPARE(records->fault(), french);
     QCOMPARE(status(), french);
+  }
+
+  // Texts set by what the user did, not by the page: each is worded again
+  // on a switch, as the window would word it had it started in French.
+  void aTextSetLaterIsWordedAgainOnASwitch_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("french");
+    QTest::newRow("a saved file's status line") << "save"
+                                                << "plans.csv enregistré";
+    QTest::newRow("rows pasted on the survey page") << "paste"
+                                                    << "Lignes collées";
+    QTest::newRow("a records file refused") << "refuse"
+                                            << "bad.csv n'a pas été lu\u00a0: Ligne 1, colonne 1\u00a0: un "
+                                               "champ entre guillemets n'est jamais fermé";
+  }
+
+  void aTextSetLaterIsWordedAgainOnASwitch() {
+    QFETCH(QString, action);
+    QFETCH(QString, french);
+    QVERIFY(openWindow());
+    const QTemporaryDir folder;
+    const auto shown = [&] {
+      if (action == "save") return window_->statusBar()->currentMessage();
+      if (action == "paste") return window_->surveyPage()->source();
+      return status();
+    };
+    if (action == "save") {
+      QCOMPARE(window_->exportCsv(folder.filePath(QStringLiteral("plans.csv"))), QString());
+    } else if (action == "paste") {
+      QApplication::clipboard()->setText(QString::fromLatin1(kSurvey));
+      window_->showPage(window_->surveyPage());
+      window_->pasteTable();
+    } else {
+      window_->showPage(window_->recordsPage());
+      window_->recordsPage()->loadTable("\"unclosed", QStringLiteral("bad.csv"));
+    }
+    QVERIFY(!shown().isEmpty());
+    choose("language-fr");
+    QCOMPARE(shown(), french);
   }
 
   // The place and what is wrong there, both in the language, with the

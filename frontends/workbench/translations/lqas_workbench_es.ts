@@ -1146,6 +1146,17 @@
     </message>
 </context>
 <context>
+    <name>lqas::TableSource</name>
+    <message>
+        <source>Pasted rows</source>
+        <translation>Filas pegadas</translation>
+    </message>
+    <message>
+        <source>Dropped rows</source>
+        <translation>Filas soltadas</translation>
+    </message>
+</context>
+<context>
     <name>lqas::TabulationCells</name>
     <message numerus="yes">
         <source>%1: %n area(s), %2 low, %3 moderate, %4 high.</source>
@@ -1241,6 +1252,37 @@
     <message>
         <source>An unexpected error stopped the action.</source>
         <translation>Un error inesperado detuvo la acción.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::WorkbenchCommandLine</name>
+    <message>
+        <source>Plans, decision rules, operating characteristics and survey classification for LQAS.</source>
+        <translation>Planes, reglas de decisión, curvas características de operación y clasificación de encuestas para LQAS.</translation>
+    </message>
+    <message>
+        <source>Use a dark palette.</source>
+        <translation>Usar una paleta oscura.</translation>
+    </message>
+    <message>
+        <source>Show the workbench in a language (en, fr, es, pt) this once.</source>
+        <translation>Mostrar LQAS Workbench en un idioma (en, fr, es, pt) solo esta vez.</translation>
+    </message>
+    <message>
+        <source>Field records to open on the Survey records page.</source>
+        <translation>Registros de campo que abrir en la página Registros de encuesta.</translation>
+    </message>
+    <message>
+        <source>An indicators file for the records.</source>
+        <translation>Un archivo de indicadores para los registros.</translation>
+    </message>
+    <message>
+        <source>An areas file for the records.</source>
+        <translation>Un archivo de áreas para los registros.</translation>
+    </message>
+    <message>
+        <source>A survey CSV to open.</source>
+        <translation>Un CSV de encuesta que abrir.</translation>
     </message>
 </context>
 <context>
@@ -1358,10 +1400,6 @@
         <translation>No se pudo leer %1: %2</translation>
     </message>
     <message>
-        <source>Pasted rows</source>
-        <translation>Filas pegadas</translation>
-    </message>
-    <message>
         <source>Open Survey</source>
         <translation>Abrir encuesta</translation>
     </message>
@@ -1400,10 +1438,6 @@
     <message>
         <source>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Sampling plans, decision rules, operating characteristics and survey classification for lot quality assurance sampling, with exact risks.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Planes de muestreo, reglas de decisión, curvas características de operación y clasificación de encuestas para el muestreo de lotes para asegurar la calidad (LQAS), con riesgos exactos.&lt;/p&gt;&lt;p&gt;Publicado bajo la licencia MIT.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Dropped rows</source>
-        <translation>Filas soltadas</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

@@ -1146,6 +1146,17 @@
     </message>
 </context>
 <context>
+    <name>lqas::TableSource</name>
+    <message>
+        <source>Pasted rows</source>
+        <translation>Lignes collées</translation>
+    </message>
+    <message>
+        <source>Dropped rows</source>
+        <translation>Lignes déposées</translation>
+    </message>
+</context>
+<context>
     <name>lqas::TabulationCells</name>
     <message numerus="yes">
         <source>%1: %n area(s), %2 low, %3 moderate, %4 high.</source>
@@ -1241,6 +1252,37 @@
     <message>
         <source>An unexpected error stopped the action.</source>
         <translation>Une erreur inattendue a interrompu l&apos;action.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::WorkbenchCommandLine</name>
+    <message>
+        <source>Plans, decision rules, operating characteristics and survey classification for LQAS.</source>
+        <translation>Plans, règles de décision, courbes d&apos;efficacité et classement des enquêtes pour le LQAS.</translation>
+    </message>
+    <message>
+        <source>Use a dark palette.</source>
+        <translation>Utiliser une palette sombre.</translation>
+    </message>
+    <message>
+        <source>Show the workbench in a language (en, fr, es, pt) this once.</source>
+        <translation>Afficher LQAS Workbench dans une langue (en, fr, es, pt) pour cette fois.</translation>
+    </message>
+    <message>
+        <source>Field records to open on the Survey records page.</source>
+        <translation>Fiches de terrain à ouvrir sur la page Fiches d&apos;enquête.</translation>
+    </message>
+    <message>
+        <source>An indicators file for the records.</source>
+        <translation>Un fichier d&apos;indicateurs pour les fiches.</translation>
+    </message>
+    <message>
+        <source>An areas file for the records.</source>
+        <translation>Un fichier de zones pour les fiches.</translation>
+    </message>
+    <message>
+        <source>A survey CSV to open.</source>
+        <translation>Un fichier CSV d&apos;enquête à ouvrir.</translation>
     </message>
 </context>
 <context>
@@ -1358,10 +1400,6 @@
         <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Pasted rows</source>
-        <translation>Lignes collées</translation>
-    </message>
-    <message>
         <source>Open Survey</source>
         <translation>Ouvrir une enquête</translation>
     </message>
@@ -1400,10 +1438,6 @@
     <message>
         <source>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Sampling plans, decision rules, operating characteristics and survey classification for lot quality assurance sampling, with exact risks.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Plans d&apos;échantillonnage, règles de décision, courbes d&apos;efficacité et classement des enquêtes pour l&apos;échantillonnage par lots pour l&apos;assurance de la qualité (LQAS), avec des risques exacts.&lt;/p&gt;&lt;p&gt;Publié sous la licence MIT.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Dropped rows</source>
-        <translation>Lignes déposées</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>

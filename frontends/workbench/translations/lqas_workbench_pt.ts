@@ -1146,6 +1146,17 @@
     </message>
 </context>
 <context>
+    <name>lqas::TableSource</name>
+    <message>
+        <source>Pasted rows</source>
+        <translation>Linhas coladas</translation>
+    </message>
+    <message>
+        <source>Dropped rows</source>
+        <translation>Linhas largadas</translation>
+    </message>
+</context>
+<context>
     <name>lqas::TabulationCells</name>
     <message numerus="yes">
         <source>%1: %n area(s), %2 low, %3 moderate, %4 high.</source>
@@ -1241,6 +1252,37 @@
     <message>
         <source>An unexpected error stopped the action.</source>
         <translation>Um erro inesperado interrompeu a ação.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::WorkbenchCommandLine</name>
+    <message>
+        <source>Plans, decision rules, operating characteristics and survey classification for LQAS.</source>
+        <translation>Planos, regras de decisão, curvas características de operação e classificação de inquéritos para LQAS.</translation>
+    </message>
+    <message>
+        <source>Use a dark palette.</source>
+        <translation>Usar uma paleta escura.</translation>
+    </message>
+    <message>
+        <source>Show the workbench in a language (en, fr, es, pt) this once.</source>
+        <translation>Mostrar o LQAS Workbench numa língua (en, fr, es, pt) só desta vez.</translation>
+    </message>
+    <message>
+        <source>Field records to open on the Survey records page.</source>
+        <translation>Registos de campo a abrir na página Registos do inquérito.</translation>
+    </message>
+    <message>
+        <source>An indicators file for the records.</source>
+        <translation>Um ficheiro de indicadores para os registos.</translation>
+    </message>
+    <message>
+        <source>An areas file for the records.</source>
+        <translation>Um ficheiro de áreas para os registos.</translation>
+    </message>
+    <message>
+        <source>A survey CSV to open.</source>
+        <translation>Um CSV de inquérito a abrir.</translation>
     </message>
 </context>
 <context>
@@ -1358,10 +1400,6 @@
         <translation>Não foi possível ler %1: %2</translation>
     </message>
     <message>
-        <source>Pasted rows</source>
-        <translation>Linhas coladas</translation>
-    </message>
-    <message>
         <source>Open Survey</source>
         <translation>Abrir inquérito</translation>
     </message>
@@ -1400,10 +1438,6 @@
     <message>
         <source>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Sampling plans, decision rules, operating characteristics and survey classification for lot quality assurance sampling, with exact risks.&lt;/p&gt;&lt;p&gt;Released under the MIT licence.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;LQAS Workbench %1&lt;/h3&gt;&lt;p&gt;Planos de amostragem, regras de decisão, curvas características de operação e classificação de inquéritos para a amostragem de lotes para garantia da qualidade (LQAS), com riscos exatos.&lt;/p&gt;&lt;p&gt;Publicado sob a licença MIT.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Dropped rows</source>
-        <translation>Linhas largadas</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
