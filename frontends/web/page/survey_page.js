@@ -35,6 +35,11 @@ window.Lqas.createSurveyPage = function (app) {
   // Why the last file opened could not be read, worded anew in each
   // language chosen; a file read words its own faults as it is classified.
   let readFailure = () => '';
+  // Set only when it changes: the message is an alert, said again at each
+  // change, and the page is updated at every key.
+  const showFileMessage = (text) => {
+    if ($('survey-file-message').textContent !== text) $('survey-file-message').textContent = text;
+  };
   const fileName = {
     get value() { return state.file ? state.file.name : linkedFile; },
     set value(text) { linkedFile = text; },
@@ -66,7 +71,7 @@ window.Lqas.createSurveyPage = function (app) {
     $('survey-status').textContent = state.file || linkedFile === '' ? ''
       : app.t('survey.link-note', { file: linkedFile });
     if (!state.file) {
-      $('survey-file-message').textContent = readFailure();
+      showFileMessage(readFailure());
       markFields(classifyArea(t, '10', '0'));
       setStale(false);
       return;
@@ -76,17 +81,17 @@ window.Lqas.createSurveyPage = function (app) {
       setStale(state.result !== null);
       return;
     }
-    $('survey-file-message').textContent = '';
     if (answer.tableError) {
       // A faulty table gives no result, as lqas classify gives none.
       state.result = null;
       state.tableError = answer.tableError;
-      $('survey-file-message').textContent = app.fileFault(state.file.name, answer.tableError);
+      showFileMessage(app.fileFault(state.file.name, answer.tableError));
       $('survey-file').setAttribute('aria-invalid', 'true');
       render();
       setStale(false);
       return;
     }
+    showFileMessage('');
     $('survey-file').removeAttribute('aria-invalid');
     state.tableError = null;
     state.result = { ...answer, inputs: t };
@@ -213,7 +218,7 @@ window.Lqas.createSurveyPage = function (app) {
     if (failure) {
       state.file = null;
       state.result = null;
-      $('survey-file-message').textContent = readFailure();
+      showFileMessage(readFailure());
       render();
       setStale(false);
       return;
