@@ -4,6 +4,8 @@
 // Classifying surveyed areas against two standards, and the programme's
 // overall coverage estimated from all of them.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -26,6 +28,11 @@ struct TAreaSample {
 // high against two thresholds. NoRule: the convention gives the area's n
 // no rule, so it cannot be classified at all.
 enum class TAreaClass { Below, Above, NoRule, Low, Moderate, High };
+
+inline constexpr std::size_t kAreaClassCount = 6;  // the classes of TAreaClass
+
+// How many areas fall in each class, by TAreaClass.
+using TClassCounts = std::array<std::int64_t, kAreaClassCount>;
 
 // The stable name of a class: "below", "above", "no rule", "low",
 // "moderate", "high", as the reports write it and translations key on it.

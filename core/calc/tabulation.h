@@ -38,12 +38,10 @@ struct TTabulatedCell {
   std::optional<TAreaDecision> Decision{};  // none where n is 0
 };
 
-inline constexpr std::size_t kAreaClassCount = 6;  // the classes of TAreaClass
-
 struct TIndicatorSummary {
-  std::int64_t Areas = 0;                               // with n ≥ 1, those the coverage is over
-  std::array<std::int64_t, kAreaClassCount> Classes{};  // by TAreaClass
-  std::optional<TOverallCoverage> Overall{};            // none when no area has n ≥ 1
+  std::int64_t Areas = 0;                     // with n ≥ 1, those the coverage is over
+  TClassCounts Classes{};                     // by TAreaClass
+  std::optional<TOverallCoverage> Overall{};  // none when no area has n ≥ 1
 
   std::int64_t Count(TAreaClass areaClass) const { return Classes[static_cast<std::size_t>(areaClass)]; }
 };

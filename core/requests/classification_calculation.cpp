@@ -54,6 +54,13 @@ TClassificationRow RowOf(const TClassifiedArea& a) {
 
 }  // namespace
 
+TClassCounts ClassCounts(const TClassification& classification) {
+  TClassCounts counts{};
+  for (const TClassifiedArea& area : classification.Areas)
+    ++counts[static_cast<std::size_t>(area.Decision.Class)];
+  return counts;
+}
+
 std::vector<TClassificationRow> ClassificationRows(const TClassification& classification) {
   std::vector<TClassificationRow> rows;
   rows.reserve(classification.Areas.size());

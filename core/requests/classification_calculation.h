@@ -41,6 +41,9 @@ using TClassificationResult =
 
 TClassificationResult ClassifySurvey(const TClassificationRequest& request);
 
+// How many of the areas fall in each class.
+TClassCounts ClassCounts(const TClassification& classification);
+
 // The areas as the reports take them, naming what classification holds.
 std::vector<TClassificationRow> ClassificationRows(const TClassification& classification);
 TClassificationRowSource ClassificationRowSource(const TClassification& classification);

@@ -702,10 +702,8 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_classify(const char* lower, const char* up
     if (i > 0) result += ',';
     AppendAreaRow(rows[i]);
   }
-  TClassCounts counts{};
-  for (const TClassificationRow& row : rows) ++counts[static_cast<std::size_t>(row.Decision.Class)];
   result += "],\"overall\":{\"areas\":" + std::to_string(rows.size()) + ',';
-  AppendClassCounts(result, counts);
+  AppendClassCounts(result, ClassCounts(classification));
   result += ',';
   AppendCoverage(result, classification.Overall);
   result += "}}";

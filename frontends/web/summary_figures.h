@@ -13,13 +13,10 @@
 #include <string>
 
 #include "calc/area_classification.h"
-#include "calc/tabulation.h"
 #include "report/report_fields.h"
 #include "web/json_text.h"
 
 namespace lqas {
-
-using TClassCounts = std::array<std::int64_t, kAreaClassCount>;
 
 // "above":3,"below":2,"noRule":0,"low":0,"moderate":0,"high":0
 inline void AppendClassCounts(std::string& out, const TClassCounts& counts) {

@@ -124,12 +124,10 @@ QString Capitalised(QString text) {
 }
 
 QString OverallText(const TClassification& classification) {
-  const std::size_t areas = classification.Areas.size();
-  std::size_t above = 0, below = 0;
-  for (const TClassifiedArea& area : classification.Areas) {
-    above += area.Decision.Class == TAreaClass::Above ? 1 : 0;
-    below += area.Decision.Class == TAreaClass::Below ? 1 : 0;
-  }
+  const std::int64_t areas = static_cast<std::int64_t>(classification.Areas.size());
+  const TClassCounts classes = ClassCounts(classification);
+  const std::int64_t above = classes[static_cast<std::size_t>(TAreaClass::Above)];
+  const std::int64_t below = classes[static_cast<std::size_t>(TAreaClass::Below)];
   const TOverallCoverage& overall = classification.Overall;
   // Whole sentences, each for a translation to word as a whole.
   const int count = static_cast<int>(areas);

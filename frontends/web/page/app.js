@@ -87,6 +87,11 @@
       fileFault: (name, fault) => (i18n.language() === 'en' ? name + ': ' + fault.text
         : i18n.t(fault.column > 0 ? 'file.fault-column' : 'file.fault-line',
                  { file: name, line: fault.line, column: fault.column, message: i18n.fileFaultText(fault) })),
+      // An alert's text, set only when it changes: an alert is said again
+      // at each change, and a page is updated at every key.
+      showAlert: (element, text) => {
+        if (element.textContent !== text) element.textContent = text;
+      },
       // A text the core gives: its own English, else the catalogue's.
       coreText: (english, key, values) => (i18n.language() === 'en' ? english : i18n.t(key, values)),
       // Why a file cannot be read, as the module gives it ({text,

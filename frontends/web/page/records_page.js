@@ -197,9 +197,7 @@ window.Lqas.createRecordsPage = function (app) {
   let fileMessage = () => '';
   function showFileMessage(word) {
     fileMessage = word;
-    const text = word();
-    // Said again only when it changes: the message is an alert.
-    if ($('records-file-message').textContent !== text) $('records-file-message').textContent = text;
+    app.showAlert($('records-file-message'), word());
   }
 
   const escape = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;');

@@ -35,11 +35,7 @@ window.Lqas.createSurveyPage = function (app) {
   // Why the last file opened could not be read, worded anew in each
   // language chosen; a file read words its own faults as it is classified.
   let readFailure = () => '';
-  // Set only when it changes: the message is an alert, said again at each
-  // change, and the page is updated at every key.
-  const showFileMessage = (text) => {
-    if ($('survey-file-message').textContent !== text) $('survey-file-message').textContent = text;
-  };
+  const showFileMessage = (text) => app.showAlert($('survey-file-message'), text);
   const fileName = {
     get value() { return state.file ? state.file.name : linkedFile; },
     set value(text) { linkedFile = text; },
