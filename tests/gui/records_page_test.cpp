@@ -125,11 +125,16 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
     return true;
   }
 
+  // Records opened with one indicator added, on their second column.
+  void openWithIndicator(const char* name, const QByteArray& records) {
+    QVERIFY(openRecords(writeFile(name, records)));
+    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+  }
+
   // The records fixture with one indicator on its column, "yes" positive
   // and "no" negative.
   void defineVaccinated() {
-    QVERIFY(openRecords(writeFile("records.csv", kRecords)));
-    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    openWithIndicator("records.csv", kRecords);
     QVERIFY(assign("yes", TAnswerKind::Positive));
     QVERIFY(assign("no", TAnswerKind::Negative));
   }
@@ -248,8 +253,7 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
   // the core reads it, whichever side of it the bar stands.
   void answersWithABarAreSavedAndReadBackWhole() {
     const QByteArray records = "area,card\nNorth,yes|seen\nNorth,|no\nSouth,no|\nSouth,yes|seen\n";
-    QVERIFY(openRecords(writeFile("bars.csv", records)));
-    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    openWithIndicator("bars.csv", records);
     QVERIFY(assign("yes|seen", TAnswerKind::Positive));
     QVERIFY(assign("|no", TAnswerKind::Negative));
     QVERIFY(assign("no|", TAnswerKind::Negative));
@@ -274,8 +278,7 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
   // box goes back, the editor says why, and the file stays one that reads.
   void aMarkingTheIndicatorsFileCannotHoldIsNotMade() {
     const QByteArray longAnswer(static_cast<qsizetype>(kMaxIndicatorsFieldBytes) + 1, 'y');
-    QVERIFY(openRecords(writeFile("long.csv", "area,card\nNorth," + longAnswer + "\nNorth,no\n")));
-    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    openWithIndicator("long.csv", "area,card\nNorth," + longAnswer + "\nNorth,no\n");
     const std::string before = page()->indicatorsText();
     const QLabel* refusal = Named<QLabel>(page(), "answerRefused");
     QVERIFY(assign(QString::fromLatin1(longAnswer), TAnswerKind::Positive));
@@ -294,8 +297,7 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
   // as a formula is written after an apostrophe, the numbers as they are.
   void theExportsRunNoFormulaInASpreadsheet() {
     const QByteArray records = "area,card\n\"=HYPERLINK(\"\"http://a.example\"\",\"\"x\"\")\",yes\n-5,no\n";
-    QVERIFY(openRecords(writeFile("formulas.csv", records)));
-    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    openWithIndicator("formulas.csv", records);
     QVERIFY(assign("yes", TAnswerKind::Positive));
     QVERIFY(assign("no", TAnswerKind::Negative));
     const TTabulationResult result = expectedFor(records, page()->indicatorsText());
