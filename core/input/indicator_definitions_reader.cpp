@@ -25,6 +25,26 @@ constexpr std::array<TCsvColumn, 8> kColumns = {{{"indicator"},
 
 constexpr std::array<const char*, 3> kKindNames = {"positive", "negative", "excluded"};
 
+// The answers of a list as FormatIndicatorsFile writes them: "|" between
+// two, "||" for a "|" inside one. Read from the left, so that an answer
+// the writer set apart by a space (one beginning or ending with "|")
+// keeps its own. A list without "||" reads as it always did, since a "||"
+// was an empty answer, refused.
+std::vector<std::string> ListedAnswers(std::string_view list) {
+  std::vector<std::string> answers(1);
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    if (list[k] != '|') {
+      answers.back() += list[k];
+    } else if (k + 1 < list.size() && list[k + 1] == '|') {
+      answers.back() += '|';
+      ++k;
+    } else {
+      answers.emplace_back();
+    }
+  }
+  return answers;
+}
+
 class IndicatorsReader {
  public:
   explicit IndicatorsReader(std::string_view text)
@@ -77,10 +97,8 @@ class IndicatorsReader {
                                        TIndicatorDefinition& definition) const {
     const std::string_view list = Field(record, column);
     if (list.empty()) return std::nullopt;
-    for (std::size_t from = 0; from <= list.size();) {
-      const std::size_t bar = std::min(list.find('|', from), list.size());
-      std::string answer = FoldedAnswer(list.substr(from, bar - from));
-      from = bar + 1;
+    for (const std::string& listed : ListedAnswers(list)) {
+      std::string answer = FoldedAnswer(listed);
       if (answer.empty()) return At(record, column, TFileReason::EmptyAnswerListed);
       for (const TListedAnswer& listed : definition.Answers)
         if (listed.Folded == answer)

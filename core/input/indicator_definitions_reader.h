@@ -4,7 +4,7 @@
 // Reads an indicators file: CSV, one row per indicator, with a header
 // naming indicator, column, positive, negative, lower and upper, and
 // optionally excluded and classes. Answers are listed with "|" between
-// them; the standards are read as the calculator reads its fields. Either
+// them, "||" standing for a "|" inside one; the standards are read as the calculator reads its fields. Either
 // every row reads cleanly or the first fault is given with its line and
 // column.
 

@@ -117,13 +117,16 @@ void WriteOverallSummary(std::ostream& out, const TClassificationRowSource& rows
     out << "95% interval: undefined, an area has n = 1\n";
 }
 
-void WriteClassificationCsv(std::ostream& out, const TClassificationRowSource& rows) {
+void WriteClassificationCsv(std::ostream& out, const TClassificationRowSource& rows, TCsvFor reader) {
   out << (ThreeClasses(rows) ? "area,n,positives,population,d_low,d_high,upper_risk,lower_risk,class\n"
                              : "area,n,positives,population,d,r,upper_risk,lower_risk,class\n");
   std::string line;
   for (std::size_t k = 0; k < rows.Count && out; ++k) {
     const TClassificationRow row = rows.At(k);
-    line.assign(CsvField(row.Area)).append(",").append(std::to_string(row.SampleSize)).append(",");
+    line.assign(CsvTextField(row.Area, reader))
+        .append(",")
+        .append(std::to_string(row.SampleSize))
+        .append(",");
     line.append(std::to_string(row.Positives)).append(",");
     if (row.PopulationSize) line.append(std::to_string(*row.PopulationSize));
     line.append(",");
@@ -161,8 +164,8 @@ std::string FormatOverallSummary(const std::vector<TClassificationRow>& rows,
   return Formatted([&](std::ostream& out) { WriteOverallSummary(out, SourceOf(rows), overall); });
 }
 
-std::string FormatClassificationCsv(const std::vector<TClassificationRow>& rows) {
-  return Formatted([&](std::ostream& out) { WriteClassificationCsv(out, SourceOf(rows)); });
+std::string FormatClassificationCsv(const std::vector<TClassificationRow>& rows, TCsvFor reader) {
+  return Formatted([&](std::ostream& out) { WriteClassificationCsv(out, SourceOf(rows), reader); });
 }
 
 std::string FormatOverallCsv(const std::vector<TClassificationRow>& rows, const TOverallCoverage& overall) {

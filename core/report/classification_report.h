@@ -2,7 +2,8 @@
 #pragma once
 
 // A classified survey as a table to read and as CSV, LF line ends; the
-// overall coverage in percent with two decimals.
+// overall coverage in percent with two decimals. In CSV the areas' names
+// are text cells for the reader given (CsvTextField).
 
 #include <cstddef>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "calc/area_classification.h"
+#include "report/report_fields.h"
 
 namespace lqas {
 
@@ -35,7 +37,8 @@ void WriteClassificationTable(std::ostream& out, const TClassificationRowSource&
                               const TOverallCoverage& overall);
 void WriteOverallSummary(std::ostream& out, const TClassificationRowSource& rows,
                          const TOverallCoverage& overall);
-void WriteClassificationCsv(std::ostream& out, const TClassificationRowSource& rows);
+void WriteClassificationCsv(std::ostream& out, const TClassificationRowSource& rows,
+                            TCsvFor reader = TCsvFor::Scripts);
 void WriteOverallCsv(std::ostream& out, const TClassificationRowSource& rows,
                      const TOverallCoverage& overall);
 
@@ -50,7 +53,8 @@ std::string FormatOverallSummary(const std::vector<TClassificationRow>& rows,
                                  const TOverallCoverage& overall);
 
 // "area,n,positives,population,d,r,upper_risk,lower_risk,class".
-std::string FormatClassificationCsv(const std::vector<TClassificationRow>& rows);
+std::string FormatClassificationCsv(const std::vector<TClassificationRow>& rows,
+                                    TCsvFor reader = TCsvFor::Scripts);
 
 // "areas,above,below,coverage,ci_low,ci_high", the interval empty when it
 // is undefined.

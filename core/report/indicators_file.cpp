@@ -7,9 +7,21 @@ namespace lqas {
 
 namespace {
 
+// A "|" inside an answer is doubled, as the separator is one "|". An
+// answer that begins or ends with one is set apart by a space, which the
+// reader trims, so that its doubled bar is not read with the separator.
+void AppendAnswer(std::string& list, const std::string& answer) {
+  if (answer.starts_with('|')) list += ' ';
+  for (const char c : answer) list.append(c == '|' ? 2 : 1, c);
+  if (answer.ends_with('|')) list += ' ';
+}
+
 std::string AnswerList(const std::vector<std::string>& answers) {
   std::string list;
-  for (const std::string& answer : answers) list.append(list.empty() ? "" : "|").append(answer);
+  for (const std::string& answer : answers) {
+    if (&answer != &answers.front()) list += '|';
+    AppendAnswer(list, answer);
+  }
   return CsvField(list);
 }
 

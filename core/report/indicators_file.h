@@ -4,7 +4,8 @@
 // An indicators file as `lqas tabulate --indicators=` reads it, written
 // from definitions made elsewhere (the workbench's table): the header
 // "indicator,column,positive,negative,excluded,lower,upper,classes", a row
-// per indicator, answers separated by "|", LF line ends.
+// per indicator, answers separated by "|" (a "|" inside one doubled), LF
+// line ends.
 
 #include <cstdint>
 #include <string>

@@ -21,6 +21,12 @@ std::string CsvField(std::string_view text) {
   return quoted + "\"";
 }
 
+std::string CsvTextField(std::string_view text, TCsvFor reader) {
+  const bool runs =
+      !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+  return reader == TCsvFor::Spreadsheets && runs ? CsvField("'" + std::string(text)) : CsvField(text);
+}
+
 std::string Padded(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }

@@ -16,6 +16,16 @@ std::string PercentText(double proportion);
 // RFC 4180: a field holding a separator, a quote or a line break is quoted.
 std::string CsvField(std::string_view text);
 
+// Whom a CSV is written for. A script takes every field as written. A
+// spreadsheet runs a cell that begins with "=", "+", "-" or "@" (or a tab
+// or a carriage return) as a formula, so a name that would is written
+// after an apostrophe, which the spreadsheet shows as text.
+enum class TCsvFor { Scripts, Spreadsheets };
+
+// A text cell (a name, never a number) as CsvField writes it, after that
+// apostrophe where it is for a spreadsheet and would run.
+std::string CsvTextField(std::string_view text, TCsvFor reader);
+
 // Right-aligned in width bytes.
 std::string Padded(const std::string& text, std::size_t width);
 

@@ -127,15 +127,15 @@ std::string TabulationSummaryText(const TTabulation& tabulation, std::size_t ind
          ClassCounts(tabulation.Indicators[indicator], summary) + "); coverage " + CoverageText(summary);
 }
 
-void WriteTabulationCsv(std::ostream& out, const TTabulation& tabulation) {
+void WriteTabulationCsv(std::ostream& out, const TTabulation& tabulation, TCsvFor reader) {
   out << "indicator,area,n,positives,excluded,population,d,r,d_low,d_high,upper_risk,lower_risk,class\n";
   std::string line;
   for (std::size_t k = 0; k < tabulation.Indicators.size() && out; ++k) {
-    const std::string indicator = CsvField(tabulation.Indicators[k].Name);
+    const std::string indicator = CsvTextField(tabulation.Indicators[k].Name, reader);
     for (std::size_t a = 0; a < tabulation.Areas.size(); ++a) {
       const TTabulatedArea& area = tabulation.Areas[a];
       const TTabulatedCell& cell = tabulation.Cell(a, k);
-      line.assign(indicator).append(",").append(CsvField(area.Name)).append(",");
+      line.assign(indicator).append(",").append(CsvTextField(area.Name, reader)).append(",");
       line.append(std::to_string(cell.Counts.SampleSize())).append(",");
       if (!area.Surveyed) {
         out << line.append(",,,,,,,,,\n");
@@ -170,11 +170,12 @@ void WriteTabulationCsv(std::ostream& out, const TTabulation& tabulation) {
   }
 }
 
-void WriteTabulationOverallCsv(std::ostream& out, const TTabulation& tabulation) {
+void WriteTabulationOverallCsv(std::ostream& out, const TTabulation& tabulation, TCsvFor reader) {
   out << "indicator,areas,above,below,low,moderate,high,coverage,ci_low,ci_high\n";
   for (std::size_t k = 0; k < tabulation.Indicators.size() && out; ++k) {
     const TIndicatorSummary& summary = tabulation.Summaries[k];
-    std::string line = CsvField(tabulation.Indicators[k].Name) + "," + std::to_string(summary.Areas) + ",";
+    std::string line =
+        CsvTextField(tabulation.Indicators[k].Name, reader) + "," + std::to_string(summary.Areas) + ",";
     const auto count = [&](TAreaClass areaClass) { return std::to_string(summary.Count(areaClass)) + ","; };
     if (tabulation.Indicators[k].Classes == 3)
       line += ",," + count(TAreaClass::Low) + count(TAreaClass::Moderate) + count(TAreaClass::High);
@@ -197,12 +198,12 @@ std::string FormatTabulationTable(const TTabulation& tabulation) {
   return Formatted([&](std::ostream& out) { WriteTabulationTable(out, tabulation); });
 }
 
-std::string FormatTabulationCsv(const TTabulation& tabulation) {
-  return Formatted([&](std::ostream& out) { WriteTabulationCsv(out, tabulation); });
+std::string FormatTabulationCsv(const TTabulation& tabulation, TCsvFor reader) {
+  return Formatted([&](std::ostream& out) { WriteTabulationCsv(out, tabulation, reader); });
 }
 
-std::string FormatTabulationOverallCsv(const TTabulation& tabulation) {
-  return Formatted([&](std::ostream& out) { WriteTabulationOverallCsv(out, tabulation); });
+std::string FormatTabulationOverallCsv(const TTabulation& tabulation, TCsvFor reader) {
+  return Formatted([&](std::ostream& out) { WriteTabulationOverallCsv(out, tabulation, reader); });
 }
 
 }  // namespace lqas

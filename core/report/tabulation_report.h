@@ -2,12 +2,14 @@
 #pragma once
 
 // The tabulation as teams print it, and as CSV, LF line ends; coverage in
-// percent with two decimals.
+// percent with two decimals. In CSV the names of indicators and areas are
+// text cells for the reader given (CsvTextField).
 
 #include <ostream>
 #include <string>
 
 #include "calc/tabulation.h"
+#include "report/report_fields.h"
 
 namespace lqas {
 
@@ -20,11 +22,12 @@ void WriteTabulationTable(std::ostream& out, const TTabulation& tabulation);
 
 // "indicator,area,n,positives,excluded,population,d,r,d_low,d_high,upper_risk,lower_risk,class",
 // indicator by indicator.
-void WriteTabulationCsv(std::ostream& out, const TTabulation& tabulation);
+void WriteTabulationCsv(std::ostream& out, const TTabulation& tabulation, TCsvFor reader = TCsvFor::Scripts);
 
 // "indicator,areas,above,below,low,moderate,high,coverage,ci_low,ci_high",
 // the counts of the other classification empty.
-void WriteTabulationOverallCsv(std::ostream& out, const TTabulation& tabulation);
+void WriteTabulationOverallCsv(std::ostream& out, const TTabulation& tabulation,
+                               TCsvFor reader = TCsvFor::Scripts);
 
 // A cell as the table writes it: "15/19 ▲", "4/19 ▼*", "0/0" where no
 // answer counts, "-" where the area has no records.
@@ -35,7 +38,7 @@ std::string TabulationCellText(const TTabulatedArea& area, const TTabulatedCell&
 std::string TabulationSummaryText(const TTabulation& tabulation, std::size_t indicator);
 
 std::string FormatTabulationTable(const TTabulation& tabulation);
-std::string FormatTabulationCsv(const TTabulation& tabulation);
-std::string FormatTabulationOverallCsv(const TTabulation& tabulation);
+std::string FormatTabulationCsv(const TTabulation& tabulation, TCsvFor reader = TCsvFor::Scripts);
+std::string FormatTabulationOverallCsv(const TTabulation& tabulation, TCsvFor reader = TCsvFor::Scripts);
 
 }  // namespace lqas

@@ -20,6 +20,7 @@
 #include "input/byte_source.h"
 #include "input/column_answers.h"
 #include "input/csv_records.h"
+#include "input/file_fault.h"
 #include "input/indicator_definitions_reader.h"
 #include "input/population_text.h"
 #include "input/standard_number.h"
@@ -33,6 +34,7 @@
 #include "report/shown_name.h"
 #include "report/tabulation_report.h"
 #include "requests/classification_calculation.h"
+#include "requests/indicators_file_fit.h"
 #include "requests/oc_calculation.h"
 #include "requests/oc_text.h"
 #include "requests/plan_calculation.h"
@@ -381,6 +383,24 @@ std::vector<std::string> SplitAt(std::string_view text, char separator) {
   }
 }
 
+// The page's definitions, as lqas_indicators_file takes them.
+std::vector<TWrittenIndicator> WrittenIndicators(std::string_view definitions) {
+  std::vector<TWrittenIndicator> indicators;
+  for (const std::string& row : SplitAt(definitions, '\x1e')) {
+    std::vector<std::string> fields = SplitAt(row, '\x1f');
+    fields.resize(8);
+    indicators.push_back({.Name = fields[0],
+                          .Column = fields[1],
+                          .Positive = SplitAt(fields[5], '\x1d'),
+                          .Negative = SplitAt(fields[6], '\x1d'),
+                          .Excluded = SplitAt(fields[7], '\x1d'),
+                          .Lower = fields[2],
+                          .Upper = fields[3],
+                          .Classes = fields[4] == "3" ? 3 : 2});
+  }
+  return indicators;
+}
+
 void AppendCsvFault(const char* file, const TCsvFault& fault) {
   result = "{\"fault\":{\"file\":";
   AppendJsonString(result, file);
@@ -711,7 +731,8 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_classify(const char* lower, const char* up
 }
 
 // The last classification as `lqas classify --format=csv` writes it, with
-// --overall when overall is 1; empty when there is none.
+// --overall when overall is 1, for a spreadsheet: an area's name that
+// would run as a formula after an apostrophe; empty when there is none.
 EMSCRIPTEN_KEEPALIVE const char* lqas_classify_csv(int overall) {
   const std::optional<TClassification>& last = LastClassification();
   if (!last) {
@@ -719,7 +740,8 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_classify_csv(int overall) {
     return result.c_str();
   }
   const std::vector<TClassificationRow> rows = ClassificationRows(*last);
-  result = overall == 1 ? FormatOverallCsv(rows, last->Overall) : FormatClassificationCsv(rows);
+  result = overall == 1 ? FormatOverallCsv(rows, last->Overall)
+                        : FormatClassificationCsv(rows, TCsvFor::Spreadsheets);
   return result.c_str();
 }
 
@@ -1037,20 +1059,26 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_indicators_definitions() {
 // upper, classes, positive, negative, excluded) by \x1f, the answers of a
 // list by \x1d.
 EMSCRIPTEN_KEEPALIVE const char* lqas_indicators_file(const char* definitions) {
-  std::vector<TWrittenIndicator> indicators;
-  for (const std::string& row : SplitAt(definitions, '\x1e')) {
-    std::vector<std::string> fields = SplitAt(row, '\x1f');
-    fields.resize(8);
-    indicators.push_back({.Name = fields[0],
-                          .Column = fields[1],
-                          .Positive = SplitAt(fields[5], '\x1d'),
-                          .Negative = SplitAt(fields[6], '\x1d'),
-                          .Excluded = SplitAt(fields[7], '\x1d'),
-                          .Lower = fields[2],
-                          .Upper = fields[3],
-                          .Classes = fields[4] == "3" ? 3 : 2});
-  }
-  result = FormatIndicatorsFile(indicators);
+  result = FormatIndicatorsFile(WrittenIndicators(definitions));
+  return result.c_str();
+}
+
+// Whether the definitions, given as to lqas_indicators_file, are written
+// as a file that reads back: "" when they are, else
+// {"limit":"field","indicator":0,"bytes":1000,"answer":"yyy…"} ("field",
+// "row" or "file"; the answer just marked as a message quotes it), for
+// the page to refuse that marking.
+EMSCRIPTEN_KEEPALIVE const char* lqas_indicators_overflow(const char* definitions, const char* answer) {
+  result.clear();
+  const auto overflow = IndicatorsFileOverflow(WrittenIndicators(definitions));
+  if (!overflow) return result.c_str();
+  constexpr const char* kLimits[] = {"field", "row", "file"};
+  result = "{\"limit\":";
+  AppendJsonString(result, kLimits[static_cast<std::size_t>(overflow->Limit)]);
+  result += ",\"indicator\":" + std::to_string(overflow->Indicator) +
+            ",\"bytes\":" + std::to_string(overflow->Bytes) + ",\"answer\":";
+  AppendJsonString(result, FieldPrefix(answer));
+  result += '}';
   return result.c_str();
 }
 
@@ -1125,12 +1153,13 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_tabulate(const char* indicators, const cha
 }
 
 // The last tabulation as `lqas tabulate --format=csv` writes it, with
-// --overall when overall is 1; empty when there is none.
+// --overall when overall is 1, for a spreadsheet: a name that would run as
+// a formula after an apostrophe; empty when there is none.
 EMSCRIPTEN_KEEPALIVE const char* lqas_tabulate_csv(int overall) {
   const std::optional<TTabulation>& last = LastTabulation();
   result = !last          ? std::string()
-           : overall == 1 ? FormatTabulationOverallCsv(*last)
-                          : FormatTabulationCsv(*last);
+           : overall == 1 ? FormatTabulationOverallCsv(*last, TCsvFor::Spreadsheets)
+                          : FormatTabulationCsv(*last, TCsvFor::Spreadsheets);
   return result.c_str();
 }
 

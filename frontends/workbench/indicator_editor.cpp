@@ -12,6 +12,8 @@
 #include <algorithm>
 
 #include "input/answer_text.h"
+#include "input/file_fault.h"
+#include "requests/indicators_file_fit.h"
 #include "workbench/locale_numbers.h"
 
 namespace lqas {
@@ -47,6 +49,29 @@ QComboBox* KindBox() {
   return box;
 }
 
+// Why a marking was not made, with the limit of the indicators file it
+// would have passed.
+QString RefusalText(const TIndicatorsFileOverflow& overflow, const QString& answer,
+                    const QString& indicator) {
+  switch (overflow.Limit) {
+    case TIndicatorsFileLimit::Field:
+      return IndicatorEditor::tr(
+                 "\"%1\" is not marked: the indicator %2 would have a field longer than the %3 bytes an "
+                 "indicators file holds.")
+          .arg(answer, indicator, LocaleWholeNumber(static_cast<std::int64_t>(overflow.Bytes)));
+    case TIndicatorsFileLimit::Row:
+      return IndicatorEditor::tr(
+                 "\"%1\" is not marked: the indicator %2 would have a row longer than the %3 bytes an "
+                 "indicators file holds.")
+          .arg(answer, indicator, LocaleWholeNumber(static_cast<std::int64_t>(overflow.Bytes)));
+    case TIndicatorsFileLimit::File:
+      break;
+  }
+  return IndicatorEditor::tr("\"%1\" is not marked: the indicators file would be larger than %2 MiB.")
+      .arg(answer)
+      .arg(overflow.Bytes >> 20);
+}
+
 }  // namespace
 
 IndicatorEditor::IndicatorEditor(TAnswersOf answersOf, QWidget* parent)
@@ -56,7 +81,8 @@ IndicatorEditor::IndicatorEditor(TAnswersOf answersOf, QWidget* parent)
       answers_(Table(kKind + 1)),
       add_(new QPushButton),
       remove_(new QPushButton),
-      answersLabel_(new QLabel) {
+      answersLabel_(new QLabel),
+      refusal_(new QLabel) {
   indicators_->setObjectName(QStringLiteral("indicators"));
   answers_->setObjectName(QStringLiteral("answers"));
   add_->setObjectName(QStringLiteral("addIndicator"));
@@ -72,16 +98,21 @@ IndicatorEditor::IndicatorEditor(TAnswersOf answersOf, QWidget* parent)
   buttons->addWidget(remove_);
   buttons->addStretch();
   answersLabel_->setWordWrap(true);
+  refusal_->setObjectName(QStringLiteral("answerRefused"));
+  refusal_->setWordWrap(true);
+  refusal_->setVisible(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(indicators_, 2);
   layout->addLayout(buttons);
   layout->addWidget(answersLabel_);
+  layout->addWidget(refusal_);
   layout->addWidget(answers_, 3);
   connect(add_, &QPushButton::clicked, this, &IndicatorEditor::addIndicator);
   connect(remove_, &QPushButton::clicked, this, &IndicatorEditor::removeIndicator);
   connect(indicators_, &QTableWidget::itemChanged, this, &IndicatorEditor::changed);
   connect(indicators_, &QTableWidget::currentCellChanged, this, &IndicatorEditor::showAnswers);
+  connect(indicators_, &QTableWidget::currentCellChanged, this, [this] { showRefusal(nullptr); });
   remove_->setEnabled(false);
   retranslate();
 }
@@ -95,6 +126,8 @@ void IndicatorEditor::retranslate() {
   add_->setText(tr("Add &indicator"));
   remove_->setText(tr("Re&move indicator"));
   answersLabel_->setText(tr("Answers of the selected indicator's column:"));
+  refusal_->setAccessibleName(tr("Why the answer was not marked"));
+  if (refusalText_) refusal_->setText(refusalText_());
   for (int row = 0; row < count(); ++row) {
     indicators_->cellWidget(row, kColumn)->setAccessibleName(tr("Column"));
     indicators_->cellWidget(row, kClasses)->setAccessibleName(tr("Classes"));
@@ -252,18 +285,38 @@ void IndicatorEditor::showAnswers() {
     }
     answers_->setCellWidget(k, kKind, kind);
     connect(kind, &QComboBox::currentIndexChanged, this,
-            [this, answer, kind] { assign(answer, kind->currentData().toInt()); });
+            [this, answer, kind] { assign(answer, kind->currentData().toInt(), kind); });
   }
   answers_->resizeColumnsToContents();
 }
 
-void IndicatorEditor::assign(const TAnswerCount& answer, int kind) {
+void IndicatorEditor::assign(const TAnswerCount& answer, int kind, QComboBox* box) {
   const int row = indicators_->currentRow();
   if (row < 0) return;
   std::vector<TAssigned>& assigned = assigned_[static_cast<std::size_t>(row)];
+  const std::vector<TAssigned> before = assigned;
   std::erase_if(assigned, [&](const TAssigned& listed) { return listed.Folded == answer.Folded; });
   if (kind != kUnassigned) assigned.push_back({answer.Folded, answer.Answer, static_cast<TAnswerKind>(kind)});
+  if (const auto overflow = kind == kUnassigned ? std::nullopt : IndicatorsFileOverflow(written())) {
+    assigned = before;
+    const auto kept = std::find_if(before.begin(), before.end(),
+                                   [&](const TAssigned& listed) { return listed.Folded == answer.Folded; });
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(box->findData(kept != before.end() ? static_cast<int>(kept->Kind) : kUnassigned));
+    showRefusal([overflow = *overflow, shown = QString::fromStdString(FieldPrefix(answer.Answer)),
+                 indicator = name(static_cast<int>(overflow->Indicator))] {
+      return RefusalText(overflow, shown, indicator);
+    });
+    return;
+  }
+  showRefusal(nullptr);
   emit changed();
+}
+
+void IndicatorEditor::showRefusal(std::function<QString()> text) {
+  refusalText_ = std::move(text);
+  refusal_->setText(refusalText_ ? refusalText_() : QString());
+  refusal_->setVisible(bool(refusalText_));
 }
 
 }  // namespace lqas

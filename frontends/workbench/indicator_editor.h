@@ -5,7 +5,8 @@
 // column, standards (typed in the locale), two or three classes; and for
 // the indicator selected, each distinct answer of its column with its
 // count, to be marked positive, negative or excluded. What it holds is
-// written as an indicators file and read back from one.
+// written as an indicators file and read back from one; a marking that
+// file could not hold is not made, and the editor says why.
 
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@
 #include "input/indicator_definitions_reader.h"
 #include "report/indicators_file.h"
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -64,7 +66,8 @@ class IndicatorEditor : public QWidget {
   void addRow(const QString& name, const QString& column, const QString& lower, const QString& upper,
               int classes);
   void showAnswers();
-  void assign(const TAnswerCount& answer, int kind);
+  void assign(const TAnswerCount& answer, int kind, QComboBox* box);
+  void showRefusal(std::function<QString()> text);
   void columnChanged();
   QString column(int row) const;
 
@@ -76,6 +79,9 @@ class IndicatorEditor : public QWidget {
   QPushButton* add_;
   QPushButton* remove_;
   QLabel* answersLabel_;
+  // Named "answerRefused": why the last marking was not made.
+  QLabel* refusal_;
+  std::function<QString()> refusalText_;
   std::vector<std::vector<TAssigned>> assigned_;  // by indicator row
 };
 

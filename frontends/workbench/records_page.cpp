@@ -326,7 +326,10 @@ const CoveragePlotWidget* RecordsPage::coveragePlot() const { return tabulation_
 
 const QAbstractItemModel& RecordsPage::table() const { return *model_; }
 
-std::string RecordsPage::csv() const { return FormatTabulationCsv(tabulation_.value_or(TTabulation{})); }
+// For a spreadsheet to open, as the overall CSV.
+std::string RecordsPage::csv() const {
+  return FormatTabulationCsv(tabulation_.value_or(TTabulation{}), TCsvFor::Spreadsheets);
+}
 
 QString RecordsPage::fault() const { return fault_->isHidden() ? QString() : fault_->text(); }
 
@@ -465,7 +468,7 @@ RecordsPage::TWording RecordsPage::saveFault(const QString& path) const {
 
 RecordsPage::TWording RecordsPage::overallFault(const QString& path) const {
   if (!tabulation_) return [this] { return emptyReason(); };
-  return WriteFile(path, FormatTabulationOverallCsv(*tabulation_));
+  return WriteFile(path, FormatTabulationOverallCsv(*tabulation_, TCsvFor::Spreadsheets));
 }
 
 void RecordsPage::showFileProblem(TWording problem) {

@@ -250,14 +250,14 @@ QStringList SurveyPage::inputHeading() const {
 
 const QAbstractItemModel& SurveyPage::table() const { return *model_; }
 
-// In the order shown, as a copy is.
+// In the order shown, as a copy is, for a spreadsheet to open.
 std::string SurveyPage::csv() const {
-  if (!classification_) return FormatClassificationCsv({});
+  if (!classification_) return FormatClassificationCsv({}, TCsvFor::Spreadsheets);
   const std::vector<TClassificationRow> rows = ClassificationRows(*classification_);
   std::vector<TClassificationRow> shown;
   shown.reserve(rows.size());
   for (int row = 0; row < model_->rowCount(); ++row) shown.push_back(rows[model_->dataRow(row)]);
-  return FormatClassificationCsv(shown);
+  return FormatClassificationCsv(shown, TCsvFor::Spreadsheets);
 }
 
 TSavedInputs SurveyPage::savedInputs() const {

@@ -35,7 +35,7 @@ class WorkbenchPage : public QWidget {
   // The table in the order shown.
   virtual const QAbstractItemModel& table() const = 0;
   // The table shown, in its order, for spreadsheets: "." decimals, ","
-  // separators.
+  // separators, a name that would run as a formula after an apostrophe.
   virtual std::string csv() const = 0;
   virtual const OcPlotWidget* plot() const { return nullptr; }
   // What the page shows beneath its table, to follow it on paper: notes,

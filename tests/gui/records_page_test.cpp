@@ -18,6 +18,7 @@
 #include <QTest>
 #include <tuple>
 
+#include "calc/domain_limits.h"
 #include "input/column_answers.h"
 #include "input/indicator_definitions_reader.h"
 #include "report/tabulation_report.h"
@@ -124,11 +125,16 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
     return true;
   }
 
+  // Records opened with one indicator added, on their second column.
+  void openWithIndicator(const char* name, const QByteArray& records) {
+    QVERIFY(openRecords(writeFile(name, records)));
+    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+  }
+
   // The records fixture with one indicator on its column, "yes" positive
   // and "no" negative.
   void defineVaccinated() {
-    QVERIFY(openRecords(writeFile("records.csv", kRecords)));
-    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    openWithIndicator("records.csv", kRecords);
     QVERIFY(assign("yes", TAnswerKind::Positive));
     QVERIFY(assign("no", TAnswerKind::Negative));
   }
@@ -241,6 +247,72 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
     // Loaded again, the page writes the same file.
     QCOMPARE(page()->loadIndicators(saved), QString());
     QCOMPARE(QByteArray::fromStdString(page()->indicatorsText()), text);
+  }
+
+  // An answer holding "|" is marked, tabulated, saved and read back as
+  // the core reads it, whichever side of it the bar stands.
+  void answersWithABarAreSavedAndReadBackWhole() {
+    const QByteArray records = "area,card\nNorth,yes|seen\nNorth,|no\nSouth,no|\nSouth,yes|seen\n";
+    openWithIndicator("bars.csv", records);
+    QVERIFY(assign("yes|seen", TAnswerKind::Positive));
+    QVERIFY(assign("|no", TAnswerKind::Negative));
+    QVERIFY(assign("no|", TAnswerKind::Negative));
+    QCOMPARE(page()->fault(), QString());
+    QVERIFY(page()->tabulation());
+    QCOMPARE(page()->tabulation()->Cell(1, 0).Counts.Positives, 1);
+    QCOMPARE(page()->tabulation()->Cell(1, 0).Counts.Negatives, 1);
+    const QString saved = folder_.filePath("bars-indicators.csv");
+    QCOMPARE(page()->saveIndicators(saved), QString());
+    const std::vector<TDefinitionKey> read = Definitions(View(FileBytes(saved)));
+    QCOMPARE(read.size(), std::size_t(1));
+    using TKinds = std::vector<std::pair<std::string, TAnswerKind>>;
+    QCOMPARE(std::get<2>(read[0]), (TKinds{{"no|", TAnswerKind::Negative},
+                                           {"yes|seen", TAnswerKind::Positive},
+                                           {"|no", TAnswerKind::Negative}}));
+    QCOMPARE(page()->loadIndicators(saved), QString());
+    QCOMPARE(QByteArray::fromStdString(page()->indicatorsText()), FileBytes(saved));
+    QVERIFY(page()->tabulation());
+  }
+
+  // An answer longer than an indicators file's field is not marked: the
+  // box goes back, the editor says why, and the file stays one that reads.
+  void aMarkingTheIndicatorsFileCannotHoldIsNotMade() {
+    const QByteArray longAnswer(static_cast<qsizetype>(kMaxIndicatorsFieldBytes) + 1, 'y');
+    openWithIndicator("long.csv", "area,card\nNorth," + longAnswer + "\nNorth,no\n");
+    const std::string before = page()->indicatorsText();
+    const QLabel* refusal = Named<QLabel>(page(), "answerRefused");
+    QVERIFY(assign(QString::fromLatin1(longAnswer), TAnswerKind::Positive));
+    QCOMPARE(kindBox(QString::fromLatin1(longAnswer))->currentData().toInt(), -1);
+    QCOMPARE(page()->indicatorsText(), before);
+    QVERIFY(!refusal->isHidden());
+    QCOMPARE(refusal->text(),
+             QStringLiteral("\"yyyyyyyyyyyyyyyyyyyyyyyy…\" is not marked: the indicator Indicator 1 "
+                            "would have a field longer than the 1,000 bytes an indicators file "
+                            "holds."));
+    QVERIFY(assign("no", TAnswerKind::Negative));
+    QVERIFY(refusal->isHidden());
+  }
+
+  // The table and overall CSVs are for spreadsheets: a name that would run
+  // as a formula is written after an apostrophe, the numbers as they are.
+  void theExportsRunNoFormulaInASpreadsheet() {
+    const QByteArray records = "area,card\n\"=HYPERLINK(\"\"http://a.example\"\",\"\"x\"\")\",yes\n-5,no\n";
+    openWithIndicator("formulas.csv", records);
+    QVERIFY(assign("yes", TAnswerKind::Positive));
+    QVERIFY(assign("no", TAnswerKind::Negative));
+    const TTabulationResult result = expectedFor(records, page()->indicatorsText());
+    QVERIFY(std::holds_alternative<TTabulation>(result));
+    const TTabulation& expected = std::get<TTabulation>(result);
+    QCOMPARE(window_->exportCsv(folder_.filePath("table.csv")), QString());
+    const std::string table = FileBytes(folder_.filePath("table.csv")).toStdString();
+    QCOMPARE(table, FormatTabulationCsv(expected, TCsvFor::Spreadsheets));
+    QVERIFY2(table.find("\nIndicator 1,\"'=HYPERLINK(\"\"http://a.example\"\",\"\"x\"\")\",1,1,") !=
+                 std::string::npos,
+             table.c_str());
+    QVERIFY2(table.find("\nIndicator 1,'-5,1,0,") != std::string::npos, table.c_str());
+    QCOMPARE(page()->exportOverallCsv(folder_.filePath("overall.csv")), QString());
+    QCOMPARE(FileBytes(folder_.filePath("overall.csv")).toStdString(),
+             FormatTabulationOverallCsv(expected, TCsvFor::Spreadsheets));
   }
 
   void theAnswerListFoldsSpellingsWithTheirCounts() {

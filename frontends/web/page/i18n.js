@@ -157,7 +157,7 @@ window.Lqas.i18n = (function () {
   }
 
   return {
-    languages: kLanguages, register, initial, use, t, decimal, faultText, fileFaultText, apply,
+    languages: kLanguages, register, initial, use, t, decimal, whole, faultText, fileFaultText, apply,
     language: () => current.code,
     commaDecimal: () => decimalSign === ',',
     groupSeparator: () => groupSign,

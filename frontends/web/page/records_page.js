@@ -23,6 +23,7 @@ window.Lqas.createRecordsPage = function (app) {
     read: module.cwrap('lqas_records_read', 'string', ['number', 'number']),
     definitions: module.cwrap('lqas_indicators_definitions', 'string', []),
     indicatorsFile: module.cwrap('lqas_indicators_file', 'string', ['string']),
+    overflow: module.cwrap('lqas_indicators_overflow', 'string', ['string', 'string']),
   };
   const kRecords = 0, kAreas = 1, kIndicators = 2;
   const kKinds = ['positive', 'negative', 'excluded'];
@@ -113,6 +114,7 @@ window.Lqas.createRecordsPage = function (app) {
       <button type="button" id="records-cancel" data-i18n="records.cancel">Cancel</button>
     </div>
     <h3 id="records-answers-title" class="screen-only">Answers</h3>
+    <p class="message screen-only" id="records-answer-message" role="alert"></p>
     <div id="records-answers-box" class="screen-only">
       <table id="records-answers" aria-labelledby="records-answers-title">
         <thead><tr><th scope="col" data-i18n="records.answer">Answer</th><th scope="col" data-i18n="records.count">Count</th><th scope="col" data-i18n="records.kind">Kind</th></tr></thead>
@@ -198,6 +200,21 @@ window.Lqas.createRecordsPage = function (app) {
   function showFileMessage(word) {
     fileMessage = word;
     app.showAlert($('records-file-message'), word());
+  }
+
+  // Why the last marking was not made, kept as how to word it.
+  let refusal = () => '';
+  function showRefusal(word) {
+    refusal = word;
+    app.showAlert($('records-answer-message'), word());
+  }
+
+  // A marking refused, as lqas_indicators_overflow gives its reason.
+  function refusalText(overflow) {
+    const d = state.indicators[overflow.indicator];
+    const values = { answer: overflow.answer, name: (d && d.name) || t('records.unnamed'),
+                     bytes: app.i18n.whole(overflow.bytes), mib: overflow.bytes / 1048576 };
+    return t('records.refused-' + overflow.limit, values);
   }
 
   const escape = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;');
@@ -360,6 +377,7 @@ window.Lqas.createRecordsPage = function (app) {
   // The editor shows the selected indicator; its fields are read back on
   // every keystroke.
   function fillEditor() {
+    showRefusal(() => '');
     const list = $('records-indicator');
     list.replaceChildren(...state.indicators.map((d, i) => option(String(i), d.name || t('records.unnamed'))));
     list.value = String(state.selected);
@@ -590,6 +608,7 @@ window.Lqas.createRecordsPage = function (app) {
   // was opened are worded again.
   function update() {
     showFileMessage(fileMessage);
+    showRefusal(refusal);
     $('records-area-column').options[0].textContent = t('records.choose-area');
     $('records-column').options[0].textContent = t('records.choose');
     refresh(begin());
@@ -648,8 +667,20 @@ window.Lqas.createRecordsPage = function (app) {
     const folded = event.target.dataset.folded;
     if (!d || folded === undefined) return;
     const spelled = state.answers.find((a) => a[1] === folded)[0];
+    const before = d.kinds[folded];
     if (event.target.value === '') delete d.kinds[folded];
     else d.kinds[folded] = { kind: event.target.value, spelled };
+    // A marking the indicators file could not hold is not made.
+    const overflow = event.target.value === '' ? '' : core.overflow(definitionsText(), spelled);
+    if (overflow !== '') {
+      if (before) d.kinds[folded] = before;
+      else delete d.kinds[folded];
+      event.target.value = before ? before.kind : '';
+      const refused = JSON.parse(overflow);
+      showRefusal(() => refusalText(refused));
+      return;
+    }
+    showRefusal(() => '');
     // The answers are drawn anew once the worker has them: the keyboard
     // stays on the one just changed.
     refocus = event.target.id;

@@ -12,6 +12,18 @@ import {
   recordsFolder, tabulateCli, tabulationTable, recordsSettled, openRecordsFiles, shownTabulation, assignAnswer,
 } from './page_drivers.mjs';
 
+// The indicators defined on the page, downloaded as the file indicators,
+// tabulate records with lqas as the page shows them: lqas's arguments.
+async function tabulatedAsSaved(page, folder, records, indicators, area) {
+  await recordsSettled(page);
+  const saved = await downloadedFile(page, folder, '#records-save-indicators', 'indicators.csv');
+  fs.writeFileSync(path.join(recordsFolder, indicators), saved);
+  const args = ['tabulate', records, '--indicators=' + indicators, '--area=' + area];
+  const expected = execFileSync(lqas, args, { encoding: 'utf8', cwd: recordsFolder });
+  assert.deepEqual(await shownTabulation(page), tabulationTable(expected));
+  return args;
+}
+
 describe('the survey records page', () => {
   test('tabulates the example files as lqas tabulate does, and downloads both CSVs and the indicators file',
        async () => {
@@ -98,16 +110,44 @@ describe('the survey records page', () => {
          await assignAnswer(page, 'yes', 'positive');
          await assignAnswer(page, 'no', 'negative');
          await assignAnswer(page, 'dont_know', 'excluded');
-         await recordsSettled(page);
-         const saved = await downloadedFile(page, folder, '#records-save-indicators', 'indicators.csv');
-         fs.writeFileSync(path.join(recordsFolder, 'defined.csv'), saved);
-         const args = ['tabulate', 'example-records.csv', '--indicators=defined.csv', '--area=Supervision area'];
-         const expected = execFileSync(lqas, args, { encoding: 'utf8', cwd: recordsFolder });
-         assert.deepEqual(await shownTabulation(page), tabulationTable(expected));
+         const args = await tabulatedAsSaved(page, folder, 'example-records.csv', 'defined.csv', 'Supervision area');
          assert.equal((await downloadedFile(page, folder, '#records-csv', 'example-records-tabulation.csv'))
            .toString('utf8'), execFileSync(lqas, [...args, '--format=csv'], { encoding: 'utf8', cwd: recordsFolder }));
          await page.close();
        });
+
+  test('writes answers holding "|" to an indicators file lqas reads, refuses one too long for it, and downloads ' +
+       'names no spreadsheet runs', async () => {
+    const link = '"=HYPERLINK(""http://a.example"",""x"")"';
+    const long = 'y'.repeat(1001);
+    fs.writeFileSync(path.join(recordsFolder, 'bars-records.csv'),
+                     `area,card,note\n${link},yes|seen,\n${link},|no,\n-5,no|,\n-5,yes|seen,${long}\n`);
+    const { page, folder } = await openDownloadingPage({ address: '#records' });
+    await (await page.$('#records-file')).uploadFile(path.join(recordsFolder, 'bars-records.csv'));
+    await page.waitForFunction(() => window.lqasPage.records.records !== null);
+    await page.click('#records-add');
+    await page.select('#records-column', 'card');
+    await assignAnswer(page, 'yes|seen', 'positive');
+    await assignAnswer(page, '|no', 'negative');
+    await assignAnswer(page, 'no|', 'negative');
+    const args = await tabulatedAsSaved(page, folder, 'bars-records.csv', 'bars-indicators.csv', 'area');
+    // The command's CSV is for scripts, the page's for spreadsheets.
+    const scripts = execFileSync(lqas, [...args, '--format=csv'], { encoding: 'utf8', cwd: recordsFolder });
+    assert.ok(scripts.includes('\nIndicator 1,"=HYPERLINK(') && scripts.includes('\nIndicator 1,-5,2,1,'), scripts);
+    assert.equal((await downloadedFile(page, folder, '#records-csv', 'bars-records-tabulation.csv')).toString('utf8'),
+                 scripts.replace('"=HYPERLINK(', '"\'=HYPERLINK(').replace(',-5,', ",'-5,"));
+    // An answer longer than a field of the file is not marked, and the page says why.
+    await page.select('#records-column', 'note');
+    await assignAnswer(page, long, 'positive');
+    await page.waitForFunction(() => document.getElementById('records-answer-message').textContent !== '');
+    assert.equal(await page.$eval('#records-answer-message', (e) => e.textContent),
+                 '"' + 'y'.repeat(24) + '…" is not marked: the indicator Indicator 1 would have a field longer than ' +
+                 'the 1,000 bytes an indicators file holds.');
+    assert.equal(await page.$$eval('#records-answers select', (selects, f) =>
+      selects.find((s) => s.dataset.folded === f).value, long), '');
+    assert.ok(!(await page.evaluate(() => JSON.stringify(window.lqasPage.records.indicators))).includes(long));
+    await page.close();
+  });
 });
 
 describe('the survey records page on a large file', () => {

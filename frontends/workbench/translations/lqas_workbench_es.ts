@@ -409,6 +409,22 @@
         <source>A blank answer is always excluded</source>
         <translation>Una respuesta en blanco siempre se excluye</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not marked: the indicator %2 would have a field longer than the %3 bytes an indicators file holds.</source>
+        <translation>«%1» no se ha asignado: el indicador %2 tendría un campo de más de %3 bytes, que un archivo de indicadores no admite.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not marked: the indicator %2 would have a row longer than the %3 bytes an indicators file holds.</source>
+        <translation>«%1» no se ha asignado: el indicador %2 tendría una fila de más de %3 bytes, que un archivo de indicadores no admite.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not marked: the indicators file would be larger than %2 MiB.</source>
+        <translation>«%1» no se ha asignado: el archivo de indicadores superaría los %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Why the answer was not marked</source>
+        <translation>Por qué no se ha asignado la respuesta</translation>
+    </message>
 </context>
 <context>
     <name>lqas::InputFields</name>

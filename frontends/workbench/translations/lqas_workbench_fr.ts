@@ -409,6 +409,22 @@
         <source>A blank answer is always excluded</source>
         <translation>Une réponse vide est toujours exclue</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not marked: the indicator %2 would have a field longer than the %3 bytes an indicators file holds.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas attribuée&#xa0;: l&apos;indicateur %2 aurait un champ de plus de %3 octets, ce que ne contient pas un fichier d&apos;indicateurs.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not marked: the indicator %2 would have a row longer than the %3 bytes an indicators file holds.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas attribuée&#xa0;: l&apos;indicateur %2 aurait une ligne de plus de %3 octets, ce que ne contient pas un fichier d&apos;indicateurs.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not marked: the indicators file would be larger than %2 MiB.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas attribuée&#xa0;: le fichier d&apos;indicateurs dépasserait %2 Mio.</translation>
+    </message>
+    <message>
+        <source>Why the answer was not marked</source>
+        <translation>Pourquoi la réponse n&apos;est pas attribuée</translation>
+    </message>
 </context>
 <context>
     <name>lqas::InputFields</name>

@@ -409,6 +409,22 @@
         <source>A blank answer is always excluded</source>
         <translation>Uma resposta em branco é sempre excluída</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not marked: the indicator %2 would have a field longer than the %3 bytes an indicators file holds.</source>
+        <translation>«%1» não foi atribuída: o indicador %2 teria um campo com mais de %3 bytes, que um ficheiro de indicadores não admite.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not marked: the indicator %2 would have a row longer than the %3 bytes an indicators file holds.</source>
+        <translation>«%1» não foi atribuída: o indicador %2 teria uma linha com mais de %3 bytes, que um ficheiro de indicadores não admite.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not marked: the indicators file would be larger than %2 MiB.</source>
+        <translation>«%1» não foi atribuída: o ficheiro de indicadores teria mais de %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Why the answer was not marked</source>
+        <translation>Porque é que a resposta não foi atribuída</translation>
+    </message>
 </context>
 <context>
     <name>lqas::InputFields</name>

@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "indicator,column,positive,negative,lower,upper\nQ1,q1,yes|oui,No|YES,50,80\n", nullptr,
                  TTabulationFile::Indicators, 2, 4, "the answer \"yes\" is already listed as positive"},
         FaultRow{"empty_answer", kRecords,
-                 "indicator,column,positive,negative,lower,upper\nQ1,q1,yes||oui,no,50,80\n", nullptr,
+                 "indicator,column,positive,negative,lower,upper\nQ1,q1,yes| |oui,no,50,80\n", nullptr,
                  TTabulationFile::Indicators, 2, 3,
                  "an empty answer in the list (a blank answer is always excluded)"},
         FaultRow{"no_negative", kRecords,
