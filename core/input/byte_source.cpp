@@ -3,44 +3,61 @@
 
 #include <algorithm>
 
+#include "input/reading_stop.h"
+
 namespace lqas {
 
 namespace {
 
+// What one Read asks for: small enough that a stop is seen soon after its
+// bytes arrive and the bytes are looked at while in the cache, large
+// enough that a read costs little beside them.
+constexpr std::size_t kReadChunk = std::size_t{1} << 20;
+// Where the text of a source of unknown size starts, doubled as it fills.
+constexpr std::size_t kFirstUnknownSize = std::size_t{64} << 10;
+
 std::string SizeInWords(std::size_t bytes) {
+  if (bytes % (std::size_t{1} << 30) == 0) return std::to_string(bytes >> 30) + " GiB";
   if (bytes % (std::size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
   return std::to_string(bytes) + " bytes";
+}
+
+TReadFailure LargerThan(std::size_t maxBytes) {
+  const std::string limit = SizeInWords(maxBytes);
+  return TReadFailure{.Reason = "it is larger than " + limit, .LargerThan = limit};
 }
 
 }  // namespace
 
 TTextReading ReadAllBytes(ByteSource& source, std::size_t maxBytes, std::size_t maxLineBytes) {
-  constexpr std::size_t kFirstChunk = std::size_t{64} << 10;
-  std::string text;
-  // Laid out once for a source that knows its size, and filled a chunk
-  // at a time, so that a long line stops the reading before the rest is
-  // touched.
-  if (const auto expected = source.ExpectedSize()) text.reserve(std::min(*expected, maxBytes) + 1);
-  std::size_t used = 0, lineRun = 0;
+  // A source that knows its size is read into one text of that size and
+  // a byte, which only a source that grew fills; any other grows the
+  // text by doubling, up to a byte beyond the limit.
+  const std::optional<std::size_t> expected = source.ExpectedSize();
+  std::string text(expected ? std::min(*expected, maxBytes) + 1 : std::min(kFirstUnknownSize, maxBytes + 1),
+                   '\0');
+  ReadingStop stop(maxLineBytes);
+  std::size_t used = 0;
   for (;;) {
-    if (used == text.size()) text.resize(std::min(maxBytes + 1, std::max(kFirstChunk, text.size() * 2)));
-    const std::size_t got = source.Read(text.data() + used, text.size() - used);
-    if (got == 0) break;
-    for (std::size_t k = used; k < used + got; ++k) {
-      lineRun = text[k] == '\n' || text[k] == '\r' ? 0 : lineRun + 1;
-      if (lineRun > maxLineBytes) {
-        text.resize(k + 1);
-        return text;
-      }
+    if (used == text.size()) {
+      if (expected || used > maxBytes) break;
+      text.resize(std::min(maxBytes + 1, text.size() * 2));
     }
+    const std::size_t got = source.Read(text.data() + used, std::min(kReadChunk, text.size() - used));
+    if (got == 0) break;
     used += got;
-    if (used > maxBytes) {
-      const std::string limit = SizeInWords(maxBytes);
-      return TReadFailure{.Reason = "it is larger than " + limit, .LargerThan = limit};
+    if (const auto cut = stop.Look(std::string_view(text).substr(0, used), false)) {
+      text.resize(*cut);
+      return text;
     }
   }
+  if (used > maxBytes) return LargerThan(maxBytes);
   if (auto failure = source.Failure()) return TReadFailure{std::move(*failure)};
+  // Bytes beyond the size seen at the start, or fewer: what was read may
+  // end in a row half written.
+  if (expected && used != *expected) return TReadFailure{"it changed size while being read"};
   text.resize(used);
+  if (const auto cut = stop.Look(text, true)) text.resize(*cut);
   return text;
 }
 
