@@ -16,18 +16,18 @@ constexpr std::size_t kReadChunk = std::size_t{1} << 20;
 // Where the text of a source of unknown size starts, doubled as it fills.
 constexpr std::size_t kFirstUnknownSize = std::size_t{64} << 10;
 
-std::string SizeInWords(std::size_t bytes) {
-  if (bytes % (std::size_t{1} << 30) == 0) return std::to_string(bytes >> 30) + " GiB";
-  if (bytes % (std::size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
-  return std::to_string(bytes) + " bytes";
-}
-
 TReadFailure LargerThan(std::size_t maxBytes) {
-  const std::string limit = SizeInWords(maxBytes);
+  const std::string limit = LimitInWords(maxBytes);
   return TReadFailure{.Reason = "it is larger than " + limit, .LargerThan = limit};
 }
 
 }  // namespace
+
+std::string LimitInWords(std::size_t bytes) {
+  if (bytes > 0 && bytes % (std::size_t{1} << 30) == 0) return std::to_string(bytes >> 30) + " GiB";
+  if (bytes > 0 && bytes % (std::size_t{1} << 20) == 0) return std::to_string(bytes >> 20) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
 
 TTextReading ReadAllBytes(ByteSource& source, std::size_t maxBytes, std::size_t maxLineBytes) {
   // A source that knows its size is read into one text of that size and

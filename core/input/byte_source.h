@@ -36,6 +36,9 @@ struct TReadFailure {
 
 using TTextReading = std::variant<std::string, TReadFailure>;
 
+// A size limit as a failure words it: "1 GiB", "256 MiB", "4096 bytes".
+std::string LimitInWords(std::size_t bytes);
+
 // Every byte of source, or the failure; more than maxBytes is a failure
 // too, found after reading at most maxBytes + 1 bytes, and so is a source
 // of known size that changes size while it is read ("it changed size while
