@@ -13,8 +13,6 @@ namespace {
 // bytes arrive and the bytes are looked at while in the cache, large
 // enough that a read costs little beside them.
 constexpr std::size_t kReadChunk = std::size_t{1} << 20;
-// Where the text of a source of unknown size starts, doubled as it fills.
-constexpr std::size_t kFirstUnknownSize = std::size_t{64} << 10;
 
 TReadFailure LargerThan(std::size_t maxBytes) {
   const std::string limit = LimitInWords(maxBytes);
@@ -30,20 +28,20 @@ std::string LimitInWords(std::size_t bytes) {
 }
 
 TTextReading ReadAllBytes(ByteSource& source, std::size_t maxBytes, std::size_t maxLineBytes) {
-  // A source that knows its size is read into one text of that size and
-  // a byte, which only a source that grew fills; any other grows the
-  // text by doubling, up to a byte beyond the limit.
+  // A source that knows its size is read into one text laid out for that
+  // size and a byte, which only a source that grew fills; any other grows
+  // as the library grows a string, up to a byte beyond the limit. The text
+  // is lengthened a chunk at a time, just before the chunk is read, so a
+  // reading that stops early has touched no more memory than it read.
   const std::optional<std::size_t> expected = source.ExpectedSize();
-  std::string text(expected ? std::min(*expected, maxBytes) + 1 : std::min(kFirstUnknownSize, maxBytes + 1),
-                   '\0');
+  const std::size_t most = (expected ? std::min(*expected, maxBytes) : maxBytes) + 1;
+  std::string text;
+  if (expected) text.reserve(most);
   ReadingStop stop(maxLineBytes);
   std::size_t used = 0;
-  for (;;) {
-    if (used == text.size()) {
-      if (expected || used > maxBytes) break;
-      text.resize(std::min(maxBytes + 1, text.size() * 2));
-    }
-    const std::size_t got = source.Read(text.data() + used, std::min(kReadChunk, text.size() - used));
+  while (used < most) {
+    text.resize(used + std::min(kReadChunk, most - used));
+    const std::size_t got = source.Read(text.data() + used, text.size() - used);
     if (got == 0) break;
     used += got;
     if (const auto cut = stop.Look(std::string_view(text).substr(0, used), false)) {
