@@ -28,8 +28,9 @@ struct TCsvLimits {
 };
 
 // Records one at a time. Blank lines are skipped. Control characters are
-// refused wherever they stand, so that nothing read can steer a terminal
-// it is shown on; a tab or a line break inside a quoted field is kept.
+// refused wherever they stand (RefusedCharacterBytes), so that nothing
+// read can steer a terminal it is shown on or turn the text shown after
+// it around; a tab or a line break inside a quoted field is kept.
 class CsvScanner {
  public:
   // The separator is detected from the first line; a byte-order mark is skipped.
@@ -57,6 +58,13 @@ class CsvScanner {
   std::size_t pos_ = 0;
   std::int64_t line_ = 1;
 };
+
+// How many bytes the character at the start of text (not empty) takes when
+// the scanner refuses it wherever it stands: a C0 control other than a tab
+// or a line break, DEL, a C1 control, or a bidirectional embedding,
+// override or isolate (U+202A … U+202E, U+2066 … U+2069); 0 for any other
+// character, and for one that text cuts short.
+std::size_t RefusedCharacterBytes(std::string_view text);
 
 // The separator the first line uses most, outside quotes; a comma when it
 // uses none.

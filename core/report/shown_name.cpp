@@ -44,7 +44,37 @@ std::size_t ColumnsOf(std::uint32_t c) {
   return 1;
 }
 
+bool ShownAsEscape(std::uint32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+         (c >= 0x2066 && c <= 0x2069);
+}
+
+std::string Escape(std::uint32_t c, bool notUtf8) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  constexpr std::string_view kLetters = "abtnvfr";  // for 0x07 … 0x0D
+  if (!notUtf8 && c >= 0x07 && c <= 0x0D) return {'\\', kLetters[c - 0x07]};
+  if (notUtf8 || c < 0x80) return {'\\', 'x', kDigits[c >> 4], kDigits[c & 0xF]};
+  std::string escape = "\\u";
+  for (int shift = 12; shift >= 0; shift -= 4) escape += kDigits[(c >> shift) & 0xF];
+  return escape;
+}
+
 }  // namespace
+
+std::string EscapedControls(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const TCodePoint c = DecodeAt(text.substr(pos));
+    const bool notUtf8 = c.Bytes == 1 && c.Value >= 0x80;
+    if (notUtf8 || ShownAsEscape(c.Value))
+      shown += Escape(c.Value, notUtf8);
+    else
+      shown.append(text.substr(pos, c.Bytes));
+    pos += c.Bytes;
+  }
+  return shown;
+}
 
 TShownName ShownName(std::string_view name, std::size_t maxColumns) {
   TShownName shown;

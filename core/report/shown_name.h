@@ -24,4 +24,13 @@ struct TShownName {
 // bytes that are not UTF-8 one each.
 TShownName ShownName(std::string_view name, std::size_t maxColumns = kMaxShownNameColumns);
 
+// Text from outside (a file name, an option's value) as a message on a
+// terminal quotes it, written so that it can neither steer the terminal
+// nor turn the text after it around: C0 controls and DEL as \a, \b, \t,
+// \n, \v, \f, \r or \x1b, C1 controls and the marks, embeddings,
+// overrides and isolates of direction (U+200E, U+200F, U+202A … U+202E,
+// U+2066 … U+2069) as \u0085 or \u202e, a byte that is not UTF-8 as \xff.
+// Anything else, a backslash too, stays as it is.
+std::string EscapedControls(std::string_view text);
+
 }  // namespace lqas

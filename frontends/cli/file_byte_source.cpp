@@ -38,11 +38,13 @@ TTextReading ReadInputFile(const std::string& path, std::FILE* standardInput, st
   errno = 0;
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) return TReadFailure{Reason(errno)};
+  // The size as the file is opened, which the reading holds it to. A
+  // size of 0 is left unknown: files under /proc say 0 and yet have bytes.
   std::error_code ignored;
   std::optional<std::size_t> expected;
   if (std::filesystem::is_regular_file(path, ignored)) {
     const auto size = std::filesystem::file_size(path, ignored);
-    if (!ignored) expected = static_cast<std::size_t>(size);
+    if (!ignored && size > 0) expected = static_cast<std::size_t>(size);
   }
   FileByteSource source(file.get(), expected);
   return ReadAllBytes(source, maxBytes, maxLineBytes);

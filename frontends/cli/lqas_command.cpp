@@ -6,6 +6,7 @@
 
 #include "cli/classify_command.h"
 #include "cli/command_support.h"
+#include "cli/escaping_line_buffer.h"
 #include "cli/oc_command.h"
 #include "cli/plan_command.h"
 #include "cli/rules_command.h"
@@ -81,8 +82,10 @@ int RunLqasSubcommand(int argc, const char* const* argv, std::ostream& out, std:
 }  // namespace
 
 int RunLqasCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  EscapingLineBuffer escaping(err);
+  std::ostream escapedErr(&escaping);
   try {
-    return RunLqasSubcommand(argc, argv, out, err);
+    return RunLqasSubcommand(argc, argv, out, escapedErr);
   } catch (const std::bad_alloc&) {
     // Said, never an abort: the limits keep a table far below this, but the
     // machine may have less memory than they allow.

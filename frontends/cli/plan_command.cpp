@@ -5,6 +5,7 @@
 
 #include "calc/hypergeometric_risks.h"
 #include "cli/command_support.h"
+#include "cli/escaping_line_buffer.h"
 #include "input/spin_value.h"
 #include "report/plan_csv.h"
 #include "requests/plan_calculation.h"
@@ -36,7 +37,9 @@ int RunPlans(const TPlanOptions& options, const std::string& program, std::ostre
                options.Format == "csv" ? FormatPlanCsv(calculation.Plans) : calculation.Report);
 }
 
-int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& plainErr) {
+  EscapingLineBuffer escaping(plainErr);
+  std::ostream err(&escaping);
   const std::string program = "lqas-plans";
   CLI::App app("Lists every LQAS sampling plan (n " + SearchedSampleSizes() +
                    ", decision rule d) whose two classification risks, "

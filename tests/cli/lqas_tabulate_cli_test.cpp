@@ -164,6 +164,76 @@ TEST_F(FixtureFiles, TabulateSaysAFileCannotBeRead) {
   EXPECT_EQ(result.err, "lqas: cannot read " + Path("missing.csv") + ": No such file or directory\n");
 }
 
+// Outside text a message quotes, escaped so that it cannot steer the
+// terminal: "{dir}/" stands for the fixture's folder; a row's copy is
+// the fixture's records written under that name.
+struct EscapedRow : TNamedRow {
+  std::vector<std::string> args;
+  std::string copy, err;
+};
+
+class EscapedMessages : public FixtureFiles, public testing::WithParamInterface<EscapedRow> {};
+
+TEST_P(EscapedMessages, ShowControlCharactersAsEscapes) {
+  const auto inFolder = [&](std::string text) {
+    for (std::size_t at; (at = text.find("{dir}/")) != std::string::npos;) text.replace(at, 6, Path(""));
+    return text;
+  };
+  if (!GetParam().copy.empty()) Write(GetParam().copy, kFixtureRecords);
+  std::vector<std::string> args;
+  for (const std::string& arg : GetParam().args) args.push_back(inFolder(arg));
+  const CliResult result = RunLqas(args);
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, inFolder(GetParam().err));
+}
+
+const std::string kEvil = "evil\x1B]0;owned\a\x1B[2J";
+const std::string kEvilShown = "evil\\x1b]0;owned\\a\\x1b[2J";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EscapedMessages,
+    testing::Values(
+        EscapedRow{"records_that_cannot_be_read",
+                   {"tabulate", "{dir}/" + kEvil, "--indicators={dir}/indicators.csv", "--area=a"},
+                   "",
+                   "lqas: cannot read {dir}/" + kEvilShown + ": No such file or directory\n"},
+        EscapedRow{"indicators_that_cannot_be_read",
+                   {"tabulate", "{dir}/records.csv", "--indicators={dir}/" + kEvil, "--area=a"},
+                   "",
+                   "lqas: cannot read {dir}/" + kEvilShown + ": No such file or directory\n"},
+        EscapedRow{"a_fault_in_records_so_named",
+                   {"tabulate", "{dir}/" + kEvil, "--indicators={dir}/indicators.csv", "--area=area"},
+                   kEvil,
+                   "lqas: {dir}/" + kEvilShown + ": line 1: the header has no column \"area\"\n"},
+        EscapedRow{
+            "the_area_column",
+            {"tabulate", "{dir}/records.csv", "--indicators={dir}/indicators.csv", "--area=\x1B[2J\t\x7F"},
+            "",
+            "lqas: {dir}/records.csv: line 1: the header has no column \"\\x1b[2J\\t\\x7f\"\n"},
+        EscapedRow{"a_survey_table_that_cannot_be_read",
+                   {"classify", "{dir}/" + kEvil, "--lower=50", "--upper=80"},
+                   "",
+                   "lqas: cannot read {dir}/" + kEvilShown + ": No such file or directory\n"},
+        EscapedRow{"a_fault_in_a_survey_table_so_named",
+                   {"classify", "{dir}/" + kEvil, "--lower=50", "--upper=80"},
+                   kEvil,
+                   "lqas: {dir}/" + kEvilShown + ": line 1: the header has no column \"area\"\n"},
+        // A name that reads backwards after U+202E, a C1 control, a byte
+        // that is not UTF-8; "é" and a backslash stay as they are.
+        EscapedRow{"direction_and_c1_controls_and_stray_bytes",
+                   {"tabulate",
+                    "{dir}/r\xE2\x80\xAE"
+                    "vsc.\xC2\x9B\xFF\\é",
+                    "--indicators=i", "--area=a"},
+                   "",
+                   "lqas: cannot read {dir}/r\\u202evsc.\\u009b\\xff\\é: No such file or directory\n"},
+        EscapedRow{"an_unknown_option",
+                   {"tabulate", "--\x1B[31m"},
+                   "",
+                   "lqas: unknown option \"--\\x1b[31m\"\nRun 'lqas tabulate --help' for its options.\n"}),
+    RowName());
+
 struct UsageRow : TNamedRow {
   std::vector<std::string> args;
 };

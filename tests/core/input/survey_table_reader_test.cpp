@@ -31,6 +31,15 @@ TEST(ReadSurveyTable, KeepsTabsAndLineBreaksInsideQuotedNames) {
   EXPECT_EQ(areas[1].Line, 5);
 }
 
+TEST(ReadSurveyTable, KeepsMarksOfDirectionAndOtherCharactersNearTheControls) {
+  // U+200F (a mark a right-to-left name may need), U+2026 and U+2069's
+  // neighbour U+206A, U+0085's neighbour U+00A0: UTF-8 E2 or C2 like them.
+  const std::string name = "\xD8\xB3\xE2\x80\x8F \xE2\x80\xA6\xE2\x81\xAA\xC2\xA0";
+  const auto reading = ReadSurveyTable("area,n,positives\n" + name + ",19,3\n");
+  ASSERT_TRUE(std::holds_alternative<std::vector<TSurveyArea>>(reading));
+  EXPECT_EQ(std::get<std::vector<TSurveyArea>>(reading).front().Name, name);
+}
+
 TEST(ReadSurveyTable, DetectsSemicolonsAndTabs) {
   for (const char* text : {"area;n;positives\nA;19;3\n", "area\tn\tpositives\nA\t19\t3\n"}) {
     const auto reading = ReadSurveyTable(text);
@@ -131,6 +140,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "2J,19,3\n",
                  {},
                  {2, 1, "a control character (U+009B) is not allowed"}},
+        // Embeddings, overrides and isolates turn the text shown after
+        // them around, so that a name could pass for another.
+        FaultRow{"right_to_left_override_in_a_name",
+                 "area,n,positives\nA\xE2\x80\xAE,19,3\n",
+                 {},
+                 {2, 1, "a control character (U+202E) is not allowed"}},
+        FaultRow{"isolate_in_a_quoted_name",
+                 "area,n,positives\n\"A\xE2\x81\xA9\",19,3\n",
+                 {},
+                 {2, 1, "a control character (U+2069) is not allowed"}},
+        FaultRow{"embedding_in_a_number",
+                 "area,n,positives\nA,1\xE2\x80\xAA"
+                 "9,3\n",
+                 {},
+                 {2, 2, "a control character (U+202A) is not allowed"}},
         FaultRow{"long_number_quoted_by_its_start",
                  "area,n,positives\nA," + std::string(25, '7') + ",3\n",
                  {},
