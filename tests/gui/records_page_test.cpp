@@ -103,6 +103,11 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
     return window_->openSurvey(path).isEmpty();
   }
 
+  // Every tabulation is the worker's: false when it did not end in time.
+  bool settled() const {
+    return QTest::qWaitFor([this] { return !page()->busy(); }, 20000);
+  }
+
   // The answers table's row of an answer as shown, or -1.
   int answerRow(const QString& answer) const {
     const QTableWidget* answers = Named<QTableWidget>(page(), "answers");
@@ -169,6 +174,7 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
                                                  FileBytes(kDocs + "/example-areas.csv"), "Supervision area");
     QVERIFY(std::holds_alternative<TTabulation>(result));
     const TTabulation& expected = std::get<TTabulation>(result);
+    QVERIFY(settled());
     QVERIFY(page()->tabulation());
     compareCells(page()->table(), expected);
     QCOMPARE(page()->csv(), FormatTabulationCsv(expected));
@@ -189,6 +195,7 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
   void theSheetCarriesTheCoverageLinesAndChartBeneathTheTable() {
     QVERIFY(openRecords(kDocs + "/example-records.csv"));
     QCOMPARE(page()->loadIndicators(kDocs + "/example-indicators.csv"), QString());
+    QVERIFY(settled());
     QVERIFY(page()->tabulation());
     const QString shown = Named<QLabel>(page(), "overall")->text();
     QVERIFY(!shown.isEmpty());
@@ -262,6 +269,7 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
   void anAnswerInNoListIsAFaultAndNothingIsTabulated() {
     defineVaccinated();
     QCOMPARE(kindBox("maybe")->currentText(), QStringLiteral("unassigned"));
+    QVERIFY(settled());
     QVERIFY(!page()->tabulation());
     QCOMPARE(page()->table().rowCount(), 0);
     const QString fault = page()->fault();
@@ -276,6 +284,7 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
   void assigningThatAnswerMakesTheRecordsTabulate() {
     defineVaccinated();
     QVERIFY(assign("maybe", TAnswerKind::Excluded));
+    QVERIFY(settled());
     QCOMPARE(page()->fault(), QString());
     QVERIFY(page()->tabulation());
     const TTabulationResult expected = expectedFor(QByteArray(kRecords), page()->indicatorsText());
