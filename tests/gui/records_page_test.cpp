@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <tuple>
 
 #include "input/column_answers.h"
@@ -358,6 +359,81 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
     QVERIFY2(page()->fault().contains(QStringLiteral("cancelled")), qPrintable(page()->fault()));
     QVERIFY(assign("maybe", TAnswerKind::Negative));
     QTRY_VERIFY_WITH_TIMEOUT(!page()->busy() && page()->tabulation(), 20000);
+  }
+
+  // However small the file, a change returns before anything is counted,
+  // and its tabulation can be cancelled.
+  void evenASmallFileIsTabulatedInTheBackground() {
+    defineVaccinated();
+    QVERIFY(assign("maybe", TAnswerKind::Excluded));
+    QVERIFY(page()->busy());
+    QVERIFY(settled());
+    QVERIFY(page()->tabulation());
+    QVERIFY(assign("maybe", TAnswerKind::Negative));
+    QVERIFY(page()->busy());
+    QCOMPARE(page()->tabulation()->Cell(1, 0).Counts.Excluded, 2);
+    Named<QPushButton>(page(), "cancel")->click();
+    QVERIFY(!page()->busy());
+    QVERIFY(!page()->tabulation());
+    QVERIFY2(page()->fault().contains(QStringLiteral("cancelled")), qPrintable(page()->fault()));
+  }
+
+  // Cancelled as its work ends, the end already on its way to the page:
+  // what it made is never shown, its thread is not kept, and a job
+  // started at once is not the one that end reaches.
+  void aJobCancelledAsItEndsIsNeverSeen_data() {
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<bool>("startedAtOnce");
+    QTest::newRow("reading a large file's answers") << true << false;
+    QTest::newRow("reading, another started at once") << true << true;
+    QTest::newRow("tabulating") << false << false;
+    QTest::newRow("tabulating, another started at once") << false << true;
+  }
+
+  void aJobCancelledAsItEndsIsNeverSeen() {
+    QFETCH(bool, reading);
+    QFETCH(bool, startedAtOnce);
+    // What a late end did to a page that had let its job go.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("receiver|QThread")));
+    const auto start = [&](TAnswerKind maybe) {
+      if (reading)
+        QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+      else
+        QVERIFY(assign("maybe", maybe));
+      QVERIFY(page()->busy());
+    };
+    if (reading) {
+      QVERIFY(openRecords(writeFile("large.csv", LargeRecords())));
+    } else {
+      defineVaccinated();
+      QVERIFY(assign("maybe", TAnswerKind::Excluded));
+      QVERIFY(settled());
+    }
+    start(TAnswerKind::Negative);
+    // The threads are the page's: each ends unseen, as no event is handled.
+    for (QThread* thread : page()->findChildren<QThread*>()) QVERIFY(thread->wait(20000));
+    Named<QPushButton>(page(), "cancel")->click();
+    QVERIFY(!page()->busy());
+    if (startedAtOnce) {
+      start(TAnswerKind::Excluded);
+    } else {
+      QCoreApplication::processEvents();
+      QVERIFY(!page()->busy());
+      QVERIFY2(page()->fault().contains(QStringLiteral("cancelled")), qPrintable(page()->fault()));
+      QVERIFY(!page()->tabulation());
+      if (reading) QCOMPARE(answerRow("maybe"), -1);
+      QVERIFY(page()->findChildren<QThread*>().isEmpty());
+      start(TAnswerKind::Excluded);
+    }
+    QVERIFY(settled());
+    QVERIFY(page()->findChildren<QThread*>().isEmpty());
+    if (reading) {
+      QVERIFY(answerRow("maybe") >= 0);
+    } else {
+      const TTabulationResult expected = expectedFor(QByteArray(kRecords), page()->indicatorsText());
+      QVERIFY(page()->tabulation());
+      compareCells(page()->table(), std::get<TTabulation>(expected));
+    }
   }
 };
 
