@@ -203,18 +203,18 @@ RecordsPage::RecordsPage(QWidget* parent)
   layout->addWidget(scroll_, 2);
   layout->addLayout(results, 3);
 
-  connect(editor_, &IndicatorEditor::changed, this, &RecordsPage::recalculate);
-  connect(areaColumn_, &QComboBox::currentIndexChanged, this, &RecordsPage::recalculate);
-  connect(upperError_, &QSpinBox::valueChanged, this, &RecordsPage::recalculate);
-  connect(lowerError_, &QSpinBox::valueChanged, this, &RecordsPage::recalculate);
-  connect(convention_, &QComboBox::currentIndexChanged, this, &RecordsPage::recalculate);
+  connect(editor_, &IndicatorEditor::changed, this, &RecordsPage::inputsChanged);
+  connect(areaColumn_, &QComboBox::currentIndexChanged, this, &RecordsPage::inputsChanged);
+  connect(upperError_, &QSpinBox::valueChanged, this, &RecordsPage::inputsChanged);
+  connect(lowerError_, &QSpinBox::valueChanged, this, &RecordsPage::inputsChanged);
+  connect(convention_, &QComboBox::currentIndexChanged, this, &RecordsPage::inputsChanged);
   connect(cancel_, &QPushButton::clicked, this, &RecordsPage::cancel);
   connect(clearAreas_, &QPushButton::clicked, this, [this] {
     areas_.reset();
     areasSource_.clear();
     areasLabel_->setText(tr("No areas file: the areas are those the records name."));
     clearAreas_->setEnabled(false);
-    recalculate();
+    inputsChanged();
   });
   connect(progressDelay_, &QTimer::timeout, this, [this] {
     progress_->setVisible(true);
@@ -262,15 +262,11 @@ void RecordsPage::retranslate() {
   // horizontal bar.
   scroll_->setMinimumWidth(inputsWidget_->sizeHint().width() +
                            scroll_->verticalScrollBar()->sizeHint().width());
-  if (tabulation_) {
+  if (tabulation_)
     fillTabulation();
-  } else if (faultText_) {
-    // A problem of a file that did not read stays as it was worded.
-    const bool faultIsProblem = problem() == fault_->text();
+  else if (faultText_)
     fault_->setText(faultText_());
-    if (faultIsProblem) setProblem(fault_->text(), false);
-  }
-  if (fileProblem_) setProblem(fileProblem_(), false);
+  showStatus();
 }
 
 QStringList RecordsPage::heading() const {
@@ -342,7 +338,7 @@ void RecordsPage::loadTable(std::string text, const TTableSource& source) {
   }
   const QSignalBlocker blocker(editor_);
   editor_->setColumns(header_);
-  recalculate();
+  inputsChanged();
 }
 
 // Large records are read in the background: the editor shows the answers
@@ -423,7 +419,7 @@ RecordsPage::TWording RecordsPage::areasFault(const QString& path) {
   areasSource_ = QFileInfo(path).fileName();
   areasLabel_->setText(tr("Areas file: %1").arg(areasSource_));
   clearAreas_->setEnabled(true);
-  recalculate();
+  inputsChanged();
   return {};
 }
 
@@ -451,7 +447,16 @@ RecordsPage::TWording RecordsPage::overallFault(const QString& path) const {
 // A file read or written leaves the status to the fault shown, if any.
 void RecordsPage::showFileProblem(TWording problem) {
   fileProblem_ = std::move(problem);
-  setProblem(fileProblem_ ? fileProblem_() : fault(), false);
+  showStatus();
+}
+
+// A file's problem shows until the user changes something, even when
+// results of an earlier change come after it.
+void RecordsPage::showStatus() { setProblem(fileProblem_ ? fileProblem_() : fault(), false); }
+
+void RecordsPage::inputsChanged() {
+  fileProblem_ = nullptr;
+  recalculate();
 }
 
 void RecordsPage::recalculate() {
@@ -508,6 +513,7 @@ void RecordsPage::cancel() {
   awaited_.reset();
   const bool reading = std::exchange(readingAnswers_, false);
   hideProgress();
+  fileProblem_ = nullptr;
   if (reading)
     showFault([] {
       return tr("Reading the column's answers was cancelled; select an indicator to read them again.");
@@ -553,7 +559,6 @@ QString RecordsPage::describe(const TTabulationFault& fault) const {
 
 void RecordsPage::showFault(std::function<QString()> fault) {
   faultText_ = std::move(fault);
-  fileProblem_ = nullptr;
   tabulation_.reset();
   model_->setTable({}, {});
   fault_->setText(faultText_ ? faultText_() : QString());
@@ -561,18 +566,17 @@ void RecordsPage::showFault(std::function<QString()> fault) {
   view_->setVisible(fault_->text().isEmpty());
   overall_->clear();
   chart_->setVisible(false);
-  setProblem(fault_->text(), false);
+  showStatus();
 }
 
 void RecordsPage::showTabulation() {
   faultText_ = nullptr;
-  fileProblem_ = nullptr;
   fault_->clear();
   fault_->setVisible(false);
   view_->setVisible(true);
   fillTabulation();
   chart_->setVisible(true);
-  setProblem({}, false);
+  showStatus();
 }
 
 void RecordsPage::fillTabulation() {

@@ -89,6 +89,8 @@ class RecordsPage : public WorkbenchPage {
 
  private:
   const std::vector<TAnswerCount>* answersOf(const QString& column);
+  // A change of the user's: it also ends a file's problem shown.
+  void inputsChanged();
   void recalculate();
   void readAnswers(const QString& column);
   // One job at a time: done runs on this thread once work has finished,
@@ -113,8 +115,10 @@ class RecordsPage : public WorkbenchPage {
   TWording saveFault(const QString& path) const;
   TWording overallFault(const QString& path) const;
   // A file that did not read leaves the results shown; its problem is
-  // worded again in another language until something else replaces it.
+  // worded again in another language until another file's replaces it,
+  // or an input changes. None: the status returns to the fault shown.
   void showFileProblem(TWording problem);
+  void showStatus();
   void chooseAreas();
   void chooseIndicatorsToLoad();
   void chooseIndicatorsToSave();

@@ -6,6 +6,7 @@
 #include "workbench/records_page.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -19,6 +20,7 @@
 #include <QThread>
 #include <tuple>
 
+#include "calc/domain_limits.h"
 #include "input/column_answers.h"
 #include "input/indicator_definitions_reader.h"
 #include "report/tabulation_report.h"
@@ -359,6 +361,91 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
     QVERIFY2(page()->fault().contains(QStringLiteral("cancelled")), qPrintable(page()->fault()));
     QVERIFY(assign("maybe", TAnswerKind::Negative));
     QTRY_VERIFY_WITH_TIMEOUT(!page()->busy() && page()->tabulation(), 20000);
+  }
+
+  // Read through the core's byte source and within its bounds for each
+  // kind, as `lqas tabulate` reads them: a device that never ends is cut
+  // at its first overlong line and refused by the reader as the command
+  // line refuses it, a file over its bound refused as it is read; the
+  // records and indicators shown stay.
+  void eachFileIsReadWithinTheCoresBounds_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("returned");  // how the refusal starts, in a box
+    QTest::addColumn<QString>("shown");     // and as the page shows it
+    const QString device = QStringLiteral("zero was not read: Line 1, column 1: a control character");
+    QTest::newRow("records from a device") << "records"
+                                           << "/dev/zero"
+                                           << "" << device;
+    QTest::newRow("indicators from a device") << "indicators"
+                                              << "/dev/zero" << device << "";
+    QTest::newRow("areas from a device") << "areas"
+                                         << "/dev/zero"
+                                         << ""
+                                         << "zero, line 1, column 1: a control character";
+    QTest::newRow("indicators of 1 MiB and a byte") << "indicators"
+                                                    << "over"
+                                                    << "is larger than 1 MiB."
+                                                    << "";
+    QTest::newRow("indicators of 1 MiB") << "indicators"
+                                         << "at"
+                                         << ""
+                                         << "";
+  }
+
+  void eachFileIsReadWithinTheCoresBounds() {
+    QFETCH(QString, kind);
+    QFETCH(QString, path);
+    QFETCH(QString, returned);
+    QFETCH(QString, shown);
+    defineVaccinated();
+    QVERIFY(assign("maybe", TAnswerKind::Excluded));
+    QVERIFY(settled());
+    const std::string indicators = page()->indicatorsText();
+    if (path == "over" || path == "at") {
+      QByteArray text = QByteArray::fromStdString(indicators);
+      text += QByteArray(qsizetype(kMaxIndicatorsFileBytes) - text.size() + (path == "over"), '\n');
+      path = writeFile("indicators.csv", text);
+      if (!returned.isEmpty()) returned.prepend(QDir::toNativeSeparators(path) + ' ');
+    }
+    const QString said = kind == "records"      ? window_->openSurvey(path)
+                         : kind == "indicators" ? page()->loadIndicators(path)
+                                                : page()->openAreas(path);
+    QVERIFY2(returned.isEmpty() ? said.isEmpty() : said.startsWith(returned), qPrintable(said));
+    QVERIFY(settled());
+    QVERIFY2(shown.isEmpty() ? status().isEmpty() : status().startsWith(shown), qPrintable(status()));
+    QCOMPARE(Named<QLabel>(page(), "source")->text(), QStringLiteral("Records: records.csv"));
+    QCOMPARE(page()->indicatorsText(), indicators);
+    QCOMPARE(page()->tabulation().has_value(), kind != "areas");
+  }
+
+  // While no records are read, why the last file was refused is why
+  // nothing is tabulated, whatever file follows it (`--records=…
+  // --areas=…` on the command line), until records read.
+  void aRefusedRecordsFilesReasonStaysThoughAnotherFileFollows_data() {
+    QTest::addColumn<QString>("following");
+    QTest::newRow("an areas file") << "areas";
+    QTest::newRow("an indicators file") << "indicators";
+  }
+
+  void aRefusedRecordsFilesReasonStaysThoughAnotherFileFollows() {
+    QFETCH(QString, following);
+    static const char kUtf16[] =
+        "\xff\xfe"
+        "a\0r\0e\0a\0\n\0";
+    QVERIFY(openRecords(writeFile("utf16.csv", QByteArray(kUtf16, sizeof kUtf16 - 1))));
+    const QString reason = status();
+    QVERIFY2(reason.startsWith(QStringLiteral("utf16.csv was not read: ")), qPrintable(reason));
+    if (following == "areas")
+      QCOMPARE(page()->openAreas(kDocs + "/example-areas.csv"), QString());
+    else
+      QCOMPARE(page()->loadIndicators(kDocs + "/example-indicators.csv"), QString());
+    QVERIFY(settled());
+    QCOMPARE(status(), reason);
+    QCOMPARE(page()->emptyReason(), reason);
+    QVERIFY(openRecords(kDocs + "/example-records.csv"));
+    QVERIFY(settled());
+    QVERIFY(!status().startsWith(reason));
   }
 
   // However small the file, a change returns before anything is counted,
