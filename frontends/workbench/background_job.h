@@ -35,7 +35,6 @@ class BackgroundJob : public QObject {
   // The running job's flag is set and its done will not run.
   void drop();
   bool running() const { return current_ != nullptr; }
-  bool stopping() const { return current_ && stop_->load(); }
 
  private:
   QThread* current_ = nullptr;

@@ -316,6 +316,7 @@ void RecordsPage::loadTable(std::string text, const TTableSource& source) {
       showFileProblem(NotRead(source, *fault));
     } else {
       refusedRecords_ = NotRead(source, *fault);
+      fileProblem_ = nullptr;
       recalculate();
     }
     return;
