@@ -82,12 +82,12 @@ void RulesPage(benchmark::State& state) {
   state.counters["cells"] = static_cast<double>(page->cells().size());
 }
 
-QByteArray SurveyTable() {
+std::string SurveyTable() {
   std::string table = "area,n,positives,population\n";
   for (int i = 0; i < 10'000; ++i)
     table += "Area " + std::to_string(i) + "," + std::to_string(10 + i % 90) + "," + std::to_string(i % 10) +
              "," + std::to_string(1000 + i) + "\n";
-  return QByteArray::fromStdString(table);
+  return table;
 }
 
 void SurveyPage(benchmark::State& state) {
@@ -142,7 +142,7 @@ void RecordsPage(benchmark::State& state) {
   const auto waitForResults = [&](qsizetype before) {
     while (shown.count() == before) shown.wait(10'000);
   };
-  page->loadTable(QByteArray::fromStdString(survey.Records.substr(0, end)), QStringLiteral("benchmark"));
+  page->loadTable(survey.Records.substr(0, end), QStringLiteral("benchmark"));
   if (!page->loadIndicators(indicators.fileName()).isEmpty())
     return state.SkipWithError("indicators refused");
   waitForResults(0);
@@ -162,7 +162,6 @@ void RecordsPage(benchmark::State& state) {
   }
   if (!page->tabulation()) state.SkipWithError("the records did not tabulate");
   state.counters["records"] = kRecords;
-  state.counters["background"] = page->kBackgroundBytes <= static_cast<qsizetype>(end) ? 1 : 0;
 }
 
 void CurveRepaint(benchmark::State& state) {

@@ -3,7 +3,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -18,7 +17,6 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableView>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
@@ -27,8 +25,10 @@
 #include "input/indicator_definitions_reader.h"
 #include "report/indicators_file.h"
 #include "report/tabulation_report.h"
+#include "workbench/background_job.h"
 #include "workbench/coverage_plot_widget.h"
 #include "workbench/fault_text.h"
+#include "workbench/file_reading.h"
 #include "workbench/form_rows.h"
 #include "workbench/indicator_editor.h"
 #include "workbench/input_fields.h"
@@ -41,9 +41,6 @@ namespace lqas {
 
 namespace {
 
-// Records files up to this size are read; 20,000,000 records of a few
-// dozen bytes each stay below it.
-constexpr qint64 kMaxFileSize = qint64(1) << 31;
 // Progress shows only for work the user would notice.
 constexpr int kProgressDelay = 500;  // ms
 const char kFaultStyle[] = "background: #f8d7da; color: #58151c; border: 1px solid #d73a49; padding: 6px;";
@@ -51,23 +48,6 @@ const char kFaultStyle[] = "background: #f8d7da; color: #58151c; border: 1px sol
 QString Capitalised(QString text) {
   if (!text.isEmpty()) text[0] = text[0].toUpper();
   return text;
-}
-
-// The system's reason, as Qt worded it then, is kept as it was.
-std::function<QString()> ReadFile(const QString& path, QByteArray& text) {
-  QFile file(path);
-  const QString shown = QDir::toNativeSeparators(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return [shown, why = file.errorString()] {
-      return RecordsPage::tr("Could not open %1: %2").arg(shown, why);
-    };
-  if (file.size() > kMaxFileSize) return [shown] { return RecordsPage::tr("%1 is too large.").arg(shown); };
-  text = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return [shown, why = file.errorString()] {
-      return RecordsPage::tr("Could not read %1: %2").arg(shown, why);
-    };
-  return {};
 }
 
 std::function<QString()> WriteFile(const QString& path, const std::string& bytes) {
@@ -87,14 +67,9 @@ std::function<QString()> NotRead(const TTableSource& source, const TCsvFault& fa
   };
 }
 
-std::string_view View(const QByteArray& bytes) {
-  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
 // The header's fields, trimmed; none when the first line does not read.
-std::variant<QStringList, TCsvFault> HeaderOf(const QByteArray& text) {
-  CsvScanner scanner(View(text),
-                     {.MaxRowBytes = kMaxRecordsRowBytes, .MaxFieldBytes = kMaxRecordsFieldBytes});
+std::variant<QStringList, TCsvFault> HeaderOf(std::string_view text) {
+  CsvScanner scanner(text, {.MaxRowBytes = kMaxRecordsRowBytes, .MaxFieldBytes = kMaxRecordsFieldBytes});
   TCsvRecord header;
   std::optional<TCsvFault> fault;
   if (!scanner.Next(header, fault)) return fault.value_or(CsvFault(1, 0, TFileReason::FileEmpty));
@@ -131,6 +106,7 @@ RecordsPage::RecordsPage(QWidget* parent)
       cancel_(new QPushButton),
       clearAreas_(new QPushButton),
       progressDelay_(new QTimer(this)),
+      jobs_(new BackgroundJob(this)),
       model_(new ResultTableModel(this)),
       files_(new QGroupBox),
       levels_(new QGroupBox),
@@ -227,18 +203,18 @@ RecordsPage::RecordsPage(QWidget* parent)
   layout->addWidget(scroll_, 2);
   layout->addLayout(results, 3);
 
-  connect(editor_, &IndicatorEditor::changed, this, &RecordsPage::recalculate);
-  connect(areaColumn_, &QComboBox::currentIndexChanged, this, &RecordsPage::recalculate);
-  connect(upperError_, &QSpinBox::valueChanged, this, &RecordsPage::recalculate);
-  connect(lowerError_, &QSpinBox::valueChanged, this, &RecordsPage::recalculate);
-  connect(convention_, &QComboBox::currentIndexChanged, this, &RecordsPage::recalculate);
+  connect(editor_, &IndicatorEditor::changed, this, &RecordsPage::inputsChanged);
+  connect(areaColumn_, &QComboBox::currentIndexChanged, this, &RecordsPage::inputsChanged);
+  connect(upperError_, &QSpinBox::valueChanged, this, &RecordsPage::inputsChanged);
+  connect(lowerError_, &QSpinBox::valueChanged, this, &RecordsPage::inputsChanged);
+  connect(convention_, &QComboBox::currentIndexChanged, this, &RecordsPage::inputsChanged);
   connect(cancel_, &QPushButton::clicked, this, &RecordsPage::cancel);
   connect(clearAreas_, &QPushButton::clicked, this, [this] {
     areas_.reset();
     areasSource_.clear();
     areasLabel_->setText(tr("No areas file: the areas are those the records name."));
     clearAreas_->setEnabled(false);
-    recalculate();
+    inputsChanged();
   });
   connect(progressDelay_, &QTimer::timeout, this, [this] {
     progress_->setVisible(true);
@@ -286,22 +262,11 @@ void RecordsPage::retranslate() {
   // horizontal bar.
   scroll_->setMinimumWidth(inputsWidget_->sizeHint().width() +
                            scroll_->verticalScrollBar()->sizeHint().width());
-  if (tabulation_) {
+  if (tabulation_)
     fillTabulation();
-  } else if (faultText_) {
-    // A problem of a file that did not read stays as it was worded.
-    const bool faultIsProblem = problem() == fault_->text();
+  else if (faultText_)
     fault_->setText(faultText_());
-    if (faultIsProblem) setProblem(fault_->text(), false);
-  }
-  if (fileProblem_) setProblem(fileProblem_(), false);
-}
-
-// A worker still running is stopped and waited for.
-RecordsPage::~RecordsPage() {
-  if (!worker_) return;
-  cancelled_->store(true);
-  worker_->wait();
+  showStatus();
 }
 
 QStringList RecordsPage::heading() const {
@@ -345,15 +310,24 @@ TSavedInputs RecordsPage::savedInputs() const {
           {convention_, QStringLiteral("convention")}};
 }
 
-void RecordsPage::loadTable(const QByteArray& text, const TTableSource& source) {
+void RecordsPage::loadTable(std::string text, const TTableSource& source) {
   auto header = HeaderOf(text);
   if (const auto* fault = std::get_if<TCsvFault>(&header)) {
-    showFileProblem(NotRead(source, *fault));
+    // With no records read, why these were not is why nothing is
+    // tabulated, whatever file comes next; else the results stay shown.
+    if (records_) {
+      showFileProblem(NotRead(source, *fault));
+    } else {
+      refusedRecords_ = NotRead(source, *fault);
+      fileProblem_ = nullptr;
+      recalculate();
+    }
     return;
   }
   // A column still being read is of the records replaced.
-  if (worker_ && readingAnswers_) cancelled_->store(true);
-  records_ = text;
+  if (readingAnswers_) jobs_->stop();
+  records_ = std::make_shared<const std::string>(std::move(text));
+  refusedRecords_ = nullptr;
   ++recordsVersion_;
   source_ = source;
   header_ = std::get<QStringList>(std::move(header));
@@ -368,21 +342,21 @@ void RecordsPage::loadTable(const QByteArray& text, const TTableSource& source) 
   }
   const QSignalBlocker blocker(editor_);
   editor_->setColumns(header_);
-  recalculate();
+  inputsChanged();
 }
 
 // Large records are read in the background: the editor shows the answers
 // when they come.
 const std::vector<TAnswerCount>* RecordsPage::answersOf(const QString& column) {
-  if (records_.isNull()) return nullptr;
+  if (!records_) return nullptr;
   auto found = answers_.find(column);
   if (found == answers_.end()) {
-    if (records_.size() >= kBackgroundBytes) {
+    if (records_->size() >= kBackgroundBytes) {
       awaited_ = column;
-      if (!worker_) readAnswers(column);
+      if (!jobs_->running()) readAnswers(column);
       return nullptr;
     }
-    auto answers = ColumnAnswers(View(records_), column.toStdString());
+    auto answers = ColumnAnswers(*records_, column.toStdString());
     std::optional<std::vector<TAnswerCount>> read;
     if (auto* list = std::get_if<std::vector<TAnswerCount>>(&answers)) read = std::move(*list);
     found = answers_.insert(column, std::move(read));
@@ -392,16 +366,16 @@ const std::vector<TAnswerCount>* RecordsPage::answersOf(const QString& column) {
 
 void RecordsPage::readAnswers(const QString& column) {
   auto read = std::make_shared<std::optional<std::vector<TAnswerCount>>>();
-  cancelled_ = std::make_shared<std::atomic<bool>>(false);
   readingAnswers_ = true;
+  // Stopped only when the records are replaced: their answers are not kept.
   runInBackground(
-      [records = records_, name = column.toStdString(), read, cancelled = cancelled_] {
-        auto answers = ColumnAnswers(View(records), name, cancelled.get());
+      [records = records_, name = column.toStdString(), read](const std::atomic<bool>& stop) {
+        auto answers = ColumnAnswers(*records, name, &stop);
         if (auto* list = std::get_if<std::vector<TAnswerCount>>(&answers)) *read = std::move(*list);
       },
-      [this, column, read, cancelled = cancelled_, version = recordsVersion_] {
+      [this, column, read, version = recordsVersion_] {
         readingAnswers_ = false;
-        if (version == recordsVersion_ && !cancelled->load()) {
+        if (version == recordsVersion_) {
           answers_.insert(column, std::move(*read));
           if (awaited_ == column) {
             awaited_.reset();
@@ -412,22 +386,25 @@ void RecordsPage::readAnswers(const QString& column) {
       });
 }
 
-void RecordsPage::runInBackground(std::function<void()> work, std::function<void()> done) {
-  worker_ = QThread::create(std::move(work));
-  connect(worker_, &QThread::finished, this, [this, done = std::move(done)] {
-    worker_->deleteLater();
-    worker_ = nullptr;
-    progressDelay_->stop();
-    progress_->setVisible(false);
-    cancel_->setVisible(false);
+void RecordsPage::runInBackground(std::function<void(const std::atomic<bool>& stop)> work,
+                                  std::function<void()> done) {
+  jobs_->start(std::move(work), [this, done = std::move(done)] {
+    hideProgress();
     done();
   });
-  worker_->start();
   progressDelay_->start(kProgressDelay);
 }
 
+void RecordsPage::hideProgress() {
+  progressDelay_->stop();
+  progress_->setVisible(false);
+  cancel_->setVisible(false);
+}
+
+bool RecordsPage::busy() const { return jobs_->running(); }
+
 void RecordsPage::startNext() {
-  if (worker_) return;
+  if (jobs_->running()) return;
   if (awaited_ && !answers_.contains(*awaited_)) {
     readAnswers(*awaited_);
     return;
@@ -440,20 +417,20 @@ void RecordsPage::startNext() {
 }
 
 RecordsPage::TWording RecordsPage::areasFault(const QString& path) {
-  QByteArray text;
-  if (TWording problem = ReadFile(path, text)) return problem;
-  areas_ = text;
+  auto read = ReadWholeFile(path, kAreasFile);
+  if (auto* problem = std::get_if<TFileProblem>(&read)) return std::move(*problem);
+  areas_ = std::make_shared<const std::string>(std::get<std::string>(std::move(read)));
   areasSource_ = QFileInfo(path).fileName();
   areasLabel_->setText(tr("Areas file: %1").arg(areasSource_));
   clearAreas_->setEnabled(true);
-  recalculate();
+  inputsChanged();
   return {};
 }
 
 RecordsPage::TWording RecordsPage::indicatorsFault(const QString& path) {
-  QByteArray text;
-  if (TWording problem = ReadFile(path, text)) return problem;
-  const TIndicatorReading reading = ReadIndicatorDefinitions(View(text));
+  const auto read = ReadWholeFile(path, kIndicatorsFile);
+  if (const auto* problem = std::get_if<TFileProblem>(&read)) return *problem;
+  const TIndicatorReading reading = ReadIndicatorDefinitions(std::get<std::string>(read));
   if (const auto* fault = std::get_if<TCsvFault>(&reading))
     return NotRead(QFileInfo(path).fileName(), *fault);
   editor_->load(std::get<std::vector<TIndicatorDefinition>>(reading));
@@ -471,14 +448,24 @@ RecordsPage::TWording RecordsPage::overallFault(const QString& path) const {
   return WriteFile(path, FormatTabulationOverallCsv(*tabulation_, TCsvFor::Spreadsheets));
 }
 
+// A file read or written leaves the status to the fault shown, if any.
 void RecordsPage::showFileProblem(TWording problem) {
   fileProblem_ = std::move(problem);
-  setProblem(Worded(fileProblem_), false);
+  showStatus();
+}
+
+// A file's problem shows until the user changes something, even when
+// results of an earlier change come after it.
+void RecordsPage::showStatus() { setProblem(fileProblem_ ? fileProblem_() : fault(), false); }
+
+void RecordsPage::inputsChanged() {
+  fileProblem_ = nullptr;
+  recalculate();
 }
 
 void RecordsPage::recalculate() {
-  if (records_.isNull()) {
-    showFault(nullptr);
+  if (!records_) {
+    showFault(refusedRecords_);
     return;
   }
   if (editor_->count() == 0) {
@@ -487,52 +474,50 @@ void RecordsPage::recalculate() {
   }
   // What the worker counts is out of date: it stops, and the page starts
   // again; a column being read is read to its end first.
-  if (worker_) {
-    if (!readingAnswers_) cancelled_->store(true);
+  if (jobs_->running()) {
+    if (!readingAnswers_) jobs_->stop();
     pending_ = true;
     return;
   }
-  // The worker keeps its own copies: the page may take new files meanwhile.
+  // Even a small file may hold many areas by many indicators: the window
+  // stays drawn, and the work can be cancelled. The worker keeps its own
+  // copies, as the page may take new files meanwhile.
   auto indicators = std::make_shared<const std::string>(indicatorsText());
   auto column = std::make_shared<const std::string>(areaColumn_->currentText().toStdString());
-  TTabulationRequest request{.Records = View(records_),
+  TTabulationRequest request{.Records = *records_,
                              .Indicators = *indicators,
                              .AreaColumn = *column,
                              .UpperErrorLevel = upperError_->value(),
                              .LowerErrorLevel = lowerError_->value(),
                              .Convention = RuleConventionOf(convention_)};
-  if (areas_) request.Areas = View(*areas_);
-  standards_ = editor_->standards();
-  if (records_.size() < kBackgroundBytes) {
-    finished(Tabulate(request));
-    return;
-  }
+  if (areas_) request.Areas = *areas_;
   auto result = std::make_shared<std::optional<TTabulationResult>>();
-  cancelled_ = std::make_shared<std::atomic<bool>>(false);
-  request.Cancelled = cancelled_.get();
-  runInBackground([request, result, indicators, column, cancelled = cancelled_, records = records_,
-                   areas = areas_] { *result = Tabulate(request); },
-                  [this, result] {
-                    if (!pending_ && *result) finished(std::move(**result));
-                    startNext();
-                  });
+  runInBackground(
+      [request, result, indicators, column, records = records_,
+       areas = areas_](const std::atomic<bool>& stop) {
+        TTabulationRequest job = request;
+        job.Cancelled = &stop;
+        *result = Tabulate(job);
+      },
+      [this, result, standards = editor_->standards()] {
+        if (!pending_ && *result) {
+          standards_ = standards;
+          finished(std::move(**result));
+        }
+        startNext();
+      });
 }
 
 // The worker stops at its next check and what it gives is thrown away;
 // the page waits for new inputs.
 void RecordsPage::cancel() {
-  if (!worker_) return;
-  cancelled_->store(true);
-  disconnect(worker_, &QThread::finished, this, nullptr);
-  QThread* worker = worker_;
-  connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-  worker_ = nullptr;
+  if (!jobs_->running()) return;
+  jobs_->drop();
   pending_ = false;
   awaited_.reset();
   const bool reading = std::exchange(readingAnswers_, false);
-  progressDelay_->stop();
-  progress_->setVisible(false);
-  cancel_->setVisible(false);
+  hideProgress();
+  fileProblem_ = nullptr;
   if (reading)
     showFault([] {
       return tr("Reading the column's answers was cancelled; select an indicator to read them again.");
@@ -578,7 +563,6 @@ QString RecordsPage::describe(const TTabulationFault& fault) const {
 
 void RecordsPage::showFault(std::function<QString()> fault) {
   faultText_ = std::move(fault);
-  fileProblem_ = nullptr;
   tabulation_.reset();
   model_->setTable({}, {});
   fault_->setText(faultText_ ? faultText_() : QString());
@@ -586,18 +570,17 @@ void RecordsPage::showFault(std::function<QString()> fault) {
   view_->setVisible(fault_->text().isEmpty());
   overall_->clear();
   chart_->setVisible(false);
-  setProblem(fault_->text(), false);
+  showStatus();
 }
 
 void RecordsPage::showTabulation() {
   faultText_ = nullptr;
-  fileProblem_ = nullptr;
   fault_->clear();
   fault_->setVisible(false);
   view_->setVisible(true);
   fillTabulation();
   chart_->setVisible(true);
-  setProblem({}, false);
+  showStatus();
 }
 
 void RecordsPage::fillTabulation() {

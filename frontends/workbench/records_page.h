@@ -5,10 +5,9 @@
 // file with its area column, optionally an areas file, the indicators
 // defined on the page (saved and loaded as an indicators file), and the
 // table of areas by indicators with each indicator's overall coverage.
-// Large files are tabulated, and their columns' answers read, in the
-// background, with progress and a way to cancel.
+// Every tabulation runs in the background, as do the reading of a large
+// file's columns' answers, with progress and a way to cancel.
 
-#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <atomic>
@@ -31,11 +30,11 @@ class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QTableView;
-class QThread;
 class QTimer;
 
 namespace lqas {
 
+class BackgroundJob;
 class CoveragePlotWidget;
 class IndicatorEditor;
 class ResultTableModel;
@@ -45,7 +44,6 @@ class RecordsPage : public WorkbenchPage {
 
  public:
   explicit RecordsPage(QWidget* parent = nullptr);
-  ~RecordsPage() override;
 
   QString id() const override { return QStringLiteral("records"); }
   QString title() const override { return tr("Survey records"); }
@@ -59,7 +57,8 @@ class RecordsPage : public WorkbenchPage {
   QString emptyReason() const override;
   bool takesTables() const override { return true; }
   // Takes the text as the records when its header reads.
-  void loadTable(const QByteArray& text, const TTableSource& source) override;
+  void loadTable(std::string text, const TTableSource& source) override;
+  TFileLimits tableLimits() const override { return kRecordsFile; }
   TSavedInputs savedInputs() const override;
 
   // Each returns why it failed, or an empty string.
@@ -73,11 +72,11 @@ class RecordsPage : public WorkbenchPage {
   const std::optional<TTabulation>& tabulation() const { return tabulation_; }
   // Where the results would be: why nothing is tabulated.
   QString fault() const;
-  bool busy() const { return worker_ != nullptr; }
+  bool busy() const;
   IndicatorEditor* indicators() const { return editor_; }
 
-  // Records of at least this many bytes are tabulated, and their answers
-  // read, in the background.
+  // The answers of records of at least this many bytes are read in the
+  // background.
   static constexpr qsizetype kBackgroundBytes = qsizetype(1) << 20;
 
  signals:
@@ -90,10 +89,14 @@ class RecordsPage : public WorkbenchPage {
 
  private:
   const std::vector<TAnswerCount>* answersOf(const QString& column);
+  // A change of the user's: it also ends a file's problem shown.
+  void inputsChanged();
   void recalculate();
   void readAnswers(const QString& column);
-  // One job at a time: done runs on this thread once work has finished.
-  void runInBackground(std::function<void()> work, std::function<void()> done);
+  // One job at a time: done runs on this thread once work has finished,
+  // unless it was cancelled.
+  void runInBackground(std::function<void(const std::atomic<bool>& stop)> work, std::function<void()> done);
+  void hideProgress();
   // What waits for the worker: a column's answers first, then a tabulation.
   void startNext();
   void finished(TTabulationResult result);
@@ -112,18 +115,21 @@ class RecordsPage : public WorkbenchPage {
   TWording saveFault(const QString& path) const;
   TWording overallFault(const QString& path) const;
   // A file that did not read leaves the results shown; its problem is
-  // worded again in another language until something else replaces it.
+  // worded again in another language until another file's replaces it,
+  // or an input changes. None: the status returns to the fault shown.
   void showFileProblem(TWording problem);
+  void showStatus();
   void chooseAreas();
   void chooseIndicatorsToLoad();
   void chooseIndicatorsToSave();
   void chooseOverallCsv();
   QString summaryText() const;
 
-  QByteArray records_;
+  // Shared with the worker, which may still count them when new ones come.
+  std::shared_ptr<const std::string> records_;  // none until a file reads
   TTableSource source_;
   QStringList header_;
-  std::optional<QByteArray> areas_;
+  std::shared_ptr<const std::string> areas_;
   QString areasSource_;
   QHash<QString, std::optional<std::vector<TAnswerCount>>> answers_;  // by column, read once
 
@@ -146,6 +152,7 @@ class RecordsPage : public WorkbenchPage {
   QPushButton* cancel_;
   QPushButton* clearAreas_;
   QTimer* progressDelay_;
+  BackgroundJob* jobs_;
   ResultTableModel* model_;
   // Set again in each language.
   QGroupBox* files_;
@@ -163,15 +170,14 @@ class RecordsPage : public WorkbenchPage {
   QScrollArea* scroll_;
   std::function<QString()> faultText_;  // none when no fault is shown
   TWording fileProblem_;                // none when no file problem is shown
+  TWording refusedRecords_;             // why the last records file did not read, while none has
 
   std::optional<TTabulation> tabulation_;
   std::vector<std::pair<std::string, std::string>> standards_;  // of the tabulation shown
-  QThread* worker_ = nullptr;
-  std::shared_ptr<std::atomic<bool>> cancelled_;  // the worker's
-  bool pending_ = false;                          // inputs changed while the worker ran
-  bool readingAnswers_ = false;                   // the worker's job
-  std::optional<QString> awaited_;                // the column whose answers the editor waits for
-  int recordsVersion_ = 0;                        // a new records text each
+  bool pending_ = false;                                        // inputs changed while the worker ran
+  bool readingAnswers_ = false;                                 // the worker's job
+  std::optional<QString> awaited_;  // the column whose answers the editor waits for
+  int recordsVersion_ = 0;          // a new records text each
 };
 
 }  // namespace lqas

@@ -266,17 +266,16 @@ TSavedInputs SurveyPage::savedInputs() const {
   return inputs;
 }
 
-void SurveyPage::loadTable(const QByteArray& text, const TTableSource& source) {
+void SurveyPage::loadTable(std::string text, const TTableSource& source) {
   const TPopulationReading population = ReadPopulationField(fields_->populationText());
   // A default population the check refuses is marked when the page recalculates.
   const bool usable = !PopulationFault(population);
-  const TSurveyTableReading reading = ReadSurveyTable(std::string_view(text.constData(), text.size()),
-                                                      usable ? population.Size : std::nullopt);
+  const TSurveyTableReading reading = ReadSurveyTable(text, usable ? population.Size : std::nullopt);
   if (const auto* error = std::get_if<TSurveyTableError>(&reading)) {
     listFault(*error, source);
     return;
   }
-  table_ = text;
+  table_ = std::move(text);
   source_ = source;
   sourceLabel_->setText(tr("Survey: %1").arg(source.name()));
   recalculate();
@@ -297,7 +296,7 @@ void SurveyPage::recalculate() {
     setProblem(problem);
     return;
   }
-  if (table_.isNull()) {
+  if (!table_) {
     const QString problem = fields_->markOutcome(ReadPlanCriteria(input.Fields()));
     setProblem(problem);
     if (problem.isEmpty()) heading_ = inputHeading();
@@ -305,7 +304,7 @@ void SurveyPage::recalculate() {
   }
   TClassificationResult result = ClassifySurvey({.Standards = input.Fields(),
                                                  .DefaultPopulation = input.Population.Size,
-                                                 .Table = std::string_view(table_.constData(), table_.size()),
+                                                 .Table = *table_,
                                                  .Convention = RuleConventionOf(convention_)});
   QString problem = fields_->markOutcome(result);
   if (const auto* error = std::get_if<TSurveyTableError>(&result)) {

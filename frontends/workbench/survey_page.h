@@ -35,7 +35,8 @@ class SurveyPage : public WorkbenchPage {
   bool takesTables() const override { return true; }
   // Takes the text as the survey table only if it reads cleanly; else the
   // faults are listed and the table shown stays.
-  void loadTable(const QByteArray& text, const TTableSource& source) override;
+  void loadTable(std::string text, const TTableSource& source) override;
+  TFileLimits tableLimits() const override { return kSurveyTableFile; }
   TSavedInputs savedInputs() const override;
 
   const std::optional<TClassification>& classification() const { return classification_; }
@@ -61,7 +62,7 @@ class SurveyPage : public WorkbenchPage {
   QListWidget* faults_;
   ResultTableModel* model_;
   QLabel* sourceLabel_;
-  QByteArray table_;  // the last text that read cleanly
+  std::optional<std::string> table_;  // the last text that read cleanly
   TTableSource source_;
   std::optional<TClassification> classification_;
   QStringList heading_;  // of the areas shown, kept while a field is refused

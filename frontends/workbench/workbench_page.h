@@ -5,11 +5,12 @@
 // exporting and printing, its inputs for the settings, and the problem
 // with its fields, if any, for the status bar.
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <string>
 
+#include "workbench/file_reading.h"
 #include "workbench/result_notes.h"
 #include "workbench/saved_inputs.h"
 #include "workbench/table_source.h"
@@ -45,9 +46,11 @@ class WorkbenchPage : public QWidget {
   // The points of the curves drawn, for spreadsheets; this one writes the
   // first curve's.
   virtual std::string curveCsv() const;
-  // Pages that read a table of their own take pasted or dropped text.
+  // Pages that read a table of their own take pasted or dropped text,
+  // and files of the kind they say.
   virtual bool takesTables() const { return false; }
-  virtual void loadTable(const QByteArray& /*text*/, const TTableSource& /*source*/) {}
+  virtual void loadTable(std::string /*text*/, const TTableSource& /*source*/) {}
+  virtual TFileLimits tableLimits() const { return {}; }
 
   // The inputs the settings keep, each under its key.
   virtual TSavedInputs savedInputs() const = 0;

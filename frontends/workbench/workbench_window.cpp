@@ -6,7 +6,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -59,9 +58,6 @@ TPrintProgress ShowPages(QProgressDialog& progress) {
   };
 }
 
-// Larger survey files are refused before reading: 10,000,000 areas of a
-// few dozen bytes each stay well below it.
-constexpr qint64 kMaxSurveyFileSize = qint64(1) << 30;
 const QSize kExportedPlotSize(720, 480);
 const QSize kFirstSize(1100, 720);
 constexpr int kSavedMessageTime = 5000;
@@ -278,17 +274,11 @@ QString WorkbenchWindow::writeCurve(const QString& path) const {
 }
 
 QString WorkbenchWindow::openSurvey(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return tr("Could not open %1: %2").arg(NativePath(path), file.errorString());
-  if (file.size() > kMaxSurveyFileSize)
-    return tr("%1 is too large for a survey table.").arg(NativePath(path));
-  const QByteArray text = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    return tr("Could not read %1: %2").arg(NativePath(path), file.errorString());
   WorkbenchPage* page = tablePage();
+  auto read = ReadWholeFile(path, page->tableLimits());
+  if (const auto* problem = std::get_if<TFileProblem>(&read)) return (*problem)();
   showPage(page);
-  page->loadTable(text, QFileInfo(path).fileName());
+  page->loadTable(std::get<std::string>(std::move(read)), QFileInfo(path).fileName());
   return {};
 }
 
@@ -299,7 +289,7 @@ void WorkbenchWindow::copyTable() {
 void WorkbenchWindow::pasteTable() {
   if (!currentPage()->takesTables()) return;
   const QString text = QApplication::clipboard()->text();
-  if (!text.isEmpty()) currentPage()->loadTable(text.toUtf8(), TTableSource::Pasted());
+  if (!text.isEmpty()) currentPage()->loadTable(text.toStdString(), TTableSource::Pasted());
 }
 
 void WorkbenchWindow::chooseSurvey() {
@@ -382,7 +372,7 @@ void WorkbenchWindow::dropEvent(QDropEvent* event) {
   } else if (data->hasText()) {
     WorkbenchPage* page = tablePage();
     showPage(page);
-    page->loadTable(data->text().toUtf8(), TTableSource::Dropped());
+    page->loadTable(data->text().toStdString(), TTableSource::Dropped());
   }
   event->acceptProposedAction();
 }

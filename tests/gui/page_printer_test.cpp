@@ -219,7 +219,7 @@ class PagePrinterTest : public QObject, public WorkbenchFixture {
   }
 
   void aLongSurveyPrintsEveryCellWholeOnNumberedPages() {
-    window_->surveyPage()->loadTable(SurveyOf(3000), QStringLiteral("long.csv"));
+    window_->surveyPage()->loadTable(SurveyOf(3000).toStdString(), QStringLiteral("long.csv"));
     const QAbstractItemModel& table = window_->surveyPage()->table();
     QCOMPARE(table.rowCount(), 3000);
     TPaper paper;

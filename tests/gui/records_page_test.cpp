@@ -6,6 +6,7 @@
 #include "workbench/records_page.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <tuple>
 
 #include "calc/domain_limits.h"
@@ -104,6 +106,11 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
     return window_->openSurvey(path).isEmpty();
   }
 
+  // Every tabulation is the worker's: false when it did not end in time.
+  bool settled() const {
+    return QTest::qWaitFor([this] { return !page()->busy(); }, 20000);
+  }
+
   // The answers table's row of an answer as shown, or -1.
   int answerRow(const QString& answer) const {
     const QTableWidget* answers = Named<QTableWidget>(page(), "answers");
@@ -175,6 +182,7 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
                                                  FileBytes(kDocs + "/example-areas.csv"), "Supervision area");
     QVERIFY(std::holds_alternative<TTabulation>(result));
     const TTabulation& expected = std::get<TTabulation>(result);
+    QVERIFY(settled());
     QVERIFY(page()->tabulation());
     compareCells(page()->table(), expected);
     QCOMPARE(page()->csv(), FormatTabulationCsv(expected));
@@ -195,6 +203,7 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
   void theSheetCarriesTheCoverageLinesAndChartBeneathTheTable() {
     QVERIFY(openRecords(kDocs + "/example-records.csv"));
     QCOMPARE(page()->loadIndicators(kDocs + "/example-indicators.csv"), QString());
+    QVERIFY(settled());
     QVERIFY(page()->tabulation());
     const QString shown = Named<QLabel>(page(), "overall")->text();
     QVERIFY(!shown.isEmpty());
@@ -334,6 +343,7 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
   void anAnswerInNoListIsAFaultAndNothingIsTabulated() {
     defineVaccinated();
     QCOMPARE(kindBox("maybe")->currentText(), QStringLiteral("unassigned"));
+    QVERIFY(settled());
     QVERIFY(!page()->tabulation());
     QCOMPARE(page()->table().rowCount(), 0);
     const QString fault = page()->fault();
@@ -348,6 +358,7 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
   void assigningThatAnswerMakesTheRecordsTabulate() {
     defineVaccinated();
     QVERIFY(assign("maybe", TAnswerKind::Excluded));
+    QVERIFY(settled());
     QCOMPARE(page()->fault(), QString());
     QVERIFY(page()->tabulation());
     const TTabulationResult expected = expectedFor(QByteArray(kRecords), page()->indicatorsText());
@@ -421,6 +432,166 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
     QVERIFY2(page()->fault().contains(QStringLiteral("cancelled")), qPrintable(page()->fault()));
     QVERIFY(assign("maybe", TAnswerKind::Negative));
     QTRY_VERIFY_WITH_TIMEOUT(!page()->busy() && page()->tabulation(), 20000);
+  }
+
+  // Read through the core's byte source and within its bounds for each
+  // kind, as `lqas tabulate` reads them: a device that never ends is cut
+  // at its first overlong line and refused by the reader as the command
+  // line refuses it, a file over its bound refused as it is read; the
+  // records and indicators shown stay.
+  void eachFileIsReadWithinTheCoresBounds_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("returned");  // how the refusal starts, in a box
+    QTest::addColumn<QString>("shown");     // and as the page shows it
+    const QString device = QStringLiteral("zero was not read: Line 1, column 1: a control character");
+    QTest::newRow("records from a device") << "records"
+                                           << "/dev/zero"
+                                           << "" << device;
+    QTest::newRow("indicators from a device") << "indicators"
+                                              << "/dev/zero" << device << "";
+    QTest::newRow("areas from a device") << "areas"
+                                         << "/dev/zero"
+                                         << ""
+                                         << "zero, line 1, column 1: a control character";
+    QTest::newRow("indicators of 1 MiB and a byte") << "indicators"
+                                                    << "over"
+                                                    << "is larger than 1 MiB."
+                                                    << "";
+    QTest::newRow("indicators of 1 MiB") << "indicators"
+                                         << "at"
+                                         << ""
+                                         << "";
+  }
+
+  void eachFileIsReadWithinTheCoresBounds() {
+    QFETCH(QString, kind);
+    QFETCH(QString, path);
+    QFETCH(QString, returned);
+    QFETCH(QString, shown);
+    defineVaccinated();
+    QVERIFY(assign("maybe", TAnswerKind::Excluded));
+    QVERIFY(settled());
+    const std::string indicators = page()->indicatorsText();
+    if (path == "over" || path == "at") {
+      QByteArray text = QByteArray::fromStdString(indicators);
+      text += QByteArray(qsizetype(kMaxIndicatorsFileBytes) - text.size() + (path == "over"), '\n');
+      path = writeFile("indicators.csv", text);
+      if (!returned.isEmpty()) returned.prepend(QDir::toNativeSeparators(path) + ' ');
+    }
+    const QString said = kind == "records"      ? window_->openSurvey(path)
+                         : kind == "indicators" ? page()->loadIndicators(path)
+                                                : page()->openAreas(path);
+    QVERIFY2(returned.isEmpty() ? said.isEmpty() : said.startsWith(returned), qPrintable(said));
+    QVERIFY(settled());
+    QVERIFY2(shown.isEmpty() ? status().isEmpty() : status().startsWith(shown), qPrintable(status()));
+    QCOMPARE(Named<QLabel>(page(), "source")->text(), QStringLiteral("Records: records.csv"));
+    QCOMPARE(page()->indicatorsText(), indicators);
+    QCOMPARE(page()->tabulation().has_value(), kind != "areas");
+  }
+
+  // While no records are read, why the last file was refused is why
+  // nothing is tabulated, whatever file follows it (`--records=…
+  // --areas=…` on the command line), until records read.
+  void aRefusedRecordsFilesReasonStaysThoughAnotherFileFollows_data() {
+    QTest::addColumn<QString>("following");
+    QTest::newRow("an areas file") << "areas";
+    QTest::newRow("an indicators file") << "indicators";
+  }
+
+  void aRefusedRecordsFilesReasonStaysThoughAnotherFileFollows() {
+    QFETCH(QString, following);
+    static const char kUtf16[] =
+        "\xff\xfe"
+        "a\0r\0e\0a\0\n\0";
+    QVERIFY(openRecords(writeFile("utf16.csv", QByteArray(kUtf16, sizeof kUtf16 - 1))));
+    const QString reason = status();
+    QVERIFY2(reason.startsWith(QStringLiteral("utf16.csv was not read: ")), qPrintable(reason));
+    if (following == "areas")
+      QCOMPARE(page()->openAreas(kDocs + "/example-areas.csv"), QString());
+    else
+      QCOMPARE(page()->loadIndicators(kDocs + "/example-indicators.csv"), QString());
+    QVERIFY(settled());
+    QCOMPARE(status(), reason);
+    QCOMPARE(page()->emptyReason(), reason);
+    QVERIFY(openRecords(kDocs + "/example-records.csv"));
+    QVERIFY(settled());
+    QVERIFY(!status().startsWith(reason));
+  }
+
+  // However small the file, a change returns before anything is counted,
+  // and its tabulation can be cancelled.
+  void evenASmallFileIsTabulatedInTheBackground() {
+    defineVaccinated();
+    QVERIFY(assign("maybe", TAnswerKind::Excluded));
+    QVERIFY(page()->busy());
+    QVERIFY(settled());
+    QVERIFY(page()->tabulation());
+    QVERIFY(assign("maybe", TAnswerKind::Negative));
+    QVERIFY(page()->busy());
+    QCOMPARE(page()->tabulation()->Cell(1, 0).Counts.Excluded, 2);
+    Named<QPushButton>(page(), "cancel")->click();
+    QVERIFY(!page()->busy());
+    QVERIFY(!page()->tabulation());
+    QVERIFY2(page()->fault().contains(QStringLiteral("cancelled")), qPrintable(page()->fault()));
+  }
+
+  // Cancelled as its work ends, the end already on its way to the page:
+  // what it made is never shown, its thread is not kept, and a job
+  // started at once is not the one that end reaches.
+  void aJobCancelledAsItEndsIsNeverSeen_data() {
+    QTest::addColumn<bool>("reading");
+    QTest::addColumn<bool>("startedAtOnce");
+    QTest::newRow("reading a large file's answers") << true << false;
+    QTest::newRow("reading, another started at once") << true << true;
+    QTest::newRow("tabulating") << false << false;
+    QTest::newRow("tabulating, another started at once") << false << true;
+  }
+
+  void aJobCancelledAsItEndsIsNeverSeen() {
+    QFETCH(bool, reading);
+    QFETCH(bool, startedAtOnce);
+    // What a late end did to a page that had let its job go.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("receiver|QThread")));
+    const auto start = [&](TAnswerKind maybe) {
+      if (reading)
+        QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+      else
+        QVERIFY(assign("maybe", maybe));
+      QVERIFY(page()->busy());
+    };
+    if (reading) {
+      QVERIFY(openRecords(writeFile("large.csv", LargeRecords())));
+    } else {
+      defineVaccinated();
+      QVERIFY(assign("maybe", TAnswerKind::Excluded));
+      QVERIFY(settled());
+    }
+    start(TAnswerKind::Negative);
+    // The threads are the page's: each ends unseen, as no event is handled.
+    for (QThread* thread : page()->findChildren<QThread*>()) QVERIFY(thread->wait(20000));
+    Named<QPushButton>(page(), "cancel")->click();
+    QVERIFY(!page()->busy());
+    if (startedAtOnce) {
+      start(TAnswerKind::Excluded);
+    } else {
+      QCoreApplication::processEvents();
+      QVERIFY(!page()->busy());
+      QVERIFY2(page()->fault().contains(QStringLiteral("cancelled")), qPrintable(page()->fault()));
+      QVERIFY(!page()->tabulation());
+      if (reading) QCOMPARE(answerRow("maybe"), -1);
+      QVERIFY(page()->findChildren<QThread*>().isEmpty());
+      start(TAnswerKind::Excluded);
+    }
+    QVERIFY(settled());
+    QVERIFY(page()->findChildren<QThread*>().isEmpty());
+    if (reading) {
+      QVERIFY(answerRow("maybe") >= 0);
+    } else {
+      const TTabulationResult expected = expectedFor(QByteArray(kRecords), page()->indicatorsText());
+      QVERIFY(page()->tabulation());
+      compareCells(page()->table(), std::get<TTabulation>(expected));
+    }
   }
 };
 

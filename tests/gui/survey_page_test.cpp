@@ -210,17 +210,28 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
     QVERIFY2(overall.startsWith(start), qPrintable(overall));
   }
 
+  // A device that never ends is read as `lqas classify` reads it: up to
+  // its first line longer than a table's row, which the reader refuses.
+  void aFaultyFileListsItsLineAndReplacesNothing_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("a faulty line") << ""
+                                   << "faulty.csv, Line 3, column 3: ";
+    QTest::newRow("a device that never ends") << "/dev/zero"
+                                              << "zero, Line 1, column 1: a control character";
+  }
+
   void aFaultyFileListsItsLineAndReplacesNothing() {
+    QFETCH(QString, path);
+    QFETCH(QString, listed);
     QCOMPARE(window_->openSurvey(writeFile("survey.csv", kSurvey)), QString());
-    QCOMPARE(window_->openSurvey(writeFile("faulty.csv", kFaultyLineThree)), QString());
+    if (path.isEmpty()) path = writeFile("faulty.csv", kFaultyLineThree);
+    QCOMPARE(window_->openSurvey(path), QString());
     QVERIFY(Named<QListWidget>(page(), "faults")->isVisible());
     QCOMPARE(Named<QListWidget>(page(), "faults")->count(), 1);
-    QVERIFY2(Named<QListWidget>(page(), "faults")
-                 ->item(0)
-                 ->text()
-                 .startsWith(QStringLiteral("faulty.csv, Line 3, column 3: ")),
+    QVERIFY2(Named<QListWidget>(page(), "faults")->item(0)->text().startsWith(listed),
              qPrintable(Named<QListWidget>(page(), "faults")->item(0)->text()));
-    QVERIFY(status().contains(QStringLiteral("Line 3")));
+    QVERIFY(status().contains(listed.section(QStringLiteral(", "), 1, 1)));
     QCOMPARE(page()->source(), QStringLiteral("survey.csv"));
     compareWith(Expected(kSurvey));
   }

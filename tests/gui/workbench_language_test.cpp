@@ -129,7 +129,7 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
     QCoreApplication::processEvents();
   }
 
-  void openSurvey() { window_->surveyPage()->loadTable(QByteArray(kSurvey), QStringLiteral("survey.csv")); }
+  void openSurvey() { window_->surveyPage()->loadTable(kSurvey, QStringLiteral("survey.csv")); }
 
   // The example records, indicators and areas, tabulated.
   bool openRecords() {
@@ -139,7 +139,8 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
                       records->loadIndicators(kDocs + "/example-indicators.csv").isEmpty() &&
                       records->openAreas(kDocs + "/example-areas.csv").isEmpty();
     window_->showPage(window_->plansPage());
-    return read && records->tabulation().has_value();
+    return read && QTest::qWaitFor([records] { return !records->busy(); }, 20000) &&
+           records->tabulation().has_value();
   }
 
  private slots:

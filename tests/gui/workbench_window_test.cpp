@@ -185,7 +185,7 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
     QByteArray survey = "area,n,positives\n";
     for (int i = 0; i < 10'000; ++i)
       survey += QStringLiteral("Area %1,%2,5\n").arg(i).arg(10 + i % 90).toUtf8();
-    window_->surveyPage()->loadTable(survey, QStringLiteral("long.csv"));
+    window_->surveyPage()->loadTable(survey.toStdString(), QStringLiteral("long.csv"));
     window_->showPage(window_->surveyPage());
     bool cancelled = false;
     QTimer cancel;

@@ -324,6 +324,21 @@
     </message>
 </context>
 <context>
+    <name>lqas::FileReading</name>
+    <message>
+        <source>Could not open %1: %2</source>
+        <translation>Não foi possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2.</source>
+        <translation>%1 ocupa mais de %2.</translation>
+    </message>
+    <message>
+        <source>Could not read %1: %2</source>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>lqas::IndicatorEditor</name>
     <message>
         <source>unassigned</source>
@@ -660,18 +675,6 @@
 </context>
 <context>
     <name>lqas::RecordsPage</name>
-    <message>
-        <source>Could not open %1: %2</source>
-        <translation>Não foi possível abrir %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is too large.</source>
-        <translation>%1 é demasiado grande.</translation>
-    </message>
-    <message>
-        <source>Could not read %1: %2</source>
-        <translation>Não foi possível ler %1: %2</translation>
-    </message>
     <message>
         <source>Could not write %1.</source>
         <translation>Não foi possível gravar %1.</translation>
@@ -1402,18 +1405,6 @@
     <message>
         <source>No curve is drawn.</source>
         <translation>Nenhuma curva está traçada.</translation>
-    </message>
-    <message>
-        <source>Could not open %1: %2</source>
-        <translation>Não foi possível abrir %1: %2</translation>
-    </message>
-    <message>
-        <source>%1 is too large for a survey table.</source>
-        <translation>%1 é demasiado grande para uma tabela de inquérito.</translation>
-    </message>
-    <message>
-        <source>Could not read %1: %2</source>
-        <translation>Não foi possível ler %1: %2</translation>
     </message>
     <message>
         <source>Open Survey</source>
