@@ -266,6 +266,7 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
     QVERIFY(assign("yes|seen", TAnswerKind::Positive));
     QVERIFY(assign("|no", TAnswerKind::Negative));
     QVERIFY(assign("no|", TAnswerKind::Negative));
+    QVERIFY(settled());
     QCOMPARE(page()->fault(), QString());
     QVERIFY(page()->tabulation());
     QCOMPARE(page()->tabulation()->Cell(1, 0).Counts.Positives, 1);
@@ -280,6 +281,7 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
                                            {"|no", TAnswerKind::Negative}}));
     QCOMPARE(page()->loadIndicators(saved), QString());
     QCOMPARE(QByteArray::fromStdString(page()->indicatorsText()), FileBytes(saved));
+    QVERIFY(settled());
     QVERIFY(page()->tabulation());
   }
 
@@ -312,6 +314,7 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
     const TTabulationResult result = expectedFor(records, page()->indicatorsText());
     QVERIFY(std::holds_alternative<TTabulation>(result));
     const TTabulation& expected = std::get<TTabulation>(result);
+    QVERIFY(settled());
     QCOMPARE(window_->exportCsv(folder_.filePath("table.csv")), QString());
     const std::string table = FileBytes(folder_.filePath("table.csv")).toStdString();
     QCOMPARE(table, FormatTabulationCsv(expected, TCsvFor::Spreadsheets));
