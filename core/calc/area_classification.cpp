@@ -47,36 +47,44 @@ TAreaDecision AreaClassifier::Classify(const TAreaSample& area) {
   return {rule, area.Positives > *rule.DecisionRule ? TAreaClass::Above : TAreaClass::Below};
 }
 
-TOverallCoverage OverallCoverage(const std::vector<TAreaSample>& areas) {
-  TOverallCoverage overall;
-  if (areas.empty()) return overall;
-  overall.PopulationWeighted = std::all_of(areas.begin(), areas.end(),
-                                           [](const TAreaSample& a) { return a.PopulationSize.has_value(); });
-  double totalPopulation = 0;
-  if (overall.PopulationWeighted)
-    for (const TAreaSample& a : areas) totalPopulation += static_cast<double>(*a.PopulationSize);
-  double variance = 0;
-  bool defined = true;
-  for (const TAreaSample& a : areas) {
-    const double weight = overall.PopulationWeighted
-                              ? static_cast<double>(*a.PopulationSize) / totalPopulation
-                              : 1.0 / static_cast<double>(areas.size());
-    const double n = a.SampleSize;
-    const double p = static_cast<double>(a.Positives) / n;
-    overall.Coverage += weight * p;
-    if (a.SampleSize < 2) {
-      defined = false;
-      continue;
-    }
-    const double finite = a.PopulationSize ? 1 - n / static_cast<double>(*a.PopulationSize) : 1;
-    variance += weight * weight * finite * p * (1 - p) / (n - 1);
+void CoverageWeights::Add(const TAreaSample& area) {
+  ++areas_;
+  everyPopulation_ = everyPopulation_ && area.PopulationSize.has_value();
+  if (everyPopulation_) totalPopulation_ += static_cast<double>(*area.PopulationSize);
+}
+
+void CoverageSum::Add(const TAreaSample& area) {
+  const double weight = weights_.PopulationWeighted()
+                            ? static_cast<double>(*area.PopulationSize) / weights_.TotalPopulation()
+                            : 1.0 / static_cast<double>(weights_.Areas());
+  const double n = area.SampleSize;
+  const double p = static_cast<double>(area.Positives) / n;
+  coverage_ += weight * p;
+  if (area.SampleSize < 2) {
+    defined_ = false;
+    return;
   }
-  if (defined) {
-    const double half = 1.96 * std::sqrt(variance);
-    overall.Low = std::clamp(overall.Coverage - half, 0.0, 1.0);
-    overall.High = std::clamp(overall.Coverage + half, 0.0, 1.0);
+  const double finite = area.PopulationSize ? 1 - n / static_cast<double>(*area.PopulationSize) : 1;
+  variance_ += weight * weight * finite * p * (1 - p) / (n - 1);
+}
+
+TOverallCoverage CoverageSum::Result() const {
+  TOverallCoverage overall{.Coverage = coverage_, .PopulationWeighted = weights_.PopulationWeighted()};
+  if (weights_.Areas() == 0) return overall;
+  if (defined_) {
+    const double half = 1.96 * std::sqrt(variance_);
+    overall.Low = std::clamp(coverage_ - half, 0.0, 1.0);
+    overall.High = std::clamp(coverage_ + half, 0.0, 1.0);
   }
   return overall;
+}
+
+TOverallCoverage OverallCoverage(const std::vector<TAreaSample>& areas) {
+  CoverageWeights weights;
+  for (const TAreaSample& area : areas) weights.Add(area);
+  CoverageSum sum(weights);
+  for (const TAreaSample& area : areas) sum.Add(area);
+  return sum.Result();
 }
 
 }  // namespace lqas

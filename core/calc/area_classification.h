@@ -87,4 +87,36 @@ struct TOverallCoverage {
 // population factor only where N_h is known.
 TOverallCoverage OverallCoverage(const std::vector<TAreaSample>& areas);
 
+// What the weights need before the first area is summed: how many areas,
+// and the total population when every area has one.
+class CoverageWeights {
+ public:
+  void Add(const TAreaSample& area);
+
+  std::size_t Areas() const { return areas_; }
+  bool PopulationWeighted() const { return areas_ > 0 && everyPopulation_; }
+  double TotalPopulation() const { return totalPopulation_; }
+
+ private:
+  std::size_t areas_ = 0;
+  bool everyPopulation_ = true;
+  double totalPopulation_ = 0;
+};
+
+// The same estimate summed one area at a time, for areas not held: the
+// same areas are added in the same order as to the weights, and the
+// result has the bits OverallCoverage gives for them.
+class CoverageSum {
+ public:
+  explicit CoverageSum(const CoverageWeights& weights) : weights_(weights) {}
+
+  void Add(const TAreaSample& area);
+  TOverallCoverage Result() const;
+
+ private:
+  CoverageWeights weights_;
+  double coverage_ = 0, variance_ = 0;
+  bool defined_ = true;
+};
+
 }  // namespace lqas
