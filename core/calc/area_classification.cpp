@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/three_class_classification.h"
+
 namespace lqas {
 
 std::string_view AreaClassName(TAreaClass areaClass) {
@@ -42,9 +44,15 @@ TAreaDecision AreaClassifier::Classify(const TAreaSample& area) {
                                                  .Convention = standards_.Convention});
     found = rules_.emplace(key, rule).first;
   }
-  const TRuleChoice& rule = found->second;
-  if (!rule.DecisionRule) return {rule, TAreaClass::NoRule};
-  return {rule, area.Positives > *rule.DecisionRule ? TAreaClass::Above : TAreaClass::Below};
+  TAreaDecision decision{.Rule = found->second};
+  decision.Class = ClassUnder(decision, area.Positives);
+  return decision;
+}
+
+TAreaClass ClassUnder(const TAreaDecision& decision, std::int64_t positives) {
+  if (decision.ThreeClass) return ThreeWayClass(positives, *decision.ThreeClass);
+  if (!decision.Rule.DecisionRule) return TAreaClass::NoRule;
+  return positives > *decision.Rule.DecisionRule ? TAreaClass::Above : TAreaClass::Below;
 }
 
 void CoverageWeights::Add(const TAreaSample& area) {

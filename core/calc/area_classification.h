@@ -54,6 +54,10 @@ struct TAreaDecision {
   std::optional<TThreeClassDecision> ThreeClass{};  // instead of the rule, with three classes
 };
 
+// The class of an area with these positives under a decision made for an
+// area of the same n and N (whatever that area's own class).
+TAreaClass ClassUnder(const TAreaDecision& decision, std::int64_t positives);
+
 struct TClassificationStandards {
   float Lower = 0, Upper = 0;                                // Single values, for areas of unknown size
   std::optional<TExactStandard> LowerExact{}, UpperExact{};  // their decimals, to order near ties
