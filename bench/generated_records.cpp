@@ -37,4 +37,30 @@ TGeneratedSurvey GeneratedSurvey() {
   return survey;
 }
 
+std::string GeneratedSurveyTable(int areas, bool withPopulation) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> size(10, 99);
+  std::string text = withPopulation ? "area,n,positives,population\n" : "area,n,positives\n";
+  for (int k = 0; k < areas; ++k) {
+    const int n = size(random);
+    text.append("Area ").append(std::to_string(k)).append(",").append(std::to_string(n)).append(",");
+    text.append(std::to_string(std::uniform_int_distribution<int>(0, n)(random)));
+    if (withPopulation)
+      text.append(",").append(std::to_string(std::uniform_int_distribution<int>(n, 5000)(random)));
+    text.append("\n");
+  }
+  return text;
+}
+
+TGeneratedSurvey OneRecordAreas(int areas, int indicators) {
+  TGeneratedSurvey survey;
+  survey.Indicators = "indicator,column,positive,negative,excluded,lower,upper,classes\n";
+  for (int k = 1; k <= indicators; ++k)
+    survey.Indicators += "I" + std::to_string(k) + ",q,yes,no,,50,80," + (k % 2 ? "2" : "3") + "\n";
+  survey.Records = "area,q\n";
+  for (int a = 0; a < areas; ++a)
+    survey.Records.append("A").append(std::to_string(a)).append(a % 3 ? ",yes\n" : ",no\n");
+  return survey;
+}
+
 }  // namespace lqas::bench

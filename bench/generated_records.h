@@ -21,4 +21,13 @@ inline constexpr int kGeneratedIndicators = 20;
 
 TGeneratedSurvey GeneratedSurvey();
 
+// A table of counted areas as `lqas classify` reads it: "Area k", n from
+// 10 to 99, its positives, and a population of n to 5,000 when asked for.
+std::string GeneratedSurveyTable(int areas, bool withPopulation);
+
+// The survey where every cell of the tabulation is filled: one record per
+// area, and every indicator on the same column, half of them with two
+// classes, half with three. No areas file.
+TGeneratedSurvey OneRecordAreas(int areas, int indicators);
+
 }  // namespace lqas::bench

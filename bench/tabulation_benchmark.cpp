@@ -7,8 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/discarding_stream.h"
 #include "bench/generated_records.h"
 #include "input/column_answers.h"
+#include "report/tabulation_report.h"
 #include "requests/tabulation_calculation.h"
 
 namespace {
@@ -43,6 +45,32 @@ void AnswersOfAColumnOfAMillionRecords(benchmark::State& state) {
     benchmark::DoNotOptimize(answers);
   }
 }
+
+// Every cell filled: one record per area, every indicator on its column;
+// the tabulation and its table as `lqas tabulate` writes it. Arguments:
+// areas, indicators.
+void TabulateOneRecordAreas(benchmark::State& state) {
+  const lqas::bench::TGeneratedSurvey survey =
+      lqas::bench::OneRecordAreas(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    auto result =
+        lqas::Tabulate({.Records = survey.Records, .Indicators = survey.Indicators, .AreaColumn = "area"});
+    const auto* tabulation = std::get_if<lqas::TTabulation>(&result);
+    if (!tabulation) state.SkipWithError("the survey was refused");
+    lqas::bench::DiscardingStream discarded;
+    if (tabulation) lqas::WriteTabulationTable(discarded, *tabulation);
+  }
+  state.counters["cells"] = static_cast<double>(state.range(0) * state.range(1));
+}
+
+BENCHMARK(TabulateOneRecordAreas)
+    ->Args({10'000, 1'000})
+    ->Args({1'000'000, 20})
+    ->Args({100'000, 1'000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 BENCHMARK(AnswersOfAColumnOfAMillionRecords)
     ->Unit(benchmark::kMillisecond)

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/three_class_classification.h"
+
 namespace lqas {
 
 std::string_view AreaClassName(TAreaClass areaClass) {
@@ -42,41 +44,55 @@ TAreaDecision AreaClassifier::Classify(const TAreaSample& area) {
                                                  .Convention = standards_.Convention});
     found = rules_.emplace(key, rule).first;
   }
-  const TRuleChoice& rule = found->second;
-  if (!rule.DecisionRule) return {rule, TAreaClass::NoRule};
-  return {rule, area.Positives > *rule.DecisionRule ? TAreaClass::Above : TAreaClass::Below};
+  TAreaDecision decision{.Rule = found->second};
+  decision.Class = ClassUnder(decision, area.Positives);
+  return decision;
+}
+
+TAreaClass ClassUnder(const TAreaDecision& decision, std::int64_t positives) {
+  if (decision.ThreeClass) return ThreeWayClass(positives, *decision.ThreeClass);
+  if (!decision.Rule.DecisionRule) return TAreaClass::NoRule;
+  return positives > *decision.Rule.DecisionRule ? TAreaClass::Above : TAreaClass::Below;
+}
+
+void CoverageWeights::Add(const TAreaSample& area) {
+  ++areas_;
+  everyPopulation_ = everyPopulation_ && area.PopulationSize.has_value();
+  if (everyPopulation_) totalPopulation_ += static_cast<double>(*area.PopulationSize);
+}
+
+void CoverageSum::Add(const TAreaSample& area) {
+  const double weight = weights_.PopulationWeighted()
+                            ? static_cast<double>(*area.PopulationSize) / weights_.TotalPopulation()
+                            : 1.0 / static_cast<double>(weights_.Areas());
+  const double n = area.SampleSize;
+  const double p = static_cast<double>(area.Positives) / n;
+  coverage_ += weight * p;
+  if (area.SampleSize < 2) {
+    defined_ = false;
+    return;
+  }
+  const double finite = area.PopulationSize ? 1 - n / static_cast<double>(*area.PopulationSize) : 1;
+  variance_ += weight * weight * finite * p * (1 - p) / (n - 1);
+}
+
+TOverallCoverage CoverageSum::Result() const {
+  TOverallCoverage overall{.Coverage = coverage_, .PopulationWeighted = weights_.PopulationWeighted()};
+  if (weights_.Areas() == 0) return overall;
+  if (defined_) {
+    const double half = 1.96 * std::sqrt(variance_);
+    overall.Low = std::clamp(coverage_ - half, 0.0, 1.0);
+    overall.High = std::clamp(coverage_ + half, 0.0, 1.0);
+  }
+  return overall;
 }
 
 TOverallCoverage OverallCoverage(const std::vector<TAreaSample>& areas) {
-  TOverallCoverage overall;
-  if (areas.empty()) return overall;
-  overall.PopulationWeighted = std::all_of(areas.begin(), areas.end(),
-                                           [](const TAreaSample& a) { return a.PopulationSize.has_value(); });
-  double totalPopulation = 0;
-  if (overall.PopulationWeighted)
-    for (const TAreaSample& a : areas) totalPopulation += static_cast<double>(*a.PopulationSize);
-  double variance = 0;
-  bool defined = true;
-  for (const TAreaSample& a : areas) {
-    const double weight = overall.PopulationWeighted
-                              ? static_cast<double>(*a.PopulationSize) / totalPopulation
-                              : 1.0 / static_cast<double>(areas.size());
-    const double n = a.SampleSize;
-    const double p = static_cast<double>(a.Positives) / n;
-    overall.Coverage += weight * p;
-    if (a.SampleSize < 2) {
-      defined = false;
-      continue;
-    }
-    const double finite = a.PopulationSize ? 1 - n / static_cast<double>(*a.PopulationSize) : 1;
-    variance += weight * weight * finite * p * (1 - p) / (n - 1);
-  }
-  if (defined) {
-    const double half = 1.96 * std::sqrt(variance);
-    overall.Low = std::clamp(overall.Coverage - half, 0.0, 1.0);
-    overall.High = std::clamp(overall.Coverage + half, 0.0, 1.0);
-  }
-  return overall;
+  CoverageWeights weights;
+  for (const TAreaSample& area : areas) weights.Add(area);
+  CoverageSum sum(weights);
+  for (const TAreaSample& area : areas) sum.Add(area);
+  return sum.Result();
 }
 
 }  // namespace lqas

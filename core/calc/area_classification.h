@@ -54,6 +54,10 @@ struct TAreaDecision {
   std::optional<TThreeClassDecision> ThreeClass{};  // instead of the rule, with three classes
 };
 
+// The class of an area with these positives under a decision made for an
+// area of the same n and N (whatever that area's own class).
+TAreaClass ClassUnder(const TAreaDecision& decision, std::int64_t positives);
+
 struct TClassificationStandards {
   float Lower = 0, Upper = 0;                                // Single values, for areas of unknown size
   std::optional<TExactStandard> LowerExact{}, UpperExact{};  // their decimals, to order near ties
@@ -86,5 +90,37 @@ struct TOverallCoverage {
 // variance Σ W_h² (1 − n_h/N_h) p_h (1 − p_h) / (n_h − 1), the finite-
 // population factor only where N_h is known.
 TOverallCoverage OverallCoverage(const std::vector<TAreaSample>& areas);
+
+// What the weights need before the first area is summed: how many areas,
+// and the total population when every area has one.
+class CoverageWeights {
+ public:
+  void Add(const TAreaSample& area);
+
+  std::size_t Areas() const { return areas_; }
+  bool PopulationWeighted() const { return areas_ > 0 && everyPopulation_; }
+  double TotalPopulation() const { return totalPopulation_; }
+
+ private:
+  std::size_t areas_ = 0;
+  bool everyPopulation_ = true;
+  double totalPopulation_ = 0;
+};
+
+// The same estimate summed one area at a time, for areas not held: the
+// same areas are added in the same order as to the weights, and the
+// result has the bits OverallCoverage gives for them.
+class CoverageSum {
+ public:
+  explicit CoverageSum(const CoverageWeights& weights) : weights_(weights) {}
+
+  void Add(const TAreaSample& area);
+  TOverallCoverage Result() const;
+
+ private:
+  CoverageWeights weights_;
+  double coverage_ = 0, variance_ = 0;
+  bool defined_ = true;
+};
 
 }  // namespace lqas

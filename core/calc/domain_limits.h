@@ -61,6 +61,10 @@ inline constexpr std::size_t kMaxRecordsFileBytes = std::size_t{1} << 30;
 inline constexpr std::size_t kMaxRecordsRowBytes = std::size_t{64} << 10;
 inline constexpr std::size_t kMaxRecordsFieldBytes = kMaxRecordsRowBytes;
 inline constexpr std::int64_t kMaxRecords = 20'000'000;
+// A tabulation holds four bytes for each area with records and indicator,
+// at most this many (400 MB): 100,000 areas of 1,000 indicators, 2,000,000
+// of 50. An area without records costs nothing.
+inline constexpr std::int64_t kMaxTabulationCells = 100'000'000;
 // Indicators: a survey measures 10 to 30; each answer list fits a row.
 inline constexpr std::size_t kMaxIndicatorsFileBytes = std::size_t{1} << 20;
 inline constexpr std::size_t kMaxIndicatorsRowBytes = 4096;

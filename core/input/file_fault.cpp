@@ -16,7 +16,7 @@ struct TFileReasonText {
 };
 
 // In the enum's order, which FileFaultText relies on (checked below).
-constexpr std::array<TFileReasonText, 44> kReasons = {{
+constexpr std::array<TFileReasonText, 45> kReasons = {{
     {TFileReason::RowTooLong, "row-too-long", "the row is longer than {1} bytes"},
     {TFileReason::FieldTooLong, "field-too-long", "the field is longer than {1} bytes"},
     {TFileReason::ControlCharacter, "control-character", "a control character ({1}) is not allowed"},
@@ -59,6 +59,8 @@ constexpr std::array<TFileReasonText, 44> kReasons = {{
     {TFileReason::StandardRefused, "standard-refused", "{1}"},
     {TFileReason::ClassesNotTwoOrThree, "classes-not-two-or-three", "classes \"{1}\" is neither 2 nor 3"},
     {TFileReason::TooManyRecords, "too-many-records", "the file has more than {1} records"},
+    {TFileReason::TooManyTabulatedAreas, "too-many-tabulated-areas",
+     "the records name more than {1} areas, the most a tabulation of {2} indicators holds ({3} cells)"},
     {TFileReason::NoRecords, "no-records", "the file has a header but no records"},
     {TFileReason::RecordsColumnMissing, "records-column-missing", "the records have no column \"{1}\""},
     {TFileReason::RecordWithoutArea, "record-without-area", "the record names no area"},

@@ -59,6 +59,7 @@ enum class TFileReason {
   ClassesNotTwoOrThree,
   // A records file, read against its indicators and areas.
   TooManyRecords,
+  TooManyTabulatedAreas,
   NoRecords,
   RecordsColumnMissing,
   RecordWithoutArea,

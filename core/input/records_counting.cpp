@@ -55,6 +55,7 @@ class RecordsCounter {
       : scanner_(records, {.MaxRowBytes = kMaxRecordsRowBytes, .MaxFieldBytes = kMaxRecordsFieldBytes}),
         indicators_(indicators),
         listed_(listedAreas.has_value()) {
+    count_.Counts = AnswerCountTable(indicators.size());
     kinds_.reserve(indicators.size());
     for (const TIndicatorDefinition& definition : indicators) kinds_.emplace_back(definition);
     if (listedAreas)
@@ -134,11 +135,10 @@ class RecordsCounter {
 
   // A population cannot hold fewer people than were asked.
   std::optional<TTabulationFault> CheckPopulations() const {
-    for (std::size_t a = 0; a < count_.Areas.size(); ++a) {
-      const TCountedArea& area = count_.Areas[a];
-      if (!area.PopulationSize) continue;
+    for (const TCountedArea& area : count_.Areas) {
+      if (!area.PopulationSize || !area.Surveyed) continue;
       for (std::size_t k = 0; k < indicators_.size(); ++k)
-        if (const std::int64_t n = count_.At(a, k, indicators_.size()).SampleSize(); n > *area.PopulationSize)
+        if (const std::int64_t n = count_.Counts.At(area.Row, k).SampleSize(); n > *area.PopulationSize)
           return TTabulationFault{
               TTabulationFile::Areas,
               CsvFault(area.Line, area.PopulationColumn, TFileReason::PopulationBelowSampleSize,
@@ -152,7 +152,6 @@ class RecordsCounter {
     const std::size_t index = count_.Areas.size();
     index_.emplace(area.Name, index);
     count_.Areas.push_back(std::move(area));
-    count_.Counts.resize(count_.Counts.size() + indicators_.size());
     return index;
   }
 
@@ -180,13 +179,21 @@ class RecordsCounter {
     std::size_t area = 0;
     if (auto fault = FindArea(record, area)) return fault;
     TCountedArea& counted = count_.Areas[area];
-    counted.Surveyed = true;
-    TAnswerCounts* counts = &count_.Counts[area * indicators_.size()];
+    // Only an area that records name takes room for its counts.
+    if (!counted.Surveyed) {
+      const auto indicators = static_cast<std::int64_t>(std::max<std::size_t>(indicators_.size(), 1));
+      if (static_cast<std::int64_t>(count_.Counts.Rows() + 1) * indicators > kMaxTabulationCells)
+        return InRecords(record.Line, area_, TFileReason::TooManyTabulatedAreas,
+                         {std::to_string(kMaxTabulationCells / indicators), std::to_string(indicators),
+                          std::to_string(kMaxTabulationCells)});
+      counted.Surveyed = true;
+      counted.Row = count_.Counts.AddRow();
+    }
+    AnswerCountTable& counts = count_.Counts;
     for (std::size_t k = 0; k < indicators_.size(); ++k) {
       const std::string_view answer = TrimmedField(record.Fields[columns_[k]]);
-      TAnswerCounts& cell = counts[k];
       if (answer.empty()) {
-        ++cell.Excluded;
+        counts.AddExcluded(counted.Row, k);
         continue;
       }
       const auto kind = kinds_[k].Of(answer);
@@ -195,11 +202,12 @@ class RecordsCounter {
             record.Line, columns_[k], TFileReason::AnswerInNoList,
             {FieldPrefix(answer), FieldPrefix(indicators_[k].Column), FieldPrefix(indicators_[k].Name)});
       if (*kind == TAnswerKind::Excluded) {
-        ++cell.Excluded;
+        counts.AddExcluded(counted.Row, k);
         continue;
       }
-      ++(*kind == TAnswerKind::Positive ? cell.Positives : cell.Negatives);
-      if (cell.SampleSize() > kMaxSampleSize)
+      const std::int64_t n = *kind == TAnswerKind::Positive ? counts.AddPositive(counted.Row, k)
+                                                            : counts.AddNegative(counted.Row, k);
+      if (n > kMaxSampleSize)
         return InRecords(
             record.Line, columns_[k], TFileReason::TooManyAnswers,
             {FieldPrefix(counted.Name), std::to_string(kMaxSampleSize), FieldPrefix(indicators_[k].Name)});

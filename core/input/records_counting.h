@@ -39,15 +39,12 @@ struct TCountedArea {
   std::int64_t Line = 0;                         // in the areas file, else the first record
   std::int64_t PopulationColumn = 0;             // in the areas file
   bool Surveyed = false;                         // some record names it
+  std::size_t Row = 0;                           // its row of counts, when surveyed
 };
 
 struct TRecordsCount {
-  std::vector<TCountedArea> Areas;    // as the areas file lists them, else as first met
-  std::vector<TAnswerCounts> Counts;  // area by area, an indicator after another
-
-  const TAnswerCounts& At(std::size_t area, std::size_t indicator, std::size_t indicators) const {
-    return Counts[area * indicators + indicator];
-  }
+  std::vector<TCountedArea> Areas;  // as the areas file lists them, else as first met
+  AnswerCountTable Counts;          // a row per surveyed area, in the order first met
 };
 
 // An area named in the records must be listed when a list is given; an

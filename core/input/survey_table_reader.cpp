@@ -23,7 +23,7 @@ struct TColumns {
   std::optional<std::size_t> Area, SampleSize, Positives, Population;
 };
 
-std::optional<std::int64_t> WholeNumber(const std::string& text) {
+std::optional<std::int64_t> WholeNumber(std::string_view text) {
   std::int64_t value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
@@ -36,22 +36,24 @@ class TableReader {
       : scanner_(text, {.MaxRowBytes = kMaxSurveyRowBytes, .MaxFieldBytes = kMaxSurveyFieldBytes}),
         defaultPopulation_(defaultPopulation) {}
 
-  TSurveyTableReading Read() {
+  std::optional<TSurveyTableError> Scan(const std::function<void(const TSurveyArea&)>& onArea) {
     TCsvRecord header;
     if (!scanner_.Next(header, error_)) return error_.value_or(CsvFault(1, 0, TFileReason::FileEmpty));
     if (auto fault = ReadHeader(header)) return *fault;
-    std::vector<TSurveyArea> areas;
+    std::int64_t areas = 0;
     TCsvRecord record;
+    TSurveyArea area;
     while (scanner_.Next(record, error_)) {
-      if (static_cast<std::int64_t>(areas.size()) == kMaxSurveyAreas)
+      if (areas == kMaxSurveyAreas)
         return CsvFault(record.Line, 0, TFileReason::TooManySurveyAreas, {std::to_string(kMaxSurveyAreas)});
-      TSurveyArea area;
+      area.PopulationSize.reset();
       if (auto fault = ReadRow(record, area)) return *fault;
-      areas.push_back(std::move(area));
+      ++areas;
+      onArea(area);
     }
     if (error_) return *error_;
-    if (areas.empty()) return CsvFault(header.Line + 1, 0, TFileReason::NoSurveyAreas);
-    return areas;
+    if (areas == 0) return CsvFault(header.Line + 1, 0, TFileReason::NoSurveyAreas);
+    return std::nullopt;
   }
 
  private:
@@ -77,7 +79,7 @@ class TableReader {
 
   std::optional<TSurveyTableError> NumberAt(const TCsvRecord& record, std::size_t column, const char* name,
                                             std::int64_t& value) {
-    const std::string text(TrimmedField(record.Fields[column]));
+    const std::string_view text = TrimmedField(record.Fields[column]);
     const auto number = WholeNumber(text);
     if (!number)
       return CsvFault(record.Line, static_cast<std::int64_t>(column) + 1, TFileReason::NotAWholeNumber,
@@ -96,7 +98,7 @@ class TableReader {
       return CsvFault(record.Line, 0, TFileReason::WrongFieldCount,
                       {std::to_string(width_), std::to_string(record.Fields.size())});
     area.Line = record.Line;
-    area.Name = TrimmedField(record.Fields[*columns_.Area]);
+    area.Name.assign(TrimmedField(record.Fields[*columns_.Area]));
     if (auto fault = NumberAt(record, *columns_.SampleSize, "n", area.SampleSize)) return fault;
     if (auto fault = NumberAt(record, *columns_.Positives, "positives", area.Positives)) return fault;
     if (area.SampleSize < kMinAnySampleSize)
@@ -133,7 +135,17 @@ class TableReader {
 }  // namespace
 
 TSurveyTableReading ReadSurveyTable(std::string_view text, std::optional<std::int64_t> defaultPopulation) {
-  return TableReader(text, defaultPopulation).Read();
+  std::vector<TSurveyArea> areas;
+  if (auto fault = ScanSurveyTable(text, defaultPopulation,
+                                   [&areas](const TSurveyArea& area) { areas.push_back(area); }))
+    return *fault;
+  return areas;
+}
+
+std::optional<TSurveyTableError> ScanSurveyTable(std::string_view text,
+                                                 std::optional<std::int64_t> defaultPopulation,
+                                                 const std::function<void(const TSurveyArea&)>& onArea) {
+  return TableReader(text, defaultPopulation).Scan(onArea);
 }
 
 std::string DescribeSurveyTableError(const TSurveyTableError& error) { return DescribeCsvFault(error); }

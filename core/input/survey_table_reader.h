@@ -8,6 +8,7 @@
 // cleanly or the first fault is reported with its line and column.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,14 @@ using TSurveyTableReading = std::variant<std::vector<TSurveyArea>, TSurveyTableE
 // and is checked against their n in the same way.
 TSurveyTableReading ReadSurveyTable(std::string_view text,
                                     std::optional<std::int64_t> defaultPopulation = {});
+
+// The same reading without holding the areas: each is handed to onArea as
+// it is read (the area and its name are reused for the next), up to the
+// first fault, which is returned. A table too long to hold is read twice
+// this way, once to check it and once to use it.
+std::optional<TSurveyTableError> ScanSurveyTable(std::string_view text,
+                                                 std::optional<std::int64_t> defaultPopulation,
+                                                 const std::function<void(const TSurveyArea&)>& onArea);
 
 // "line 4, column 2: …", or "line 4: …" for a whole-line fault.
 std::string DescribeSurveyTableError(const TSurveyTableError& error);

@@ -6,7 +6,6 @@
 // are text cells for the reader given (CsvTextField).
 
 #include <cstddef>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -24,27 +23,44 @@ struct TClassificationRow {
   TAreaDecision Decision;
 };
 
-// The rows one at a time, so that a table of any length is written as it
-// is formatted, without a second copy of it.
-struct TClassificationRowSource {
-  std::size_t Count = 0;
-  std::function<TClassificationRow(std::size_t)> At;
+// What the lines after the areas show.
+struct TClassificationTotals {
+  std::size_t Areas = 0;
+  TClassCounts Classes{};  // by TAreaClass
+  TOverallCoverage Overall{};
 };
 
-// Each writes as it goes; a stream that fails stops taking text, and the
-// caller checks it once.
-void WriteClassificationTable(std::ostream& out, const TClassificationRowSource& rows,
-                              const TOverallCoverage& overall);
-void WriteOverallSummary(std::ostream& out, const TClassificationRowSource& rows,
-                         const TOverallCoverage& overall);
-void WriteClassificationCsv(std::ostream& out, const TClassificationRowSource& rows,
-                            TCsvFor reader = TCsvFor::Scripts);
-void WriteOverallCsv(std::ostream& out, const TClassificationRowSource& rows,
-                     const TOverallCoverage& overall);
+// The four forms `lqas classify` writes: the table, its closing summary
+// alone, the CSV of the areas, and the CSV of the totals.
+enum class TClassificationForm { Table, Summary, Csv, OverallCsv };
+
+// A classification written as its areas come, so that a table of any
+// length is never held: Measure every name (the table aligns them), then
+// Begin, a Row per area, End. A stream that fails stops taking text, and
+// the caller checks it once.
+class ClassificationWriter {
+ public:
+  ClassificationWriter(std::ostream& out, TClassificationForm form, bool threeClasses,
+                       TCsvFor reader = TCsvFor::Scripts)
+      : out_(out), form_(form), three_(threeClasses), reader_(reader) {}
+
+  void Measure(std::string_view name);
+  void Begin();
+  void Row(const TClassificationRow& row);
+  void End(const TClassificationTotals& totals);
+
+ private:
+  std::ostream& out_;
+  TClassificationForm form_;
+  bool three_;
+  TCsvFor reader_;
+  std::size_t nameColumns_ = 4;  // "Area"
+  std::string line_;
+};
 
 // The same as text, for rows already at hand. The table shows names on
 // one line, cut to kMaxShownNameColumns and aligned by their columns on
-// screen.
+// screen. Every row has the same number of classes.
 std::string FormatClassificationTable(const std::vector<TClassificationRow>& rows,
                                       const TOverallCoverage& overall);
 

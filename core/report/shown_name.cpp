@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "report/shown_name.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace lqas {
@@ -77,6 +78,10 @@ std::string EscapedControls(std::string_view text) {
 }
 
 TShownName ShownName(std::string_view name, std::size_t maxColumns) {
+  // Most names are short and printable ASCII: one column a byte.
+  if (name.size() <= maxColumns &&
+      std::all_of(name.begin(), name.end(), [](char c) { return c >= ' ' && c <= '~'; }))
+    return {std::string(name), name.size()};
   TShownName shown;
   std::size_t cutBytes = 0, cutColumns = 0;  // where "…" would go
   for (std::size_t pos = 0; pos < name.size();) {

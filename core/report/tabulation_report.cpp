@@ -2,6 +2,7 @@
 #include "report/tabulation_report.h"
 
 #include <algorithm>
+#include <charconv>
 #include <sstream>
 
 #include "report/report_fields.h"
@@ -30,25 +31,76 @@ std::string_view ClassMark(TAreaClass areaClass) {
   return {};
 }
 
+void AppendNumber(std::string& line, std::int64_t value) {
+  char digits[24];
+  line.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
 // "15/19 ▲", "4/19 ▼*", "0/0" where no answer counts, "-" where the area
-// has no records at all; with the columns it takes.
-TShownName CellText(const TTabulatedArea& area, const TTabulatedCell& cell) {
-  if (!area.Surveyed) return {"-", 1};
-  std::string text = std::to_string(cell.Counts.Positives) + "/" + std::to_string(cell.Counts.SampleSize());
-  std::size_t columns = text.size();
+// has no records at all, appended to line; the columns it takes.
+std::size_t AppendCellText(std::string& line, const TTabulatedArea& area, const TTabulatedCell& cell) {
+  if (!area.Surveyed) {
+    line += '-';
+    return 1;
+  }
+  const std::size_t start = line.size();
+  AppendNumber(line, cell.Counts.Positives);
+  line += '/';
+  AppendNumber(line, cell.Counts.SampleSize());
+  std::size_t columns = line.size() - start;
   if (cell.Decision) {
-    text.append(" ").append(ClassMark(cell.Decision->Class));
+    line.append(" ").append(ClassMark(cell.Decision->Class));
     columns += 2;
     if (!cell.Decision->ThreeClass && cell.Decision->Rule.DecisionRule && !cell.Decision->Rule.Within) {
-      text += '*';
+      line += '*';
       ++columns;
     }
   }
-  return {text, columns};
+  return columns;
 }
 
 void AppendPadded(std::string& line, const TShownName& text, std::size_t width) {
   line.append(text.Text).append(width > text.Columns ? width - text.Columns : 0, ' ');
+}
+
+constexpr std::size_t kWrittenBytes = std::size_t{64} << 10;
+
+// indicator,area,n,positives,excluded,population,d,r,d_low,d_high,upper_risk,lower_risk,class
+void AppendCsvLine(std::string& line, const std::string& indicator, const TTabulatedArea& area,
+                   const TTabulatedCell& cell, TCsvFor reader) {
+  line.append(indicator).append(",").append(CsvTextField(area.Name, reader)).append(",");
+  AppendNumber(line, cell.Counts.SampleSize());
+  line.append(",");
+  if (!area.Surveyed) {
+    line.append(",,,,,,,,,\n");
+    return;
+  }
+  AppendNumber(line, cell.Counts.Positives);
+  AppendNumber(line.append(","), cell.Counts.Excluded);
+  line.append(",");
+  if (area.PopulationSize) AppendNumber(line, *area.PopulationSize);
+  line.append(",");
+  if (!cell.Decision) {
+    line.append(",,,,,,\n");
+    return;
+  }
+  const TAreaDecision& decision = *cell.Decision;
+  if (const auto& three = decision.ThreeClass) {
+    AppendNumber(line.append(",,"), three->LowThreshold);
+    AppendNumber(line.append(","), three->HighThreshold);
+    AppendNumber(line.append(","), three->UpperRisk);
+    AppendNumber(line.append(","), three->LowerRisk);
+    line.append(",");
+  } else if (const TRuleChoice& rule = decision.Rule; rule.DecisionRule) {
+    AppendNumber(line, *rule.DecisionRule);
+    AppendNumber(line.append(","), *rule.DecisionRule + 1);
+    AppendNumber(line.append(",,,"), rule.UpperRisk);
+    AppendNumber(line.append(","), rule.LowerRisk);
+    line.append(",");
+  } else {
+    line.append(",,,,,,");
+  }
+  line.append(AreaClassName(decision.Class)).append("\n");
 }
 
 std::string ClassCounts(const TTabulatedIndicator& indicator, const TIndicatorSummary& summary) {
@@ -81,7 +133,9 @@ std::string CoverageText(const TIndicatorSummary& summary) {
 }  // namespace
 
 std::string TabulationCellText(const TTabulatedArea& area, const TTabulatedCell& cell) {
-  return CellText(area, cell).Text;
+  std::string text;
+  AppendCellText(text, area, cell);
+  return text;
 }
 
 void WriteTabulationTable(std::ostream& out, const TTabulation& tabulation) {
@@ -94,9 +148,14 @@ void WriteTabulationTable(std::ostream& out, const TTabulation& tabulation) {
   for (std::size_t k = 0; k < indicators; ++k) {
     headers.push_back(ShownName(tabulation.Indicators[k].Name));
     widths.push_back(std::max<std::size_t>(headers.back().Columns, 1));
-    for (std::size_t a = 0; a < tabulation.Areas.size(); ++a)
-      widths[k] = std::max(widths[k], CellText(tabulation.Areas[a], tabulation.Cell(a, k)).Columns);
   }
+  // Area by area, as the cells are laid out.
+  std::string scratch;
+  for (std::size_t a = 0; a < tabulation.Areas.size(); ++a)
+    for (std::size_t k = 0; k < indicators; ++k) {
+      scratch.clear();
+      widths[k] = std::max(widths[k], AppendCellText(scratch, tabulation.Areas[a], tabulation.Cell(a, k)));
+    }
   out << "Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), "
          "L low, M moderate or H high (three classes).\n"
       << "* marks a rule whose risks are not both within the error levels; ? an n without a rule; - an area "
@@ -105,15 +164,24 @@ void WriteTabulationTable(std::ostream& out, const TTabulation& tabulation) {
   AppendPadded(line, {"Area", 4}, nameColumns);
   for (std::size_t k = 0; k < indicators; ++k) AppendPadded(line.append("  "), headers[k], widths[k]);
   out << line << "\n";
+  // Rows are gathered and written some kilobytes at a time.
+  line.clear();
   for (std::size_t a = 0; a < tabulation.Areas.size() && out; ++a) {
-    line.clear();
     AppendPadded(line, ShownName(tabulation.Areas[a].Name), nameColumns);
-    for (std::size_t k = 0; k < indicators; ++k)
-      AppendPadded(line.append("  "), CellText(tabulation.Areas[a], tabulation.Cell(a, k)), widths[k]);
+    for (std::size_t k = 0; k < indicators; ++k) {
+      const std::size_t columns =
+          AppendCellText(line.append("  "), tabulation.Areas[a], tabulation.Cell(a, k));
+      line.append(widths[k] - columns, ' ');
+    }
     // No trailing spaces after the last cell.
     line.erase(line.find_last_not_of(' ') + 1);
-    out << line << "\n";
+    line += '\n';
+    if (line.size() >= kWrittenBytes) {
+      out << line;
+      line.clear();
+    }
   }
+  out << line;
   out << "\n";
   for (std::size_t k = 0; k < indicators && out; ++k) {
     out << TabulationSummaryText(tabulation, k) << "\n";
@@ -129,53 +197,27 @@ std::string TabulationSummaryText(const TTabulation& tabulation, std::size_t ind
 
 void WriteTabulationCsv(std::ostream& out, const TTabulation& tabulation, TCsvFor reader) {
   out << "indicator,area,n,positives,excluded,population,d,r,d_low,d_high,upper_risk,lower_risk,class\n";
-  std::string line;
+  // Lines are gathered and written some kilobytes at a time: a table may
+  // have a hundred million of them.
+  std::string lines;
   for (std::size_t k = 0; k < tabulation.Indicators.size() && out; ++k) {
     const std::string indicator = CsvTextField(tabulation.Indicators[k].Name, reader);
     for (std::size_t a = 0; a < tabulation.Areas.size(); ++a) {
-      const TTabulatedArea& area = tabulation.Areas[a];
-      const TTabulatedCell& cell = tabulation.Cell(a, k);
-      line.assign(indicator).append(",").append(CsvTextField(area.Name, reader)).append(",");
-      line.append(std::to_string(cell.Counts.SampleSize())).append(",");
-      if (!area.Surveyed) {
-        out << line.append(",,,,,,,,,\n");
-        continue;
+      AppendCsvLine(lines, indicator, tabulation.Areas[a], tabulation.Cell(a, k), reader);
+      if (lines.size() >= kWrittenBytes) {
+        out << lines;
+        lines.clear();
       }
-      line.append(std::to_string(cell.Counts.Positives)).append(",");
-      line.append(std::to_string(cell.Counts.Excluded)).append(",");
-      if (area.PopulationSize) line.append(std::to_string(*area.PopulationSize));
-      line.append(",");
-      if (!cell.Decision) {
-        out << line.append(",,,,,,\n");
-        continue;
-      }
-      const TAreaDecision& decision = *cell.Decision;
-      if (decision.ThreeClass) {
-        line.append(",,").append(std::to_string(decision.ThreeClass->LowThreshold)).append(",");
-        line.append(std::to_string(decision.ThreeClass->HighThreshold)).append(",");
-        line.append(std::to_string(decision.ThreeClass->UpperRisk)).append(",");
-        line.append(std::to_string(decision.ThreeClass->LowerRisk)).append(",");
-      } else if (const TRuleChoice& rule = decision.Rule; rule.DecisionRule) {
-        line.append(std::to_string(*rule.DecisionRule)).append(",");
-        line.append(std::to_string(*rule.DecisionRule + 1)).append(",,,");
-        line.append(std::to_string(rule.UpperRisk))
-            .append(",")
-            .append(std::to_string(rule.LowerRisk))
-            .append(",");
-      } else {
-        line.append(",,,,,,");
-      }
-      out << line.append(AreaClassName(decision.Class)).append("\n");
     }
   }
+  out << lines;
 }
 
 void WriteTabulationOverallCsv(std::ostream& out, const TTabulation& tabulation, TCsvFor reader) {
   out << "indicator,areas,above,below,low,moderate,high,coverage,ci_low,ci_high\n";
   for (std::size_t k = 0; k < tabulation.Indicators.size() && out; ++k) {
     const TIndicatorSummary& summary = tabulation.Summaries[k];
-    std::string line =
-        CsvTextField(tabulation.Indicators[k].Name, reader) + "," + std::to_string(summary.Areas) + ",";
+    std::string line = CsvTextField(tabulation.Indicators[k].Name, reader) + "," + std::to_string(summary.Areas) + ",";
     const auto count = [&](TAreaClass areaClass) { return std::to_string(summary.Count(areaClass)) + ","; };
     if (tabulation.Indicators[k].Classes == 3)
       line += ",," + count(TAreaClass::Low) + count(TAreaClass::Moderate) + count(TAreaClass::High);

@@ -8,17 +8,36 @@
 
 namespace lqas {
 
-TClassificationResult ClassifySurvey(const TClassificationRequest& request) {
+namespace {
+
+TAreaSample SampleOf(const TSurveyArea& area, std::optional<std::int64_t> defaultPopulation) {
+  return {.SampleSize = static_cast<std::int32_t>(area.SampleSize),
+          .Positives = area.Positives,
+          .PopulationSize = area.PopulationSize ? area.PopulationSize : defaultPopulation};
+}
+
+}  // namespace
+
+TSurveyCheck CheckSurvey(const TClassificationRequest& request,
+                         const std::function<void(const TSurveyArea&)>& onArea) {
   TCriteriaReading reading = ReadPlanCriteria(request.Standards);
   if (auto* rejection = std::get_if<TInputRejection>(&reading)) return std::move(*rejection);
   if (auto* overflow = std::get_if<TInputOverflow>(&reading)) return std::move(*overflow);
-  const auto& criteria = std::get<TPlanCriteria>(reading);
   // The standards passed; their error levels and the default population.
   if (auto fault = CheckClassificationRequest(request)) return std::move(*fault);
+  TCheckedSurvey check{.Criteria = std::get<TPlanCriteria>(reading), .Weights = {}};
+  if (auto fault = ScanSurveyTable(request.Table, request.DefaultPopulation, [&](const TSurveyArea& area) {
+        check.Weights.Add(SampleOf(area, request.DefaultPopulation));
+        if (onArea) onArea(area);
+      }))
+    return std::move(*fault);
+  return check;
+}
 
-  TSurveyTableReading table = ReadSurveyTable(request.Table, request.DefaultPopulation);
-  if (auto* error = std::get_if<TSurveyTableError>(&table)) return std::move(*error);
-
+TClassificationTotals ClassifyCheckedSurvey(const TClassificationRequest& request,
+                                            const TCheckedSurvey& check,
+                                            const std::function<void(const TClassifiedArea&)>& onArea) {
+  const TPlanCriteria& criteria = check.Criteria;
   // Read once: a standard may be a long text, and many areas share it.
   StandardsClassifier classifier({.LowerText = request.Standards.LowerStandard,
                                   .UpperText = request.Standards.UpperStandard,
@@ -28,31 +47,37 @@ TClassificationResult ClassifySurvey(const TClassificationRequest& request) {
                                   .UpperErrorLevel = criteria.UpperErrorLimit,
                                   .LowerErrorLevel = criteria.LowerErrorLimit,
                                   .Convention = request.Convention});
-  std::vector<TSurveyArea>& areas = std::get<std::vector<TSurveyArea>>(table);
+  TClassificationTotals totals{.Areas = check.Weights.Areas()};
+  CoverageSum coverage(check.Weights);
+  TClassifiedArea classified;
+  // The table was read cleanly once, and reads the same again.
+  ScanSurveyTable(request.Table, request.DefaultPopulation, [&](const TSurveyArea& area) {
+    const TAreaSample sample = SampleOf(area, request.DefaultPopulation);
+    classified.Area = area;
+    classified.PopulationSize = sample.PopulationSize;
+    classified.Decision = classifier.Classify(sample);
+    ++totals.Classes[static_cast<std::size_t>(classified.Decision.Class)];
+    coverage.Add(sample);
+    onArea(classified);
+  });
+  totals.Overall = coverage.Result();
+  return totals;
+}
+
+TClassificationResult ClassifySurvey(const TClassificationRequest& request) {
+  TSurveyCheck checked = CheckSurvey(request, {});
+  if (auto* rejection = std::get_if<TInputRejection>(&checked)) return std::move(*rejection);
+  if (auto* overflow = std::get_if<TInputOverflow>(&checked)) return std::move(*overflow);
+  if (auto* error = std::get_if<TSurveyTableError>(&checked)) return std::move(*error);
+  const auto& check = std::get<TCheckedSurvey>(checked);
   TClassification classification;
-  std::vector<TAreaSample> samples;
-  classification.Areas.reserve(areas.size());
-  samples.reserve(areas.size());
-  for (TSurveyArea& area : areas) {
-    const TAreaSample sample{
-        .SampleSize = static_cast<std::int32_t>(area.SampleSize),
-        .Positives = area.Positives,
-        .PopulationSize = area.PopulationSize ? area.PopulationSize : request.DefaultPopulation};
-    const TAreaDecision decision = classifier.Classify(sample);
-    classification.Areas.push_back({std::move(area), sample.PopulationSize, decision});
-    samples.push_back(sample);
-  }
-  classification.Overall = OverallCoverage(samples);
+  classification.Areas.reserve(check.Weights.Areas());
+  classification.Overall =
+      ClassifyCheckedSurvey(request, check, [&classification](const TClassifiedArea& area) {
+        classification.Areas.push_back(area);
+      }).Overall;
   return classification;
 }
-
-namespace {
-
-TClassificationRow RowOf(const TClassifiedArea& a) {
-  return {a.Area.Name, a.Area.SampleSize, a.Area.Positives, a.PopulationSize, a.Decision};
-}
-
-}  // namespace
 
 TClassCounts ClassCounts(const TClassification& classification) {
   TClassCounts counts{};
@@ -61,16 +86,15 @@ TClassCounts ClassCounts(const TClassification& classification) {
   return counts;
 }
 
+TClassificationRow ClassificationRow(const TClassifiedArea& a) {
+  return {a.Area.Name, a.Area.SampleSize, a.Area.Positives, a.PopulationSize, a.Decision};
+}
+
 std::vector<TClassificationRow> ClassificationRows(const TClassification& classification) {
   std::vector<TClassificationRow> rows;
   rows.reserve(classification.Areas.size());
-  for (const TClassifiedArea& a : classification.Areas) rows.push_back(RowOf(a));
+  for (const TClassifiedArea& a : classification.Areas) rows.push_back(ClassificationRow(a));
   return rows;
-}
-
-TClassificationRowSource ClassificationRowSource(const TClassification& classification) {
-  return {classification.Areas.size(),
-          [&classification](std::size_t k) { return RowOf(classification.Areas[k]); }};
 }
 
 }  // namespace lqas

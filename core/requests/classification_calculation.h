@@ -5,6 +5,7 @@
 // as read: every area's rule, risks and class, and the overall coverage.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <variant>
@@ -41,11 +42,32 @@ using TClassificationResult =
 
 TClassificationResult ClassifySurvey(const TClassificationRequest& request);
 
+// The same in two readings of the table, for a table too long to hold:
+// the first checks the standards and every row, showing each area to
+// onArea (a writer measures the names it aligns) and keeping only what
+// the weights need; the second classifies the areas one at a time.
+struct TCheckedSurvey {
+  TPlanCriteria Criteria;
+  CoverageWeights Weights;
+};
+
+using TSurveyCheck = std::variant<TCheckedSurvey, TInputRejection, TInputOverflow, TSurveyTableError>;
+
+TSurveyCheck CheckSurvey(const TClassificationRequest& request,
+                         const std::function<void(const TSurveyArea&)>& onArea);
+
+// Each area to onArea in the table's order (the area and its name are
+// reused for the next); the totals at the end. For the request and the
+// check CheckSurvey made of it.
+TClassificationTotals ClassifyCheckedSurvey(const TClassificationRequest& request,
+                                            const TCheckedSurvey& check,
+                                            const std::function<void(const TClassifiedArea&)>& onArea);
+
 // How many of the areas fall in each class.
 TClassCounts ClassCounts(const TClassification& classification);
 
-// The areas as the reports take them, naming what classification holds.
+// An area as the reports take it, naming what area holds.
+TClassificationRow ClassificationRow(const TClassifiedArea& area);
 std::vector<TClassificationRow> ClassificationRows(const TClassification& classification);
-TClassificationRowSource ClassificationRowSource(const TClassification& classification);
 
 }  // namespace lqas

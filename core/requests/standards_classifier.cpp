@@ -39,7 +39,9 @@ TAreaDecision StandardsClassifier::Classify(const TAreaSample& area) {
                                                          standards);
     found = threeClasses_.emplace(key, decision).first;
   }
-  return {.Rule = {}, .Class = ThreeWayClass(area.Positives, found->second), .ThreeClass = found->second};
+  TAreaDecision decision{.Rule = {}, .ThreeClass = found->second};
+  decision.Class = ClassUnder(decision, area.Positives);
+  return decision;
 }
 
 }  // namespace lqas

@@ -51,26 +51,25 @@ int RunClassify(const TClassifyOptions& options, const std::string& program, std
       .Convention = RuleConvention(options.Rule),
       .Classes = options.Classes == "3" ? 3 : 2};
   if (!options.Population.empty()) request.DefaultPopulation = CheckedWholeNumber(options.Population);
-  const TClassificationResult result = ClassifySurvey(request);
-  if (ReportedRejection(result, err)) return kRejectedInput;
-  if (const auto* fault = std::get_if<TSurveyTableError>(&result)) {
+  const TClassificationForm form =
+      options.Format == "csv" ? (options.Overall ? TClassificationForm::OverallCsv : TClassificationForm::Csv)
+                              : (options.Overall ? TClassificationForm::Summary : TClassificationForm::Table);
+  // Read twice and written as classified, so that neither the areas nor
+  // the output are ever held: a fault anywhere is found before a line is
+  // written.
+  ClassificationWriter writer(out, form, request.Classes == 3);
+  const TSurveyCheck check =
+      CheckSurvey(request, [&writer](const TSurveyArea& area) { writer.Measure(area.Name); });
+  if (ReportedRejection(check, err)) return kRejectedInput;
+  if (const auto* fault = std::get_if<TSurveyTableError>(&check)) {
     err << program << ": " << (options.File == "-" ? "standard input" : options.File) << ": "
         << DescribeSurveyTableError(*fault) << '\n';
     return kRejectedInput;
   }
-  const auto& classification = std::get<TClassification>(result);
-  const TClassificationRowSource rows = ClassificationRowSource(classification);
-  // Written as formatted, so that the output is never held whole.
-  if (options.Format == "csv") {
-    if (options.Overall)
-      WriteOverallCsv(out, rows, classification.Overall);
-    else
-      WriteClassificationCsv(out, rows);
-  } else if (options.Overall) {
-    WriteOverallSummary(out, rows, classification.Overall);
-  } else {
-    WriteClassificationTable(out, rows, classification.Overall);
-  }
+  writer.Begin();
+  writer.End(
+      ClassifyCheckedSurvey(request, std::get<TCheckedSurvey>(check),
+                            [&writer](const TClassifiedArea& area) { writer.Row(ClassificationRow(area)); }));
   return Write(out, err, program, "");
 }
 

@@ -183,6 +183,11 @@ constexpr TFileFaultSource kFileFaults[] = {
      QT_TRANSLATE_NOOP("lqas::FaultText", "classes \"%1\" is neither 2 nor 3")},
     {TFileReason::TooManyRecords, QT_TRANSLATE_NOOP("lqas::FaultText", "the file has more than %1 records"),
      "nn"},
+    {TFileReason::TooManyTabulatedAreas,
+     QT_TRANSLATE_NOOP("lqas::FaultText",
+                       "the records name more than %1 areas, the most a tabulation of %2 indicators holds "
+                       "(%3 cells)"),
+     "nnn"},
     {TFileReason::NoRecords, QT_TRANSLATE_NOOP("lqas::FaultText", "the file has a header but no records")},
     {TFileReason::RecordsColumnMissing,
      QT_TRANSLATE_NOOP("lqas::FaultText", "the records have no column \"%1\"")},

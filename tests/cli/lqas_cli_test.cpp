@@ -145,6 +145,18 @@ TEST(LqasClassify, WritesTheAreasAsCsvAndTheOverallRow) {
   std::filesystem::remove(input);
 }
 
+// The table is written as its areas are classified, aligned to a name
+// that comes only at the end.
+TEST(LqasClassify, AlignsTheTableToTheWidestNameWhereverItComes) {
+  const auto input = std::filesystem::temp_directory_path() / "lqas_classify_widest_last.csv";
+  std::ofstream(input) << "area,n,positives\nN,19,13\nSouth camp,19,12\n";
+  const CliResult result = RunLqas({"classify", input.string(), "--lower=50", "--upper=80"});
+  EXPECT_NE(result.out.find("Area           n  pos"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\nN             19   13"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("\nSouth camp    19   12"), std::string::npos) << result.out;
+  std::filesystem::remove(input);
+}
+
 TEST(LqasClassify, NamesTheLineAndColumnOfABadRowAndPrintsNoResult) {
   const auto input = std::filesystem::temp_directory_path() / "lqas_classify_bad.csv";
   std::ofstream(input) << "area,n,positives\nNorth,19,13\nSouth,19,25\n";

@@ -5,9 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "report/classification_report.h"
 #include "requests/classification_calculation.h"
@@ -25,11 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                        .DefaultPopulation = population,
                                                        .Table = table});
   if (const auto* classification = std::get_if<TClassification>(&result)) {
-    std::ostringstream out;
-    const TClassificationRowSource rows = ClassificationRowSource(*classification);
-    WriteClassificationTable(out, rows, classification->Overall);
-    WriteClassificationCsv(out, rows);
-    WriteOverallCsv(out, rows, classification->Overall);
+    const std::vector<TClassificationRow> rows = ClassificationRows(*classification);
+    (void)FormatClassificationTable(rows, classification->Overall);
+    (void)FormatClassificationCsv(rows);
+    (void)FormatOverallCsv(rows, classification->Overall);
   } else if (const auto* fault = std::get_if<TSurveyTableError>(&result)) {
     (void)DescribeSurveyTableError(*fault);
   }

@@ -224,6 +224,7 @@ window.Lqas.i18n.register('en', {
   "file-fault.no-negative-answer": "no answer is listed as negative",
   "file-fault.classes-not-two-or-three": "classes \"{1}\" is neither 2 nor 3",
   "file-fault.too-many-records": "the file has more than {1} records",
+  "file-fault.too-many-tabulated-areas": "the records name more than {1} areas, the most a tabulation of {2} indicators holds ({3} cells)",
   "file-fault.no-records": "the file has a header but no records",
   "file-fault.records-column-missing": "the records have no column \"{1}\"",
   "file-fault.record-without-area": "the record names no area",

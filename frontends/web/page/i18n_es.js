@@ -225,6 +225,7 @@ window.Lqas.i18n.register('es', {
   "file-fault.no-negative-answer": "ninguna respuesta figura como negativa",
   "file-fault.classes-not-two-or-three": "las clases «{1}» no son ni 2 ni 3",
   "file-fault.too-many-records": "el archivo tiene más de {1} registros",
+  "file-fault.too-many-tabulated-areas": "los registros nombran más de {1} áreas, el máximo que admite una tabulación de {2} indicadores ({3} celdas)",
   "file-fault.no-records": "el archivo tiene encabezado pero ningún registro",
   "file-fault.records-column-missing": "los registros no tienen la columna «{1}»",
   "file-fault.record-without-area": "el registro no nombra ninguna área",

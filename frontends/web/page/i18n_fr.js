@@ -225,6 +225,7 @@ window.Lqas.i18n.register('fr', {
   "file-fault.no-negative-answer": "aucune réponse n'est classée négative",
   "file-fault.classes-not-two-or-three": "les classes « {1} » ne valent ni 2 ni 3",
   "file-fault.too-many-records": "le fichier compte plus de {1} fiches",
+  "file-fault.too-many-tabulated-areas": "les fiches nomment plus de {1} zones, le maximum qu'une tabulation de {2} indicateurs contient ({3} cellules)",
   "file-fault.no-records": "le fichier a un en-tête mais aucune fiche",
   "file-fault.records-column-missing": "les fiches n'ont pas de colonne « {1} »",
   "file-fault.record-without-area": "la fiche ne nomme aucune zone",

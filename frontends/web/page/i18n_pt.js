@@ -225,6 +225,7 @@ window.Lqas.i18n.register('pt', {
   "file-fault.no-negative-answer": "nenhuma resposta consta como negativa",
   "file-fault.classes-not-two-or-three": "as classes «{1}» não são nem 2 nem 3",
   "file-fault.too-many-records": "o ficheiro tem mais de {1} registos",
+  "file-fault.too-many-tabulated-areas": "os registos nomeiam mais de {1} áreas, o máximo que uma tabulação de {2} indicadores comporta ({3} células)",
   "file-fault.no-records": "o ficheiro tem cabeçalho mas nenhum registo",
   "file-fault.records-column-missing": "os registos não têm a coluna «{1}»",
   "file-fault.record-without-area": "o registo não indica nenhuma área",

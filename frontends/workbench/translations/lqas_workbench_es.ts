@@ -287,6 +287,10 @@
         <translation>el archivo tiene más de %1 registros</translation>
     </message>
     <message>
+        <source>the records name more than %1 areas, the most a tabulation of %2 indicators holds (%3 cells)</source>
+        <translation>los registros nombran más de %1 áreas, el máximo que admite una tabulación de %2 indicadores (%3 celdas)</translation>
+    </message>
+    <message>
         <source>the file has a header but no records</source>
         <translation>el archivo tiene encabezado pero ningún registro</translation>
     </message>

@@ -287,6 +287,10 @@
         <translation>le fichier compte plus de %1 fiches</translation>
     </message>
     <message>
+        <source>the records name more than %1 areas, the most a tabulation of %2 indicators holds (%3 cells)</source>
+        <translation>les fiches nomment plus de %1 zones, le maximum qu&apos;une tabulation de %2 indicateurs contient (%3 cellules)</translation>
+    </message>
+    <message>
         <source>the file has a header but no records</source>
         <translation>le fichier a un en-tête mais aucune fiche</translation>
     </message>

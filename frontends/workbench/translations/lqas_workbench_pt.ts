@@ -287,6 +287,10 @@
         <translation>o ficheiro tem mais de %1 registos</translation>
     </message>
     <message>
+        <source>the records name more than %1 areas, the most a tabulation of %2 indicators holds (%3 cells)</source>
+        <translation>os registos nomeiam mais de %1 áreas, o máximo que uma tabulação de %2 indicadores comporta (%3 células)</translation>
+    </message>
+    <message>
         <source>the file has a header but no records</source>
         <translation>o ficheiro tem cabeçalho mas nenhum registo</translation>
     </message>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "requests/classification_calculation.h"
 
@@ -30,6 +31,20 @@ TEST(OverallCoverage, WeighsByPopulationWithTheFinitePopulationFactor) {
   const double variance =
       w1 * w1 * (1 - 19.0 / 1000) * p1 * (1 - p1) / 18 + w2 * w2 * (1 - 19.0 / 300) * p2 * (1 - p2) / 18;
   EXPECT_NEAR(*overall.High - overall.Coverage, 1.96 * std::sqrt(variance), 1e-15);
+}
+
+// One area without a population, first or last, makes the weights equal;
+// the other keeps its finite-population factor.
+TEST(OverallCoverage, WeighsEquallyWhenAnyAreaHasNoPopulation) {
+  const double p1 = 15.0 / 19, p2 = 9.0 / 19;
+  const double variance = 0.25 * (1 - 19.0 / 1000) * p1 * (1 - p1) / 18 + 0.25 * p2 * (1 - p2) / 18;
+  for (const std::vector<TAreaSample>& areas : {std::vector<TAreaSample>{{19, 15, 1000}, {19, 9}},
+                                                std::vector<TAreaSample>{{19, 9}, {19, 15, 1000}}}) {
+    const TOverallCoverage overall = OverallCoverage(areas);
+    EXPECT_FALSE(overall.PopulationWeighted);
+    EXPECT_DOUBLE_EQ(overall.Coverage, 12.0 / 19);
+    EXPECT_NEAR(*overall.High - overall.Coverage, 1.96 * std::sqrt(variance), 1e-15);
+  }
 }
 
 TEST(OverallCoverage, LeavesTheIntervalUndefinedWhenAnAreaHasOneCase) {

@@ -35,8 +35,9 @@ TEST(Tabulate, CountsEachAreaAndIndicatorAsCountedByHand) {
   EXPECT_EQ(tabulation.Areas[1].Name, "Nord");
   EXPECT_EQ(tabulation.Areas[2].Name, "Est");
   EXPECT_FALSE(tabulation.Areas[2].Surveyed);
+  EXPECT_EQ(tabulation.Counts.Rows(), 2u);  // an area without records takes no room
   const auto counts = [&](std::size_t area, std::size_t indicator) {
-    const TAnswerCounts& c = tabulation.Cell(area, indicator).Counts;
+    const TAnswerCounts c = tabulation.Cell(area, indicator).Counts;
     return std::tuple{c.Positives, c.SampleSize(), c.Excluded};
   };
   EXPECT_EQ(counts(1, 0), std::tuple(3, 5, 1));
@@ -61,11 +62,11 @@ TEST(Tabulate, OrdersAreasByFirstAppearanceWithoutAnAreasFile) {
 // hypergeometric tails with K = 48, 84 and 80, 140, summed exactly apart.
 TEST(Tabulate, ClassifiesThreeWaysAgainstThresholdsAndRisksWorkedOutApart) {
   const TTabulation tabulation = Tabulated(FixtureRequest());
-  const TAreaDecision& sud = *tabulation.Cell(0, 1).Decision;
+  const TAreaDecision sud = *tabulation.Cell(0, 1).Decision;
   EXPECT_EQ(sud.Class, TAreaClass::Moderate);
   EXPECT_EQ(*sud.ThreeClass,
             (TThreeClassDecision{.LowThreshold = 1, .HighThreshold = 2, .UpperRisk = 21, .LowerRisk = 6}));
-  const TAreaDecision& nord = *tabulation.Cell(1, 1).Decision;
+  const TAreaDecision nord = *tabulation.Cell(1, 1).Decision;
   EXPECT_EQ(nord.Class, TAreaClass::High);
   EXPECT_EQ(*nord.ThreeClass,
             (TThreeClassDecision{.LowThreshold = 1, .HighThreshold = 2, .UpperRisk = 8, .LowerRisk = 18}));
@@ -112,7 +113,7 @@ TEST_P(TabulationCells, AreClassifiedAsLqasClassifyClassifiesTheirCounts) {
     const auto& areas = std::get<TClassification>(classified).Areas;
     ASSERT_EQ(areas.size(), surveyed.size());
     for (std::size_t row = 0; row < areas.size(); ++row) {
-      const TAreaDecision& cell = *tabulation.Cell(surveyed[row], k).Decision;
+      const TAreaDecision cell = *tabulation.Cell(surveyed[row], k).Decision;
       EXPECT_EQ(cell.Class, areas[row].Decision.Class) << areas[row].Area.Name << ", indicator " << k;
       EXPECT_EQ(cell.Rule, areas[row].Decision.Rule) << areas[row].Area.Name << ", indicator " << k;
       EXPECT_EQ(cell.ThreeClass, areas[row].Decision.ThreeClass)
