@@ -9,7 +9,7 @@
 namespace lqas {
 
 TClassificationResult ClassifySurvey(const TClassificationRequest& request) {
-  TCriteriaReading reading = ReadPlanCriteria(request.Standards);
+  TCriteriaReading reading = ReadPlanCriteria(request.Standards, TStandardOrder::Exact);
   if (auto* rejection = std::get_if<TInputRejection>(&reading)) return std::move(*rejection);
   if (auto* overflow = std::get_if<TInputOverflow>(&reading)) return std::move(*overflow);
   const auto& criteria = std::get<TPlanCriteria>(reading);
