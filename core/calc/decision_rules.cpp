@@ -30,7 +30,7 @@ struct TCandidates {
   double Doubt = 0;
   // The exact sums, worked out when first needed; none when the standards
   // have no exact form.
-  std::function<const TExactRuleSums*()> Exact;
+  std::function<std::optional<ExactRuleOrder>()> Exact;
 };
 
 // A Single risk is within 2e-5 of its exact value: at most 100 roundings
@@ -53,7 +53,7 @@ TCandidates BinomialCandidates(std::int32_t n, const TRuleStandards& standards, 
                            static_cast<double>(lowerRisk) + static_cast<double>(upperRisk)};
   }
   candidates.Exact = [&terms, lower = standards.LowerExact, upper = standards.UpperExact] {
-    return lower && upper ? &terms.BinomialSums(*lower, *upper) : nullptr;
+    return lower && upper ? std::optional(terms.BinomialOrder(*lower, *upper)) : std::nullopt;
   };
   return candidates;
 }
@@ -72,7 +72,7 @@ TCandidates HypergeometricCandidates(std::int32_t n, std::int64_t lowerPositives
     candidates.Rules[d] = {upperPercent, lowerPercent, lowerTails.Above[d] + targetTails.AtMost[d]};
   }
   candidates.Exact = [=, &terms] {
-    return &terms.HypergeometricSums(lowerPositives, targetPositives, population);
+    return std::optional(terms.HypergeometricOrder(lowerPositives, targetPositives, population));
   };
   return candidates;
 }
@@ -88,12 +88,12 @@ class SumOrder {
     if (std::fabs(sa - sb) > candidates_.Doubt) return sa < sb;
     if (!exact_) exact_ = candidates_.Exact();
     if (!*exact_) return sa < sb;
-    return (*exact_)->Numerators[a] < (*exact_)->Numerators[b];
+    return (*exact_)->Below(a, b);
   }
 
  private:
   const TCandidates& candidates_;
-  std::optional<const TExactRuleSums*> exact_;
+  std::optional<std::optional<ExactRuleOrder>> exact_;
 };
 
 TRuleChoice Choice(const TCandidates& candidates, std::int32_t d, bool within) {

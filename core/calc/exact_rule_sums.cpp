@@ -5,6 +5,8 @@
 
 namespace lqas {
 
+using boost::multiprecision::cpp_int;
+
 namespace {
 
 std::int64_t PowerOfTen(std::int32_t e) {
@@ -68,35 +70,30 @@ const ExactRuleTerms::TTerms& ExactRuleTerms::Hypergeometric(std::int64_t positi
   return found->second;
 }
 
-// Σ_{i > d} lower + Σ_{i ≤ d} upper for every d, into the kept sums, whose
-// numbers keep their room from one call to the next.
-const TExactRuleSums& ExactRuleTerms::Sums(const TTerms& lower, const TTerms& upper) {
-  above_ = 0;
-  atMost_ = 0;
-  for (std::int32_t i = 0; i <= n_; ++i) above_ += lower[i];
-  for (std::int32_t d = 0; d <= n_; ++d) {
-    above_ -= lower[d];
-    atMost_ += upper[d];
-    sums_.Numerators[d] = above_;
-    sums_.Numerators[d] += atMost_;
+bool ExactRuleOrder::Below(std::int32_t a, std::int32_t b) const {
+  const std::int32_t from = std::min(a, b), to = std::max(a, b);
+  cpp_int& difference = *scratch_;  // S(to) − S(from)
+  difference = 0;
+  for (std::int32_t i = from + 1; i <= to; ++i) {
+    difference += (*upper_)[i];
+    difference -= (*lower_)[i];
   }
-  return sums_;
+  return a < b ? difference > 0 : difference < 0;
 }
 
-const TExactRuleSums& ExactRuleTerms::BinomialSums(const TExactStandard& lower, const TExactStandard& upper) {
+ExactRuleOrder ExactRuleTerms::BinomialOrder(const TExactStandard& lower, const TExactStandard& upper) {
   // Both as counts of 10^−places of a percent, over 100 × 10^places.
   const std::int32_t places = std::max(lower.Places, upper.Places);
   const TTerms& atLower = Binomial(lower.Digits * PowerOfTen(places - lower.Places), places);
   const TTerms& atUpper = Binomial(upper.Digits * PowerOfTen(places - upper.Places), places);
-  return Sums(atLower, atUpper);
+  return {atLower, atUpper, difference_};
 }
 
-const TExactRuleSums& ExactRuleTerms::HypergeometricSums(std::int64_t lowerPositives,
-                                                         std::int64_t upperPositives,
-                                                         std::int64_t population) {
+ExactRuleOrder ExactRuleTerms::HypergeometricOrder(std::int64_t lowerPositives, std::int64_t upperPositives,
+                                                   std::int64_t population) {
   const TTerms& atLower = Hypergeometric(lowerPositives, population);
   const TTerms& atUpper = Hypergeometric(upperPositives, population);
-  return Sums(atLower, atUpper);
+  return {atLower, atUpper, difference_};
 }
 
 }  // namespace lqas
