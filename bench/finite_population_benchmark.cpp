@@ -72,4 +72,22 @@ BENCHMARK(DefaultDecisionRuleTable)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 
+// The largest grid: n 1 … 99, targets 1 … 99 % by 1 (9,801 cells), gap 30.
+void FullDecisionRuleTable(benchmark::State& state) {
+  lqas::TRuleTableRequest request{
+      .FirstSampleSize = 1, .LastSampleSize = 99, .FirstTarget = 100, .LastTarget = 9900, .TargetStep = 100};
+  if (state.range(0) > 0) request.PopulationSize = state.range(0);
+  for (auto _ : state) {
+    auto cells = lqas::DecisionRuleTable(request);
+    benchmark::DoNotOptimize(cells);
+  }
+}
+
+BENCHMARK(FullDecisionRuleTable)
+    ->Arg(0)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 }  // namespace

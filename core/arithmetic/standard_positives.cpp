@@ -116,6 +116,16 @@ std::int64_t StandardPositives::FloorAt(std::int64_t count) const {
   return Floor(ScaledCount(digits_, power_, count), count);
 }
 
+// Digits without leading or trailing zeros: the place of the leading digit
+// orders two values, and where it is the same the digits do as text.
+bool StandardPositives::Below(const StandardPositives& other) const {
+  if (digits_.empty() || other.digits_.empty()) return digits_.empty() && !other.digits_.empty();
+  const std::int64_t leading = power_ + static_cast<std::int64_t>(digits_.size());
+  const std::int64_t otherLeading = other.power_ + static_cast<std::int64_t>(other.digits_.size());
+  if (leading != otherLeading) return leading < otherLeading;
+  return digits_ < other.digits_;
+}
+
 std::int64_t PositivesAtStandard(std::string_view text, std::int64_t population) {
   return StandardPositives(text).CeilingAt(population);
 }

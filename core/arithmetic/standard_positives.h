@@ -25,6 +25,10 @@ class StandardPositives {
   std::int64_t CeilingAt(std::int64_t count) const;
   // ⌊n × s / 100⌋, at most n.
   std::int64_t FloorAt(std::int64_t count) const;
+  // Whether this standard's value, as its counts read it (anything not a
+  // valid standard from 0 up being 0), is below the other's: exactly, so
+  // that a smaller standard never gives a larger count.
+  bool Below(const StandardPositives& other) const;
 
  private:
   std::string digits_;  // significant, no trailing zeros; empty: every count is 0

@@ -30,7 +30,7 @@ struct TCandidates {
   double Doubt = 0;
   // The exact sums, worked out when first needed; none when the standards
   // have no exact form.
-  std::function<std::optional<TExactRuleSums>()> Exact;
+  std::function<std::optional<ExactRuleOrder>()> Exact;
 };
 
 // A Single risk is within 2e-5 of its exact value: at most 100 roundings
@@ -42,7 +42,7 @@ constexpr double kBinomialDoubt = 1e-4;
 constexpr double kHypergeometricDoubt = 1e-9;
 
 // The plan search's arithmetic: Single risks, ranked by their sum.
-TCandidates BinomialCandidates(std::int32_t n, const TRuleStandards& standards) {
+TCandidates BinomialCandidates(std::int32_t n, const TRuleStandards& standards, ExactRuleTerms& terms) {
   const auto atLower = CumulativeBinomialRow(n, QFromStandard(standards.Lower));
   const auto atTarget = CumulativeBinomialRow(n, QFromStandard(standards.Upper));
   TCandidates candidates{.Doubt = kBinomialDoubt, .Exact = {}};
@@ -52,14 +52,15 @@ TCandidates BinomialCandidates(std::int32_t n, const TRuleStandards& standards) 
     candidates.Rules[d] = {RiskPercent(upperRisk), RiskPercent(lowerRisk),
                            static_cast<double>(lowerRisk) + static_cast<double>(upperRisk)};
   }
-  candidates.Exact = [n, lower = standards.LowerExact, upper = standards.UpperExact] {
-    return lower && upper ? std::optional(ExactBinomialRuleSums(n, *lower, *upper)) : std::nullopt;
+  candidates.Exact = [&terms, lower = standards.LowerExact, upper = standards.UpperExact] {
+    return lower && upper ? std::optional(terms.BinomialOrder(*lower, *upper)) : std::nullopt;
   };
   return candidates;
 }
 
 TCandidates HypergeometricCandidates(std::int32_t n, std::int64_t lowerPositives,
-                                     std::int64_t targetPositives, std::int64_t population) {
+                                     std::int64_t targetPositives, std::int64_t population,
+                                     ExactRuleTerms& terms) {
   const THypergeometric atLower{population, lowerPositives, n};
   const THypergeometric atTarget{population, targetPositives, n};
   const TApproximateTails lowerTails = ApproximateHypergeometricTails(atLower);
@@ -70,8 +71,8 @@ TCandidates HypergeometricCandidates(std::int32_t n, std::int64_t lowerPositives
     const std::int64_t upperPercent = AtMostPercent(atTarget, targetTails, d);
     candidates.Rules[d] = {upperPercent, lowerPercent, lowerTails.Above[d] + targetTails.AtMost[d]};
   }
-  candidates.Exact = [=] {
-    return std::optional(ExactHypergeometricRuleSums(n, lowerPositives, targetPositives, population));
+  candidates.Exact = [=, &terms] {
+    return std::optional(terms.HypergeometricOrder(lowerPositives, targetPositives, population));
   };
   return candidates;
 }
@@ -87,12 +88,12 @@ class SumOrder {
     if (std::fabs(sa - sb) > candidates_.Doubt) return sa < sb;
     if (!exact_) exact_ = candidates_.Exact();
     if (!*exact_) return sa < sb;
-    return (*exact_)->Numerators[a] < (*exact_)->Numerators[b];
+    return (*exact_)->Below(a, b);
   }
 
  private:
   const TCandidates& candidates_;
-  std::optional<std::optional<TExactRuleSums>> exact_;
+  std::optional<std::optional<ExactRuleOrder>> exact_;
 };
 
 TRuleChoice Choice(const TCandidates& candidates, std::int32_t d, bool within) {
@@ -122,7 +123,21 @@ TRuleChoice Table(const TCandidates& candidates, std::int32_t n, const TRuleLeve
   return {};
 }
 
-TRuleCell TableCell(const TRuleTableRequest& request, std::int32_t n, std::int32_t target) {
+TRuleChoice ChooseRule(std::int32_t n, const TRuleStandards& standards,
+                       std::optional<std::int64_t> populationSize, const TRuleLevels& levels,
+                       ExactRuleTerms& terms) {
+  LQAS_EXPECTS(n >= kMinAnySampleSize && n <= kMaxSampleSize);
+  LQAS_EXPECTS(!populationSize || *populationSize >= n);
+  const TCandidates candidates =
+      populationSize ? HypergeometricCandidates(n, standards.LowerPositives, standards.UpperPositives,
+                                                *populationSize, terms)
+                     : BinomialCandidates(n, standards, terms);
+  return levels.Convention == TRuleConvention::Table ? Table(candidates, n, levels)
+                                                     : Balanced(candidates, n, levels);
+}
+
+TRuleCell TableCell(const TRuleTableRequest& request, std::int32_t n, std::int32_t target,
+                    ExactRuleTerms& terms) {
   const std::int32_t lower = std::max(0, target - request.Gap);
   TRuleStandards standards{.Lower = LevelFromHundredths(lower),
                            .Upper = LevelFromHundredths(target),
@@ -132,10 +147,11 @@ TRuleCell TableCell(const TRuleTableRequest& request, std::int32_t n, std::int32
     standards.LowerPositives = PositivesAtHundredths(*request.PopulationSize, lower);
     standards.UpperPositives = PositivesAtHundredths(*request.PopulationSize, target);
   }
-  const TRuleChoice choice = ChooseDecisionRule(n, standards, request.PopulationSize,
-                                                {.UpperErrorLevel = request.UpperErrorLevel,
-                                                 .LowerErrorLevel = request.LowerErrorLevel,
-                                                 .Convention = request.Convention});
+  const TRuleChoice choice = ChooseRule(n, standards, request.PopulationSize,
+                                        {.UpperErrorLevel = request.UpperErrorLevel,
+                                         .LowerErrorLevel = request.LowerErrorLevel,
+                                         .Convention = request.Convention},
+                                        terms);
   return {.SampleSize = n,
           .Target = target,
           .Lower = lower,
@@ -153,23 +169,19 @@ std::vector<TRuleCell> DecisionRuleTable(const TRuleTableRequest& request) {
   LQAS_EXPECTS(request.FirstSampleSize >= kMinAnySampleSize && request.LastSampleSize <= kMaxSampleSize);
   LQAS_EXPECTS((request.LastTarget - request.FirstTarget) / request.TargetStep < kMaxRuleTargets);
   std::vector<TRuleCell> cells;
-  for (std::int32_t n = request.FirstSampleSize; n <= request.LastSampleSize; ++n)
+  for (std::int32_t n = request.FirstSampleSize; n <= request.LastSampleSize; ++n) {
+    ExactRuleTerms terms(n);  // shared by the targets of this n
     for (std::int32_t target = request.FirstTarget; target <= request.LastTarget;
          target += request.TargetStep)
-      cells.push_back(TableCell(request, n, target));
+      cells.push_back(TableCell(request, n, target, terms));
+  }
   return cells;
 }
 
 TRuleChoice ChooseDecisionRule(std::int32_t n, const TRuleStandards& standards,
                                std::optional<std::int64_t> populationSize, const TRuleLevels& levels) {
-  LQAS_EXPECTS(n >= kMinAnySampleSize && n <= kMaxSampleSize);
-  LQAS_EXPECTS(!populationSize || *populationSize >= n);
-  const TCandidates candidates =
-      populationSize
-          ? HypergeometricCandidates(n, standards.LowerPositives, standards.UpperPositives, *populationSize)
-          : BinomialCandidates(n, standards);
-  return levels.Convention == TRuleConvention::Table ? Table(candidates, n, levels)
-                                                     : Balanced(candidates, n, levels);
+  ExactRuleTerms terms(n);
+  return ChooseRule(n, standards, populationSize, levels, terms);
 }
 
 }  // namespace lqas

@@ -2,6 +2,7 @@
 #include "calc/hypergeometric_risks.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lqas {
 
@@ -46,6 +47,13 @@ std::int64_t ExactRounded(const cpp_int& numerator, const cpp_int& denominator, 
   return rounded;
 }
 
+// Weights this large are scaled down by kRescale: a power of two, so that
+// every weight keeps its bits and only ones far below the largest can
+// lose theirs. Without it the weights grow like (K / (N − K))^n and
+// overflow near 100 % in a large area.
+constexpr double kRescaleAbove = 0x1p+600;
+constexpr int kRescaleExponent = -600;
+
 // Term weights relative to the lowest possible count, from the ratio of
 // neighbouring terms, (K − x)(n − x) / ((x + 1)(N − K − n + x + 1)); each
 // weight carries at most four roundings per step.
@@ -53,23 +61,27 @@ TApproximateTails ApproximateHypergeometricTails(const THypergeometric& h) {
   const std::int32_t low = LowestCount(h), high = HighestCount(h);
   std::array<double, kMaxSampleSize + 1> weight{};
   weight[low] = 1;
-  double total = 1;
   for (std::int32_t x = low; x < high; ++x) {
     const double ratio =
         (static_cast<double>(h.Positives - x) * (h.SampleSize - x)) /
         (static_cast<double>(x + 1) * static_cast<double>(h.Population - h.Positives - h.SampleSize + x + 1));
     weight[x + 1] = weight[x] * ratio;
-    total += weight[x + 1];
+    if (weight[x + 1] > kRescaleAbove)
+      for (std::int32_t k = low; k <= x + 1; ++k) weight[k] = std::ldexp(weight[k], kRescaleExponent);
   }
+  double total = 0;
+  for (std::int32_t x = low; x <= high; ++x) total += weight[x];
   TApproximateTails tails;
   double below = 0;
   for (std::int32_t d = 0; d <= h.SampleSize; ++d) {
     below += weight[d];
     tails.AtMost[d] = below / total;
   }
+  // Summed the other way, the upper tail may come out an ulp or two above
+  // 1 where the lowest terms are negligible.
   double above = 0;
   for (std::int32_t d = h.SampleSize; d >= 0; --d) {
-    tails.Above[d] = above / total;
+    tails.Above[d] = std::min(1.0, above / total);
     above += weight[d];
   }
   return tails;

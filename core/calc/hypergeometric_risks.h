@@ -39,7 +39,9 @@ inline std::int64_t ExactPercent(const boost::multiprecision::cpp_int& numerator
 
 // P(X ≤ d) and P(X > d) for every d = 0 … n in double, each tail summed
 // from its own terms so that neither suffers cancellation. Relative error
-// below 1e-12.
+// below 1e-12, or absolute below 1e-300 for the very smallest tails, whose
+// terms the scaling that keeps the largest finite may take below double's
+// range.
 struct TApproximateTails {
   std::array<double, kMaxSampleSize + 1> AtMost{}, Above{};
 };

@@ -113,7 +113,8 @@ class IndicatorsReader {
     definition.LowerText = Field(record, kLower);
     definition.UpperText = Field(record, kUpper);
     const TCriteriaReading reading =
-        ReadPlanCriteria({.LowerStandard = definition.LowerText, .UpperStandard = definition.UpperText});
+        ReadPlanCriteria({.LowerStandard = definition.LowerText, .UpperStandard = definition.UpperText},
+                         TStandardOrder::Exact);
     if (const auto* rejection = std::get_if<TInputRejection>(&reading)) return AtStandard(record, *rejection);
     if (const auto* overflow = std::get_if<TInputOverflow>(&reading))
       return AtStandard(record, {overflow->Field, TReason::Overflow, overflow->Message});

@@ -1,11 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "input/plan_criteria_reader.h"
 
+#include "arithmetic/standard_positives.h"
 #include "input/standard_number.h"
 
 namespace lqas {
 
-TCriteriaReading ReadPlanCriteria(const TPlanFields& fields) {
+namespace {
+
+// Rounding to Single keeps the order of the decimals, so only equal Singles
+// can hide an exact order.
+bool UpperBelowLower(const TNumberReading& lower, const TNumberReading& upper, const TPlanFields& fields,
+                     TStandardOrder order) {
+  if (order == TStandardOrder::Single || upper.Value != lower.Value) return upper.Value < lower.Value;
+  return StandardPositives(fields.UpperStandard).Below(StandardPositives(fields.LowerStandard));
+}
+
+}  // namespace
+
+TCriteriaReading ReadPlanCriteria(const TPlanFields& fields, TStandardOrder order) {
   const TNumberReading lower = ReadStandardNumber(fields.LowerStandard);
   if (lower.Status == TNumberStatus::NotANumber)
     return TInputRejection{TInputField::LowerStandard, TReason::NotANumber,
@@ -18,7 +31,7 @@ TCriteriaReading ReadPlanCriteria(const TPlanFields& fields) {
                            "You must specify a number (%) for the upper level."};
   if (upper.Status == TNumberStatus::Overflow) return TInputOverflow{.Field = TInputField::UpperStandard};
 
-  if (upper.Value < lower.Value)
+  if (UpperBelowLower(lower, upper, fields, order))
     return TInputRejection{TInputField::UpperStandard, TReason::UpperBelowLower,
                            "Upper level may not be less than lower level."};
   if (upper.Value > kMaxStandardPercent)

@@ -217,7 +217,8 @@ void WriteTabulationOverallCsv(std::ostream& out, const TTabulation& tabulation,
   out << "indicator,areas,above,below,low,moderate,high,coverage,ci_low,ci_high\n";
   for (std::size_t k = 0; k < tabulation.Indicators.size() && out; ++k) {
     const TIndicatorSummary& summary = tabulation.Summaries[k];
-    std::string line = CsvTextField(tabulation.Indicators[k].Name, reader) + "," + std::to_string(summary.Areas) + ",";
+    std::string line =
+        CsvTextField(tabulation.Indicators[k].Name, reader) + "," + std::to_string(summary.Areas) + ",";
     const auto count = [&](TAreaClass areaClass) { return std::to_string(summary.Count(areaClass)) + ","; };
     if (tabulation.Indicators[k].Classes == 3)
       line += ",," + count(TAreaClass::Low) + count(TAreaClass::Moderate) + count(TAreaClass::High);

@@ -20,7 +20,7 @@ TAreaSample SampleOf(const TSurveyArea& area, std::optional<std::int64_t> defaul
 
 TSurveyCheck CheckSurvey(const TClassificationRequest& request,
                          const std::function<void(const TSurveyArea&)>& onArea) {
-  TCriteriaReading reading = ReadPlanCriteria(request.Standards);
+  TCriteriaReading reading = ReadPlanCriteria(request.Standards, TStandardOrder::Exact);
   if (auto* rejection = std::get_if<TInputRejection>(&reading)) return std::move(*rejection);
   if (auto* overflow = std::get_if<TInputOverflow>(&reading)) return std::move(*overflow);
   // The standards passed; their error levels and the default population.

@@ -27,7 +27,8 @@ TOcCalculationResult CalculateOperatingCharacteristic(const TOcRequest& request)
   TOcCalculation calculation{.Request = request};
   if (request.LowerStandard && request.UpperStandard) {
     TCriteriaReading reading =
-        ReadPlanCriteria({.LowerStandard = *request.LowerStandard, .UpperStandard = *request.UpperStandard});
+        ReadPlanCriteria({.LowerStandard = *request.LowerStandard, .UpperStandard = *request.UpperStandard},
+                         StandardOrderFor(request.PopulationSize.has_value()));
     if (auto* rejection = std::get_if<TInputRejection>(&reading)) return std::move(*rejection);
     if (auto* overflow = std::get_if<TInputOverflow>(&reading)) return std::move(*overflow);
     const auto& criteria = std::get<TPlanCriteria>(reading);

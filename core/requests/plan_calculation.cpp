@@ -16,7 +16,7 @@ TPlanCalculationResult Calculate(const TPlanFields& fields, std::optional<std::i
                                  const TPlanCalculationHooks& hooks, bool withReport) {
   LQAS_EXPECTS(!populationSize ||
                (*populationSize >= kMinPopulationSize && *populationSize <= kMaxPopulationSize));
-  TCriteriaReading reading = ReadPlanCriteria(fields);
+  TCriteriaReading reading = ReadPlanCriteria(fields, StandardOrderFor(populationSize.has_value()));
   if (auto* rejection = std::get_if<TInputRejection>(&reading)) return std::move(*rejection);
   if (auto* overflow = std::get_if<TInputOverflow>(&reading)) return std::move(*overflow);
 

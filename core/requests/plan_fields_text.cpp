@@ -26,13 +26,14 @@ std::optional<TFieldFault> ErrorLevelFault(const std::string& text, bool upper, 
 TPlanFieldsReading ReadPlanFieldsText(const TPlanFieldsText& text) {
   TPlanFieldsReading reading{
       .Fields = {.LowerStandard = text.LowerStandard, .UpperStandard = text.UpperStandard}};
-  // The standards alone: the check's error levels are stand-ins here.
-  if (auto fault = CheckPlanRequest(reading.Fields)) reading.Faults.push_back(std::move(*fault));
+  const TPopulationText population = ReadPopulationText(text.Population, text.GroupSeparator);
+  // The standards alone, in the order the plan search takes them.
+  if (auto fault = CheckStandards(reading.Fields, StandardOrderFor(population.Size.has_value())))
+    reading.Faults.push_back(std::move(*fault));
   if (auto fault = ErrorLevelFault(text.UpperErrorLevel, true, reading.Fields.UpperErrorLevel))
     reading.Faults.push_back(std::move(*fault));
   if (auto fault = ErrorLevelFault(text.LowerErrorLevel, false, reading.Fields.LowerErrorLevel))
     reading.Faults.push_back(std::move(*fault));
-  const TPopulationText population = ReadPopulationText(text.Population, text.GroupSeparator);
   if (population.Given && !population.Size)
     reading.Faults.push_back(UnreadPopulation());
   else if (auto fault = CheckPopulation(population.Size))

@@ -39,16 +39,15 @@ std::optional<TFieldFault> CheckTarget(std::int32_t hundredths, TInputField fiel
                "A target must be above 0 and at most " + std::to_string(kMaxStandardPercent) + " %.");
 }
 
-// The standards' own checks, an overflow among them.
-std::optional<TFieldFault> CheckStandards(const TPlanFields& fields) {
-  TCriteriaReading reading = ReadPlanCriteria(fields);
+}  // namespace
+
+std::optional<TFieldFault> CheckStandards(const TPlanFields& fields, TStandardOrder order) {
+  TCriteriaReading reading = ReadPlanCriteria(fields, order);
   if (auto* rejection = std::get_if<TInputRejection>(&reading)) return std::move(*rejection);
   if (const auto* overflow = std::get_if<TInputOverflow>(&reading))
     return Fault(overflow->Field, TReason::Overflow, overflow->Message);
   return std::nullopt;
 }
-
-}  // namespace
 
 namespace {
 
@@ -82,11 +81,20 @@ std::optional<TFieldFault> CheckPopulation(std::optional<std::int64_t> populatio
   return Fault(TInputField::Population, TReason::PopulationOutOfRange, PopulationMessage(smallest));
 }
 
-std::optional<TFieldFault> CheckPlanRequest(const TPlanFields& fields,
-                                            std::optional<std::int64_t> population) {
-  if (auto fault = CheckStandards(fields)) return fault;
+namespace {
+
+std::optional<TFieldFault> CheckPlan(const TPlanFields& fields, std::optional<std::int64_t> population,
+                                     TStandardOrder order) {
+  if (auto fault = CheckStandards(fields, order)) return fault;
   if (auto fault = CheckErrorLevels(fields.UpperErrorLevel, fields.LowerErrorLevel)) return fault;
   return CheckPopulation(population);
+}
+
+}  // namespace
+
+std::optional<TFieldFault> CheckPlanRequest(const TPlanFields& fields,
+                                            std::optional<std::int64_t> population) {
+  return CheckPlan(fields, population, StandardOrderFor(population.has_value()));
 }
 
 std::optional<TFieldFault> CheckOcRequest(const TOcRequest& request) {
@@ -103,7 +111,8 @@ std::optional<TFieldFault> CheckOcRequest(const TOcRequest& request) {
   if (auto fault = CheckPopulation(request.PopulationSize, request.SampleSize, TInputField::SampleSize))
     return fault;
   if (request.LowerStandard && request.UpperStandard)
-    return CheckStandards({.LowerStandard = *request.LowerStandard, .UpperStandard = *request.UpperStandard});
+    return CheckStandards({.LowerStandard = *request.LowerStandard, .UpperStandard = *request.UpperStandard},
+                          StandardOrderFor(request.PopulationSize.has_value()));
   return std::nullopt;
 }
 
@@ -137,7 +146,8 @@ std::variant<std::vector<TRuleCell>, TFieldFault> CalculateRuleGrid(const TRuleT
 }
 
 std::optional<TFieldFault> CheckClassificationRequest(const TClassificationRequest& request) {
-  return CheckPlanRequest(request.Standards, request.DefaultPopulation);
+  // The thresholds and the rules' exact sums come from the texts.
+  return CheckPlan(request.Standards, request.DefaultPopulation, TStandardOrder::Exact);
 }
 
 std::optional<TFieldFault> CheckTabulationRequest(const TTabulationRequest& request) {

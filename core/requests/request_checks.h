@@ -28,16 +28,20 @@ std::optional<TFieldFault> CheckPopulation(std::optional<std::int64_t> populatio
 // A population field whose text is not a whole number: the same message.
 TFieldFault UnreadPopulation(std::int32_t smallest = 1);
 
+// The standards' own checks, an overflow among them, in the given order.
+std::optional<TFieldFault> CheckStandards(const TPlanFields& fields, TStandardOrder order);
+
 // The two error levels, each a whole percent within the domain's range.
 std::optional<TFieldFault> CheckErrorLevels(std::int32_t upper, std::int32_t lower);
 
 // The plan search: the standards as ReadPlanCriteria checks them (an
-// overflow too), then the error levels and the population.
+// overflow too; in their exact order with a population, whose counts come
+// from the texts), then the error levels and the population.
 std::optional<TFieldFault> CheckPlanRequest(const TPlanFields& fields,
                                             std::optional<std::int64_t> population = std::nullopt);
 
 // A curve: n, d within n, the step, the population against n, and the
-// standards when both are given.
+// standards when both are given (in their exact order with a population).
 std::optional<TFieldFault> CheckOcRequest(const TOcRequest& request);
 
 // A decision-rule grid: the sample sizes and targets in range and in
@@ -48,8 +52,9 @@ std::optional<TFieldFault> CheckRuleGridRequest(const TRuleTableRequest& request
 // The grid of a request the check accepts, or the check's fault.
 std::variant<std::vector<TRuleCell>, TFieldFault> CalculateRuleGrid(const TRuleTableRequest& request);
 
-// A survey's classification: its standards, error levels and default
-// population; the table's own faults are the table reader's.
+// A survey's classification: its standards in their exact order, error
+// levels and default population; the table's own faults are the table
+// reader's.
 std::optional<TFieldFault> CheckClassificationRequest(const TClassificationRequest& request);
 
 // A tabulation: its error levels; the files' faults are their readers'.

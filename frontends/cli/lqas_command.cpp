@@ -36,6 +36,10 @@ int RunLqasSubcommand(int argc, const char* const* argv, std::ostream& out, std:
   CLI::App* oc = app.add_subcommand(
       "oc", "Operating characteristic of a plan: P(classified above) at each true level from 0 to 100%.");
   DefineOcOptions(*oc, ocOptions);
+  oc->footer(
+      "P(above) has six decimals. Without --population it is the plan search's own single-precision sum,\n"
+      "so that the curve passes through the plan's risks bit for bit; it may be one millionth off the\n"
+      "exactly rounded binomial. With --population it is the exact hypergeometric tail, rounded.");
 
   TRulesOptions rulesOptions;
   CLI::App* rules = app.add_subcommand(

@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calc/sampling_plan.h"
 #include "report/oc_report.h"
@@ -189,7 +190,12 @@ QString OcPage::readRequests(std::vector<TOcRequest>& requests, TDrawnStandards&
     standards->markStandards(std::nullopt, {});
     return first;
   }
-  const TCriteriaReading reading = ReadPlanCriteria(input.Fields());
+  // A curve in an area of N orders the standards as its counts do, by
+  // their exact decimals.
+  const bool anyPopulation = std::any_of(requests.begin(), requests.end(), [](const TOcRequest& request) {
+    return request.PopulationSize.has_value();
+  });
+  const TCriteriaReading reading = ReadPlanCriteria(input.Fields(), StandardOrderFor(anyPopulation));
   const QString problem = standards->markOutcome(reading);
   if (first.isEmpty()) first = problem;
   if (problem.isEmpty()) {

@@ -297,7 +297,8 @@ void SurveyPage::recalculate() {
     return;
   }
   if (!table_) {
-    const QString problem = fields_->markOutcome(ReadPlanCriteria(input.Fields()));
+    // Classification orders the standards by their exact decimals.
+    const QString problem = fields_->markOutcome(ReadPlanCriteria(input.Fields(), TStandardOrder::Exact));
     setProblem(problem);
     if (problem.isEmpty()) heading_ = inputHeading();
     return;

@@ -71,6 +71,57 @@ TEST(LqasOc, RejectsStandardsWithTheWindowsMessage) {
   EXPECT_EQ(result.err, "Upper level may not be less than lower level.\n");
 }
 
+// 50 and 49.99999999 are the same Single. Where counts come from the
+// texts (thresholds, positives in an area of N) the upper is below the
+// lower and refused; the plan search without a population keeps comparing
+// the Singles.
+struct StandardOrderRow : test_support::TNamedRow {
+  std::vector<std::string> args;
+  bool refused;
+};
+
+class StandardOrder : public testing::TestWithParam<StandardOrderRow> {};
+
+TEST_P(StandardOrder, RefusesAnUpperStandardBelowTheLowerWhereCountsComeFromTheTexts) {
+  const auto input = std::filesystem::temp_directory_path() /
+                     ("lqas_standard_order_" + std::string(GetParam().name) + ".csv");
+  std::ofstream(input) << "area,n,positives\nA,2,1\n";
+  const CliResult result = RunCommand(ShellQuoted(LQAS_EXE), GetParam().args, "", input.string());
+  std::filesystem::remove(input);
+  if (!GetParam().refused) {
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return;
+  }
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "Upper level may not be less than lower level.\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StandardOrder,
+    testing::Values(
+        StandardOrderRow{"classify_three_classes",
+                         {"classify", "-", "--lower=50", "--upper=49.99999999", "--classes=3"},
+                         true},
+        StandardOrderRow{
+            "classify_three_classes_in_a_population",
+            {"classify", "-", "--lower=50", "--upper=49.99999999", "--classes=3", "--population=10"},
+            true},
+        StandardOrderRow{
+            "classify_two_classes", {"classify", "-", "--lower=50", "--upper=49.99999999"}, true},
+        StandardOrderRow{"classify_upper_just_above",
+                         {"classify", "-", "--lower=49.99999999", "--upper=50", "--classes=3"},
+                         false},
+        StandardOrderRow{
+            "plans_in_a_population", {"plans", "--lower=50", "--upper=49.99999999", "--population=10"}, true},
+        StandardOrderRow{"plans_without_a_population", {"plans", "--lower=50", "--upper=49.99999999"}, false},
+        StandardOrderRow{"oc_in_a_population",
+                         {"oc", "--n=2", "--d=1", "--population=10", "--lower=50", "--upper=49.99999999"},
+                         true},
+        StandardOrderRow{
+            "oc_without_a_population", {"oc", "--n=2", "--d=1", "--lower=50", "--upper=49.99999999"}, false}),
+    test_support::RowName());
+
 TEST(LqasRules, WritesTheDefaultGridOfNineteenSizesAndEighteenTargets) {
   const CliResult result = RunLqas({"rules", "--format=csv"});
   EXPECT_EQ(result.exitCode, 0);
@@ -358,6 +409,14 @@ TEST(LqasHelp, ShowsEachValueNameOnce) {
     EXPECT_NE(rules.out.find(plain), std::string::npos) << plain << "\n" << rules.out;
   const CliResult oc = RunLqas({"oc", "--help"});
   EXPECT_NE(oc.out.find("--step S "), std::string::npos) << oc.out;
+}
+
+TEST(LqasHelp, SaysWhatTheSixDecimalsOfTheCurveAre) {
+  const CliResult oc = RunLqas({"oc", "--help"});
+  EXPECT_EQ(oc.exitCode, 0);
+  EXPECT_NE(oc.out.find("Without --population it is the plan search's own single-precision sum"),
+            std::string::npos)
+      << oc.out;
 }
 
 }  // namespace

@@ -151,6 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
         FileFault{"indicators", "indicators.csv",
                   "indicator,column,positive,negative,lower,upper\nMeasles,child_vaccinated,yes,no,50,101\n",
                   "line 2, column 6: Upper level may not exceed 99.0%."},
+        // The same Single, but the thresholds come from the texts.
+        FileFault{"indicators_upper_exactly_below", "indicators.csv",
+                  "indicator,column,positive,negative,lower,upper,classes\n"
+                  "Measles,child_vaccinated,yes,no,50,49.99999999,3\n",
+                  "line 2, column 6: Upper level may not be less than lower level."},
         FileFault{
             "areas", "areas.csv", "area,population\nSud,120\nNord,4\n",
             "line 3, column 2: the population 4 of the area \"Nord\" is below its n of 5 for the indicator "

@@ -279,6 +279,24 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
     QVERIFY2(status().startsWith(QStringLiteral("Line 3")), qPrintable(status()));
     QCOMPARE(CellTexts(page()->table()), before);
   }
+
+  // 49.99999999 and 50 are one Single, but the thresholds come from the
+  // decimals: the upper standard is below the lower, with a table or not.
+  void standardsOutOfOrderOnlyInTheirDecimalsAreRefused_data() {
+    QTest::addColumn<bool>("withTable");
+    QTest::newRow("before a table") << false;
+    QTest::newRow("with a table") << true;
+  }
+
+  void standardsOutOfOrderOnlyInTheirDecimalsAreRefused() {
+    QFETCH(bool, withTable);
+    if (withTable)
+      QCOMPARE(window_->openSurvey(writeFile("survey.csv", "area,n,positives\nA,2,1\n")), QString());
+    Named<QLineEdit>(page(), "lower")->setText("50");
+    Named<QLineEdit>(page(), "upper")->setText("49.99999999");
+    QVERIFY(IsMarkedInvalid(Named<QLineEdit>(page(), "upper")));
+    QCOMPARE(page()->problem(), QStringLiteral("Upper level may not be less than lower level."));
+  }
 };
 
 LQAS_WORKBENCH_TEST_MAIN(SurveyPageTest)

@@ -61,5 +61,37 @@ TEST(StandardPositives, ReadsLongTextsToTheirLastDigit) {
   EXPECT_EQ(PositivesAtStandard("6.3" + std::string(1'000'000, '0') + "1", 1000), 0);
 }
 
+struct OrderRow : test_support::TNamedRow {
+  std::string lower, higher;  // higher is exactly above lower
+};
+
+class StandardOrder : public testing::TestWithParam<OrderRow> {};
+
+TEST_P(StandardOrder, PutsTheExactDecimalsInOrderAndEqualOnesLevel) {
+  const StandardPositives lower(GetParam().lower), higher(GetParam().higher);
+  EXPECT_TRUE(lower.Below(higher));
+  EXPECT_FALSE(higher.Below(lower));
+  EXPECT_FALSE(lower.Below(StandardPositives(GetParam().lower)));
+  EXPECT_FALSE(higher.Below(StandardPositives(GetParam().higher)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StandardOrder,
+    testing::Values(OrderRow{"equal_singles_apart_in_the_eighth_decimal", "49.99999999", "50"},
+                    OrderRow{"leading_digit_in_another_place", "9.9", "10"},
+                    OrderRow{"same_place_then_digits", "0.0123", "0.013"},
+                    OrderRow{"one_digit_string_a_prefix_of_the_other", "5", "5.0000001"},
+                    OrderRow{"spelt_with_exponents_and_zeros", "0.5e2", "500.1e-1"},
+                    OrderRow{"zero_below_anything_positive", "-0", "1e-60"},
+                    OrderRow{"long_texts_around_a_half", kJustUnderFifty, kJustOverFifty}),
+    test_support::RowName());
+
+TEST(StandardOrder, ReadsEverythingAStandardCountsAsZeroAsLevelWithZero) {
+  for (const char* zero : {"0", "-3", "", "1e-5200", "abc"}) {
+    EXPECT_FALSE(StandardPositives(zero).Below(StandardPositives("0.000"))) << zero;
+    EXPECT_FALSE(StandardPositives("0.000").Below(StandardPositives(zero))) << zero;
+  }
+}
+
 }  // namespace
 }  // namespace lqas

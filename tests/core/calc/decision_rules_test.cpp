@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "calc/hypergeometric_risks.h"
+#include "calc/operating_characteristic.h"
 #include "report/rule_report.h"
 
 namespace lqas {
@@ -113,6 +115,34 @@ INSTANTIATE_TEST_SUITE_P(
                     TieRow{"gap_0_every_sum_is_1", 53, 4037, 0, {}, 2, 15, 0, false},
                     TieRow{"gap_0_in_an_area", 53, 9228, 0, 5000, 2, 15, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The cells of one n share each standard's exact terms: every cell must
+// still be the rule chosen for it alone, ties among them (65 % over 35 %).
+TEST(DecisionRuleTable, GivesEachCellTheRuleChosenForItAlone) {
+  for (const std::optional<std::int64_t> population :
+       {std::optional<std::int64_t>{}, std::optional<std::int64_t>{1000}}) {
+    const TRuleTableRequest request{.FirstSampleSize = 10,
+                                    .LastSampleSize = 40,
+                                    .FirstTarget = 3000,
+                                    .LastTarget = 7000,
+                                    .TargetStep = 100,
+                                    .Gap = 3000,
+                                    .PopulationSize = population};
+    for (const TRuleCell& cell : DecisionRuleTable(request)) {
+      TRuleStandards standards{.Lower = LevelFromHundredths(cell.Lower),
+                               .Upper = LevelFromHundredths(cell.Target),
+                               .LowerExact = TExactStandard{cell.Lower, 2},
+                               .UpperExact = TExactStandard{cell.Target, 2}};
+      if (population) {
+        standards.LowerPositives = PositivesAtHundredths(*population, cell.Lower);
+        standards.UpperPositives = PositivesAtHundredths(*population, cell.Target);
+      }
+      const TRuleChoice alone = ChooseDecisionRule(cell.SampleSize, standards, population, {});
+      EXPECT_EQ(cell.DecisionRule, alone.DecisionRule) << cell.SampleSize << " at " << cell.Target;
+      EXPECT_EQ(cell.Within, alone.Within) << cell.SampleSize << " at " << cell.Target;
+    }
+  }
+}
 
 TEST(ChooseDecisionRule, TiesTheSameWayForAStandardTypedWithDecimals) {
   // 34.63 % and 65.37 % add up to 100 %, though their Single values do not.

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
+#include <vector>
+
 #include "arithmetic/standard_positives.h"
 #include "calc/finite_plan_search.h"
 #include "calc/hypergeometric_risks.h"
+#include "calc/operating_characteristic.h"
 #include "input/standard_number.h"
 #include "requests/plan_calculation.h"
 #include "tests/support/named_rows.h"
@@ -63,6 +68,79 @@ TEST(Hypergeometric, ApproximateTailsAgreeWithTheExactFractions) {
           static_cast<double>(cpp_int(exact.AtMost * (cpp_int(1) << 80) / exact.Total)) / 0x1p80;
       EXPECT_NEAR(tails.AtMost[d], atMost, 1e-14) << h.Population << "," << h.Positives << "," << d;
       EXPECT_NEAR(tails.Above[d], 1 - atMost, 1e-14) << h.Population << "," << h.Positives << "," << d;
+    }
+  }
+}
+
+// The millionths of P(X > d) from the exact fraction.
+std::int64_t ExactMillionthsAbove(const THypergeometric& h, std::int32_t d) {
+  const TExactTails exact = ExactHypergeometricTails(h, d);
+  return ExactRounded(exact.Above, exact.Total, 1'000'000);
+}
+
+// Near 100 % in a large area the terms grow like (K / (N − K))^n, far past
+// double's range unless scaled.
+struct NearAllRow : test_support::TNamedRow {
+  std::int32_t n, d;
+  std::int64_t population;
+  std::int32_t levelHundredths;
+};
+
+class CurveNearAll : public testing::TestWithParam<NearAllRow> {};
+
+TEST_P(CurveNearAll, GivesTheExactMillionthsWhereTheTermsWouldOverflow) {
+  const NearAllRow& row = GetParam();
+  const std::vector<TOcPoint> points =
+      OperatingCharacteristic(row.n, row.d, row.levelHundredths, row.population);
+  ASSERT_EQ(points.size(), 3u);
+  const THypergeometric h{row.population, PositivesAtHundredths(row.population, row.levelHundredths), row.n};
+  EXPECT_EQ(points[1].PAboveMillionths, ExactMillionthsAbove(h, row.d));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, CurveNearAll,
+                         testing::Values(NearAllRow{"n92_in_9730156_at_99_96", 92, 62, 9'730'156, 9996},
+                                         NearAllRow{"n99_in_ten_million_at_99_93", 99, 66, 10'000'000, 9993},
+                                         NearAllRow{"n99_in_ten_million_at_99_99", 99, 66, 10'000'000, 9999},
+                                         NearAllRow{"n90_in_100000_at_99_99", 90, 45, 100'000, 9999},
+                                         NearAllRow{"all_but_one_negative_left", 99, 98, 10'000'000, 9999}),
+                         test_support::RowName());
+
+// Every n from 40 to 99 with d = n / 2, in areas of 10^5 and 10^7, at every
+// level by 0.01 %: each tail a probability, P(X ≤ d) rising with d and
+// P(X > d) falling, the two adding up to 1, and the curve rising from 0 to
+// 1, through the exact fraction at 99.99 %.
+TEST(HypergeometricTails, StayProbabilitiesInOrderAtEveryLevelOfLargeAreas) {
+  for (const std::int64_t population : {100'000, 10'000'000}) {
+    for (std::int32_t n = 40; n <= 99; ++n) {
+      const std::int32_t d = n / 2;
+      std::ostringstream where;
+      where << "N = " << population << ", n = " << n;
+      for (std::int32_t level = 0; level <= kWholeHundredths; ++level) {
+        const THypergeometric h{population, PositivesAtHundredths(population, level), n};
+        const TApproximateTails tails = ApproximateHypergeometricTails(h);
+        for (std::int32_t x = 0; x <= n; ++x) {
+          const bool fault =
+              !(tails.AtMost[x] >= 0 && tails.AtMost[x] <= 1 && tails.Above[x] >= 0 && tails.Above[x] <= 1) ||
+              std::fabs(tails.AtMost[x] + tails.Above[x] - 1) > 1e-12 ||
+              (x > 0 && (tails.AtMost[x] < tails.AtMost[x - 1] || tails.Above[x] > tails.Above[x - 1]));
+          if (fault) {
+            ADD_FAILURE() << where.str() << ", level " << level << ", x = " << x << ": " << tails.AtMost[x]
+                          << " " << tails.Above[x];
+            return;
+          }
+        }
+      }
+      const std::vector<TOcPoint> points = OperatingCharacteristic(n, d, kMinStepHundredths, population);
+      ASSERT_EQ(points.size(), static_cast<std::size_t>(kWholeHundredths + 1)) << where.str();
+      EXPECT_EQ(points.front().PAboveMillionths, 0) << where.str();
+      EXPECT_EQ(points.back().PAboveMillionths, 1'000'000) << where.str();
+      for (std::size_t k = 1; k < points.size(); ++k)
+        if (points[k].PAboveMillionths < points[k - 1].PAboveMillionths) {
+          ADD_FAILURE() << where.str() << ": falls at " << points[k].LevelHundredths;
+          break;
+        }
+      const THypergeometric nearAll{population, PositivesAtHundredths(population, 9999), n};
+      EXPECT_EQ(points[9999].PAboveMillionths, ExactMillionthsAbove(nearAll, d)) << where.str();
     }
   }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "tests/support/named_rows.h"
 
 namespace lqas {
@@ -72,6 +74,50 @@ TEST(ReadPlanCriteria, AcceptsEqualStandards) {
   EXPECT_TRUE(std::holds_alternative<TPlanCriteria>(
       ReadPlanCriteria({.LowerStandard = "50", .UpperStandard = "5e1"})));
 }
+
+struct OrderRow : test_support::TNamedRow {
+  const char* lower;
+  const char* upper;
+  TStandardOrder order;
+  std::optional<TReason> refused;  // none: accepted
+};
+
+class StandardsInOrder : public testing::TestWithParam<OrderRow> {};
+
+// Single compares as the plan search without a population does; Exact
+// by the decimals the counts come from, so that two equal Singles whose
+// texts are in the wrong order never give the upper standard fewer.
+TEST_P(StandardsInOrder, AreComparedByTheirSinglesOrTheirExactDecimals) {
+  const OrderRow& row = GetParam();
+  const TCriteriaReading reading =
+      ReadPlanCriteria({.LowerStandard = row.lower, .UpperStandard = row.upper}, row.order);
+  if (!row.refused) {
+    EXPECT_TRUE(std::holds_alternative<TPlanCriteria>(reading));
+    return;
+  }
+  ASSERT_TRUE(std::holds_alternative<TInputRejection>(reading));
+  EXPECT_EQ(ReasonName(std::get<TInputRejection>(reading).Reason), ReasonName(*row.refused));
+  if (row.refused == TReason::UpperBelowLower) {
+    EXPECT_EQ(std::get<TInputRejection>(reading), (TInputRejection{kUpper, *row.refused, kUpperBelowLower}));
+  }
+}
+
+constexpr auto kSingle = TStandardOrder::Single;
+constexpr auto kExact = TStandardOrder::Exact;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, StandardsInOrder,
+    testing::Values(
+        OrderRow{"equal_singles_pass_the_single_order", "50", "49.99999999", kSingle, std::nullopt},
+        OrderRow{"upper_just_below_refused_by_the_exact_order", "50", "49.99999999", kExact,
+                 TReason::UpperBelowLower},
+        OrderRow{"upper_just_above_passes_the_exact_order", "49.99999999", "50", kExact, std::nullopt},
+        OrderRow{"equal_decimals_spelt_apart_pass", "50", "5.000e1", kExact, std::nullopt},
+        OrderRow{"a_tiny_lower_above_a_zero_upper", "1e-60", "-0", kExact, TReason::UpperBelowLower},
+        OrderRow{"single_order_then_the_maximum", "99.50000001", "99.5", kSingle, TReason::UpperAboveMaximum},
+        OrderRow{"exact_order_before_the_maximum", "99.50000001", "99.5", kExact, TReason::UpperBelowLower},
+        OrderRow{"singles_apart_decide_alone", "60", "50", kExact, TReason::UpperBelowLower}),
+    test_support::RowName());
 
 struct OverflowRow : test_support::TNamedRow {
   const char* lower;
