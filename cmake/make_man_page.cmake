@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Writes one compressed manual page with help2man: PROGRAM's --help and
-# --version, the sections of INCLUDE, and for each of SUBCOMMANDS its own
+# VERSION, the sections of INCLUDE, and for each of SUBCOMMANDS its own
 # --help, preformatted, in a section of its own.
 get_filename_component(program_name "${PROGRAM}" NAME_WE)
 get_filename_component(output_dir "${OUTPUT}" DIRECTORY)
@@ -23,8 +23,11 @@ endif()
 set(include_file "${OUTPUT}.h2m")
 file(WRITE "${include_file}" "${sections}")
 string(REGEX REPLACE "\\.gz$" "" page "${OUTPUT}")
-execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen "${HELP2MAN}" --no-info
-                        "--name=${NAME}" "--include=${include_file}" "--output=${page}" "${PROGRAM}"
+# The version given, as the workbench's --version names it by its title;
+# English, and none of the builder's saved settings.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANGUAGE=
+                        "XDG_CONFIG_HOME=${output_dir}/no-settings" "${HELP2MAN}" --no-info "--name=${NAME}"
+                        "--version-string=${VERSION}" "--include=${include_file}" "--output=${page}" "${PROGRAM}"
                 RESULT_VARIABLE result ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "help2man failed on ${PROGRAM}: ${result} ${errors}")

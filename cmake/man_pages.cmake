@@ -17,7 +17,7 @@ function(lqas_add_man_page program)
   add_custom_command(
     OUTPUT ${page}
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> "-DNAME=${PAGE_NAME}" -DINCLUDE=${include_file}
-            "-DSUBCOMMANDS=${PAGE_SUBCOMMANDS}" -DHELP2MAN=${LQAS_HELP2MAN} -DGZIP=${LQAS_GZIP} -DOUTPUT=${page}
+            "-DSUBCOMMANDS=${PAGE_SUBCOMMANDS}" -DVERSION=${PROJECT_VERSION} -DHELP2MAN=${LQAS_HELP2MAN} -DGZIP=${LQAS_GZIP} -DOUTPUT=${page}
             -P ${PROJECT_SOURCE_DIR}/cmake/make_man_page.cmake
     DEPENDS ${program} ${include_file} ${PROJECT_SOURCE_DIR}/cmake/make_man_page.cmake
     COMMENT "Writing the manual page of ${program}"
