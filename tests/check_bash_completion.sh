@@ -6,6 +6,10 @@
 set -uo pipefail
 completion=$1 lqas=$2 lqas_plans=$3
 cd "$4" || exit 1
+if [ ! -f /usr/share/bash-completion/bash_completion ]; then
+  echo "bash-completion is not installed: scripts/install-deps.sh --test installs it"
+  exit 1
+fi
 source /usr/share/bash-completion/bash_completion
 source "$completion"
 

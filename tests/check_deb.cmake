@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Makes the Debian package with cpack and has lintian check it: any error
 # or warning fails, as it would keep the package out of a Debian archive.
+if(NOT LINTIAN)
+  message(FATAL_ERROR "lintian not found: scripts/install-deps.sh --test installs it")
+endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 execute_process(COMMAND "${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}"

@@ -2,6 +2,9 @@
 # Installs the build into a scratch prefix and checks that a desktop system
 # would find the programs, their menu entries, icons, software-centre
 # entries, manual pages and completions.
+if(NOT APPSTREAMCLI)
+  message(FATAL_ERROR "appstreamcli not found: scripts/install-deps.sh --test installs it")
+endif()
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}" RESULT_VARIABLE result
                 OUTPUT_QUIET)
