@@ -3,10 +3,12 @@
 
 #include "app/binary_output.h"
 #include "app/memory_tuning.h"
+#include "app/windows_console.h"
 #include "cli/lqas_command.h"
 
 int main(int argc, char** argv) {
   lqas::KeepFreedMemoryForReuse();
   lqas::WriteStandardOutputAsBytes();
+  const lqas::TUtf8Console console;
   return lqas::RunLqasCommand(argc, argv, std::cout, std::cerr);
 }

@@ -33,12 +33,13 @@ done
 # that preset builds the tests and the benchmarks too, so GoogleTest and
 # Google Benchmark are here. The fonts are what the window draws with;
 # Qt's own translations are the workbench's standard dialogs in its
-# languages, and Python runs the check of its translation files.
+# languages, Python runs the check of its translation files, and help2man
+# writes the manual pages from the programs' --help.
 run_packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libboost-dev
   qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
-  fonts-liberation fonts-dejavu-core python3
+  fonts-liberation fonts-dejavu-core python3 help2man
 )
 # The format check, the compiler cache, clang with its libFuzzer runtime for
 # the fuzz targets, and the X tools the screenshot scripts drive a real
@@ -53,6 +54,10 @@ test_packages+=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64
   emscripten nodejs node-acorn
 )
+# The package checks: lintian over the .deb, appstreamcli over the
+# AppStream entries, bash-completion to run the completion; and
+# rsvg-convert, which draws the web page's PNG icons from its SVG.
+test_packages+=(lintian appstream bash-completion librsvg2-bin)
 # The web page's browser tests: Chromium, driven by puppeteer-core from npm
 # (npm comes with Node.js), and poppler's pdftotext and pdfinfo, which read
 # back the sheets the page prints.

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-# Makes the Windows zip with cpack, checks what it holds, and runs the
-# program unpacked from it: linked statically, it needs no other DLL.
+# Makes the Windows zip with cpack, checks that it unpacks into one folder
+# named as the zip, with both programs and the papers, and runs the
+# programs unpacked from it: linked statically, they need no other DLL.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 execute_process(COMMAND "${CPACK}" -G ZIP --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}"
@@ -8,19 +9,27 @@ execute_process(COMMAND "${CPACK}" -G ZIP --config "${BUILD_DIR}/CPackConfig.cma
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cpack -G ZIP failed: ${result}")
 endif()
-file(GLOB zips "${WORK_DIR}/lqas-plans-*-windows-*.zip")
+file(GLOB zips "${WORK_DIR}/lqas-and-lqas-plans-*-windows-*.zip")
 list(LENGTH zips count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "expected one zip in ${WORK_DIR}, found: ${zips}")
 endif()
 file(ARCHIVE_EXTRACT INPUT "${zips}" DESTINATION "${WORK_DIR}/unpacked")
-foreach(file lqas-plans.exe lqas.exe README.md LICENSE)
-  if(NOT EXISTS "${WORK_DIR}/unpacked/${file}")
+get_filename_component(folder_name "${zips}" NAME_WLE)
+file(GLOB unpacked RELATIVE "${WORK_DIR}/unpacked" "${WORK_DIR}/unpacked/*")
+if(NOT unpacked STREQUAL folder_name)
+  message(FATAL_ERROR "the zip should unpack into the one folder ${folder_name}, not: ${unpacked}")
+endif()
+set(folder "${WORK_DIR}/unpacked/${folder_name}")
+foreach(file lqas-plans.exe lqas.exe README.txt README.md LICENSE.txt)
+  if(NOT EXISTS "${folder}/${file}")
     message(FATAL_ERROR "not in the zip: ${file}")
   endif()
 endforeach()
-execute_process(COMMAND ${EMULATOR} "${WORK_DIR}/unpacked/lqas-plans.exe" --version RESULT_VARIABLE result
-                OUTPUT_VARIABLE version)
-if(NOT result EQUAL 0 OR NOT version MATCHES "^lqas-plans ")
-  message(FATAL_ERROR "the unpacked lqas-plans.exe did not run: ${result} ${version}")
-endif()
+foreach(program lqas-plans lqas)
+  execute_process(COMMAND ${EMULATOR} "${folder}/${program}.exe" --version RESULT_VARIABLE result
+                  OUTPUT_VARIABLE version)
+  if(NOT result EQUAL 0 OR NOT version MATCHES "^${program} ")
+    message(FATAL_ERROR "the unpacked ${program}.exe did not run: ${result} ${version}")
+  endif()
+endforeach()
