@@ -34,6 +34,8 @@ class CumulativeBinomialTable {
   explicit CumulativeBinomialTable(Single q);
 
   Single At(std::int32_t n, std::int32_t d) const { return sums_[RowStart(n) + d]; }
+  // Every sum, by n, then d: At(10, 0) first, At(99, 99) last.
+  const std::array<Single, kPlanCount>& Sums() const { return sums_; }
 
  private:
   static constexpr std::size_t RowStart(std::int32_t n) {
