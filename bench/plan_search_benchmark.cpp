@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/memory_tuning.h"
-#include "calc/plan_search.h"
 #include "calc/cumulative_binomial_table.h"
+#include "calc/plan_search.h"
 #include "calc/standard_complement.h"
 #include "reference/literal_plan_search.h"
 #include "report/plan_csv.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "calc/risk_percents.h"
 
-#include <bit>
 #include <cfloat>
+#include <cstring>
 
 #include "arithmetic/contract.h"
 #include "calc/binomial_risks.h"
@@ -20,8 +20,10 @@ namespace {
 // included.
 std::int32_t FastRiskPercent(Single risk) {
   constexpr double kRoundingShift = 0x1.8p52;
-  return static_cast<std::int32_t>(
-      std::bit_cast<std::uint64_t>(static_cast<double>(risk) * 100 + kRoundingShift));
+  const double shifted = static_cast<double>(risk) * 100 + kRoundingShift;
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &shifted, sizeof bits);  // std::bit_cast, which one toolchain lacks
+  return static_cast<std::int32_t>(bits);
 }
 
 // 1 − c at Extended, then Single, is 1 − c in Single: for c in [0.5, 2] the
