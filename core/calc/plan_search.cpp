@@ -34,12 +34,12 @@ std::size_t CountPassing(const TPercents& lower, const TPercents& upper, TLimits
 // The percents of all 4,995 plans are worked out first, several sums at a
 // time, and counted, so that the result is allocated once at its size.
 TSamplingPlans FindSamplingPlans(const TPlanCriteria& criteria, const std::function<void()>& onProgress) {
-  const CumulativeBinomialTable lowerSums(QFromStandard(criteria.LowerStandard));
-  const CumulativeBinomialTable upperSums(QFromStandard(criteria.UpperStandard));
+  const TCumulativeBinomialTables sums =
+      CumulativeBinomialTables(QFromStandard(criteria.LowerStandard), QFromStandard(criteria.UpperStandard));
   TPercents lower;
   TPercents upper;
-  LowerRiskPercents(lowerSums.Sums(), lower);
-  RiskPercents(upperSums.Sums(), upper);
+  LowerRiskPercents(sums.First.Sums(), lower);
+  RiskPercents(sums.Second.Sums(), upper);
 
   const TLimits limits{criteria.LowerErrorLimit, criteria.UpperErrorLimit};
   TSamplingPlans plans;
