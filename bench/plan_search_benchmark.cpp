@@ -43,10 +43,9 @@ void ShippedSearchAndReport(benchmark::State& state, const lqas::TPlanCriteria& 
 // plans.
 void CumulativeTables(benchmark::State& state, const lqas::TPlanCriteria& criteria) {
   for (auto _ : state) {
-    const lqas::CumulativeBinomialTable lower(lqas::QFromStandard(criteria.LowerStandard));
-    const lqas::CumulativeBinomialTable upper(lqas::QFromStandard(criteria.UpperStandard));
-    benchmark::DoNotOptimize(lower);
-    benchmark::DoNotOptimize(upper);
+    lqas::TCumulativeBinomialTables tables = lqas::CumulativeBinomialTables(
+        lqas::QFromStandard(criteria.LowerStandard), lqas::QFromStandard(criteria.UpperStandard));
+    benchmark::DoNotOptimize(tables);
   }
 }
 
