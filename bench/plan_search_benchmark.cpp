@@ -5,8 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include "app/memory_tuning.h"
+#include "calc/cumulative_binomial_table.h"
 #include "calc/plan_search.h"
+#include "calc/standard_complement.h"
 #include "reference/literal_plan_search.h"
+#include "report/plan_csv.h"
 #include "report/plan_report.h"
 #include "requests/plan_calculation.h"
 
@@ -35,6 +38,42 @@ void ShippedSearchAndReport(benchmark::State& state, const lqas::TPlanCriteria& 
   }
 }
 
+// The parts of the search and report above, each alone: the two tables of
+// cumulative sums, the whole search, and each output of the largest case's
+// plans.
+void CumulativeTables(benchmark::State& state, const lqas::TPlanCriteria& criteria) {
+  for (auto _ : state) {
+    lqas::TCumulativeBinomialTables tables = lqas::CumulativeBinomialTables(
+        lqas::QFromStandard(criteria.LowerStandard), lqas::QFromStandard(criteria.UpperStandard));
+    benchmark::DoNotOptimize(tables);
+  }
+}
+
+void SearchOnly(benchmark::State& state, const lqas::TPlanCriteria& criteria) {
+  for (auto _ : state) {
+    lqas::TSamplingPlans plans = lqas::FindSamplingPlans(criteria);
+    benchmark::DoNotOptimize(plans);
+  }
+}
+
+void PlanReportOnly(benchmark::State& state, const lqas::TPlanCriteria& criteria) {
+  const lqas::TSamplingPlans plans = lqas::FindSamplingPlans(criteria);
+  for (auto _ : state) {
+    std::string report = lqas::FormatPlanReport(criteria, plans);
+    benchmark::DoNotOptimize(report);
+    state.counters["bytes"] = static_cast<double>(report.size());
+  }
+}
+
+void PlanCsvOnly(benchmark::State& state, const lqas::TPlanCriteria& criteria) {
+  const lqas::TSamplingPlans plans = lqas::FindSamplingPlans(criteria);
+  for (auto _ : state) {
+    std::string csv = lqas::FormatPlanCsv(plans);
+    benchmark::DoNotOptimize(csv);
+    state.counters["bytes"] = static_cast<double>(csv.size());
+  }
+}
+
 // What both front ends run: reading the texts, search and report.
 void WholeCalculation(benchmark::State& state, const lqas::TPlanFields& fields) {
   for (auto _ : state) {
@@ -57,6 +96,26 @@ BENCHMARK_CAPTURE(ShippedSearchAndReport, largest, kLargest)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 BENCHMARK_CAPTURE(ShippedSearchAndReport, typical, kTypical)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(CumulativeTables, largest, kLargest)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(SearchOnly, largest, kLargest)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(SearchOnly, typical, kTypical)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(PlanReportOnly, largest, kLargest)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(PlanCsvOnly, largest, kLargest)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);

@@ -35,19 +35,47 @@ std::array<Single, kPowerTableSize> CumulativeBinomialRow(std::int32_t n, Single
   return sums;
 }
 
-// Term i is added to the sums of all rows before term i + 1, so the 90
-// running sums advance side by side instead of one long dependent chain.
-CumulativeBinomialTable::CumulativeBinomialTable(Single q) {
-  const auto qPowers = IntPowerTable(q);
-  const auto complementPowers = IntPowerTable(1 - static_cast<Extended>(q));
+namespace {
+
+// The sums of each Q into its table. Term i is added to the sums of all
+// rows before term i + 1, so the 90 running sums of each Q advance side by
+// side instead of one long dependent chain, and each coefficient is read
+// once for all the Qs.
+template <std::size_t Count>
+void FillSideBySide(const std::array<Single, Count>& qs, const std::array<Single*, Count>& tables,
+                    std::size_t (*rowStart)(std::int32_t)) {
+  std::array<std::array<Extended, kPowerTableSize>, Count> qPowers;
+  std::array<std::array<Extended, kPowerTableSize>, Count> complementPowers;
+  for (std::size_t k = 0; k < Count; ++k) {
+    qPowers[k] = IntPowerTable(qs[k]);
+    complementPowers[k] = IntPowerTable(1 - static_cast<Extended>(qs[k]));
+  }
   const TBinomialCoefficients& coefficients = BinomialCoefficients();
-  std::array<Single, kPowerTableSize> running{};
+  std::array<std::array<Single, kPowerTableSize>, Count> running{};
   for (std::int32_t i = 0; i <= kMaxSampleSize; ++i) {
     for (std::int32_t n = std::max(i, kMinSampleSize); n <= kMaxSampleSize; ++n) {
-      running[n] = AddBinomialTerm(running[n], coefficients.At(n, i), qPowers[n - i], complementPowers[i]);
-      sums_[RowStart(n) + i] = running[n];
+      const Extended& coefficient = coefficients.At(n, i);
+      const std::size_t at = rowStart(n) + static_cast<std::size_t>(i);
+      for (std::size_t k = 0; k < Count; ++k) {
+        running[k][n] =
+            AddBinomialTerm(running[k][n], coefficient, qPowers[k][n - i], complementPowers[k][i]);
+        tables[k][at] = running[k][n];
+      }
     }
   }
+}
+
+}  // namespace
+
+CumulativeBinomialTable::CumulativeBinomialTable(Single q) {
+  FillSideBySide<1>({q}, {sums_.data()}, &RowStart);
+}
+
+TCumulativeBinomialTables CumulativeBinomialTables(Single first, Single second) {
+  TCumulativeBinomialTables tables;
+  FillSideBySide<2>({first, second}, {tables.First.sums_.data(), tables.Second.sums_.data()},
+                    &CumulativeBinomialTable::RowStart);
+  return tables;
 }
 
 }  // namespace lqas

@@ -29,11 +29,20 @@ std::array<Single, kPowerTableSize> CumulativeBinomialRow(std::int32_t n, Single
 
 inline constexpr std::size_t kPlanCount = 4995;  // d = 0 … n for n = 10 … 99
 
+class CumulativeBinomialTable;
+
+// The tables of two Qs, the same bits as one table of each: made side by
+// side, each coefficient is read once for both.
+struct TCumulativeBinomialTables;
+TCumulativeBinomialTables CumulativeBinomialTables(Single first, Single second);
+
 class CumulativeBinomialTable {
  public:
   explicit CumulativeBinomialTable(Single q);
 
   Single At(std::int32_t n, std::int32_t d) const { return sums_[RowStart(n) + d]; }
+  // Every sum, by n, then d: At(10, 0) first, At(99, 99) last.
+  const std::array<Single, kPlanCount>& Sums() const { return sums_; }
 
  private:
   static constexpr std::size_t RowStart(std::int32_t n) {
@@ -41,7 +50,16 @@ class CumulativeBinomialTable {
     return static_cast<std::size_t>((n * (n + 1) - kMinSampleSize * (kMinSampleSize + 1)) / 2);
   }
 
+  CumulativeBinomialTable() = default;
+  friend TCumulativeBinomialTables CumulativeBinomialTables(Single first, Single second);
+  friend struct TCumulativeBinomialTables;
+
   std::array<Single, kPlanCount> sums_;
+};
+
+struct TCumulativeBinomialTables {
+  CumulativeBinomialTable First;
+  CumulativeBinomialTable Second;
 };
 
 }  // namespace lqas

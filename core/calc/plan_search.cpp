@@ -3,52 +3,54 @@
 
 #include <array>
 
-#include "calc/binomial_risks.h"
 #include "calc/cumulative_binomial_table.h"
+#include "calc/risk_percents.h"
+#include "calc/standard_complement.h"
 
 namespace lqas {
 
 namespace {
 
-// Accepted plans are gathered compactly first so that the result is
-// allocated once at its final size. Accepted percentages are at most their
-// limit and never far below 0, so 16 bits hold them.
-struct CompactPlan {
-  std::uint8_t n, d;
-  std::int16_t upper, lower;
+using TPercents = std::array<std::int32_t, kPlanCount>;
+
+// Whether plan k of the tables' order passes both limits. The limits are
+// compared with the percents as reals held as Single; a whole percent and a
+// limit of at most 2^24 compare the same as integers, and a greater limit
+// is beyond every percent either way.
+struct TLimits {
+  std::int32_t Lower, Upper;
+
+  bool Pass(std::int32_t lower, std::int32_t upper) const { return (lower <= Lower) & (upper <= Upper); }
 };
 
-TSamplingPlans Expand(const std::array<CompactPlan, kPlanCount>& accepted, std::size_t count) {
-  TSamplingPlans plans;
-  plans.reserve(count);
-  for (std::size_t k = 0; k < count; ++k)
-    plans.push_back({accepted[k].n, accepted[k].d, accepted[k].upper, accepted[k].lower});
-  return plans;
+std::size_t CountPassing(const TPercents& lower, const TPercents& upper, TLimits limits) {
+  std::size_t count = 0;
+  for (std::size_t k = 0; k < kPlanCount; ++k) count += limits.Pass(lower[k], upper[k]) ? 1 : 0;
+  return count;
 }
 
 }  // namespace
 
+// The percents of all 4,995 plans are worked out first, several sums at a
+// time, and counted, so that the result is allocated once at its size.
 TSamplingPlans FindSamplingPlans(const TPlanCriteria& criteria, const std::function<void()>& onProgress) {
-  const CumulativeBinomialTable lowerSums(QFromStandard(criteria.LowerStandard));
-  const CumulativeBinomialTable upperSums(QFromStandard(criteria.UpperStandard));
-  // The limits are compared as reals, so they are held as Single.
-  const Extended lowerLimit = static_cast<Single>(criteria.LowerErrorLimit);
-  const Extended upperLimit = static_cast<Single>(criteria.UpperErrorLimit);
+  const TCumulativeBinomialTables sums =
+      CumulativeBinomialTables(QFromStandard(criteria.LowerStandard), QFromStandard(criteria.UpperStandard));
+  TPercents lower;
+  TPercents upper;
+  LowerRiskPercents(sums.First.Sums(), lower);
+  RiskPercents(sums.Second.Sums(), upper);
 
-  std::array<CompactPlan, kPlanCount> accepted;
-  std::size_t count = 0;
+  const TLimits limits{criteria.LowerErrorLimit, criteria.UpperErrorLimit};
+  TSamplingPlans plans;
+  plans.reserve(CountPassing(lower, upper, limits));
+  std::size_t k = 0;
   for (std::int32_t n = kMinSampleSize; n <= kMaxSampleSize; ++n) {
-    for (std::int32_t d = 0; d <= n; ++d) {
-      const std::int64_t lower = RiskPercent(LowerRiskFromCumulative(lowerSums.At(n, d)));
-      if (static_cast<Extended>(lower) > lowerLimit) continue;
-      const std::int64_t upper = RiskPercent(upperSums.At(n, d));
-      if (static_cast<Extended>(upper) > upperLimit) continue;
-      accepted[count++] = {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(d),
-                           static_cast<std::int16_t>(upper), static_cast<std::int16_t>(lower)};
-    }
+    for (std::int32_t d = 0; d <= n; ++d, ++k)
+      if (limits.Pass(lower[k], upper[k])) plans.push_back({n, d, upper[k], lower[k]});
     if (onProgress) onProgress();
   }
-  return Expand(accepted, count);
+  return plans;
 }
 
 }  // namespace lqas

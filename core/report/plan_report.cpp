@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "report/plan_report.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +10,7 @@
 #include <string_view>
 
 #include "calc/standard_complement.h"
+#include "report/small_number_text.h"
 
 namespace lqas {
 
@@ -16,8 +19,9 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kRule = "---------------------------";
 constexpr std::size_t kRowLength = 32;
-constexpr std::string_view kBlankRow = "                                \r\n";
-static_assert(kBlankRow.size() == kRowLength + kLineEnd.size());
+// A plan row before its numbers: the percent signs and the line end.
+constexpr std::string_view kRowFrame = "                 %        %     \r\n";
+static_assert(kRowFrame.size() == kRowLength + kLineEnd.size());
 
 void AppendLine(std::string& out, std::string_view line) {
   out += line;
@@ -56,17 +60,34 @@ void WriteRightAligned(char* end, std::int64_t value) {
   } while (value > 0);
 }
 
-// Rows are the bulk of a large report, so each is laid out in place: n in
+bool IsSmallRow(const TSamplingPlan& plan) {
+  return plan.SampleSize < 100 && IsSmallNumber(plan.SampleSize) && IsSmallNumber(plan.DecisionRule) &&
+         IsSmallNumber(plan.UpperRisk) && IsSmallNumber(plan.LowerRisk);
+}
+
+// Copies the text of a number below 1,000 so that its last digit stands
+// just before end.
+void WriteSmallRightAligned(char* end, std::int64_t value) {
+  std::memcpy(end - 3, kSmallNumberTexts[static_cast<std::size_t>(value)].Right.data(), 3);
+}
+
+// Rows are the bulk of a large report, so each is laid out directly: n in
 // columns 1-2, d ending in column 9, the percent signs in columns 18 and 27
-// under "Upper" and "Lower", spaces everywhere else.
+// under "Upper" and "Lower", spaces everywhere else. Every row a search
+// gives has numbers below 1,000, copied from a table.
 void WritePlanRow(char* row, const TSamplingPlan& plan) {
-  std::memcpy(row, kBlankRow.data(), kBlankRow.size());
-  WriteRightAligned(row + 2, plan.SampleSize);
-  WriteRightAligned(row + 9, plan.DecisionRule);
-  WriteRightAligned(row + 17, plan.UpperRisk);
-  row[17] = '%';
-  WriteRightAligned(row + 26, plan.LowerRisk);
-  row[26] = '%';
+  std::memcpy(row, kRowFrame.data(), kRowFrame.size());
+  if (IsSmallRow(plan)) {
+    std::memcpy(row, kSmallNumberTexts[static_cast<std::size_t>(plan.SampleSize)].Right.data() + 1, 2);
+    WriteSmallRightAligned(row + 9, plan.DecisionRule);
+    WriteSmallRightAligned(row + 17, plan.UpperRisk);
+    WriteSmallRightAligned(row + 26, plan.LowerRisk);
+  } else {
+    WriteRightAligned(row + 2, plan.SampleSize);
+    WriteRightAligned(row + 9, plan.DecisionRule);
+    WriteRightAligned(row + 17, plan.UpperRisk);
+    WriteRightAligned(row + 26, plan.LowerRisk);
+  }
 }
 
 void AppendHeading(std::string& out, const TPlanCriteria& criteria,
@@ -89,11 +110,15 @@ void AppendHeading(std::string& out, const TPlanCriteria& criteria,
 void AppendPlanTable(std::string& out, const TSamplingPlans& plans) {
   AppendLine(out, " n      d    Upper    Lower");
   AppendLine(out, kRule);
-  std::size_t at = out.size();
-  out.resize(at + plans.size() * kBlankRow.size());
-  for (const TSamplingPlan& plan : plans) {
-    WritePlanRow(out.data() + at, plan);
-    at += kBlankRow.size();
+  // Rows are laid out a batch at a time in a buffer that stays in the
+  // nearest cache, then appended (the report is reserved at its size).
+  constexpr std::size_t kBatchRows = 64;
+  std::array<char, kBatchRows * kRowFrame.size()> batch;
+  for (std::size_t first = 0; first < plans.size(); first += kBatchRows) {
+    const std::size_t count = std::min(kBatchRows, plans.size() - first);
+    for (std::size_t k = 0; k < count; ++k)
+      WritePlanRow(batch.data() + k * kRowFrame.size(), plans[first + k]);
+    out.append(batch.data(), count * kRowFrame.size());
   }
   AppendLine(out, kRule);
   AppendLine(out, "");
@@ -112,7 +137,7 @@ void AppendNoPlansBlock(std::string& out) {
 std::string FormatPlanReport(const TPlanCriteria& criteria, const TSamplingPlans& plans,
                              std::optional<std::int64_t> populationSize) {
   std::string out;
-  out.reserve(512 + criteria.LowerText.size() + criteria.UpperText.size() + plans.size() * kBlankRow.size());
+  out.reserve(512 + criteria.LowerText.size() + criteria.UpperText.size() + plans.size() * kRowFrame.size());
   AppendHeading(out, criteria, populationSize);
   if (plans.empty())
     AppendNoPlansBlock(out);

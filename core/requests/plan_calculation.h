@@ -44,7 +44,8 @@ TPlanCalculationResult CalculatePlans(const TPlanFields& fields, std::optional<s
                                       const TPlanCalculationHooks& hooks = {});
 
 // The same plans with no report (Report stays empty): for the front ends
-// that recalculate on every keystroke and show only the plans.
+// that recalculate on every keystroke and show only the plans, and for
+// whatever writes the plans in another form (the command lines' CSV).
 TPlanCalculationResult CalculatePlansWithoutReport(const TPlanFields& fields,
                                                    std::optional<std::int64_t> populationSize = std::nullopt);
 

@@ -25,16 +25,18 @@ void DefinePlanOptions(CLI::App& app, TPlanOptions& options, bool withPopulation
 int RunPlans(const TPlanOptions& options, const std::string& program, std::ostream& out, std::ostream& err) {
   std::optional<std::int64_t> population;
   if (!options.Population.empty()) population = CheckedWholeNumber(options.Population);
+  const TPlanFields fields{
+      .LowerStandard = options.LowerText,
+      .UpperStandard = options.UpperText,
+      .UpperErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.UpperError)),
+      .LowerErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.LowerError))};
+  // Only what is written is made: the CSV from the plans, or the report.
+  const bool csv = options.Format == "csv";
   const TPlanCalculationResult result =
-      CalculatePlans({.LowerStandard = options.LowerText,
-                      .UpperStandard = options.UpperText,
-                      .UpperErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.UpperError)),
-                      .LowerErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.LowerError))},
-                     population);
+      csv ? CalculatePlansWithoutReport(fields, population) : CalculatePlans(fields, population);
   if (ReportedRejection(result, err)) return kRejectedInput;
   const auto& calculation = std::get<TPlanCalculation>(result);
-  return Write(out, err, program,
-               options.Format == "csv" ? FormatPlanCsv(calculation.Plans) : calculation.Report);
+  return Write(out, err, program, csv ? FormatPlanCsv(calculation.Plans) : calculation.Report);
 }
 
 int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& plainErr) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 #include "calc/binomial_risks.h"
 #include "tests/support/bit_cast.h"
@@ -39,6 +40,20 @@ INSTANTIATE_TEST_SUITE_P(Grid, TabulatedSumsMatchTheUncachedForm,
                                          17.3f, 23.45f, 30.0f, 33.333f, 41.7f, 50.0f, 61.25f, 66.6f, 72.9f,
                                          80.0f, 88.8f, 95.0f, 98.76f, 99.0f),
                          [](const auto& info) { return Name(info.param); });
+
+TEST(CumulativeBinomialTables, HaveTheBitsOfATableOfEachQAlone) {
+  for (const auto& [first, second] :
+       {std::pair{0.0f, 99.0f}, std::pair{6.3f, 30.0f}, std::pair{50.0f, 50.0f}}) {
+    const TCumulativeBinomialTables both =
+        CumulativeBinomialTables(QFromStandard(first), QFromStandard(second));
+    const CumulativeBinomialTable firstAlone(QFromStandard(first));
+    const CumulativeBinomialTable secondAlone(QFromStandard(second));
+    for (std::size_t k = 0; k < kPlanCount; ++k) {
+      ASSERT_EQ(Bits(both.First.Sums()[k]), Bits(firstAlone.Sums()[k])) << first << " " << k;
+      ASSERT_EQ(Bits(both.Second.Sums()[k]), Bits(secondAlone.Sums()[k])) << second << " " << k;
+    }
+  }
+}
 
 TEST(CumulativeBinomialRow, HasTheBitsOfTheUncachedSumForEveryDecisionRule) {
   for (const float q : {QFromStandard(6.3f), QFromStandard(50), QFromStandard(0), QFromStandard(99)})

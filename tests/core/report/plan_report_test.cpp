@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -97,6 +98,46 @@ TEST(FormatPlanReport, KeepsRowsAt32CharactersWhenARiskIs100) {
   EXPECT_EQ(lines[10], "99     99     100%       0%     ");
 }
 
+struct PlanRowRow : test_support::TNamedRow {
+  TSamplingPlan plan;
+  const char* expected;
+};
+
+class PlanRows : public testing::TestWithParam<PlanRowRow> {};
+
+// Numbers a search gives come from a table, any others digit by digit.
+TEST_P(PlanRows, EndEachNumberInItsColumn) {
+  const auto lines = Lines(FormatPlanReport(
+      Read({.LowerStandard = "5", .UpperStandard = "80", .LowerErrorLevel = 9}), {GetParam().plan}));
+  EXPECT_EQ(lines[10], GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlanRows,
+    testing::Values(PlanRowRow{"two_digit_numbers", {12, 34, 15, 20}, "12     34      15%      20%     "},
+                    PlanRowRow{"one_digit_numbers", {5, 0, 0, 1}, " 5      0       0%       1%     "},
+                    PlanRowRow{"three_digit_rule", {12, 100, 7, 9}, "12    100       7%       9%     "},
+                    PlanRowRow{"four_digit_risk", {12, 3, 1234, 5}, "12      3    1234%       5%     "},
+                    PlanRowRow{
+                        "four_digit_lower_risk", {12, 3, 7, 1000}, "12      3       7%    1000%     "}),
+    test_support::RowName());
+
+// More rows than are laid out at once, every number of a search among them.
+TEST(FormatPlanReport, WritesEveryRowOfTheLargestSearchAsPrintfWould) {
+  const TPlanCriteria criteria =
+      Read({.LowerStandard = "0", .UpperStandard = "99", .UpperErrorLevel = 20, .LowerErrorLevel = 20});
+  const TSamplingPlans plans = FindSamplingPlans(criteria);
+  const auto lines = Lines(FormatPlanReport(criteria, plans));
+  ASSERT_EQ(lines.size(), 10 + plans.size() + 2);
+  for (std::size_t k = 0; k < plans.size(); ++k) {
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%2d%7d%8lld%%%8lld%%     ", plans[k].SampleSize,
+                  plans[k].DecisionRule, static_cast<long long>(plans[k].UpperRisk),
+                  static_cast<long long>(plans[k].LowerRisk));
+    ASSERT_EQ(lines[10 + k], expected) << k;
+  }
+}
+
 TEST(FormatPlanReport, HasTwoTableHeadingLinesKRowsARuleAndAnEmptyLine) {
   const TSamplingPlans plans(7, TSamplingPlan{20, 5, 3, 4});
   const auto lines = Lines(
@@ -116,6 +157,27 @@ TEST(FormatPlanCsv, WritesAHeaderAndOneLinePerPlan) {
   EXPECT_EQ(FormatPlanCsv({{12, 3, 7, 9}, {99, 99, 100, 0}}),
             "n,d,upper_risk,lower_risk\n12,3,7,9\n99,99,100,0\n");
   EXPECT_EQ(FormatPlanCsv({}), "n,d,upper_risk,lower_risk\n");
+}
+
+// Numbers of 1,000 and more or below 0 are written in full, and the lines
+// after them as before.
+TEST(FormatPlanCsv, WritesAnyNumberInFullWhereverItComes) {
+  EXPECT_EQ(FormatPlanCsv({{12, 3, 7, 9}, {10, 0, 1000, -1}, {11, 999, 2, 3}}),
+            "n,d,upper_risk,lower_risk\n12,3,7,9\n10,0,1000,-1\n11,999,2,3\n");
+}
+
+// More lines than are laid out at once, every number of a search among them.
+TEST(FormatPlanCsv, WritesEveryPlanOfTheLargestSearchAsPrintfWould) {
+  const TSamplingPlans plans = FindSamplingPlans(
+      Read({.LowerStandard = "0", .UpperStandard = "99", .UpperErrorLevel = 20, .LowerErrorLevel = 20}));
+  std::string expected = "n,d,upper_risk,lower_risk\n";
+  for (const TSamplingPlan& plan : plans) {
+    char line[64];
+    std::snprintf(line, sizeof line, "%d,%d,%lld,%lld\n", plan.SampleSize, plan.DecisionRule,
+                  static_cast<long long>(plan.UpperRisk), static_cast<long long>(plan.LowerRisk));
+    expected += line;
+  }
+  EXPECT_EQ(FormatPlanCsv(plans), expected);
 }
 
 }  // namespace
