@@ -26,7 +26,8 @@ std::variant<std::vector<TAnswerCount>, TCsvFault> ColumnAnswers(
   std::size_t index = 0;
   while (index < record.Fields.size() && FoldedAnswer(record.Fields[index]) != wanted) ++index;
   if (index == record.Fields.size())
-    return CsvFault(record.Line, 0, TFileReason::ColumnMissing, {std::string(column)});
+    return CsvFault(record.Line, 0, TFileReason::ColumnMissing,
+                    {std::string(column), ListedColumns(record.Fields)});
   const std::size_t width = record.Fields.size();
   std::vector<TAnswerCount> answers;
   std::unordered_map<std::string, std::size_t> bySpelling;  // as spelled, to fold each spelling once

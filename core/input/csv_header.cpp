@@ -22,7 +22,8 @@ std::variant<TCsvColumns, TCsvFault> FindCsvColumns(const TCsvRecord& header,
   }
   for (std::size_t w = 0; w < wanted.size(); ++w)
     if (wanted[w].Required && !columns[w])
-      return CsvFault(header.Line, 0, TFileReason::ColumnMissing, {std::string(wanted[w].Name)});
+      return CsvFault(header.Line, 0, TFileReason::ColumnMissing,
+                      {std::string(wanted[w].Name), ListedColumns(header.Fields)});
   return columns;
 }
 

@@ -26,7 +26,7 @@ constexpr std::array<TFileReasonText, 45> kReasons = {{
      "a quote inside a field that does not start with one"},
     {TFileReason::QuoteNeverClosed, "quote-never-closed", "a quoted field is never closed"},
     {TFileReason::FileEmpty, "file-empty", "the file is empty"},
-    {TFileReason::ColumnMissing, "column-missing", "the header has no column \"{1}\""},
+    {TFileReason::ColumnMissing, "column-missing", "the header has no column \"{1}\" (its columns are {2})"},
     {TFileReason::ColumnNamedTwice, "column-named-twice",
      "the header names the column \"{1}\" twice, in column {2} and here"},
     {TFileReason::WrongFieldCount, "wrong-field-count", "expected {1} fields as in the header, found {2}"},
@@ -62,7 +62,8 @@ constexpr std::array<TFileReasonText, 45> kReasons = {{
     {TFileReason::TooManyTabulatedAreas, "too-many-tabulated-areas",
      "the records name more than {1} areas, the most a tabulation of {2} indicators holds ({3} cells)"},
     {TFileReason::NoRecords, "no-records", "the file has a header but no records"},
-    {TFileReason::RecordsColumnMissing, "records-column-missing", "the records have no column \"{1}\""},
+    {TFileReason::RecordsColumnMissing, "records-column-missing",
+     "the records have no column \"{1}\" (their columns are {2})"},
     {TFileReason::RecordWithoutArea, "record-without-area", "the record names no area"},
     {TFileReason::AreaNotListed, "area-not-listed", "the area \"{1}\" is not in the areas file"},
     {TFileReason::AnswerInNoList, "answer-in-no-list",
@@ -124,6 +125,16 @@ std::string FieldPrefix(std::string_view text) {
   std::size_t cut = kQuotedFieldPrefixBytes;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
   return std::string(text.substr(0, cut)) + "…";
+}
+
+std::string ListedColumns(const std::vector<std::string>& names) {
+  std::string list;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (k > 0) list += ", ";
+    if (k == kListedColumnNames) return list + "…";
+    list += "\"" + FieldPrefix(names[k]) + "\"";
+  }
+  return list;
 }
 
 }  // namespace lqas

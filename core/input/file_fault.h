@@ -97,4 +97,10 @@ std::string_view FileReasonName(TFileReason reason);
 // cut where a character starts, and "…" when there was more.
 std::string FieldPrefix(std::string_view text);
 
+// A header's columns as a missing column's message lists them, so that a
+// mistyped name can be put right: "\"area\", \"age\"", each name a
+// FieldPrefix, and "…" after the first kListedColumnNames.
+inline constexpr std::size_t kListedColumnNames = 12;
+std::string ListedColumns(const std::vector<std::string>& names);
+
 }  // namespace lqas

@@ -112,16 +112,18 @@ class RecordsCounter {
     };
     const auto area = find(areaColumn);
     if (!area)
-      return TTabulationFault{TTabulationFile::Records, CsvFault(header.Line, 0, TFileReason::ColumnMissing,
-                                                                 {std::string(areaColumn)})};
+      return TTabulationFault{TTabulationFile::Records,
+                              CsvFault(header.Line, 0, TFileReason::ColumnMissing,
+                                       {std::string(areaColumn), ListedColumns(header.Fields)})};
     area_ = *area;
     std::vector<std::size_t> read = {area_};
     for (const TIndicatorDefinition& definition : indicators_) {
       const auto column = find(definition.Column);
       if (!column)
-        return TTabulationFault{TTabulationFile::Indicators, CsvFault(definition.Line, definition.ColumnField,
-                                                                      TFileReason::RecordsColumnMissing,
-                                                                      {FieldPrefix(definition.Column)})};
+        return TTabulationFault{
+            TTabulationFile::Indicators,
+            CsvFault(definition.Line, definition.ColumnField, TFileReason::RecordsColumnMissing,
+                     {FieldPrefix(definition.Column), ListedColumns(header.Fields)})};
       columns_.push_back(*column);
       read.push_back(*column);
     }

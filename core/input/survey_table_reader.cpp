@@ -73,7 +73,8 @@ class TableReader {
     width_ = header.Fields.size();
     for (const auto& [column, name] : {std::pair{columns_.Area, "area"}, std::pair{columns_.SampleSize, "n"},
                                        std::pair{columns_.Positives, "positives"}})
-      if (!column) return CsvFault(header.Line, 0, TFileReason::ColumnMissing, {name});
+      if (!column)
+        return CsvFault(header.Line, 0, TFileReason::ColumnMissing, {name, ListedColumns(header.Fields)});
     return std::nullopt;
   }
 

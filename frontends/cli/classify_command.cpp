@@ -60,7 +60,8 @@ int RunClassify(const TClassifyOptions& options, const std::string& program, std
   ClassificationWriter writer(out, form, request.Classes == 3);
   const TSurveyCheck check =
       CheckSurvey(request, [&writer](const TSurveyArea& area) { writer.Measure(area.Name); });
-  if (ReportedRejection(check, err)) return kRejectedInput;
+  if (ReportedRejection(check, err, TStandardTexts{program, options.LowerText, options.UpperText}))
+    return kRejectedInput;
   if (const auto* fault = std::get_if<TSurveyTableError>(&check)) {
     err << program << ": " << (options.File == "-" ? "standard input" : options.File) << ": "
         << DescribeSurveyTableError(*fault) << '\n';

@@ -59,9 +59,11 @@ std::string_view OptionName(TInputField field) {
   return {};
 }
 
-int ReportFault(const TFieldFault& fault, const std::string& program, std::ostream& err) {
+int ReportFault(const TFieldFault& fault, const std::string& program, std::ostream& err,
+                const std::optional<TStandardTexts>& texts) {
   if (fault.Field == TInputField::LowerStandard || fault.Field == TInputField::UpperStandard) {
     err << fault.Message << '\n';
+    if (texts) err << StandardTextHint(fault, *texts);
     return kRejectedInput;
   }
   err << program << ": ";
@@ -169,21 +171,19 @@ std::string UsageMessage(const CLI::App& app, const std::vector<std::string>& ar
 }  // namespace
 
 int ParseArguments(CLI::App& app, const std::string& program, int argc, const char* const* argv,
-                   std::ostream& out, std::ostream& err, TUsageHint hint) {
+                   std::ostream& out, std::ostream& err) {
   const std::vector<std::string> args = SplitEmptyAssignments(argc, argv);
   std::vector<const char*> argPointers;
   for (const std::string& arg : args) argPointers.push_back(arg.c_str());
   try {
     app.parse(static_cast<int>(argPointers.size()), argPointers.data());
   } catch (const CLI::CallForHelp&) {
-    return Write(out, err, program, ChosenCommand(app).help());
+    // A subcommand's usage line names the program too ("lqas plans").
+    const CLI::App& chosen = ChosenCommand(app);
+    return Write(out, err, program, &chosen == &app ? app.help() : chosen.help(program));
   } catch (const CLI::CallForVersion& e) {
     return Write(out, err, program, std::string(e.what()) + '\n');
   } catch (const CLI::ParseError& e) {
-    if (hint == TUsageHint::WholeHelp) {
-      err << program << ": " << e.what() << "\n\n" << app.help();
-      return kUsageError;
-    }
     const CLI::App& chosen = ChosenCommand(app);
     const std::string command = &chosen == &app ? program : program + " " + chosen.get_name();
     err << program << ": " << UsageMessage(app, args, e) << "\nRun '" << command

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calc/decision_rules.h"
+#include "cli/standard_text_hint.h"
 #include "input/input_fault.h"
 #include "input/plan_criteria_reader.h"
 
@@ -58,15 +59,12 @@ TRuleConvention RuleConvention(const std::string& rule);
 // handed on as "--name" followed by an empty argument.
 std::vector<std::string> SplitEmptyAssignments(int argc, const char* const* argv);
 
-// What a usage error prints after its message: the whole help (as
-// lqas-plans always has), or one line saying how to get it.
-enum class TUsageHint { WholeHelp, HelpLine };
-
 // Parses args into app: the exit code of help, version or a usage error,
-// or -1 when the command is to run. With the help line, an unknown
-// subcommand or option is named before anything missing.
+// or -1 when the command is to run. A usage error is one line, an unknown
+// subcommand or option named before anything missing, and a line saying
+// how to get the help.
 int ParseArguments(CLI::App& app, const std::string& program, int argc, const char* const* argv,
-                   std::ostream& out, std::ostream& err, TUsageHint hint = TUsageHint::WholeHelp);
+                   std::ostream& out, std::ostream& err);
 
 // The option that sets a request's field ("--n" for every sample size).
 std::string_view OptionName(TInputField field);
@@ -74,15 +72,21 @@ std::string_view OptionName(TInputField field);
 // A request the core's check refused: a standard's message alone with
 // kRejectedInput, as for a calculation; anything else is a usage error,
 // "<program>: " and the message, or for one field beyond another the two
-// options ("--d may not exceed --n"), as lqas has always worded it.
-int ReportFault(const TFieldFault& fault, const std::string& program, std::ostream& err);
+// options ("--d may not exceed --n"), as lqas has always worded it. With
+// the standards' texts, a standard's message is followed by the line of
+// StandardTextHint, if any.
+int ReportFault(const TFieldFault& fault, const std::string& program, std::ostream& err,
+                const std::optional<TStandardTexts>& texts = std::nullopt);
 
 // For a calculation's result: writes the message of a rejected input or
-// an overflow on err and says whether there was one.
+// an overflow on err (and with texts the hint, as ReportFault) and says
+// whether there was one.
 template <class Result>
-bool ReportedRejection(const Result& result, std::ostream& err) {
+bool ReportedRejection(const Result& result, std::ostream& err,
+                       const std::optional<TStandardTexts>& texts = std::nullopt) {
   if (const auto* rejection = std::get_if<TInputRejection>(&result)) {
     err << rejection->Message << '\n';
+    if (texts) err << StandardTextHint(*rejection, *texts);
     return true;
   }
   if (const auto* overflow = std::get_if<TInputOverflow>(&result)) {

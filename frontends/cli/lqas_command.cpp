@@ -2,6 +2,7 @@
 #include "cli/lqas_command.h"
 
 #include <cstdio>
+#include <memory>
 #include <new>
 
 #include "cli/classify_command.h"
@@ -36,6 +37,11 @@ int RunLqasSubcommand(int argc, const char* const* argv, std::ostream& out, std:
   CLI::App* oc = app.add_subcommand(
       "oc", "Operating characteristic of a plan: P(classified above) at each true level from 0 to 100%.");
   DefineOcOptions(*oc, ocOptions);
+  // Room for "--lower TEXT Needs: --upper" and two spaces before its text;
+  // its own formatter, since the subcommands share the program's.
+  auto ocFormatter = std::make_shared<CLI::Formatter>();
+  ocFormatter->column_width(31);
+  oc->formatter(ocFormatter);
   oc->footer(
       "P(above) has six decimals. Without --population it is the plan search's own single-precision sum,\n"
       "so that the curve passes through the plan's risks bit for bit; it may be one millionth off the\n"
@@ -73,9 +79,9 @@ int RunLqasSubcommand(int argc, const char* const* argv, std::ostream& out, std:
       "and each indicator's overall coverage.");
   DefineTabulateOptions(*tabulate, tabulateOptions);
 
-  const int parsed = ParseArguments(app, program, argc, argv, out, err, TUsageHint::HelpLine);
+  const int parsed = ParseArguments(app, program, argc, argv, out, err);
   if (parsed >= 0) return parsed;
-  if (plans->parsed()) return RunPlans(planOptions, program, out, err);
+  if (plans->parsed()) return RunPlans(planOptions, program, out, err, true);
   if (oc->parsed()) return RunOc(ocOptions, program, out, err);
   if (rules->parsed()) return RunRules(rulesOptions, program, out, err);
   if (classify->parsed()) return RunClassify(classifyOptions, program, stdin, out, err);

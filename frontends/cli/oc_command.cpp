@@ -50,9 +50,10 @@ int RunOc(const TOcOptions& options, const std::string& program, std::ostream& o
     request.LowerStandard = options.LowerText;
     request.UpperStandard = options.UpperText;
   }
-  if (const auto fault = CheckOcRequest(request)) return ReportFault(*fault, program, err);
+  const TStandardTexts texts{program, options.LowerText, options.UpperText};
+  if (const auto fault = CheckOcRequest(request)) return ReportFault(*fault, program, err, texts);
   const TOcCalculationResult result = CalculateOperatingCharacteristic(request);
-  if (ReportedRejection(result, err)) return kRejectedInput;
+  if (ReportedRejection(result, err, texts)) return kRejectedInput;
   const auto& calculation = std::get<TOcCalculation>(result);
   const TOcHeading heading{.SampleSize = request.SampleSize,
                            .DecisionRule = request.DecisionRule,

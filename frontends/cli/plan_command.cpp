@@ -22,7 +22,8 @@ void DefinePlanOptions(CLI::App& app, TPlanOptions& options, bool withPopulation
   AddFormatOption(app, options.Format, {"report", "csv"});
 }
 
-int RunPlans(const TPlanOptions& options, const std::string& program, std::ostream& out, std::ostream& err) {
+int RunPlans(const TPlanOptions& options, const std::string& program, std::ostream& out, std::ostream& err,
+             bool hintAtStandardTexts) {
   std::optional<std::int64_t> population;
   if (!options.Population.empty()) population = CheckedWholeNumber(options.Population);
   const TPlanFields fields{
@@ -34,7 +35,10 @@ int RunPlans(const TPlanOptions& options, const std::string& program, std::ostre
   const bool csv = options.Format == "csv";
   const TPlanCalculationResult result =
       csv ? CalculatePlansWithoutReport(fields, population) : CalculatePlans(fields, population);
-  if (ReportedRejection(result, err)) return kRejectedInput;
+  const std::optional<TStandardTexts> texts =
+      hintAtStandardTexts ? std::optional(TStandardTexts{program, options.LowerText, options.UpperText})
+                          : std::nullopt;
+  if (ReportedRejection(result, err, texts)) return kRejectedInput;
   const auto& calculation = std::get<TPlanCalculation>(result);
   return Write(out, err, program, csv ? FormatPlanCsv(calculation.Plans) : calculation.Report);
 }

@@ -24,7 +24,10 @@ void DefinePlanOptions(CLI::App& app, TPlanOptions& options, bool withPopulation
 
 // The search and its report or CSV on out: 0, or 1 when the inputs are
 // rejected (the window's message on err) or the output cannot be written.
-int RunPlans(const TPlanOptions& options, const std::string& program, std::ostream& out, std::ostream& err);
+// lqas hints at a standard's text after the message; lqas-plans writes the
+// message alone, as it always has.
+int RunPlans(const TPlanOptions& options, const std::string& program, std::ostream& out, std::ostream& err,
+             bool hintAtStandardTexts = false);
 
 // The lqas-plans command: the above, and 2 on a usage error.
 int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <algorithm>
 #include <cstring>
 
 #include "calc/domain_limits.h"
@@ -12,9 +13,20 @@ namespace lqas {
 
 namespace {
 
+// The highest %N of a text: a value its wording leaves out (a records
+// file's columns) is not passed, since Qt warns of an argument too many.
+qsizetype PlaceCount(const QString& text) {
+  qsizetype count = 0;
+  for (qsizetype k = 0; k + 1 < text.size(); ++k)
+    if (text[k] == u'%' && text[k + 1].isDigit())
+      count = std::max<qsizetype>(count, text[k + 1].digitValue());
+  return count;
+}
+
 // One pass over the text, so that an area named "%2" is shown as it is
 // and not filled in by the next argument.
-QString Substituted(const QString& text, const QStringList& a) {
+QString Substituted(const QString& text, QStringList a) {
+  a = a.mid(0, PlaceCount(text));
   switch (a.size()) {
     case 0:
       return text;

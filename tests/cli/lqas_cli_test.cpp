@@ -402,6 +402,67 @@ INSTANTIATE_TEST_SUITE_P(
                         "lqas: --d is required\nRun 'lqas oc --help' for its options.\n"}),
     test_support::RowName());
 
+struct StandardHintRow : test_support::TNamedRow {
+  std::vector<std::string> args;
+  const char* err;  // the whole of standard error
+};
+
+class StandardTextHints : public testing::TestWithParam<StandardHintRow> {};
+
+// The window's message stays the first line; a second says how to write
+// the standard only where a "%" or a "," is what kept it from a number.
+TEST_P(StandardTextHints, FollowTheWindowsMessage) {
+  const CliResult result = RunLqas(GetParam().args);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, GetParam().err);
+}
+
+constexpr const char* kLowerNotANumber = "You must specify a number (%) for the lower level.\n";
+constexpr const char* kUpperNotANumber = "You must specify a number (%) for the upper level.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StandardTextHints,
+    testing::Values(
+        StandardHintRow{"percent_sign",
+                        {"plans", "--lower", "50%", "--upper=80"},
+                        "You must specify a number (%) for the lower level.\n"
+                        "lqas: write --lower=50: a number without %, with a point for decimals\n"},
+        StandardHintRow{"decimal_comma",
+                        {"plans", "--lower=0,5", "--upper=80"},
+                        "You must specify a number (%) for the lower level.\n"
+                        "lqas: write --lower=0.5: a number without %, with a point for decimals\n"},
+        StandardHintRow{"spaced_percent_and_comma_in_the_upper",
+                        {"plans", "--lower=50", "--upper=80,5 %"},
+                        "You must specify a number (%) for the upper level.\n"
+                        "lqas: write --upper=80.5: a number without %, with a point for decimals\n"},
+        StandardHintRow{"oc_standards",
+                        {"oc", "--n=19", "--d=12", "--lower=50", "--upper=80%"},
+                        "You must specify a number (%) for the upper level.\n"
+                        "lqas: write --upper=80: a number without %, with a point for decimals\n"},
+        StandardHintRow{"classify_standards",
+                        {"classify", "/dev/null", "--lower=50%", "--upper=80"},
+                        "You must specify a number (%) for the lower level.\n"
+                        "lqas: write --lower=50: a number without %, with a point for decimals\n"},
+        StandardHintRow{"letters", {"plans", "--lower=abc", "--upper=80"}, kLowerNotANumber},
+        StandardHintRow{"two_commas", {"plans", "--lower=1,2,5", "--upper=80"}, kLowerNotANumber},
+        StandardHintRow{"percent_alone", {"plans", "--lower=50", "--upper=%"}, kUpperNotANumber},
+        StandardHintRow{"empty", {"plans", "--lower=", "--upper=80"}, kLowerNotANumber}),
+    test_support::RowName());
+
+TEST(LqasHelp, NamesTheProgramInASubcommandsUsage) {
+  const CliResult plans = RunLqas({"plans", "--help"});
+  EXPECT_EQ(plans.exitCode, 0);
+  EXPECT_NE(plans.out.find("\nUsage: lqas plans [OPTIONS]\n"), std::string::npos) << plans.out;
+  const CliResult lqas = RunLqas({"--help"});
+  EXPECT_NE(lqas.out.find("\nUsage: lqas [OPTIONS] SUBCOMMAND\n"), std::string::npos) << lqas.out;
+}
+
+TEST(LqasHelp, KeepsWhatAnOptionNeedsApartFromItsDescription) {
+  const CliResult oc = RunLqas({"oc", "--help"});
+  EXPECT_NE(oc.out.find("--lower TEXT Needs: --upper  Lower standard"), std::string::npos) << oc.out;
+}
+
 TEST(LqasHelp, ShowsEachValueNameOnce) {
   const CliResult rules = RunLqas({"rules", "--help"});
   EXPECT_EQ(rules.exitCode, 0);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "calc/plan_search.h"
@@ -74,7 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
         RejectionRow{
             "negative_lower", {"--lower=-10", "--upper=-5"}, "You cannot enter percentages below zero"},
         RejectionRow{"upper_above_99", {"--lower=20", "--upper=150"}, "Upper level may not exceed 99.0%."},
-        RejectionRow{"overflow", {"--lower=1e39", "--upper=50"}, "Floating point overflow."}),
+        RejectionRow{"overflow", {"--lower=1e39", "--upper=50"}, "Floating point overflow."},
+        RejectionRow{"percent_sign",
+                     {"--lower=50%", "--upper=80"},
+                     "You must specify a number (%) for the lower level."},
+        RejectionRow{"decimal_comma",
+                     {"--lower=50", "--upper=0,8"},
+                     "You must specify a number (%) for the upper level."}),
     test_support::RowName());
 
 struct UsageRow : test_support::TNamedRow {
@@ -83,11 +90,14 @@ struct UsageRow : test_support::TNamedRow {
 
 class UsageErrors : public testing::TestWithParam<UsageRow> {};
 
-TEST_P(UsageErrors, PrintTheUsageAndExitWithTwo) {
+// One line naming the fault and one saying where the options are.
+TEST_P(UsageErrors, SayWhatIsWrongAndExitWithTwo) {
   const CliResult result = RunCli(GetParam().args);
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.out, "");
-  EXPECT_NE(result.err.find("--upper-error"), std::string::npos) << result.err;
+  EXPECT_EQ(result.err.rfind("lqas-plans: ", 0), 0u) << result.err;
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 2) << result.err;
+  EXPECT_TRUE(result.err.ends_with("\nRun 'lqas-plans --help' for its options.\n")) << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,6 +108,33 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageRow{"error_level_not_whole", {"--lower=5", "--upper=50", "--lower-error=2.5"}},
                     UsageRow{"unknown_format", {"--lower=5", "--upper=50", "--format=xml"}},
                     UsageRow{"unknown_option", {"--lower=5", "--upper=50", "--colour"}}),
+    test_support::RowName());
+
+struct UsageMessageRow : test_support::TNamedRow {
+  std::vector<std::string> args;
+  const char* err;  // the whole of standard error
+};
+
+class UsageMessages : public testing::TestWithParam<UsageMessageRow> {};
+
+TEST_P(UsageMessages, NameTheFaultBeforeAnythingMissing) {
+  const CliResult result = RunCli(GetParam().args);
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err, GetParam().err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UsageMessages,
+    testing::Values(
+        UsageMessageRow{"short_option",
+                        {"-l", "50"},
+                        "lqas-plans: unknown option \"-l\"\nRun 'lqas-plans --help' for its options.\n"},
+        UsageMessageRow{"unknown_option",
+                        {"--bogus"},
+                        "lqas-plans: unknown option \"--bogus\"\nRun 'lqas-plans --help' for its options.\n"},
+        UsageMessageRow{"missing_option",
+                        {"--lower=5"},
+                        "lqas-plans: --upper is required\nRun 'lqas-plans --help' for its options.\n"}),
     test_support::RowName());
 
 TEST(LqasPlans, AnswersHelpAndVersionOnStandardOutput) {

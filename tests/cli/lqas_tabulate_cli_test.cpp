@@ -210,12 +210,17 @@ INSTANTIATE_TEST_SUITE_P(
         EscapedRow{"a_fault_in_records_so_named",
                    {"tabulate", "{dir}/" + kEvil, "--indicators={dir}/indicators.csv", "--area=area"},
                    kEvil,
-                   "lqas: {dir}/" + kEvilShown + ": line 1: the header has no column \"area\"\n"},
+                   "lqas: {dir}/" + kEvilShown +
+                       ": line 1: the header has no column \"area\" "
+                       "(its columns are \"_uuid\", \"Supervision area\", \"child_vaccinated\", "
+                       "\"bednet_use\", \"remarks\")\n"},
         EscapedRow{
             "the_area_column",
             {"tabulate", "{dir}/records.csv", "--indicators={dir}/indicators.csv", "--area=\x1B[2J\t\x7F"},
             "",
-            "lqas: {dir}/records.csv: line 1: the header has no column \"\\x1b[2J\\t\\x7f\"\n"},
+            "lqas: {dir}/records.csv: line 1: the header has no column \"\\x1b[2J\\t\\x7f\" "
+            "(its columns are \"_uuid\", \"Supervision area\", \"child_vaccinated\", \"bednet_use\", "
+            "\"remarks\")\n"},
         EscapedRow{"a_survey_table_that_cannot_be_read",
                    {"classify", "{dir}/" + kEvil, "--lower=50", "--upper=80"},
                    "",
@@ -223,7 +228,10 @@ INSTANTIATE_TEST_SUITE_P(
         EscapedRow{"a_fault_in_a_survey_table_so_named",
                    {"classify", "{dir}/" + kEvil, "--lower=50", "--upper=80"},
                    kEvil,
-                   "lqas: {dir}/" + kEvilShown + ": line 1: the header has no column \"area\"\n"},
+                   "lqas: {dir}/" + kEvilShown +
+                       ": line 1: the header has no column \"area\" "
+                       "(its columns are \"_uuid\", \"Supervision area\", \"child_vaccinated\", "
+                       "\"bednet_use\", \"remarks\")\n"},
         // A name that reads backwards after U+202E, a C1 control, a byte
         // that is not UTF-8; "é" and a backslash stay as they are.
         EscapedRow{"direction_and_c1_controls_and_stray_bytes",

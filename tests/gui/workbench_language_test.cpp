@@ -20,6 +20,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -302,26 +303,42 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
 
   // The place and what is wrong there, both in the language, with the
   // file's own text quoted as it stands.
+  // A missing column's English lists the file's columns; a wording without
+  // that value still reads whole.
   void aFileFaultIsWordedWholeInTheLanguage_data() {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("French") << "fr"
+    const QString notWhole = QStringLiteral("area,n,positives\nA,19,3\nB,abc,3\n");
+    const QString noPositives = QStringLiteral("area,n\nA,19\n");
+    QTest::newRow("French") << "fr" << notWhole
                             << QStringLiteral(
                                    "comptes.csv n'a pas été lu : Ligne 3, colonne 2 : la valeur « abc » "
                                    "de la colonne n n'est pas un nombre entier");
-    QTest::newRow("English") << "en"
+    QTest::newRow("English") << "en" << notWhole
                              << QStringLiteral(
                                     "comptes.csv was not read: Line 3, column 2: n \"abc\" is not a whole "
                                     "number");
+    QTest::newRow("French missing column")
+        << "fr" << noPositives
+        << QStringLiteral(
+               "comptes.csv n'a pas été lu : Ligne 1 : l'en-tête n'a pas de colonne « positives »");
+    QTest::newRow("English missing column")
+        << "en" << noPositives
+        << QStringLiteral(
+               "comptes.csv was not read: Line 1: the header has no column \"positives\" (its columns are "
+               "\"area\", \"n\")");
   }
 
   void aFileFaultIsWordedWholeInTheLanguage() {
     QFETCH(QString, language);
+    QFETCH(QString, table);
     QFETCH(QString, shown);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QString::arg")));
     ApplyLanguage(language);
     QVERIFY(openWindow());
     window_->showPage(window_->surveyPage());
-    window_->surveyPage()->loadTable("area,n,positives\nA,19,3\nB,abc,3\n", QStringLiteral("comptes.csv"));
+    window_->surveyPage()->loadTable(table.toStdString(), QStringLiteral("comptes.csv"));
     QCOMPARE(status().replace(QChar(0xa0), QLatin1Char(' ')), shown);
   }
 

@@ -69,6 +69,31 @@ INSTANTIATE_TEST_SUITE_P(
                      TFileReason::ColumnNamedTwice,
                      {"n", "2"},
                      "the header names the column \"n\" twice, in column 2 and here"},
+        FileFaultRow{
+            "survey_column_missing",
+            [] { return FaultOf(ReadSurveyTable("area,N,positive\nA,19,3\n")); },
+            TFileReason::ColumnMissing,
+            {"positives", "\"area\", \"N\", \"positive\""},
+            "the header has no column \"positives\" (its columns are \"area\", \"N\", \"positive\")"},
+        // Past twelve names the list is cut, and a long name as any quoted text.
+        FileFaultRow{
+            "records_area_missing_among_many_columns",
+            [] { return TabulationFaultOf("zone,q1,c3,c4,c5,c6,c7,c8,c9,c10,c11,c12,c13\n", kIndicators); },
+            TFileReason::ColumnMissing,
+            {"area",
+             "\"zone\", \"q1\", \"c3\", \"c4\", \"c5\", \"c6\", \"c7\", \"c8\", \"c9\", \"c10\", "
+             "\"c11\", \"c12\", …"},
+            "the header has no column \"area\" (its columns are \"zone\", \"q1\", \"c3\", \"c4\", \"c5\", "
+            "\"c6\", \"c7\", \"c8\", \"c9\", \"c10\", \"c11\", \"c12\", …)"},
+        FileFaultRow{"indicator_column_missing_beside_a_long_name",
+                     [] {
+                       return TabulationFaultOf("area,household_head_answered_the_whole_form\nNord,yes\n",
+                                                kIndicators);
+                     },
+                     TFileReason::RecordsColumnMissing,
+                     {"q1", "\"area\", \"household_head_answered_…\""},
+                     "the records have no column \"q1\" (their columns are \"area\", "
+                     "\"household_head_answered_…\")"},
         FileFaultRow{"survey_wrong_width",
                      [] { return FaultOf(ReadSurveyTable("area,n,positives\nA,19\n")); },
                      TFileReason::WrongFieldCount,

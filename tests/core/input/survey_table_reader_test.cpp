@@ -77,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FaultRow{"empty_file", "", {}, {1, 0, "the file is empty"}},
         FaultRow{"header_only", "area,n,positives\n", {}, {2, 0, "the table has a header but no areas"}},
-        FaultRow{"missing_column", "area,n\nA,19\n", {}, {1, 0, "the header has no column \"positives\""}},
+        FaultRow{"missing_column",
+                 "area,n\nA,19\n",
+                 {},
+                 {1, 0, "the header has no column \"positives\" (its columns are \"area\", \"n\")"}},
         FaultRow{"short_row",
                  "area,n,positives\nA,19,3\nB,19\n",
                  {},

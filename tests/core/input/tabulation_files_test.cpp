@@ -49,7 +49,10 @@ TEST(ColumnAnswers, CountsEachAnswerOnceWhateverItsSpellingInOrderOfAppearance) 
 
 TEST(ColumnAnswers, NamesAMissingColumn) {
   const auto answers = ColumnAnswers(kFixtureRecords, "age");
-  EXPECT_EQ(std::get<TCsvFault>(answers), CsvFault(1, 0, TFileReason::ColumnMissing, {"age"}));
+  EXPECT_EQ(std::get<TCsvFault>(answers),
+            CsvFault(1, 0, TFileReason::ColumnMissing,
+                     {"age", ListedColumns({"_uuid", "Supervision area", "child_vaccinated", "bednet_use",
+                                            "remarks"})}));
 }
 
 TEST(ColumnAnswers, StopsWhenCancelledAndNotOtherwise) {
