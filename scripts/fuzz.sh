@@ -9,9 +9,9 @@ cd "$(dirname "$0")/.."
 CXX_COMPILER=${LQAS_FUZZ_CXX:-$(command -v clang++-14 || command -v clang++)}
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$CXX_COMPILER" \
   -DLQAS_BUILD_FUZZERS=ON -DLQAS_BUILD_TESTS=OFF -DLQAS_BUILD_BENCHMARKS=OFF -DLQAS_BUILD_GUI=OFF
-cmake --build build/fuzz -j2 --target lqas_survey_table_fuzzer lqas_arguments_fuzzer
+cmake --build build/fuzz --parallel "$(nproc)" --target lqas_survey_table_fuzzer lqas_arguments_fuzzer
 if [[ $# -eq 0 ]]; then
-  ctest --test-dir build/fuzz -L fuzz --output-on-failure
+  ctest --test-dir build/fuzz -L fuzz --output-on-failure --parallel "$(nproc)"
   exit
 fi
 name=$1

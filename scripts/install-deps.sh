@@ -2,20 +2,24 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the project needs that are not there yet.
 #   scripts/install-deps.sh               what building and running the programs needs
+#   scripts/install-deps.sh --quick       that, and the format check and the
+#                                         compiler cache (the quick test loop)
 #   scripts/install-deps.sh --test        that, and what the tests, the other
 #                                         platforms and the screenshots need
-#   scripts/install-deps.sh --list [--test]  prints the packages of each set
+#   scripts/install-deps.sh --list [--quick|--test]  prints the packages of each set
 set -euo pipefail
 
 usage() {
-  sed -n '4,7s/^# \{0,1\}//p' "$0"
+  sed -n '4,9s/^# \{0,1\}//p' "$0"
 }
 
 test_set=no
+quick_set=no
 list=no
 for argument in "$@"; do
   case "$argument" in
     --test) test_set=yes ;;
+    --quick) quick_set=yes ;;
     --list) list=yes ;;
     -h | --help)
       usage
@@ -41,11 +45,13 @@ run_packages=(
   qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
   fonts-liberation fonts-dejavu-core python3 help2man
 )
-# The format check, the compiler cache, clang with its libFuzzer runtime for
+# The quick loop's: the format check and the compiler cache.
+quick_packages=(clang-format ccache)
+# Those, clang with its libFuzzer runtime for
 # the fuzz targets, and the X tools the screenshot scripts drive a real
 # window with.
 test_packages=(
-  clang-format ccache clang libclang-rt-14-dev
+  "${quick_packages[@]}" clang libclang-rt-14-dev
   xvfb xauth x11-apps x11-utils xdotool imagemagick
 )
 # The other platforms, built here and run through emulators.
@@ -65,6 +71,7 @@ test_packages+=(chromium poppler-utils)
 
 if [ "$list" = yes ]; then
   echo "run: ${run_packages[*]}"
+  [ "$quick_set" = no ] || echo "quick: ${quick_packages[*]}"
   if [ "$test_set" = yes ]; then
     echo "test: ${test_packages[*]}"
     echo "test (npm, web/tests/package-lock.json): puppeteer-core"
@@ -73,7 +80,11 @@ if [ "$list" = yes ]; then
 fi
 
 packages=("${run_packages[@]}")
-[ "$test_set" = no ] || packages+=("${test_packages[@]}")
+if [ "$test_set" = yes ]; then
+  packages+=("${test_packages[@]}")
+elif [ "$quick_set" = yes ]; then
+  packages+=("${quick_packages[@]}")
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -79,13 +79,20 @@ selected() {
   return 1
 }
 
-scripts/install-deps.sh --test
+# Format and release need only the quick set; any other leg, the whole one.
+install_set=--quick
+for leg in "${legs[@]}"; do
+  case "$leg" in format | release) ;; *) install_set=--test ;; esac
+done
+scripts/install-deps.sh "$install_set"
 export QT_QPA_PLATFORM=offscreen
 # ccache keys on paths relative to here, so a fresh clone elsewhere hits the
 # objects an earlier clone compiled.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 
-ctest_arguments=()
+# Every core of the machine, for the builds and the tests alike.
+jobs=$(nproc)
+ctest_arguments=(--parallel "$jobs")
 [ "$quick" = no ] || ctest_arguments+=(--label-exclude slow)
 
 times=()
@@ -112,7 +119,7 @@ bring_release_programs_up_to_date() {
   [ "$release_programs_built" = no ] || return 0
   echo "== release programs to compare with"
   cmake --preset release >/dev/null
-  cmake --build --preset release --target lqas_plans_cli_tests lqas
+  cmake --build --preset release --parallel "$jobs" --target lqas_plans_cli_tests lqas
   release_programs_built=yes
 }
 
@@ -128,8 +135,8 @@ for leg in "${legs[@]}"; do
   else
     case "$leg" in soft | arm64 | windows | wasm | web) bring_release_programs_up_to_date ;; esac
     cmake --preset "$leg" >/dev/null
-    cmake --build --preset "$leg"
-    ctest --preset "$leg" ${ctest_arguments[@]+"${ctest_arguments[@]}"}
+    cmake --build --preset "$leg" --parallel "$jobs"
+    ctest --preset "$leg" "${ctest_arguments[@]}"
   fi
   took=$((SECONDS - leg_start))
   echo "== $leg took $took s"
