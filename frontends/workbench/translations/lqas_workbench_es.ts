@@ -1053,7 +1053,7 @@
     </message>
     <message>
         <source>Default population size</source>
-        <translation>Tamaño de población por omisión</translation>
+        <translation>Tamaño de población predeterminado</translation>
     </message>
     <message>
         <source>&amp;Choice of rule:</source>
