@@ -13,8 +13,8 @@ namespace lqas {
 
 namespace {
 
-// The highest %N of a text: a value its wording leaves out (a records
-// file's columns) is not passed, since Qt warns of an argument too many.
+// The highest %N of a text: a value its wording leaves out is not passed,
+// since Qt warns of an argument too many.
 qsizetype PlaceCount(const QString& text) {
   qsizetype count = 0;
   for (qsizetype k = 0; k + 1 < text.size(); ++k)
@@ -150,7 +150,8 @@ constexpr TFileFaultSource kFileFaults[] = {
      QT_TRANSLATE_NOOP("lqas::FaultText", "a quote inside a field that does not start with one")},
     {TFileReason::QuoteNeverClosed, QT_TRANSLATE_NOOP("lqas::FaultText", "a quoted field is never closed")},
     {TFileReason::FileEmpty, QT_TRANSLATE_NOOP("lqas::FaultText", "the file is empty")},
-    {TFileReason::ColumnMissing, QT_TRANSLATE_NOOP("lqas::FaultText", "the header has no column \"%1\"")},
+    {TFileReason::ColumnMissing,
+     QT_TRANSLATE_NOOP("lqas::FaultText", "the header has no column \"%1\" (its columns are %2)")},
     {TFileReason::ColumnNamedTwice,
      QT_TRANSLATE_NOOP("lqas::FaultText", "the header names the column \"%1\" twice, in column %2 and here"),
      "tn"},
@@ -202,7 +203,7 @@ constexpr TFileFaultSource kFileFaults[] = {
      "nnn"},
     {TFileReason::NoRecords, QT_TRANSLATE_NOOP("lqas::FaultText", "the file has a header but no records")},
     {TFileReason::RecordsColumnMissing,
-     QT_TRANSLATE_NOOP("lqas::FaultText", "the records have no column \"%1\"")},
+     QT_TRANSLATE_NOOP("lqas::FaultText", "the records have no column \"%1\" (their columns are %2)")},
     {TFileReason::RecordWithoutArea, QT_TRANSLATE_NOOP("lqas::FaultText", "the record names no area")},
     {TFileReason::AreaNotListed,
      QT_TRANSLATE_NOOP("lqas::FaultText", "the area \"%1\" is not in the areas file")},

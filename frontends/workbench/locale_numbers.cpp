@@ -2,6 +2,7 @@
 #include "workbench/locale_numbers.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <cmath>
 
 #include "input/population_text.h"
@@ -57,10 +58,14 @@ QString LocaleWholeNumber(std::int64_t value, const QLocale& locale) {
   return locale.toString(static_cast<qlonglong>(value));
 }
 
+QString WithPercentSign(const QString& figure) {
+  return QCoreApplication::translate("lqas::LocaleNumbers", "%1 %").arg(figure);
+}
+
 QString LocalePercent(double proportion, const QLocale& locale) {
   // Rounded once to hundredths of a percent, as the reports round it.
   const double hundredths = std::nearbyint(proportion * 10'000);
-  return locale.toString(hundredths / 100, 'f', 2) + QStringLiteral(" %");
+  return WithPercentSign(locale.toString(hundredths / 100, 'f', 2));
 }
 
 TPopulationReading ReadPopulationField(const QString& typed, const QLocale& locale) {

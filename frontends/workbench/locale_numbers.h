@@ -25,6 +25,10 @@ QString LocaleNumberText(const std::string& coreText, const QLocale& locale = QL
 // A whole number with the locale's digit grouping.
 QString LocaleWholeNumber(std::int64_t value, const QLocale& locale = QLocale());
 
+// A figure with its percent sign, spaced as the language writes it: every
+// percent the workbench builds takes its sign here.
+QString WithPercentSign(const QString& figure);
+
 // A proportion as a percent with two decimals, in the locale.
 QString LocalePercent(double proportion, const QLocale& locale = QLocale());
 

@@ -49,7 +49,7 @@ std::int32_t Hundredths(const QDoubleSpinBox* box) {
 }
 
 QString Percent(std::int32_t hundredths) {
-  return LocaleNumberText(PercentFromHundredths(hundredths)) + " %";
+  return WithPercentSign(LocaleNumberText(PercentFromHundredths(hundredths)));
 }
 
 }  // namespace

@@ -224,6 +224,11 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(Named<QLabel>(records, "source")->text(), QStringLiteral("Fiches\u00a0: example-records.csv"));
     QVERIFY2(Named<QLabel>(records, "overall")->text().startsWith(QStringLiteral("Measles\u00a0: 2 zones, ")),
              qPrintable(Named<QLabel>(records, "overall")->text()));
+    // A figure's percent sign after a no-break space, as the French texts write it.
+    QVERIFY2(
+        Named<QLabel>(records, "overall")->text().contains(QStringLiteral(",00\u00a0%")) &&
+            !Named<QLabel>(records, "overall")->text().contains(QRegularExpression(QStringLiteral("\\d %"))),
+        qPrintable(Named<QLabel>(records, "overall")->text()));
     // The answers of the indicator selected, their kinds kept.
     const auto* answers = Named<QTableWidget>(records, "answers");
     QCOMPARE(answers->horizontalHeaderItem(0)->text(), QStringLiteral("Réponse"));
@@ -303,8 +308,7 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
 
   // The place and what is wrong there, both in the language, with the
   // file's own text quoted as it stands.
-  // A missing column's English lists the file's columns; a wording without
-  // that value still reads whole.
+  // A missing column's wording lists the file's columns in every language.
   void aFileFaultIsWordedWholeInTheLanguage_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("table");
@@ -322,7 +326,8 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
     QTest::newRow("French missing column")
         << "fr" << noPositives
         << QStringLiteral(
-               "comptes.csv n'a pas été lu : Ligne 1 : l'en-tête n'a pas de colonne « positives »");
+               "comptes.csv n'a pas été lu : Ligne 1 : l'en-tête n'a pas de colonne « positives » "
+               "(colonnes présentes : \"area\", \"n\")");
     QTest::newRow("English missing column")
         << "en" << noPositives
         << QStringLiteral(

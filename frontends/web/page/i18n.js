@@ -9,13 +9,16 @@
 window.Lqas = window.Lqas || {};
 
 window.Lqas.i18n = (function () {
-  // Each language by its own name, and the locale its numbers follow:
-  // Portuguese as the Lusophone field manuals write it.
+  // Each language by its own name, the locale its numbers follow
+  // (Portuguese as the Lusophone field manuals write it), and how a figure
+  // takes its percent sign: as the core writes it in English, after a
+  // no-break space elsewhere, as the catalogues write "{p} %", so that a
+  // narrow cell never breaks the sign from its figure.
   const kLanguages = [
-    { code: 'en', name: 'English', locale: 'en' },
-    { code: 'fr', name: 'Français', locale: 'fr' },
-    { code: 'es', name: 'Español', locale: 'es' },
-    { code: 'pt', name: 'Português', locale: 'pt-PT' },
+    { code: 'en', name: 'English', locale: 'en', percent: '%' },
+    { code: 'fr', name: 'Français', locale: 'fr', percent: '\u00a0%' },
+    { code: 'es', name: 'Español', locale: 'es', percent: '\u00a0%' },
+    { code: 'pt', name: 'Português', locale: 'pt-PT', percent: '\u00a0%' },
   ];
   const kStorageKey = 'lqas-language';
   const catalogues = {};
@@ -75,10 +78,14 @@ window.Lqas.i18n = (function () {
   }
 
   // A number as the core writes it ("6.3", "0.50%") with the language's
-  // decimal sign; any other text as it is.
+  // decimal sign and percent sign; any other text as it is.
   function decimal(text) {
-    return /^\s*-?\d+\.\d+\s*%?\s*$/.test(text) ? text.replace('.', decimalSign) : text;
+    if (!/^\s*-?\d+\.\d+\s*%?\s*$/.test(text)) return text;
+    return text.replace('.', decimalSign).replace(/\s*%/, current.percent);
   }
+
+  // A whole number of percent, as the language writes it.
+  const percent = (whole) => String(whole) + current.percent;
 
   // What a field's text is refused for, in the core's English where the
   // page speaks English or has no wording of its own: a text that cannot
@@ -157,7 +164,7 @@ window.Lqas.i18n = (function () {
   }
 
   return {
-    languages: kLanguages, register, initial, use, t, decimal, whole, faultText, fileFaultText, apply,
+    languages: kLanguages, register, initial, use, t, decimal, percent, whole, faultText, fileFaultText, apply,
     language: () => current.code,
     commaDecimal: () => decimalSign === ',',
     groupSeparator: () => groupSign,

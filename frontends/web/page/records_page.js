@@ -55,7 +55,7 @@ window.Lqas.createRecordsPage = function (app) {
       <select id="records-indicator"></select>
       <div class="actions editor-actions">
         <button type="button" id="records-add" data-i18n="records.add">Add an indicator</button>
-        <button type="button" id="records-remove" data-i18n="records.remove">Remove it</button>
+        <button type="button" id="records-remove" data-i18n="records.remove">Remove the indicator</button>
       </div>
       <div class="field">
         <label for="records-name" data-i18n="records.name">Name</label>
@@ -88,7 +88,7 @@ window.Lqas.createRecordsPage = function (app) {
       <div class="actions">
         <button type="button" id="records-csv" data-i18n="records.csv">Tabulation as CSV</button>
         <button type="button" id="records-overall-csv" data-i18n="survey.overall-csv">Overall as CSV</button>
-        <button type="button" id="records-save-indicators" data-i18n="records.save-indicators">Indicators file</button>
+        <button type="button" id="records-save-indicators" data-i18n="records.save-indicators">Indicators as CSV</button>
       </div>
     </div>
     <div id="records-drop" class="drop">
@@ -275,7 +275,7 @@ window.Lqas.createRecordsPage = function (app) {
     const bar = $('records-progress');
     if (share === null) bar.removeAttribute('value');
     else bar.value = share;
-    $('records-progress-text').textContent = share === null ? label : label + ' ' + Math.floor(share * 100) + ' %';
+    $('records-progress-text').textContent = share === null ? label : label + ' ' + app.i18n.percent(Math.floor(share * 100));
   }
 
   const progress = (label) => (share) => showProgress(label, share);

@@ -111,13 +111,22 @@ describe('the page in each language', () => {
     }
   });
 
-  test('words a file\'s fault at its line and column in French from its reason', async () => {
-    const page = await openPage({ language: ['fr'], address: '#survey' });
-    await fillSurvey(page, { file: 'faulty.csv', lower: '50', upper: '80' });
-    assert.equal(await text(page, '#survey-file-message'),
-                 'faulty.csv, ligne 3, colonne 2\u00a0: la valeur «\u00a0abc\u00a0» de la colonne n n\'est pas un nombre entier');
-    await page.close();
-  });
+  // A missing column's wording lists the columns there are, as lqas does.
+  const kFrenchFileFaults = [
+    { name: 'not a whole number', file: 'faulty.csv',
+      shown: 'faulty.csv, ligne 3, colonne 2\u00a0: la valeur «\u00a0abc\u00a0» de la colonne n n\'est pas un nombre entier' },
+    { name: 'missing column', file: 'no-positives.csv',
+      shown: 'no-positives.csv, ligne 1\u00a0: l\'en-tête n\'a pas de colonne «\u00a0positives\u00a0» ' +
+        '(colonnes présentes\u00a0: "area", "n")' },
+  ];
+  for (const c of kFrenchFileFaults) {
+    test('words a file\'s fault at its line and column in French from its reason: ' + c.name, async () => {
+      const page = await openPage({ language: ['fr'], address: '#survey' });
+      await fillSurvey(page, { file: c.file, lower: '50', upper: '80' });
+      assert.equal(await text(page, '#survey-file-message'), c.shown);
+      await page.close();
+    });
+  }
 
   test('words the lines under the tables in French from the figures, and in English as lqas writes them', async () => {
     const context = await browser.createBrowserContext();
@@ -199,7 +208,7 @@ describe('the page in each language', () => {
     await page.waitForFunction(() => document.querySelectorAll('#oc-table tbody tr').length > 150);
     const shown = await page.$$eval('#oc-table tbody tr:nth-child(121) > *', (cells) => cells.map((c) => c.textContent));
     const oc = cli(['oc', '--n=19', '--d=12', '--step=0.5', '--format=csv']).out.trim().split('\n')[121].split(',');
-    assert.deepEqual(shown, [oc[0].replace('.', ',') + '%', oc[1].replace('.', ',')]);
+    assert.deepEqual(shown, [oc[0].replace('.', ',') + '\u00a0%', oc[1].replace('.', ',')]);
     await page.close();
   });
 });

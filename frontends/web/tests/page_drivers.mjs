@@ -224,6 +224,7 @@ export const kSurveyFiles = {
     'Centre,30,21,2000\n',
   'counts.tsv': 'Area\tpositives\tn\nOne\t7\t12\nTwo\t2\t12\n',
   'faulty.csv': 'area,n,positives\nA,19,4\nB,abc,3\n',
+  'no-positives.csv': 'area,n\nA,19\n',
   'too-many.csv': 'area,n,positives\nA,19,24\n',
   'no-rule.csv': 'area,n,positives\nA,12,1\nB,60,9\nC,1,0\n',
 };

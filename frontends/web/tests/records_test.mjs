@@ -164,7 +164,7 @@ describe('the survey records page on a large file', () => {
 
   const progressShown = (page) => page.waitForFunction(() =>
     !document.getElementById('records-busy').hidden &&
-    /^(Reading the answers|Tabulating)… \d+ %$/.test(document.getElementById('records-progress-text').textContent),
+    /^(Reading the answers|Tabulating)… \d+%$/.test(document.getElementById('records-progress-text').textContent),
   { timeout: 120_000 });
   const settled = (page) => page.waitForFunction(() => !window.lqasPage.records.busy, { timeout: 300_000 });
 

@@ -179,8 +179,8 @@
         <translation>el archivo está vacío</translation>
     </message>
     <message>
-        <source>the header has no column &quot;%1&quot;</source>
-        <translation>el encabezado no tiene la columna «%1»</translation>
+        <source>the header has no column &quot;%1&quot; (its columns are %2)</source>
+        <translation>el encabezado no tiene la columna «%1» (columnas presentes: %2)</translation>
     </message>
     <message>
         <source>the header names the column &quot;%1&quot; twice, in column %2 and here</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>classes &quot;%1&quot; is neither 2 nor 3</source>
-        <translation>las clases «%1» no son ni 2 ni 3</translation>
+        <translation>la columna classes vale «%1» en lugar de 2 o 3</translation>
     </message>
     <message>
         <source>the file has more than %1 records</source>
@@ -295,8 +295,8 @@
         <translation>el archivo tiene encabezado pero ningún registro</translation>
     </message>
     <message>
-        <source>the records have no column &quot;%1&quot;</source>
-        <translation>los registros no tienen la columna «%1»</translation>
+        <source>the records have no column &quot;%1&quot; (their columns are %2)</source>
+        <translation>los registros no tienen la columna «%1» (columnas presentes: %2)</translation>
     </message>
     <message>
         <source>the record names no area</source>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>the population %1 of the area &quot;%2&quot; is below its n of %3 for the indicator &quot;%4&quot;</source>
-        <translation>la población de %1 del área «%2» es menor que su n de %3 para el indicador «%4»</translation>
+        <translation>la población del área «%2» (%1) es menor que su n (%3) para el indicador «%4»</translation>
     </message>
     <message>
         <source>the count was cancelled</source>
@@ -430,11 +430,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not marked: the indicator %2 would have a field longer than the %3 bytes an indicators file holds.</source>
-        <translation>«%1» no se ha asignado: el indicador %2 tendría un campo de más de %3 bytes, que un archivo de indicadores no admite.</translation>
+        <translation>«%1» no se ha asignado: el indicador %2 tendría un campo de más de %3 bytes, más de lo que admite un archivo de indicadores.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not marked: the indicator %2 would have a row longer than the %3 bytes an indicators file holds.</source>
-        <translation>«%1» no se ha asignado: el indicador %2 tendría una fila de más de %3 bytes, que un archivo de indicadores no admite.</translation>
+        <translation>«%1» no se ha asignado: el indicador %2 tendría una fila de más de %3 bytes, más de lo que admite un archivo de indicadores.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not marked: the indicators file would be larger than %2 MiB.</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>The d whose two risks add up to the least, both within the error levels where any d is.</source>
-        <translation>El d cuyos dos riesgos suman menos, ambos dentro de los niveles de error donde algún d lo está.</translation>
+        <translation>El d cuyos dos riesgos suman lo menos posible, con ambos riesgos dentro de los niveles de error cuando algún d lo permite.</translation>
     </message>
     <message>
         <source>As printed field tables</source>
@@ -474,6 +474,13 @@
     <message>
         <source>Type a number for the %1.</source>
         <translation>Escriba un número en el campo «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::LocaleNumbers</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1046,7 +1053,7 @@
     </message>
     <message>
         <source>Default population size</source>
-        <translation>Tamaño de población por omisión</translation>
+        <translation>Tamaño de población predeterminado</translation>
     </message>
     <message>
         <source>&amp;Choice of rule:</source>
@@ -1293,7 +1300,7 @@
     </message>
     <message>
         <source>Field records to open on the Survey records page.</source>
-        <translation>Registros de campo que abrir en la página Registros de encuesta.</translation>
+        <translation>Registros de campo que abrir en la página Registros de la encuesta.</translation>
     </message>
     <message>
         <source>An indicators file for the records.</source>

@@ -179,8 +179,8 @@
         <translation>le fichier est vide</translation>
     </message>
     <message>
-        <source>the header has no column &quot;%1&quot;</source>
-        <translation>l&apos;en-tête n&apos;a pas de colonne «&#xa0;%1&#xa0;»</translation>
+        <source>the header has no column &quot;%1&quot; (its columns are %2)</source>
+        <translation>l&apos;en-tête n&apos;a pas de colonne «&#xa0;%1&#xa0;» (colonnes présentes&#xa0;: %2)</translation>
     </message>
     <message>
         <source>the header names the column &quot;%1&quot; twice, in column %2 and here</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>expected %1 fields as in the header, found %2</source>
-        <translation>%1 champs attendus comme dans l&apos;en-tête, %2 trouvés</translation>
+        <translation>%1 champs attendus, comme dans l&apos;en-tête, mais %2 trouvés</translation>
     </message>
     <message>
         <source>the table has more than %1 areas</source>
@@ -272,15 +272,15 @@
     </message>
     <message>
         <source>no answer is listed as positive</source>
-        <translation>aucune réponse n&apos;est classée positive</translation>
+        <translation>aucune réponse n&apos;est indiquée comme positive</translation>
     </message>
     <message>
         <source>no answer is listed as negative</source>
-        <translation>aucune réponse n&apos;est classée négative</translation>
+        <translation>aucune réponse n&apos;est indiquée comme négative</translation>
     </message>
     <message>
         <source>classes &quot;%1&quot; is neither 2 nor 3</source>
-        <translation>les classes «&#xa0;%1&#xa0;» ne valent ni 2 ni 3</translation>
+        <translation>la colonne classes vaut «&#xa0;%1&#xa0;» au lieu de 2 ou 3</translation>
     </message>
     <message>
         <source>the file has more than %1 records</source>
@@ -288,15 +288,15 @@
     </message>
     <message>
         <source>the records name more than %1 areas, the most a tabulation of %2 indicators holds (%3 cells)</source>
-        <translation>les fiches nomment plus de %1 zones, le maximum qu&apos;une tabulation de %2 indicateurs contient (%3 cellules)</translation>
+        <translation>les fiches nomment plus de %1 zones, le maximum pour une tabulation de %2 indicateurs (%3 cellules)</translation>
     </message>
     <message>
         <source>the file has a header but no records</source>
         <translation>le fichier a un en-tête mais aucune fiche</translation>
     </message>
     <message>
-        <source>the records have no column &quot;%1&quot;</source>
-        <translation>les fiches n&apos;ont pas de colonne «&#xa0;%1&#xa0;»</translation>
+        <source>the records have no column &quot;%1&quot; (their columns are %2)</source>
+        <translation>les fiches n&apos;ont pas de colonne «&#xa0;%1&#xa0;» (colonnes présentes&#xa0;: %2)</translation>
     </message>
     <message>
         <source>the record names no area</source>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>the population %1 of the area &quot;%2&quot; is below its n of %3 for the indicator &quot;%4&quot;</source>
-        <translation>la population de %1 de la zone «&#xa0;%2&#xa0;» est inférieure à son n de %3 pour l&apos;indicateur «&#xa0;%4&#xa0;»</translation>
+        <translation>la population de la zone «&#xa0;%2&#xa0;» (%1) est inférieure à son n (%3) pour l&apos;indicateur «&#xa0;%4&#xa0;»</translation>
     </message>
     <message>
         <source>the count was cancelled</source>
@@ -346,7 +346,7 @@
     <name>lqas::IndicatorEditor</name>
     <message>
         <source>unassigned</source>
-        <translation>non classée</translation>
+        <translation>non attribuée</translation>
     </message>
     <message>
         <source>positive</source>
@@ -430,11 +430,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not marked: the indicator %2 would have a field longer than the %3 bytes an indicators file holds.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas attribuée&#xa0;: l&apos;indicateur %2 aurait un champ de plus de %3 octets, ce que ne contient pas un fichier d&apos;indicateurs.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas attribuée&#xa0;: l&apos;indicateur %2 aurait un champ de plus de %3 octets, au-delà de ce qu&apos;admet un fichier d&apos;indicateurs.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not marked: the indicator %2 would have a row longer than the %3 bytes an indicators file holds.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas attribuée&#xa0;: l&apos;indicateur %2 aurait une ligne de plus de %3 octets, ce que ne contient pas un fichier d&apos;indicateurs.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas attribuée&#xa0;: l&apos;indicateur %2 aurait une ligne de plus de %3 octets, au-delà de ce qu&apos;admet un fichier d&apos;indicateurs.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not marked: the indicators file would be larger than %2 MiB.</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>The d whose two risks add up to the least, both within the error levels where any d is.</source>
-        <translation>Le d dont les deux risques ont la plus petite somme, tous deux dans les niveaux d&apos;erreur là où un d l&apos;est.</translation>
+        <translation>Le d dont la somme des deux risques est la plus petite, les deux risques restant dans les niveaux d&apos;erreur quand un d le permet.</translation>
     </message>
     <message>
         <source>As printed field tables</source>
@@ -474,6 +474,13 @@
     <message>
         <source>Type a number for the %1.</source>
         <translation>Saisissez un nombre dans le champ «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::LocaleNumbers</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -605,7 +612,7 @@
     </message>
     <message>
         <source>The export was cancelled; nothing was written.</source>
-        <translation>L&apos;export a été annulé&#xa0;; rien n&apos;a été écrit.</translation>
+        <translation>L&apos;exportation a été annulée&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -987,7 +994,7 @@
     </message>
     <message>
         <source>n = %1, target %2: no rule keeps the upper risk within its level</source>
-        <translation>n = %1, objectif %2&#xa0;: aucune règle ne garde le risque supérieur dans son niveau</translation>
+        <translation>n = %1, objectif %2&#xa0;: aucune règle ne maintient le risque supérieur dans son niveau</translation>
     </message>
     <message>
         <source>n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 %</source>
@@ -1034,7 +1041,7 @@
     </message>
     <message>
         <source>No d keeps the upper risk within its level: the area cannot be classified</source>
-        <translation>Aucun d ne garde le risque supérieur dans son niveau&#xa0;: la zone ne peut pas être classée</translation>
+        <translation>Aucun d ne maintient le risque supérieur dans son niveau&#xa0;: la zone ne peut pas être classée</translation>
     </message>
     <message>
         <source>The rule&apos;s risks are not both within the error levels</source>
@@ -1289,7 +1296,7 @@
     </message>
     <message>
         <source>Show the workbench in a language (en, fr, es, pt) this once.</source>
-        <translation>Afficher LQAS Workbench dans une langue (en, fr, es, pt) pour cette fois.</translation>
+        <translation>Afficher LQAS Workbench dans une langue (en, fr, es, pt), pour cette fois seulement.</translation>
     </message>
     <message>
         <source>Field records to open on the Survey records page.</source>

@@ -179,8 +179,8 @@
         <translation>o ficheiro está vazio</translation>
     </message>
     <message>
-        <source>the header has no column &quot;%1&quot;</source>
-        <translation>o cabeçalho não tem a coluna «%1»</translation>
+        <source>the header has no column &quot;%1&quot; (its columns are %2)</source>
+        <translation>o cabeçalho não tem a coluna «%1» (colunas existentes: %2)</translation>
     </message>
     <message>
         <source>the header names the column &quot;%1&quot; twice, in column %2 and here</source>
@@ -280,7 +280,7 @@
     </message>
     <message>
         <source>classes &quot;%1&quot; is neither 2 nor 3</source>
-        <translation>as classes «%1» não são nem 2 nem 3</translation>
+        <translation>a coluna classes vale «%1» em vez de 2 ou 3</translation>
     </message>
     <message>
         <source>the file has more than %1 records</source>
@@ -295,8 +295,8 @@
         <translation>o ficheiro tem cabeçalho mas nenhum registo</translation>
     </message>
     <message>
-        <source>the records have no column &quot;%1&quot;</source>
-        <translation>os registos não têm a coluna «%1»</translation>
+        <source>the records have no column &quot;%1&quot; (their columns are %2)</source>
+        <translation>os registos não têm a coluna «%1» (colunas existentes: %2)</translation>
     </message>
     <message>
         <source>the record names no area</source>
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>the population %1 of the area &quot;%2&quot; is below its n of %3 for the indicator &quot;%4&quot;</source>
-        <translation>a população de %1 da área «%2» é inferior ao seu n de %3 para o indicador «%4»</translation>
+        <translation>a população da área «%2» (%1) é inferior ao seu n (%3) para o indicador «%4»</translation>
     </message>
     <message>
         <source>the count was cancelled</source>
@@ -430,11 +430,11 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not marked: the indicator %2 would have a field longer than the %3 bytes an indicators file holds.</source>
-        <translation>«%1» não foi atribuída: o indicador %2 teria um campo com mais de %3 bytes, que um ficheiro de indicadores não admite.</translation>
+        <translation>«%1» não foi atribuída: o indicador %2 teria um campo com mais de %3 bytes, mais do que um ficheiro de indicadores admite.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not marked: the indicator %2 would have a row longer than the %3 bytes an indicators file holds.</source>
-        <translation>«%1» não foi atribuída: o indicador %2 teria uma linha com mais de %3 bytes, que um ficheiro de indicadores não admite.</translation>
+        <translation>«%1» não foi atribuída: o indicador %2 teria uma linha com mais de %3 bytes, mais do que um ficheiro de indicadores admite.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not marked: the indicators file would be larger than %2 MiB.</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>The d whose two risks add up to the least, both within the error levels where any d is.</source>
-        <translation>O d cujos dois riscos somam menos, ambos dentro dos níveis de erro onde algum d o estiver.</translation>
+        <translation>O d cujos dois riscos somam o menos possível, com ambos os riscos dentro dos níveis de erro quando algum d o permite.</translation>
     </message>
     <message>
         <source>As printed field tables</source>
@@ -474,6 +474,13 @@
     <message>
         <source>Type a number for the %1.</source>
         <translation>Escreva um número no campo «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::LocaleNumbers</name>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -781,7 +788,7 @@
     </message>
     <message>
         <source>Records: %1, areas from the column %2</source>
-        <translation>Registos: %1, áreas tiradas da coluna %2</translation>
+        <translation>Registos: %1, áreas obtidas da coluna %2</translation>
     </message>
     <message>
         <source>Areas file: %1</source>
@@ -1400,7 +1407,7 @@
     </message>
     <message>
         <source>Saved %1</source>
-        <translation>%1 gravado</translation>
+        <translation>%1 guardado</translation>
     </message>
     <message>
         <source>This page has no curve.</source>
