@@ -144,18 +144,19 @@ window.Lqas.createCurve = function (app) {
                                 { n, d, population: context.population })));
     $('curve').replaceChildren(svg);
     // A mark near an edge leaves no room for its label on its side: an
-    // upper standard's goes after its mark instead of off the plot, and a
-    // label past the frame's right edge (a phone's narrow plot) ends at it.
+    // upper standard's goes after its mark instead of off the plot, and one
+    // past the frame's right edge (a phone's narrow plot) before its mark,
+    // or where that has no room either, ends at the frame's edge.
     for (const [text, m] of labels) {
       if (!m.lower && text.getBBox().x < 0) {
         text.setAttribute('x', m.to[0] + 4);
         text.removeAttribute('text-anchor');
       }
-      const box = text.getBBox();
-      if (box.x + box.width > left + width) {
-        text.setAttribute('x', left + width - 4);
-        text.setAttribute('text-anchor', 'end');
-      }
+      const { width: wide, x } = text.getBBox();
+      if (x + wide <= left + width) continue;
+      text.setAttribute('x', Math.min(m.from[0], m.to[0]) - 4 - wide >= 0 ? Math.min(m.from[0], m.to[0]) - 4
+        : left + width - 4);
+      text.setAttribute('text-anchor', 'end');
     }
     app.refreshCurveState();
     $('curve-caption').textContent = app.t('plot.caption', { n, d, upperRisk: curve.upperRisk, upper: context.upperTyped,

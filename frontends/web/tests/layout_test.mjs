@@ -28,15 +28,15 @@ fs.writeFileSync(path.join(recordsFolder, kThreeIndicators),
 const kWidths = [{ name: 'a phone', width: 360, height: 740 }, { name: 'a laptop', width: 1366, height: 768 }];
 const kLanguages = ['en', 'fr'];
 
-// Each page's results; firstView: the columns a laptop shows without
-// scrolling, by their heading in the first head row or as an index from
-// the end of the last.
+// Each page's results (more: other tables beside it); firstView: the
+// columns a laptop shows without scrolling, by their heading in the first
+// head row or as an index from the end of the last.
 const kPages = [
   { name: 'plans', box: '#table-box', curve: '#curve', open: (page) => page.waitForFunction(() => window.lqasPage.curve) },
   { name: 'rules', box: '#rule-box', curve: '#curve', open: rulesSettled, firstView: ['80'] },
   { name: 'oc', box: '#oc-box', curve: '#oc-plot', open: (page) => ocDrawn(page, 1) },
   { name: 'survey', box: '#survey-box', open: (page) => fillSurvey(page, kSurveyCases[0]), firstView: [-1] },
-  { name: 'records', box: '#records-box', open: async (page) => {
+  { name: 'records', box: '#records-box', more: ['#records-answers-box'], open: async (page) => {
     await openRecordsFiles(page, { indicators: kThreeIndicators });
     await recordsSettled(page);
   }, firstView: [-1] },
@@ -128,7 +128,7 @@ describe('every result column is within reach', () => {
         test('on the ' + p.name + ' page on ' + size.name + ' in ' + language, async () => {
           const page = await openPage({ width: size.width, height: size.height, language, address: '#' + p.name });
           await p.open(page);
-          assert.deepEqual(await outOfReach(page, p.box), []);
+          for (const box of [p.box, ...(p.more || [])]) assert.deepEqual(await outOfReach(page, box), [], box);
           if (size.width > 720 && p.firstView) assert.deepEqual(await hiddenAtFirst(page, p.box, p.firstView), []);
           if (p.curve) assert.deepEqual(await textsOutside(page, p.curve), []);
           await page.close();
