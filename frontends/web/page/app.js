@@ -126,6 +126,7 @@
     const byName = Object.fromEntries(pages.map((page) => [page.name, page]));
     active = pages[0];
     window.Lqas.watchPrint(pages, () => active);
+    window.Lqas.watchScrollHints(['table-box', 'rule-box', 'oc-box', 'survey-box', 'records-box', 'records-answers-box']);
 
     const values = (page) => Object.fromEntries(Object.entries(page.fields).map(([key, field]) => [key, field.value]));
     const apply = (page, given) => {

@@ -122,7 +122,7 @@ window.Lqas.createCurve = function (app) {
     svg.append(svgElement('rect', { class: 'plot-frame', x: left, y: top, width, height }));
     for (const x of curve.standards)
       svg.append(svgElement('line', { class: 'plot-standard', x1: x, y1: top, x2: x, y2: bottom }));
-    const upperLabels = [];
+    const labels = [];
     for (const m of curve.marks) {
       svg.append(svgElement('line', { class: 'plot-mark', x1: m.from[0], y1: m.from[1], x2: m.to[0], y2: m.to[1] }));
       const label = app.t(m.lower ? 'plot.lower-mark' : 'plot.upper-mark',
@@ -131,7 +131,7 @@ window.Lqas.createCurve = function (app) {
         ? { class: 'plot-text', x: m.to[0] + 4, y: m.from[1] - 5 }
         : { class: 'plot-text', x: m.from[0] - 4, y: m.from[1] + 15, 'text-anchor': 'end' }, label);
       svg.append(text);
-      if (!m.lower) upperLabels.push([text, m]);
+      labels.push([text, m]);
     }
     svg.append(svgElement('polyline', { class: 'plot-curve', points: curve.line.map((p) => p.join(',')).join(' ') }));
     for (const [x, y] of curve.crossings) svg.append(svgElement('circle', { class: 'plot-crossing', cx: x, cy: y, r: 3 }));
@@ -143,12 +143,20 @@ window.Lqas.createCurve = function (app) {
                           app.t(context.population > 0 ? 'plot.plan-in-area' : 'plot.plan',
                                 { n, d, population: context.population })));
     $('curve').replaceChildren(svg);
-    // An upper standard near the left edge leaves no room before its mark:
-    // the label goes after it instead of off the plot.
-    for (const [text, m] of upperLabels) {
-      if (text.getBBox().x >= 0) continue;
-      text.setAttribute('x', m.to[0] + 4);
-      text.removeAttribute('text-anchor');
+    // A mark near an edge leaves no room for its label on its side: an
+    // upper standard's goes after its mark instead of off the plot, and one
+    // past the frame's right edge (a phone's narrow plot) before its mark,
+    // or where that has no room either, ends at the frame's edge.
+    for (const [text, m] of labels) {
+      if (!m.lower && text.getBBox().x < 0) {
+        text.setAttribute('x', m.to[0] + 4);
+        text.removeAttribute('text-anchor');
+      }
+      const { width: wide, x } = text.getBBox();
+      if (x + wide <= left + width) continue;
+      text.setAttribute('x', Math.min(m.from[0], m.to[0]) - 4 - wide >= 0 ? Math.min(m.from[0], m.to[0]) - 4
+        : left + width - 4);
+      text.setAttribute('text-anchor', 'end');
     }
     app.refreshCurveState();
     $('curve-caption').textContent = app.t('plot.caption', { n, d, upperRisk: curve.upperRisk, upper: context.upperTyped,

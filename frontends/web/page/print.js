@@ -16,7 +16,11 @@ window.Lqas = window.Lqas || {};
   }
   const ownLabel = (control) => (control.labels && control.labels[0] ? labelText(control.labels[0]) : control.id);
   // A choice is named by the words before its explanation: "Balanced", "Two".
-  const choiceName = (control) => ownLabel(control).split(':')[0];
+  const choiceName = (control) => ownLabel(control).split(':')[0].trim();
+  // "Label: value" and the "; " between entries, as the language punctuates
+  // them (French sets a no-break space before ":" and ";").
+  const { t } = window.Lqas.i18n;
+  const entry = (label, value) => t('print.entry', { label, value });
 
   function value(control) {
     if (control.tagName === 'SELECT') return control.selectedOptions[0] ? control.selectedOptions[0].textContent : '';
@@ -39,15 +43,15 @@ window.Lqas = window.Lqas || {};
     for (const [key, controls] of groups) {
       if (controls[0].type === 'radio') {
         const chosen = controls.find((c) => c.checked);
-        if (chosen) out.push(labelText(key.querySelector('legend')) + ': ' + choiceName(chosen));
+        if (chosen) out.push(entry(labelText(key.querySelector('legend')), choiceName(chosen)));
         continue;
       }
       const shown = (c) => value(c) || c.placeholder;
       if (key === controls[0]) {
-        if (shown(key) !== '') out.push(ownLabel(key) + ': ' + shown(key));
+        if (shown(key) !== '') out.push(entry(ownLabel(key), shown(key)));
       } else if (controls.some((c) => value(c) !== '')) {
-        out.push(labelText(key.querySelector('legend')) + ': ' +
-                 controls.map((c) => ownLabel(c) + ' ' + shown(c)).join(', '));
+        const values = controls.map((c) => ownLabel(c) + ' ' + shown(c)).join(', ');
+        out.push(entry(labelText(key.querySelector('legend')), values));
       }
     }
     return out;
@@ -63,7 +67,7 @@ window.Lqas = window.Lqas || {};
       box.className = 'print-summary';
       section.prepend(box);
     }
-    const lines = [entries(page.form).join('; '), ...(page.printLines ? page.printLines() : [])];
+    const lines = [entries(page.form).join(t('print.separator')), ...(page.printLines ? page.printLines() : [])];
     box.replaceChildren(...lines.filter((line) => line !== '').map((line) => {
       const p = document.createElement('p');
       p.textContent = line;
@@ -71,8 +75,11 @@ window.Lqas = window.Lqas || {};
     }));
   }
 
-  // pages: the page objects; active: the one shown.
+  // pages: the page objects; active: the one shown. A phone has no
+  // Ctrl+P: each page has a Print button.
   window.Lqas.watchPrint = function (pages, active) {
+    for (const button of document.querySelectorAll('button[data-print]'))
+      button.addEventListener('click', () => window.print());
     window.addEventListener('beforeprint', () => {
       const page = active();
       document.body.dataset.printing = page.name;

@@ -89,6 +89,7 @@ window.Lqas.createRecordsPage = function (app) {
         <button type="button" id="records-csv" data-i18n="records.csv">Tabulation as CSV</button>
         <button type="button" id="records-overall-csv" data-i18n="survey.overall-csv">Overall as CSV</button>
         <button type="button" id="records-save-indicators" data-i18n="records.save-indicators">Indicators as CSV</button>
+        <button type="button" id="print-records" data-print data-i18n="print.button">Print</button>
       </div>
     </div>
     <div id="records-drop" class="drop">
@@ -485,11 +486,12 @@ window.Lqas.createRecordsPage = function (app) {
     const files = [['records', state.records], ['areas', state.areas], ['indicators', state.indicatorsFile]]
       .filter(([, file]) => file).map(([what, file]) => t('print.' + what + '-file', { file: file.name }));
     const area = state.records ? t('print.area-column', { column: $('records-area-column').value }) : '';
-    return [files.join('; '), area, ...state.indicators.map((d) => {
+    const separator = t('print.separator');
+    return [files.join(separator), area, ...state.indicators.map((d) => {
       const lists = kKinds.map((kind) => [kind, answersOfKind(d, kind)]).filter(([, answers]) => answers.length > 0)
         .map(([kind, answers]) => t('kind.' + kind) + ' ' + answers.map((answer) => '"' + answer + '"').join(', '));
       return t('print.indicator', { name: d.name || t('records.unnamed'), column: d.column || '-', lower: d.lower,
-                                    upper: d.upper, count: d.classes }) + (lists.length > 0 ? '; ' + lists.join('; ') : '');
+                                    upper: d.upper, count: d.classes }) + (lists.length > 0 ? separator + lists.join(separator) : '');
     })];
   }
 

@@ -174,13 +174,17 @@ window.Lqas.createSurveyPage = function (app) {
       return p;
     }));
     const rules = r.classes === 3 ? ['d_low', 'd_high'] : ['d', 'r'];
-    $('survey-areas').tHead.innerHTML = '<tr>' + [app.t('column.area'), 'n', app.t('field.positives'),
-      app.t('field.population-short'), ...rules, app.t('column.upper-risk'), app.t('column.lower-risk'), app.t('column.class')]
-      .map((name) => '<th scope="col">' + name + '</th>').join('') + '</tr>';
+    const columns = [app.t('column.area'), 'n', app.t('field.positives'), app.t('field.population-short'), ...rules,
+                     app.t('column.upper-risk'), app.t('column.lower-risk'), app.t('column.class')];
+    $('survey-areas').tHead.innerHTML = '<tr>' + columns.map((name) => '<th scope="col">' + name + '</th>').join('') +
+      '</tr>';
+    // Each cell names its column, which a phone's card shows before it.
+    const cellHtml = (text, column) =>
+      '<td data-label="' + escape(columns[column]).replace(/"/g, '&quot;') + '">' + text + '</td>';
     $('survey-areas').tBodies[0].innerHTML = r.rows.map((row) =>
       '<tr' + (row[9] ? ' class="flagged"' : '') + '><th scope="row">' + escape(row[0]) + '</th>' +
-      row.slice(1, 8).map((value) => '<td>' + cellText(value) + '</td>').join('') +
-      '<td>' + escape(className(row[8])) + '</td></tr>').join('');
+      row.slice(1, 8).map((value, i) => cellHtml(cellText(value), i + 1)).join('') +
+      cellHtml(escape(className(row[8])), 8) + '</tr>').join('');
     $('survey-more').hidden = r.rows.length === r.count;
     $('survey-more').textContent = app.t('survey.more', { shown: r.rows.length, count: r.count });
   }

@@ -7,7 +7,7 @@
 const kCache = 'lqas-@PROJECT_VERSION@-@LQAS_WEB_FILES_HASH@';
 const kFiles = ['./', 'index.html', 'style.css', 'i18n.js', 'i18n_en.js', 'i18n_fr.js', 'i18n_es.js', 'i18n_pt.js',
                 'app.js', 'plot.js', 'plans_page.js', 'rules_page.js', 'oc_page.js', 'survey_page.js', 'records_page.js',
-                'print.js', 'core_client.js', 'core_requests.js', 'core_worker.js', 'lqas.js', 'manifest.webmanifest',
+                'print.js', 'scroll_hints.js', 'core_client.js', 'core_requests.js', 'core_worker.js', 'lqas.js', 'manifest.webmanifest',
                 'icon.svg', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 
 self.addEventListener('install', (event) => {

@@ -131,6 +131,29 @@ describe('the print view', () => {
   });
 });
 
+describe('the print in French', () => {
+  test('punctuates as French does, leaves out what only the screen needs, and sets the grid in 9 pt with a rule ' +
+       'under every cell', async () => {
+    const page = await openPage({ address: '#rules', language: 'fr' });
+    await fillRules(page, kRuleDefaults);
+    await printView(page, 'landscape');
+    const { summary } = await printedLayout(page);
+    assert.match(summary, /^Tailles d'échantillon n de\u00a0: 12\u00a0; à\u00a0: 30\u00a0; /);
+    assert.match(summary, /\u00a0; Règle\u00a0: Équilibrée$/);
+    const printed = await page.evaluate(() => ({
+      shown: [...document.querySelectorAll('#page-rules .note')].filter((p) => p.getClientRects().length > 0)
+        .map((p) => p.textContent).join(' '),
+      small: [...document.querySelectorAll('.rules-printed td, .rules-printed th')]
+        .filter((c) => parseFloat(getComputedStyle(c).fontSize) < 12).length,
+      unruled: [...document.querySelectorAll('.rules-printed td')]
+        .filter((c) => parseFloat(getComputedStyle(c).borderBottomWidth) === 0).length,
+    }));
+    assert.doesNotMatch(printed.shown, /Choisissez/);
+    assert.deepEqual([printed.small, printed.unruled], [0, 0]);
+    await page.close();
+  });
+});
+
 // A PDF's text, a string per sheet, and the size of its first sheet in points.
 function pdfText(file) {
   const sheets = execFileSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' }).split('\f');
