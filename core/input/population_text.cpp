@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "input/population_text.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "calc/domain_limits.h"
@@ -38,9 +40,37 @@ std::optional<std::string> Ungrouped(std::string_view text, std::string_view sep
   }
 }
 
+// Where a language groups digits with a space, a keyboard types a plain
+// one and text copied from elsewhere carries a no-break or a narrow
+// no-break one: any of them groups the digits there.
+constexpr std::array<std::string_view, 3> kSpaces{" ", "\xc2\xa0", "\xe2\x80\xaf"};
+
+bool IsSpace(std::string_view separator) {
+  return std::find(kSpaces.begin(), kSpaces.end(), separator) != kSpaces.end();
+}
+
+// The text with each of the spaces above written as a plain one.
+std::string WithPlainSpaces(std::string_view text) {
+  std::string plain;
+  while (!text.empty()) {
+    const auto space = std::find_if(kSpaces.begin(), kSpaces.end(),
+                                    [text](std::string_view s) { return text.starts_with(s); });
+    const std::size_t length = space == kSpaces.end() ? 1 : space->size();
+    plain.append(space == kSpaces.end() ? text.substr(0, 1) : std::string_view(" "));
+    text.remove_prefix(length);
+  }
+  return plain;
+}
+
 }  // namespace
 
 TPopulationText ReadPopulationText(std::string_view text, std::string_view groupSeparator) {
+  std::string plain;
+  if (IsSpace(groupSeparator)) {
+    plain = WithPlainSpaces(text);
+    text = plain;
+    groupSeparator = " ";
+  }
   text = Trimmed(text);
   if (text.empty()) return {};
   TPopulationText reading{.Given = true};

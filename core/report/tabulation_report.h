@@ -29,9 +29,19 @@ void WriteTabulationCsv(std::ostream& out, const TTabulation& tabulation, TCsvFo
 void WriteTabulationOverallCsv(std::ostream& out, const TTabulation& tabulation,
                                TCsvFor reader = TCsvFor::Scripts);
 
+// The marks of the three classes: the English initials the table writes,
+// or a reader's own ("F", "M", "É" in French).
+struct TClassMarks {
+  std::string Low = "L";
+  std::string Moderate = "M";
+  std::string High = "H";
+};
+
 // A cell as the table writes it: "15/19 ▲", "4/19 ▼*", "0/0" where no
-// answer counts, "-" where the area has no records.
-std::string TabulationCellText(const TTabulatedArea& area, const TTabulatedCell& cell);
+// answer counts, "-" where the area has no records; three classes marked
+// with marks.
+std::string TabulationCellText(const TTabulatedArea& area, const TTabulatedCell& cell,
+                               const TClassMarks& marks = {});
 
 // An indicator's line under the table: its areas, class counts, coverage
 // and interval.

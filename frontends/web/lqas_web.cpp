@@ -1089,9 +1089,13 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_indicators_overflow(const char* definition
 // "classes":2,"areas":2,"above":1,…,"coverage":"75.00",…},…]}, the
 // coverage left out where no area has n ≥ 1,
 // {"error":{"field":…,"reason":…,"message":…}} for an error level, or
-// {"fault":{"file":"records","line":…,"column":…,"text":…}}.
+// {"fault":{"file":"records","line":…,"column":…,"text":…}}. The cells
+// mark three classes with the page language's lowMark, moderateMark and
+// highMark.
 EMSCRIPTEN_KEEPALIVE const char* lqas_tabulate(const char* indicators, const char* areaColumn, int upperError,
-                                               int lowerError, int convention, int rowLimit) {
+                                               int lowerError, int convention, int rowLimit,
+                                               const char* lowMark, const char* moderateMark,
+                                               const char* highMark) {
   LastTabulation().reset();
   const std::vector<TRecordsFile>& files = RecordsFiles();
   TTabulationRequest request{
@@ -1127,10 +1131,11 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_tabulate(const char* indicators, const cha
   result += ",\"areas\":";
   AppendStrings(texts);
   result += ",\"count\":" + std::to_string(tabulation.Areas.size()) + ",\"cells\":[";
+  const TClassMarks marks{.Low = lowMark, .Moderate = moderateMark, .High = highMark};
   for (std::size_t a = 0; a < shown; ++a) {
     texts.clear();
     for (std::size_t k = 0; k < tabulation.Indicators.size(); ++k)
-      texts.push_back(TabulationCellText(tabulation.Areas[a], tabulation.Cell(a, k)));
+      texts.push_back(TabulationCellText(tabulation.Areas[a], tabulation.Cell(a, k), marks));
     if (a > 0) result += ',';
     AppendStrings(texts);
   }

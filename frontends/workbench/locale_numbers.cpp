@@ -71,13 +71,8 @@ QString LocalePercent(double proportion, const QLocale& locale) {
 TPopulationReading ReadPopulationField(const QString& typed, const QLocale& locale) {
   // The C locale groups no digits, as `lqas --population` reads them.
   const QString grouping = locale.language() == QLocale::C ? QString() : locale.groupSeparator();
-  QString trimmed = typed.trimmed();
-  // A no-break space groups the digits in French, and a keyboard types a
-  // plain one: both are read as the locale's.
-  if (grouping == QStringLiteral("\u00a0") || grouping == QStringLiteral("\u202f"))
-    trimmed.replace(u' ', grouping);
   const QByteArray separator = grouping.toUtf8();
-  const QByteArray text = trimmed.toUtf8();
+  const QByteArray text = typed.trimmed().toUtf8();
   const TPopulationText reading =
       ReadPopulationText(std::string_view(text.constData(), text.size()),
                          std::string_view(separator.constData(), separator.size()));

@@ -14,7 +14,8 @@ self.Lqas.createCoreRequests = function (module) {
     columns: call('lqas_records_columns', 'string', []),
     answers: call('lqas_records_answers', 'string', ['string']),
     definitions: call('lqas_indicators_definitions', 'string', []),
-    tabulate: call('lqas_tabulate', 'string', ['string', 'string', 'number', 'number', 'number', 'number']),
+    tabulate: call('lqas_tabulate', 'string',
+                   ['string', 'string', 'number', 'number', 'number', 'number', 'string', 'string', 'string']),
     csv: call('lqas_tabulate_csv', 'string', ['number']),
   };
   const rules = call('lqas_rules', 'string', [...Array(10).fill('string'), 'number']);
@@ -47,9 +48,9 @@ self.Lqas.createCoreRequests = function (module) {
       return { failure };
     },
     answers: ({ column }, progress) => withProgress(progress, () => JSON.parse(records.answers(column))),
-    tabulate: ({ indicators, area, upperError, lowerError, convention, rows }, progress) =>
+    tabulate: ({ indicators, area, upperError, lowerError, convention, rows, marks }, progress) =>
       withProgress(progress, () =>
-        JSON.parse(records.tabulate(indicators, area, upperError, lowerError, convention, rows))),
+        JSON.parse(records.tabulate(indicators, area, upperError, lowerError, convention, rows, ...marks))),
     tabulationCsv: ({ overall }) => records.csv(overall ? 1 : 0),
     // The grid of lqas_rules with a copy of its cells, which go to the page
     // by transfer.

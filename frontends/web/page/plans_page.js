@@ -61,8 +61,25 @@ window.Lqas.createPlansPage = function (app) {
     };
   }
 
+  // A population typed digit by digit passes through sizes that no plan
+  // fits ("1" on the way to "1500"): that none was found is said once the
+  // typing pauses or the field is left, not at the first key.
+  const kNoPlansPauseMs = 700;
+  let populationTyped = false;
+  let noPlansTimer = null;
+  fields.population.addEventListener('input', () => { populationTyped = true; });
+  // Whether "no plans" waits for the typing to pause, for the tests.
+  Object.defineProperty(state, 'noPlansPending', { enumerable: true, get: () => noPlansTimer !== null });
+  fields.population.addEventListener('change', () => {
+    if (noPlansTimer !== null) update();
+  });
+
   function update() {
     const start = performance.now();
+    const typing = populationTyped;
+    populationTyped = false;
+    clearTimeout(noPlansTimer);
+    noPlansTimer = null;
     const typed = readInputs();
     if (!typed.valid) {
       setStale(state.inputs !== null);
@@ -71,6 +88,10 @@ window.Lqas.createPlansPage = function (app) {
     const found = core.planTable(typed.lower, typed.upper, typed.upperError, typed.lowerError, typed.population);
     if (found < 0) {
       setStale(state.inputs !== null);
+      return;
+    }
+    if (found === 0 && typing && state.inputs !== null) {
+      noPlansTimer = setTimeout(update, kNoPlansPauseMs);
       return;
     }
     // A copy: the module's memory may grow and move on its next call.
@@ -226,7 +247,7 @@ window.Lqas.createPlansPage = function (app) {
 
   function downloadCsv() {
     const i = state.inputs;
-    if (!i || state.stale || count === 0) return;
+    if (!i || state.stale || count === 0 || noPlansTimer !== null) return;
     app.download(csvName(), new Blob([core.plansCsv(i.lower, i.upper, i.upperError, i.lowerError, i.population)],
                                        { type: 'text/csv' }));
   }

@@ -52,7 +52,8 @@ window.Lqas.createRecordsPage = function (app) {
     <fieldset class="field wide" id="records-editor" data-print-skip>
       <legend data-i18n="records.indicators">Indicators</legend>
       <label for="records-indicator" data-i18n="records.indicator">Indicator</label>
-      <select id="records-indicator"></select>
+      <select id="records-indicator" aria-describedby="records-indicator-message"></select>
+      <p class="message" id="records-indicator-message" role="status"></p>
       <div class="actions editor-actions">
         <button type="button" id="records-add" data-i18n="records.add">Add an indicator</button>
         <button type="button" id="records-remove" data-i18n="records.remove">Remove the indicator</button>
@@ -108,6 +109,7 @@ window.Lqas.createRecordsPage = function (app) {
     </div>
     <p class="message" id="records-file-message" role="alert"></p>
     <p class="message" id="records-fault" role="alert"></p>
+    <p class="message warning" id="records-areas-missing" role="alert"></p>
     <p class="note" id="records-status" aria-live="polite"></p>
     <div id="records-busy" class="busy screen-only" hidden>
       <progress id="records-progress" max="1" aria-labelledby="records-progress-text"></progress>
@@ -163,6 +165,9 @@ window.Lqas.createRecordsPage = function (app) {
   let cancels = 0;
   // The state at the last table drawn, which a cancel goes back to.
   let committed = null;
+  // The indicators added here and left out of the last table, each with
+  // the fault that kept it out.
+  let leftOut = new Map();
 
   // The files cannot be in the address: their names are, with the area
   // column and the indicators while their file is short enough for a
@@ -380,7 +385,7 @@ window.Lqas.createRecordsPage = function (app) {
   function fillEditor() {
     showRefusal(() => '');
     const list = $('records-indicator');
-    list.replaceChildren(...state.indicators.map((d, i) => option(String(i), d.name || t('records.unnamed'))));
+    list.replaceChildren(...state.indicators.map((d, i) => option(String(i), listedName(d))));
     list.value = String(state.selected);
     const d = selectedIndicator();
     for (const id of ['records-name', 'records-column', 'records-lower', 'records-upper', 'records-classes',
@@ -391,6 +396,29 @@ window.Lqas.createRecordsPage = function (app) {
     $('records-lower').value = d ? app.i18n.decimal(d.lower) : '';
     $('records-upper').value = d ? app.i18n.decimal(d.upper) : '';
     $('records-classes').value = d ? d.classes : '2';
+    showLeftOut();
+  }
+
+  // An indicator in the list, said incomplete while it is left out.
+  const listedName = (d) => {
+    const name = d.name || t('records.unnamed');
+    return leftOut.has(d) ? t('records.incomplete-name', { name }) : name;
+  };
+
+  function showListed() {
+    const list = $('records-indicator');
+    state.indicators.forEach((d, i) => {
+      if (list.options[i]) list.options[i].textContent = listedName(d);
+    });
+    showLeftOut();
+  }
+
+  // Why the selected indicator is not in the table, beside it.
+  function showLeftOut() {
+    const d = selectedIndicator();
+    const fault = d && leftOut.get(d);
+    app.showAlert($('records-indicator-message'), fault
+      ? t('records.incomplete', { name: d.name || t('records.unnamed'), reason: app.i18n.fileFaultText(fault) }) : '');
   }
 
   function readEditor() {
@@ -402,7 +430,7 @@ window.Lqas.createRecordsPage = function (app) {
     d.upper = app.coreNumber($('records-upper').value);
     d.classes = $('records-classes').value;
     const shown = $('records-indicator').options[state.selected];
-    if (shown) shown.textContent = d.name || t('records.unnamed');
+    if (shown) shown.textContent = listedName(d);
   }
 
   // The distinct answers of the selected indicator's column with their
@@ -454,8 +482,8 @@ window.Lqas.createRecordsPage = function (app) {
 
   // \x1e between indicators, \x1f between fields, \x1d between answers:
   // the control characters no file read here may hold.
-  function definitionsText() {
-    return state.indicators.map((d) => {
+  function definitionsText(indicators = state.indicators) {
+    return indicators.map((d) => {
       const lists = kKinds.map((kind) => answersOfKind(d, kind).join('\x1d'));
       return [d.name, d.column, d.lower, d.upper, d.classes, ...lists].join('\x1f');
     }).join('\x1e');
@@ -497,11 +525,13 @@ window.Lqas.createRecordsPage = function (app) {
 
   const levelArg = (text) => (/^\s*\d{1,3}\s*$/.test(text) ? +text : -1);
 
-  // The tabulation the inputs ask for, as the worker takes it.
-  const asked = () => ({
-    indicators: core.indicatorsFile(definitionsText()), area: $('records-area-column').value,
+  // The tabulation the inputs ask for, as the worker takes it: the
+  // indicators but those left out.
+  const asked = (kept = state.indicators.filter((d) => !leftOut.has(d))) => ({
+    indicators: core.indicatorsFile(definitionsText(kept)), area: $('records-area-column').value,
     upperError: levelArg(inputs['upper-error-level'].value), lowerError: levelArg(inputs['lower-error-level'].value),
     convention: rule.value === 'table' ? 1 : 0, rows: kShownRows,
+    marks: ['low', 'moderate', 'high'].map((name) => t('mark.' + name)),
   });
 
   // What the table still waits for; a link's files not yet opened are
@@ -513,9 +543,47 @@ window.Lqas.createRecordsPage = function (app) {
       : state.indicators.length === 0 ? linkedNote || t('records.need-indicators') : '';
   }
 
+  // A table of a link or of the last visit made without its areas file
+  // weighs the areas equally: its figures are not those the link shared.
+  const areasMissing = () => state.result !== null && !state.areas && linked.areas !== '';
+
   const showStatus = () => {
-    $('records-status').textContent = missingInput() || linkNote();
+    const names = [...leftOut.keys()].map((d) => d.name || t('records.unnamed'));
+    const left = names.length === 0 ? ''
+      : t('records.left-out', { count: names.length,
+                                names: new Intl.ListFormat(app.i18n.language(), { type: 'conjunction' }).format(names) });
+    const missing = missingInput() || (areasMissing() ? '' : linkNote());
+    $('records-status').textContent = [missing, left].filter(Boolean).join(' ');
   };
+
+  // The indicator a fault is of, when it is one added here and never yet
+  // tabulated: its line in the indicators file the page writes, or its
+  // column in the records.
+  function faultyDraft(fault, kept) {
+    const of = fault.file === 'indicators' ? [kept[fault.line - 2]]
+      : fault.file === 'records' && fault.column > 0 ? kept.filter((d) => d.column === state.columns[fault.column - 1])
+      : [];
+    return of.find((d) => d && d.draft);
+  }
+
+  // An indicator just added, whose fields are not all filled yet, is left
+  // out and the others tabulated: its fault is of a file the user never
+  // saw. {request, answer}, answer null when none is left to tabulate.
+  async function tabulateLeavingOutDrafts() {
+    const left = new Map();
+    for (;;) {
+      const kept = state.indicators.filter((d) => !left.has(d));
+      const request = asked(kept);
+      const answer = kept.length === 0 ? null
+        : await cores.request('tabulate', request, { latest: 'tabulate', onProgress: progress(t('records.tabulating')) });
+      const draft = answer && answer.fault && faultyDraft(answer.fault, kept);
+      if (!draft) {
+        if (answer !== undefined) leftOut = left;
+        return answer === undefined ? undefined : { request, answer };
+      }
+      left.set(draft, answer.fault);
+    }
+  }
 
   function showTabulation(request, answer) {
     state.result = null;
@@ -523,7 +591,6 @@ window.Lqas.createRecordsPage = function (app) {
     state.stale = false;
     state.asked = request;
     for (const field of Object.values(inputs)) app.mark(field, '');
-    showStatus();
     if (!answer) return;
     if (answer.error) {
       app.mark(answer.error.field === 'lower-error-level' ? inputs['lower-error-level'] : inputs['upper-error-level'],
@@ -556,6 +623,8 @@ window.Lqas.createRecordsPage = function (app) {
   function render() {
     const r = state.result;
     $('records-fault').textContent = state.fault ? t('records.nothing-tabulated', { fault: state.fault.shown }) : '';
+    showStatus();
+    app.showAlert($('records-areas-missing'), areasMissing() ? t('records.areas-missing', { name: linked.areas }) : '');
     $('records-box').classList.toggle('empty', r === null);
     $('records-box').classList.toggle('stale', state.stale);
     $('records-key').hidden = r === null;
@@ -598,11 +667,15 @@ window.Lqas.createRecordsPage = function (app) {
     state.answersFor = read.key;
     state.answers = read.answers;
     showAnswers();
-    const request = asked();
-    const answer = missingInput() ? null
-      : await cores.request('tabulate', request, { latest: 'tabulate', onProgress: progress(t('records.tabulating')) });
-    if (answer === undefined || !newest(run)) return;
-    showTabulation(request, answer);
+    // With nothing to tabulate, no indicator is left out of a table.
+    if (missingInput()) leftOut = new Map();
+    const tabulated = missingInput() ? { request: asked(), answer: null } : await tabulateLeavingOutDrafts();
+    if (tabulated === undefined || !newest(run)) return;
+    // Tabulated once, an indicator is one like the others.
+    if (tabulated.answer && tabulated.answer.indicators)
+      for (const d of state.indicators) if (!leftOut.has(d)) d.draft = false;
+    showListed();
+    showTabulation(tabulated.request, tabulated.answer);
     finish(run);
   }
 
@@ -691,7 +764,7 @@ window.Lqas.createRecordsPage = function (app) {
   $('records-add').addEventListener('click', () => {
     readEditor();
     state.indicators.push({ name: t('records.new-indicator', { k: state.indicators.length + 1 }), column: '', lower: '50', upper: '80',
-                            classes: '2', kinds: {} });
+                            classes: '2', kinds: {}, draft: true });
     state.selected = state.indicators.length - 1;
     fillEditor();
     changed();

@@ -5,13 +5,15 @@
 // the table is the one the link was made from.
 
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { describe, test } from 'node:test';
 
-import { openPage, retype, url } from './harness.mjs';
+import { lqas, openPage, retype, url } from './harness.mjs';
 import {
   fill, fillOc, fillRules, fillSurvey, kCases, kOcCases, kRuleCases, kSurveyCases, ocDrawn, openRecordsFiles,
-  recordsSettled, rows, rulesSettled, shownGrid, shownOc, shownSurvey, shownTabulation, surveyFolder,
+  recordsFolder, recordsSettled, rows, rulesSettled, shownGrid, shownOc, shownSurvey, shownTabulation, surveyFolder,
+  tabulationTable,
 } from './page_drivers.mjs';
 
 // Every field of a page by its id: its text, or whether it is chosen.
@@ -79,4 +81,39 @@ describe('a link to a page', () => {
       await other.close();
     });
   }
+  test('reopened without its areas file, says plainly that the records table is not the one shared', async () => {
+    const page = await openPage({ address: '#records' });
+    await openRecordsFiles(page);
+    await recordsSettled(page);
+    const shared = await shownTabulation(page);
+    const link = page.url();
+    await page.close();
+    const other = await openPage({ address: link.slice(url.length) });
+    await openRecordsFiles(other, { indicators: null, areas: false });
+    await recordsSettled(other);
+    const warning = () => other.$eval('#records-areas-missing', (e) =>
+      (getComputedStyle(e).display === 'none' ? '' : e.getAttribute('role') + ': ' + e.textContent));
+    assert.equal(await warning(), 'alert: The areas file example-areas.csv is not open: every area weighs the same ' +
+                 'here, so these figures differ from the shared ones. Open it to see them, or choose “No areas file”.');
+    assert.equal(await other.$eval('#records-status', (e) => e.textContent), '');
+    const equalWeights = execFileSync(lqas, ['tabulate', 'example-records.csv', '--indicators=example-indicators.csv',
+                                             '--area=Supervision area'], { encoding: 'utf8', cwd: recordsFolder });
+    const shown = await shownTabulation(other);
+    assert.deepEqual(shown, tabulationTable(equalWeights));
+    assert.notDeepEqual(shown.summaries, shared.summaries);
+    // Once the file is open, or its absence chosen, nothing is missing.
+    await (await other.$('#records-areas-file')).uploadFile(path.join(recordsFolder, 'example-areas.csv'));
+    await other.waitForFunction(() => window.lqasPage.records.areas !== null);
+    await recordsSettled(other);
+    assert.equal(await warning(), '');
+    assert.deepEqual(await shownTabulation(other), shared);
+    await other.close();
+    const third = await openPage({ address: link.slice(url.length) });
+    await openRecordsFiles(third, { indicators: null, areas: false });
+    await recordsSettled(third);
+    await third.click('#records-no-areas');
+    await third.waitForFunction(() => document.getElementById('records-areas-missing').textContent === '' &&
+      !window.lqasPage.records.busy);
+    await third.close();
+  });
 });

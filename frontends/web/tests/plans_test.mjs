@@ -12,6 +12,7 @@ describe('the plan table', () => {
     test('holds the rows of lqas plans for ' + c.name, async () => {
       const page = await openPage();
       await fill(page, c);
+      await page.waitForFunction(() => !window.lqasPage.noPlansPending);
       assert.deepEqual(await rows(page), expectedRows(c));
       await page.close();
     });
@@ -66,6 +67,18 @@ describe('the plan table', () => {
     await page.close();
   });
 
+  test('reads a French population grouped by any space a French user types', async () => {
+    const expected = expectedRows({ ...kCases[0], population: '1500' });
+    for (const space of [' ', '\u00a0', '\u202f']) {
+      const page = await openPage({ language: 'fr-FR' });
+      await fill(page, { ...kCases[0], lower: '6,3', population: '1' + space + '500' });
+      const name = 'U+' + space.codePointAt(0).toString(16).padStart(4, '0');
+      assert.equal(await page.$eval('#population', (e) => e.getAttribute('aria-invalid')), null, name);
+      assert.deepEqual(await rows(page), expected, name);
+      await page.close();
+    }
+  });
+
   test('reads a decimal comma where the page\'s language writes one, and echoes it', async () => {
     const page = await openPage({ language: 'es-ES' });
     await fill(page, { ...kCases[0], lower: '6,3' });
@@ -90,6 +103,42 @@ const selectedPlan = (page) =>
   page.evaluate(() => window.lqasPage.plans[window.lqasPage.selected].slice(0, 2).map(String));
 
 describe('the plan page while typing', () => {
+  test('says no plans were found only once a population being typed pauses or is left', async () => {
+    const page = await openPage({ language: 'fr-FR' });
+    await fill(page, { ...kCases[2], population: '' });
+    const before = await rows(page);
+    // How long after the last key the message shows, each time it does.
+    await page.evaluate(() => {
+      window.noPlans = { typedAt: 0, after: [] };
+      const message = document.getElementById('no-plans');
+      document.getElementById('population').addEventListener('input', () => {
+        window.noPlans.typedAt = performance.now();
+      });
+      new MutationObserver(() => {
+        if (!message.hidden) window.noPlans.after.push(performance.now() - window.noPlans.typedAt);
+      }).observe(message, { attributes: true });
+    });
+    const noPlans = () => page.$eval('#no-plans', (e) => (e.hidden ? '' : e.textContent));
+    // "1" and "15" on the way to 1 500 fit no plan.
+    await page.type('#population', '1 500');
+    assert.deepEqual(await rows(page), expectedRows({ ...kCases[2], population: '1500' }));
+    assert.deepEqual(await page.evaluate(() => window.noPlans.after), []);
+    // A size no plan fits, then a pause: said then, in the page's language.
+    await retype(page, '#population', '9');
+    await page.waitForFunction(() => !document.getElementById('no-plans').hidden);
+    assert.match(await noPlans(), /^Aucun plan trouvé\s!$/);
+    const after = await page.evaluate(() => window.noPlans.after);
+    assert.equal(after.length, 1);
+    assert.ok(after[0] >= 500, 'said ' + after[0] + ' ms after the key');
+    // Left at once: said at once.
+    await retype(page, '#population', '');
+    assert.deepEqual(await rows(page), before);
+    await page.type('#population', '8');
+    await page.keyboard.press('Tab');
+    assert.match(await noPlans(), /^Aucun plan trouvé\s!$/);
+    await page.close();
+  });
+
   test('marks the plans and the curve out of date while a field is refused, and gives no file of them', async () => {
     const page = await openPage();
     await fill(page, kCases[0]);
@@ -113,6 +162,7 @@ describe('the plan page while typing', () => {
   test('says no plans were found in an area smaller than every sample, and offers no empty files', async () => {
     const page = await openPage();
     await fill(page, kCases[3]);
+    await page.waitForFunction(() => !window.lqasPage.noPlansPending);
     assert.equal(await page.$eval('#no-plans', (e) => (e.hidden ? '' : e.textContent)), 'No plans found!');
     assert.equal(await page.$eval('#curve-caption', (e) => e.textContent), 'No plans found!');
     for (const button of ['#plans-csv', '#curve-svg', '#curve-png'])

@@ -72,6 +72,65 @@ describe('the survey records page', () => {
     await page.close();
   });
 
+  test('leaves an indicator just added out of the table, said beside it, until its fields are filled', async () => {
+    const page = await openPage({ address: '#records' });
+    await openRecordsFiles(page);
+    await recordsSettled(page);
+    const shared = await shownTabulation(page);
+    const said = () => page.evaluate(() => ({
+      beside: document.getElementById('records-indicator-message').textContent,
+      listed: document.getElementById('records-indicator').selectedOptions[0].textContent,
+      status: document.getElementById('records-status').textContent,
+      fault: document.getElementById('records-fault').textContent,
+    }));
+    // Each field filled in turn: the other two indicators stay in the
+    // table, and the new one is said incomplete with what it lacks.
+    await page.click('#records-add');
+    for (const [step, lacking] of [
+      [async () => undefined, /names no records column/],
+      [() => page.select('#records-column', 'child_vaccinated'), /no answer is listed as positive/],
+      [() => assignAnswer(page, 'yes', 'positive'), /no answer is listed as negative/],
+      [() => assignAnswer(page, 'no', 'negative'), /dont_know/],
+    ]) {
+      await step();
+      await page.waitForFunction((pattern) => !window.lqasPage.records.busy &&
+        new RegExp(pattern).test(document.getElementById('records-indicator-message').textContent), {}, lacking.source);
+      const shown = await said();
+      assert.match(shown.beside, /^Indicator 3 is not in the table until it is complete: /, lacking.source);
+      assert.deepEqual({ ...shown, beside: '' }, { beside: '', listed: 'Indicator 3 (incomplete)', fault: '',
+                                                   status: 'Not in the table until complete: Indicator 3.' });
+      assert.deepEqual(await shownTabulation(page), shared, lacking.source);
+    }
+    await assignAnswer(page, 'dont_know', 'excluded');
+    await page.waitForFunction(() => !window.lqasPage.records.busy &&
+      window.lqasPage.records.result.indicators.length === 3);
+    assert.deepEqual(await said(), { beside: '', listed: 'Indicator 3', status: '', fault: '' });
+    const text = fs.readFileSync(path.join(recordsFolder, 'example-indicators.csv'), 'utf8');
+    fs.writeFileSync(path.join(recordsFolder, 'added-indicator.csv'),
+                     text + 'Indicator 3,child_vaccinated,yes,no,dont_know,50,80,2\n');
+    assert.deepEqual(await shownTabulation(page), tabulationTable(tabulateCli('added-indicator.csv').out));
+    await page.close();
+  });
+
+  test('marks three classes with the initials of the page\'s language', async () => {
+    const english = tabulationTable(tabulateCli('example-indicators.csv').out).rows;
+    // Bed net has three classes; the example holds a high area.
+    assert.ok(english.some((row) => / H$/.test(row[2])));
+    for (const [language, marks, key] of [
+      ['fr', { L: 'F', M: 'M', H: 'É' }, 'F faible, M moyenne ou É élevée'],
+      ['es', { L: 'B', M: 'M', H: 'A' }, 'B baja, M moderada o A alta'],
+      ['pt', { L: 'B', M: 'M', H: 'A' }, 'B baixa, M moderada ou A alta'],
+    ]) {
+      const page = await openPage({ language: [language], address: '#records' });
+      await openRecordsFiles(page);
+      await recordsSettled(page);
+      assert.deepEqual((await shownTabulation(page)).rows, english.map(([area, measles, bedNet]) =>
+        [area, measles, bedNet.replace(/ ([LMH])$/, (all, mark) => ' ' + marks[mark])]), language);
+      assert.ok((await page.$eval('#records-key', (e) => e.textContent)).includes(key), language);
+      await page.close();
+    }
+  });
+
   test('writes each form of an indicator\'s line as lqas tabulate does: no rule, one area, no area, equal weights',
        async () => {
          // One: n of 2 and 3 without a rule at 1-10 %; Two: three classes;
