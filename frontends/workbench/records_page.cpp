@@ -35,6 +35,7 @@
 #include "workbench/page_heading.h"
 #include "workbench/result_table_model.h"
 #include "workbench/result_view.h"
+#include "workbench/rule_wording.h"
 #include "workbench/tabulation_cells.h"
 
 namespace lqas {
@@ -121,6 +122,7 @@ RecordsPage::RecordsPage(QWidget* parent)
   sourceLabel_->setObjectName(QStringLiteral("source"));
   fault_->setObjectName(QStringLiteral("fault"));
   overall_->setObjectName(QStringLiteral("overall"));
+  marks_->setObjectName(QStringLiteral("marks"));
   progress_->setObjectName(QStringLiteral("progress"));
   cancel_->setObjectName(QStringLiteral("cancel"));
   clearAreas_->setObjectName(QStringLiteral("clearAreas"));
@@ -256,7 +258,7 @@ void RecordsPage::retranslate() {
                             : tr("Records: %1").arg(source_.name()));
   areasLabel_->setText(areas_ ? tr("Areas file: %1").arg(areasSource_)
                               : tr("No areas file: the areas are those the records name."));
-  marks_->setText(TabulationMarksLegend());
+  marks_->setText(RuleReadingSentence() + QLatin1Char('\n') + TabulationMarksLegend());
   editor_->retranslate();
   // The inputs' width follows their texts: the scroll area shows no
   // horizontal bar.
@@ -281,7 +283,7 @@ QStringList RecordsPage::heading() const {
 
 QStringList RecordsPage::closing() const {
   if (!tabulation_) return {};
-  QStringList lines{TabulationMarksLegend()};
+  QStringList lines{RuleReadingSentence(), TabulationMarksLegend()};
   for (std::size_t k = 0; k < tabulation_->Indicators.size(); ++k)
     lines << IndicatorSummaryText(*tabulation_, k);
   return lines;

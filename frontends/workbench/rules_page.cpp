@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QSplitter>
@@ -28,6 +29,7 @@
 #include "workbench/plan_curves.h"
 #include "workbench/result_table_model.h"
 #include "workbench/result_view.h"
+#include "workbench/rule_wording.h"
 
 namespace lqas {
 
@@ -69,6 +71,7 @@ RulesPage::RulesPage(QWidget* parent)
       convention(RuleConventionBox({})),
       inputs_(new QGroupBox),
       form_(new QFormLayout(inputs_)),
+      reading_(new QLabel),
       model_(new ResultTableModel(this)),
       plot_(new OcPlotWidget) {
   for (QWidget* field :
@@ -84,8 +87,18 @@ RulesPage::RulesPage(QWidget* parent)
   // n heads each row and stays in view as the targets scroll.
   view->verticalHeader()->setVisible(true);
   view->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Which number is the threshold, said over the grid so that no one
+  // reads d as the manuals' rule.
+  reading_->setObjectName(QStringLiteral("reading"));
+  reading_->setWordWrap(true);
+  reading_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  auto* grid = new QWidget;
+  auto* gridLayout = new QVBoxLayout(grid);
+  gridLayout->setContentsMargins(0, 0, 0, 0);
+  gridLayout->addWidget(reading_);
+  gridLayout->addWidget(view, 1);
   auto* results = new QSplitter(Qt::Vertical);
-  results->addWidget(view);
+  results->addWidget(grid);
   results->addWidget(plot_);
   results->setStretchFactor(0, 1);
   results->setStretchFactor(1, 1);
@@ -152,10 +165,16 @@ QStringList RulesPage::heading() const {
           ErrorLevelsHeading(request_.UpperErrorLevel, request_.LowerErrorLevel),
           PopulationHeading(request_.PopulationSize),
           RuleConventionHeading(request_.Convention),
-          request_.Convention == TRuleConvention::Table
-              ? tr("Each cell: d (r = d + 1); * marks a lower risk outside its level, \"none\" a target no "
-                   "rule meets")
-              : tr("Each cell: d (r = d + 1); * marks risks outside the error levels")};
+          RuleReadingSentence(),
+          cellLegend()};
+}
+
+QString RulesPage::cellLegend() const {
+  return request_.Convention == TRuleConvention::Table
+             ? tr("Each cell: the rule r = d + 1, then d, as in 13 (d 12); * marks a lower risk outside its "
+                  "level, \"none\" a target no rule meets")
+             : tr("Each cell: the rule r = d + 1, then d, as in 13 (d 12); * marks risks outside the error "
+                  "levels");
 }
 
 const QAbstractItemModel& RulesPage::table() const { return *model_; }
@@ -261,12 +280,12 @@ void RulesPage::showGrid() {
       continue;
     }
     const std::int32_t d = *cell.DecisionRule;
-    QString text = QStringLiteral("%1 (%2)").arg(d).arg(d + 1);
+    QString text = RuleCellText(d);
     if (!cell.Within) text += QStringLiteral(" *");
     const QString tip =
         (cell.Within
-             ? tr("n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 %")
-             : tr("n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 % "
+             ? tr("n = %1, target %2, lower standard %3: r = %5 (d = %4); upper risk %6 %, lower risk %7 %")
+             : tr("n = %1, target %2, lower standard %3: r = %5 (d = %4); upper risk %6 %, lower risk %7 % "
                   "(not both within the error levels)"))
             .arg(cell.SampleSize)
             .arg(Percent(cell.Target), Percent(cell.Lower))
@@ -281,6 +300,7 @@ void RulesPage::showGrid() {
   for (const TTableRow& row : rows)
     for (std::size_t column = 0; column < row.size(); ++column)
       widths[column] = std::max(widths[column], row[column].Text.size());
+  reading_->setText(RuleReadingSentence() + QLatin1Char('\n') + cellLegend());
   model_->setRowHeaders(tr("n"), sampleSizes);
   model_->setTable(headers, std::move(rows));
   if (widths != textWidths_) {

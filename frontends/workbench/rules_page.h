@@ -13,6 +13,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QTableView;
@@ -57,11 +58,14 @@ class RulesPage : public WorkbenchPage {
   QTableView* view;
   QGroupBox* inputs_;
   QFormLayout* form_;
+  QLabel* reading_;
 
   void retranslate() override;
   void recalculate();
   QString readRequest(TRuleTableRequest& request);
   void showGrid();
+  // What a cell holds and marks, for the grid's convention.
+  QString cellLegend() const;
   QModelIndex firstChoice() const;
   void showSelectedCurve();
 

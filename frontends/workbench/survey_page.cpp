@@ -20,6 +20,7 @@
 #include "workbench/page_heading.h"
 #include "workbench/result_table_model.h"
 #include "workbench/result_view.h"
+#include "workbench/rule_wording.h"
 
 namespace lqas {
 
@@ -178,6 +179,7 @@ SurveyPage::SurveyPage(QWidget* parent)
       convention_(RuleConventionBox({})),
       openButton_(new QPushButton),
       overall_(new QLabel),
+      reading_(new QLabel),
       faults_(new QListWidget),
       model_(new ResultTableModel(this)),
       sourceLabel_(new QLabel) {
@@ -188,6 +190,9 @@ SurveyPage::SurveyPage(QWidget* parent)
   view_->setObjectName(QStringLiteral("areas"));
   openButton_->setObjectName(QStringLiteral("open"));
   overall_->setObjectName(QStringLiteral("overall"));
+  reading_->setObjectName(QStringLiteral("reading"));
+  reading_->setWordWrap(true);
+  reading_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   faults_->setObjectName(QStringLiteral("faults"));
   sourceLabel_->setWordWrap(true);
   overall_->setWordWrap(true);
@@ -209,6 +214,7 @@ SurveyPage::SurveyPage(QWidget* parent)
   layout->addWidget(staleBar());
   layout->addWidget(faults_);
   layout->addWidget(view_, 1);
+  layout->addWidget(reading_);
   layout->addWidget(overall_);
   connect(fields_, &CriteriaFields::changed, this, &SurveyPage::recalculate);
   connect(convention_, &QComboBox::currentIndexChanged, this, &SurveyPage::recalculate);
@@ -224,6 +230,7 @@ void SurveyPage::retranslate() {
   openButton_->setText(tr("&Open CSV…"));
   view_->setAccessibleName(tr("Classified areas"));
   overall_->setAccessibleName(tr("Overall coverage"));
+  reading_->setText(RuleReadingSentence());
   faults_->setAccessibleName(tr("Problems in the file"));
   sourceLabel_->setText(source_.isEmpty()
                             ? tr("Open a CSV file with the columns area, n, positives and, optionally, "
@@ -242,7 +249,7 @@ QStringList SurveyPage::heading() const { return heading_; }
 QStringList SurveyPage::inputHeading() const {
   QStringList lines{StandardsHeading(fields_->lowerText(), fields_->upperText()),
                     ErrorLevelsHeading(fields_->upperErrorLevel(), fields_->lowerErrorLevel()),
-                    RuleConventionHeading(RuleConventionOf(convention_))};
+                    RuleConventionHeading(RuleConventionOf(convention_)), RuleReadingSentence()};
   if (!source_.isEmpty()) lines << tr("Survey: %1").arg(source_.name());
   if (classification_) lines << overall_->text();
   return lines;

@@ -59,6 +59,7 @@ class SurveyPage : public WorkbenchPage {
   QPushButton* openButton_;
   QTableView* view_;
   QLabel* overall_;
+  QLabel* reading_;  // which of d and r is the threshold
   QListWidget* faults_;
   ResultTableModel* model_;
   QLabel* sourceLabel_;

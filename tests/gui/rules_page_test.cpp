@@ -27,13 +27,13 @@ Q_DECLARE_METATYPE(lqas::TRuleConvention)
 
 namespace {
 
-// A grid cell as the page writes it: "d (r)", " *" when flagged, "none"
-// where no rule is.
+// A grid cell as the page writes it: the manuals' r first, "r (d d)",
+// " *" when flagged, "none" where no rule is.
 QString CellText(const TRuleCell& cell) {
   if (!cell.DecisionRule) return QStringLiteral("none");
-  return QStringLiteral("%1 (%2)%3")
-      .arg(*cell.DecisionRule)
+  return QStringLiteral("%1 (d %2)%3")
       .arg(*cell.DecisionRule + 1)
+      .arg(*cell.DecisionRule)
       .arg(cell.Within ? "" : " *");
 }
 
@@ -167,8 +167,9 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
     QStringList shown;
     for (int column = 0; column < grid.columnCount(); ++column) {
       const QString text = grid.index(row, column).data().toString();
-      const qsizetype open = text.indexOf(u'('), close = text.indexOf(u')');
-      shown << (open < 0 ? text : text.mid(open + 1, close - open - 1) + (text.endsWith(u'*') ? "*" : ""));
+      // The number a reader sees first is r.
+      const qsizetype open = text.indexOf(QStringLiteral(" ("));
+      shown << (open < 0 ? text : text.left(open) + (text.endsWith(u'*') ? "*" : ""));
     }
     QCOMPARE(shown, rules);
     QVERIFY(page()->heading().join(u'\n').contains(

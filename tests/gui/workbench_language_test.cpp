@@ -347,6 +347,42 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(status().replace(QChar(0xa0), QLatin1Char(' ')), shown);
   }
 
+  // A grid cell shows the manuals' rule r first, and each page that shows
+  // rules says once, in words, which number is the threshold: on screen
+  // and on paper.
+  void theRuleReadsAsTheManualsRuleWithItsSentence_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("English") << "en"
+                             << QStringLiteral(
+                                    "An area is classified above when at least r = d + 1 of its n sampled "
+                                    "cases are positive (the decision rule r of field manuals); with d or "
+                                    "fewer it is below.");
+    QTest::newRow("French") << "fr"
+                            << QStringLiteral(
+                                   "Une zone est classée au-dessus lorsqu'au moins r = d + 1 de ses n cas "
+                                   "échantillonnés sont positifs (la règle de décision r des manuels de "
+                                   "terrain)\u00a0; avec d ou moins, elle est en dessous.");
+  }
+
+  void theRuleReadsAsTheManualsRuleWithItsSentence() {
+    QFETCH(QString, language);
+    QFETCH(QString, sentence);
+    ApplyLanguage(language);
+    QVERIFY(openWindow());
+    RulesPage* rules = window_->rulesPage();
+    // n = 19 at 80 %, the manuals' "decision rule 13".
+    QCOMPARE(rules->table().index(19 - 12, (80 - 10) / 5).data().toString(), QStringLiteral("13 (d 12)"));
+    QCOMPARE(Named<QLabel>(rules, "reading")->text().section(u'\n', 0, 0), sentence);
+    QVERIFY(rules->heading().contains(sentence));
+    openSurvey();
+    QCOMPARE(Named<QLabel>(window_->surveyPage(), "reading")->text(), sentence);
+    QVERIFY(window_->surveyPage()->heading().contains(sentence));
+    QVERIFY(openRecords());
+    QVERIFY(Named<QLabel>(window_->recordsPage(), "marks")->text().startsWith(sentence + u'\n'));
+    QVERIFY(window_->recordsPage()->closing().contains(sentence));
+  }
+
   void theLanguageChosenIsTheNextStartsToo() {
     QVERIFY(openWindow());
     choose("language-es");

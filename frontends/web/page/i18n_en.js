@@ -66,14 +66,17 @@ window.Lqas.i18n.register('en', {
   "rules.gap": "Gap to the lower standard (points)",
   "rules.title": "Decision rules",
   "rules.csv": "Rules as CSV",
-  "rules.note": "A row per sample size n, a column per coverage target, the lower standard the gap below it. Each cell is d (r = d + 1); * marks a rule whose two risks are not both within the error levels, and - a target with no rule.",
+  "rules.note": "A row per sample size n, a column per coverage target, the lower standard the gap below it. Each cell is the rule r = d + 1, then d, as in 13 (d 12); * marks a rule whose two risks are not both within the error levels, and - a target with no rule.",
   "rules.stale": "Out of date: the grid shows the last inputs that were accepted.",
   "rules.grid": "Decision rules grid",
   "rules.target": "Target (%)",
   "rules.lower": "Lower (%)",
-  "rules.cell": "n = {n}, target {target} %, lower standard {lower} %: d = {d} (r = {r}), upper risk {upperRisk} %, lower risk {lowerRisk} %.",
-  "rules.cell-flagged": "n = {n}, target {target} %, lower standard {lower} %: d = {d} (r = {r}), upper risk {upperRisk} %, lower risk {lowerRisk} %, * not both within the error levels.",
+  "rules.cell": "n = {n}, target {target} %, lower standard {lower} %: r = {r} (d = {d}), upper risk {upperRisk} %, lower risk {lowerRisk} %.",
+  "rules.cell-flagged": "n = {n}, target {target} %, lower standard {lower} %: r = {r} (d = {d}), upper risk {upperRisk} %, lower risk {lowerRisk} %, * not both within the error levels.",
   "rules.cell-none": "n = {n}, target {target} %, lower standard {lower} %: no rule, as even d = 0 has an upper risk above the upper error level.",
+  "rule.reading": "An area is classified above when at least r = d + 1 of its n sampled cases are positive (the decision rule r of field manuals); with d or fewer it is below.",
+  "print.rule-balanced": "Rules with the smallest sum of risks (balanced)",
+  "print.rule-table": "Rules as printed field tables choose them: the largest d whose upper risk is within its level",
   "rules.no-curve": "No rule for n = {n} at the target {target} %: no curve to draw.",
   "oc.plan-1": "Plan 1",
   "oc.plan-2": "Plan 2",
@@ -107,12 +110,12 @@ window.Lqas.i18n.register('en', {
   "survey.table": "Classified areas",
   "survey.more": "The first {shown} of {count} areas are shown; the CSV holds them all.",
   "survey.area": {
-    "one": "n = {n}, {count} positive: d = {a} (r = {b}), upper risk {upperRisk} %, lower risk {lowerRisk} %: {areaClass}.",
-    "other": "n = {n}, {count} positives: d = {a} (r = {b}), upper risk {upperRisk} %, lower risk {lowerRisk} %: {areaClass}."
+    "one": "n = {n}, {count} positive: r = {b} (d = {a}), upper risk {upperRisk} %, lower risk {lowerRisk} %: {areaClass}.",
+    "other": "n = {n}, {count} positives: r = {b} (d = {a}), upper risk {upperRisk} %, lower risk {lowerRisk} %: {areaClass}."
   },
   "survey.area-flagged": {
-    "one": "n = {n}, {count} positive: d = {a} (r = {b}), upper risk {upperRisk} %, lower risk {lowerRisk} %, * not both within the error levels: {areaClass}.",
-    "other": "n = {n}, {count} positives: d = {a} (r = {b}), upper risk {upperRisk} %, lower risk {lowerRisk} %, * not both within the error levels: {areaClass}."
+    "one": "n = {n}, {count} positive: r = {b} (d = {a}), upper risk {upperRisk} %, lower risk {lowerRisk} %, * not both within the error levels: {areaClass}.",
+    "other": "n = {n}, {count} positives: r = {b} (d = {a}), upper risk {upperRisk} %, lower risk {lowerRisk} %, * not both within the error levels: {areaClass}."
   },
   "survey.area-three": {
     "one": "n = {n}, {count} positive: d_low = {a}, d_high = {b}, upper risk {upperRisk} %, lower risk {lowerRisk} %: {areaClass}.",

@@ -67,14 +67,17 @@ window.Lqas.i18n.register('es', {
   "rules.gap": "Distancia al umbral inferior (puntos)",
   "rules.title": "Reglas de decisión",
   "rules.csv": "Reglas en CSV",
-  "rules.note": "Una fila por tamaño de muestra n, una columna por meta de cobertura, con el umbral inferior a la distancia elegida por debajo de la meta. Cada celda es d (r = d + 1); * marca una regla cuyos riesgos no están ambos dentro de los niveles de error, y - una meta sin regla.",
+  "rules.note": "Una fila por tamaño de muestra n, una columna por meta de cobertura, con el umbral inferior a la distancia elegida por debajo de la meta. Cada celda es la regla r = d + 1, luego d, como en 13 (d 12); * marca una regla cuyos riesgos no están ambos dentro de los niveles de error, y - una meta sin regla.",
   "rules.stale": "Desactualizado: la cuadrícula muestra las últimas entradas aceptadas.",
   "rules.grid": "Cuadrícula de reglas de decisión",
   "rules.target": "Meta (%)",
   "rules.lower": "Inferior (%)",
-  "rules.cell": "n = {n}, meta {target} %, umbral inferior {lower} %: d = {d} (r = {r}), riesgo superior {upperRisk} %, riesgo inferior {lowerRisk} %.",
-  "rules.cell-flagged": "n = {n}, meta {target} %, umbral inferior {lower} %: d = {d} (r = {r}), riesgo superior {upperRisk} %, riesgo inferior {lowerRisk} %, * no ambos dentro de los niveles de error.",
+  "rules.cell": "n = {n}, meta {target} %, umbral inferior {lower} %: r = {r} (d = {d}), riesgo superior {upperRisk} %, riesgo inferior {lowerRisk} %.",
+  "rules.cell-flagged": "n = {n}, meta {target} %, umbral inferior {lower} %: r = {r} (d = {d}), riesgo superior {upperRisk} %, riesgo inferior {lowerRisk} %, * no ambos dentro de los niveles de error.",
   "rules.cell-none": "n = {n}, meta {target} %, umbral inferior {lower} %: sin regla, pues incluso con d = 0 el riesgo superior supera el nivel de error superior.",
+  "rule.reading": "Un área se clasifica por encima cuando al menos r = d + 1 de sus n casos muestreados son positivos (la regla de decisión r de los manuales de campo); con d o menos, queda por debajo.",
+  "print.rule-balanced": "Reglas con la menor suma de riesgos (equilibradas)",
+  "print.rule-table": "Reglas elegidas como en las tablas de campo: el mayor d cuyo riesgo superior queda dentro de su nivel",
   "rules.no-curve": "Sin regla para n = {n} en la meta {target} %: no hay curva que trazar.",
   "oc.plan-1": "Plan 1",
   "oc.plan-2": "Plan 2",
@@ -108,12 +111,12 @@ window.Lqas.i18n.register('es', {
   "survey.table": "Áreas clasificadas",
   "survey.more": "Se muestran las primeras {shown} de {count} áreas; el CSV las contiene todas.",
   "survey.area": {
-    "one": "n = {n}, {count} positivo: d = {a} (r = {b}), riesgo superior {upperRisk} %, riesgo inferior {lowerRisk} %: {areaClass}.",
-    "other": "n = {n}, {count} positivos: d = {a} (r = {b}), riesgo superior {upperRisk} %, riesgo inferior {lowerRisk} %: {areaClass}."
+    "one": "n = {n}, {count} positivo: r = {b} (d = {a}), riesgo superior {upperRisk} %, riesgo inferior {lowerRisk} %: {areaClass}.",
+    "other": "n = {n}, {count} positivos: r = {b} (d = {a}), riesgo superior {upperRisk} %, riesgo inferior {lowerRisk} %: {areaClass}."
   },
   "survey.area-flagged": {
-    "one": "n = {n}, {count} positivo: d = {a} (r = {b}), riesgo superior {upperRisk} %, riesgo inferior {lowerRisk} %, * no ambos dentro de los niveles de error: {areaClass}.",
-    "other": "n = {n}, {count} positivos: d = {a} (r = {b}), riesgo superior {upperRisk} %, riesgo inferior {lowerRisk} %, * no ambos dentro de los niveles de error: {areaClass}."
+    "one": "n = {n}, {count} positivo: r = {b} (d = {a}), riesgo superior {upperRisk} %, riesgo inferior {lowerRisk} %, * no ambos dentro de los niveles de error: {areaClass}.",
+    "other": "n = {n}, {count} positivos: r = {b} (d = {a}), riesgo superior {upperRisk} %, riesgo inferior {lowerRisk} %, * no ambos dentro de los niveles de error: {areaClass}."
   },
   "survey.area-three": {
     "one": "n = {n}, {count} positivo: d_low = {a}, d_high = {b}, riesgo superior {upperRisk} %, riesgo inferior {lowerRisk} %: {areaClass}.",

@@ -67,14 +67,17 @@ window.Lqas.i18n.register('fr', {
   "rules.gap": "Écart au seuil inférieur (points)",
   "rules.title": "Règles de décision",
   "rules.csv": "Règles en CSV",
-  "rules.note": "Une ligne par taille d'échantillon n, une colonne par objectif de couverture, avec le seuil inférieur placé à l'écart choisi sous l'objectif. Chaque case vaut d (r = d + 1) ; * marque une règle dont les risques ne sont pas tous deux dans les niveaux d'erreur, et - un objectif sans règle.",
+  "rules.note": "Une ligne par taille d'échantillon n, une colonne par objectif de couverture, avec le seuil inférieur placé à l'écart choisi sous l'objectif. Chaque case donne la règle r = d + 1, puis d, comme dans 13 (d 12) ; * marque une règle dont les risques ne sont pas tous deux dans les niveaux d'erreur, et - un objectif sans règle.",
   "rules.stale": "Périmé : la grille est celle des dernières saisies acceptées.",
   "rules.grid": "Grille des règles de décision",
   "rules.target": "Objectif (%)",
   "rules.lower": "Inférieur (%)",
-  "rules.cell": "n = {n}, objectif {target} %, seuil inférieur {lower} % : d = {d} (r = {r}), risque supérieur {upperRisk} %, risque inférieur {lowerRisk} %.",
-  "rules.cell-flagged": "n = {n}, objectif {target} %, seuil inférieur {lower} % : d = {d} (r = {r}), risque supérieur {upperRisk} %, risque inférieur {lowerRisk} %, * pas tous deux dans les niveaux d'erreur.",
+  "rules.cell": "n = {n}, objectif {target} %, seuil inférieur {lower} % : r = {r} (d = {d}), risque supérieur {upperRisk} %, risque inférieur {lowerRisk} %.",
+  "rules.cell-flagged": "n = {n}, objectif {target} %, seuil inférieur {lower} % : r = {r} (d = {d}), risque supérieur {upperRisk} %, risque inférieur {lowerRisk} %, * pas tous deux dans les niveaux d'erreur.",
   "rules.cell-none": "n = {n}, objectif {target} %, seuil inférieur {lower} % : aucune règle, car même avec d = 0 le risque supérieur dépasse le niveau d'erreur supérieur.",
+  "rule.reading": "Une zone est classée au-dessus lorsqu'au moins r = d + 1 de ses n cas échantillonnés sont positifs (la règle de décision r des manuels de terrain) ; avec d ou moins, elle est en dessous.",
+  "print.rule-balanced": "Règles de plus petite somme des risques (équilibrées)",
+  "print.rule-table": "Règles choisies comme dans les tables de terrain : le plus grand d dont le risque supérieur reste dans son niveau",
   "rules.no-curve": "Aucune règle pour n = {n} à l'objectif {target} % : pas de courbe à tracer.",
   "oc.plan-1": "Plan 1",
   "oc.plan-2": "Plan 2",
@@ -108,12 +111,12 @@ window.Lqas.i18n.register('fr', {
   "survey.table": "Zones classées",
   "survey.more": "Les {shown} premières des {count} zones sont affichées ; le CSV les contient toutes.",
   "survey.area": {
-    "one": "n = {n}, {count} positif : d = {a} (r = {b}), risque supérieur {upperRisk} %, risque inférieur {lowerRisk} % : {areaClass}.",
-    "other": "n = {n}, {count} positifs : d = {a} (r = {b}), risque supérieur {upperRisk} %, risque inférieur {lowerRisk} % : {areaClass}."
+    "one": "n = {n}, {count} positif : r = {b} (d = {a}), risque supérieur {upperRisk} %, risque inférieur {lowerRisk} % : {areaClass}.",
+    "other": "n = {n}, {count} positifs : r = {b} (d = {a}), risque supérieur {upperRisk} %, risque inférieur {lowerRisk} % : {areaClass}."
   },
   "survey.area-flagged": {
-    "one": "n = {n}, {count} positif : d = {a} (r = {b}), risque supérieur {upperRisk} %, risque inférieur {lowerRisk} %, * pas tous deux dans les niveaux d'erreur : {areaClass}.",
-    "other": "n = {n}, {count} positifs : d = {a} (r = {b}), risque supérieur {upperRisk} %, risque inférieur {lowerRisk} %, * pas tous deux dans les niveaux d'erreur : {areaClass}."
+    "one": "n = {n}, {count} positif : r = {b} (d = {a}), risque supérieur {upperRisk} %, risque inférieur {lowerRisk} %, * pas tous deux dans les niveaux d'erreur : {areaClass}.",
+    "other": "n = {n}, {count} positifs : r = {b} (d = {a}), risque supérieur {upperRisk} %, risque inférieur {lowerRisk} %, * pas tous deux dans les niveaux d'erreur : {areaClass}."
   },
   "survey.area-three": {
     "one": "n = {n}, {count} positif : d_low = {a}, d_high = {b}, risque supérieur {upperRisk} %, risque inférieur {lowerRisk} % : {areaClass}.",

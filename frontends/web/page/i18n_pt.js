@@ -67,14 +67,17 @@ window.Lqas.i18n.register('pt', {
   "rules.gap": "Distância ao limiar inferior (pontos)",
   "rules.title": "Regras de decisão",
   "rules.csv": "Regras em CSV",
-  "rules.note": "Uma linha por tamanho da amostra n, uma coluna por meta de cobertura, com o limiar inferior à distância escolhida abaixo da meta. Cada célula é d (r = d + 1); * marca uma regra cujos riscos não estão ambos dentro dos níveis de erro, e - uma meta sem regra.",
+  "rules.note": "Uma linha por tamanho da amostra n, uma coluna por meta de cobertura, com o limiar inferior à distância escolhida abaixo da meta. Cada célula é a regra r = d + 1, depois d, como em 13 (d 12); * marca uma regra cujos riscos não estão ambos dentro dos níveis de erro, e - uma meta sem regra.",
   "rules.stale": "Desatualizado: a grelha mostra as últimas entradas aceites.",
   "rules.grid": "Grelha de regras de decisão",
   "rules.target": "Meta (%)",
   "rules.lower": "Inferior (%)",
-  "rules.cell": "n = {n}, meta {target} %, limiar inferior {lower} %: d = {d} (r = {r}), risco superior {upperRisk} %, risco inferior {lowerRisk} %.",
-  "rules.cell-flagged": "n = {n}, meta {target} %, limiar inferior {lower} %: d = {d} (r = {r}), risco superior {upperRisk} %, risco inferior {lowerRisk} %, * não ambos dentro dos níveis de erro.",
+  "rules.cell": "n = {n}, meta {target} %, limiar inferior {lower} %: r = {r} (d = {d}), risco superior {upperRisk} %, risco inferior {lowerRisk} %.",
+  "rules.cell-flagged": "n = {n}, meta {target} %, limiar inferior {lower} %: r = {r} (d = {d}), risco superior {upperRisk} %, risco inferior {lowerRisk} %, * não ambos dentro dos níveis de erro.",
   "rules.cell-none": "n = {n}, meta {target} %, limiar inferior {lower} %: sem regra, pois mesmo com d = 0 o risco superior excede o nível de erro superior.",
+  "rule.reading": "Uma área é classificada acima quando pelo menos r = d + 1 dos seus n casos amostrados são positivos (a regra de decisão r dos manuais de campo); com d ou menos, fica abaixo.",
+  "print.rule-balanced": "Regras com a menor soma dos riscos (equilibradas)",
+  "print.rule-table": "Regras escolhidas como nas tabelas de campo: o maior d cujo risco superior fica dentro do seu nível",
   "rules.no-curve": "Sem regra para n = {n} na meta {target} %: não há curva a traçar.",
   "oc.plan-1": "Plano 1",
   "oc.plan-2": "Plano 2",
@@ -108,12 +111,12 @@ window.Lqas.i18n.register('pt', {
   "survey.table": "Áreas classificadas",
   "survey.more": "Mostram-se as primeiras {shown} de {count} áreas; o CSV contém-nas todas.",
   "survey.area": {
-    "one": "n = {n}, {count} positivo: d = {a} (r = {b}), risco superior {upperRisk} %, risco inferior {lowerRisk} %: {areaClass}.",
-    "other": "n = {n}, {count} positivos: d = {a} (r = {b}), risco superior {upperRisk} %, risco inferior {lowerRisk} %: {areaClass}."
+    "one": "n = {n}, {count} positivo: r = {b} (d = {a}), risco superior {upperRisk} %, risco inferior {lowerRisk} %: {areaClass}.",
+    "other": "n = {n}, {count} positivos: r = {b} (d = {a}), risco superior {upperRisk} %, risco inferior {lowerRisk} %: {areaClass}."
   },
   "survey.area-flagged": {
-    "one": "n = {n}, {count} positivo: d = {a} (r = {b}), risco superior {upperRisk} %, risco inferior {lowerRisk} %, * não ambos dentro dos níveis de erro: {areaClass}.",
-    "other": "n = {n}, {count} positivos: d = {a} (r = {b}), risco superior {upperRisk} %, risco inferior {lowerRisk} %, * não ambos dentro dos níveis de erro: {areaClass}."
+    "one": "n = {n}, {count} positivo: r = {b} (d = {a}), risco superior {upperRisk} %, risco inferior {lowerRisk} %, * não ambos dentro dos níveis de erro: {areaClass}.",
+    "other": "n = {n}, {count} positivos: r = {b} (d = {a}), risco superior {upperRisk} %, risco inferior {lowerRisk} %, * não ambos dentro dos níveis de erro: {areaClass}."
   },
   "survey.area-three": {
     "one": "n = {n}, {count} positivo: d_low = {a}, d_high = {b}, risco superior {upperRisk} %, risco inferior {lowerRisk} %: {areaClass}.",

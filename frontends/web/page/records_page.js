@@ -125,6 +125,7 @@ window.Lqas.createRecordsPage = function (app) {
       </table>
     </div>
     <div id="records-key">
+      <p class="note rule-reading" id="records-reading" data-i18n="rule.reading">An area is classified above when at least r = d + 1 of its n sampled cases are positive (the decision rule r of field manuals); with d or fewer it is below.</p>
       <p class="note" data-i18n="records.key-cells">Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or H high (three classes).</p>
       <p class="note" data-i18n="records.key-marks">* marks a rule whose risks are not both within the error levels; ? an n without a rule; - an area without records.</p>
     </div>
@@ -508,14 +509,14 @@ window.Lqas.createRecordsPage = function (app) {
                                     names: list.format(missing.map(([key]) => linked[key])) });
   }
 
-  // Paper shows the files, the area column and each indicator's
-  // definition, whose fields it leaves out.
+  // Paper shows the choice of rule in words, the files, the area column
+  // and each indicator's definition, whose fields it leaves out.
   function printLines() {
     const files = [['records', state.records], ['areas', state.areas], ['indicators', state.indicatorsFile]]
       .filter(([, file]) => file).map(([what, file]) => t('print.' + what + '-file', { file: file.name }));
     const area = state.records ? t('print.area-column', { column: $('records-area-column').value }) : '';
     const separator = t('print.separator');
-    return [files.join(separator), area, ...state.indicators.map((d) => {
+    return [t('print.rule-' + rule.value), files.join(separator), area, ...state.indicators.map((d) => {
       const lists = kKinds.map((kind) => [kind, answersOfKind(d, kind)]).filter(([, answers]) => answers.length > 0)
         .map(([kind, answers]) => t('kind.' + kind) + ' ' + answers.map((answer) => '"' + answer + '"').join(', '));
       return t('print.indicator', { name: d.name || t('records.unnamed'), column: d.column || '-', lower: d.lower,

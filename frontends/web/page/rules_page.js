@@ -115,9 +115,13 @@ window.Lqas.createRulesPage = function (app) {
     return t(within ? 'rules.cell' : 'rules.cell-flagged', { ...place, d, r: d + 1, upperRisk, lowerRisk });
   }
 
+  // The manuals' rule r first, then the d the module gives: "13 (d 12)",
+  // as the workbench writes it.
+  const ruleText = (d) => (d + 1) + ' (d ' + d + ')';
+
   function cellHtml(row, column) {
     const { d, within } = cell(row, column);
-    const text = d < 0 ? '-' : d + ' (' + (d + 1) + ')' + (within ? '' : '*');
+    const text = d < 0 ? '-' : ruleText(d) + (within ? '' : ' *');
     const kind = d < 0 ? 'none' : within ? 'within' : 'flagged';
     return '<td class="' + kind + '" data-row="' + row + '" data-column="' + column + '" tabindex="-1" title="' +
       describe(row, column) + '">' + text + '</td>';
@@ -149,10 +153,10 @@ window.Lqas.createRulesPage = function (app) {
     $('rule-count').textContent = '(' + g.rows + ' × ' + g.columns + ')';
   }
 
-  // On a landscape sheet in small type, 18 targets and the n column fit
-  // the narrowest common paper; a wider grid is printed as several tables
-  // of at most that many, in as even parts as they go.
-  const kPrintedTargets = 18;
+  // On a landscape sheet in small type, 12 targets of "13 (d 12) *" and
+  // the n column fit the narrowest common paper; a wider grid is printed
+  // as several tables of at most that many, in as even parts as they go.
+  const kPrintedTargets = 12;
 
   function renderForPrint() {
     const g = state.grid;
@@ -279,6 +283,8 @@ window.Lqas.createRulesPage = function (app) {
     stale: () => state.stale,
     shown: showCurve,
     beforePrint: renderForPrint,
+    // Paper names the choice of rule in words, not only by its name.
+    printLines: () => [t('print.rule-' + convention.value)],
     afterPrint: () => $('rules-print').replaceChildren(),
   };
 };

@@ -61,9 +61,15 @@ window.Lqas.createSurveyPage = function (app) {
     return faults.length > 0;
   }
 
+  // Which number is the threshold, said while a two-class rule is shown.
+  function showReading() {
+    $('survey-reading').hidden = classes.value !== '2' || (state.result === null && state.area === null);
+  }
+
   function update() {
     const t = typed();
     updateArea(t);
+    showReading();
     $('survey-status').textContent = state.file || linkedFile === '' ? ''
       : app.t('survey.link-note', { file: linkedFile });
     if (!state.file) {
@@ -160,6 +166,7 @@ window.Lqas.createSurveyPage = function (app) {
     const r = state.result;
     $('survey-box').classList.toggle('empty', r === null);
     if (r === null) {
+      showReading();
       $('survey-count').textContent = '';
       $('survey-overall').replaceChildren();
       $('survey-areas').tHead.innerHTML = '';
@@ -187,6 +194,7 @@ window.Lqas.createSurveyPage = function (app) {
       cellHtml(escape(className(row[8])), 8) + '</tr>').join('');
     $('survey-more').hidden = r.rows.length === r.count;
     $('survey-more').textContent = app.t('survey.more', { shown: r.rows.length, count: r.count });
+    showReading();
   }
 
   // Named after the file and what differs from the defaults:
@@ -254,8 +262,10 @@ window.Lqas.createSurveyPage = function (app) {
     stale: () => state.stale,
     ownCurve: true,
     shown: () => undefined,
-    // Paper shows the file's name and the area typed by hand, whose fields it leaves out.
-    printLines: () => [state.file ? app.t('print.table-of-areas', { file: state.file.name }) : '',
+    // Paper shows the choice of rule in words, the file's name and the area
+    // typed by hand, whose fields it leaves out.
+    printLines: () => [app.t('print.rule-' + rule.value),
+                       state.file ? app.t('print.table-of-areas', { file: state.file.name }) : '',
                        state.area ? $('survey-area-result').textContent : ''],
   };
 };

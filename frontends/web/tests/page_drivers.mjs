@@ -97,8 +97,9 @@ export async function fillRules(page, c) {
 }
 
 // `lqas rules --format=csv` as the grid shows it: the targets and lower
-// standards over the columns, a row per n of "d (r)" cells, "*" where the
-// risks are not both within and "-" for no rule, and each cell's risks.
+// standards over the columns, a row per n of "r (d d)" cells, the manuals'
+// r first, " *" where the risks are not both within and "-" for no rule,
+// and each cell's risks.
 export function expectedGrid(c) {
   const { code, out, err } = cli([...ruleArgs(c), '--format=csv']);
   assert.equal(code, 0, err);
@@ -110,7 +111,7 @@ export function expectedGrid(c) {
       targets.push(target);
       lowers.push(lower);
     }
-    rows.get(n).push(d === '' ? '-' : d + ' (' + r + ')' + (within === '1' ? '' : '*'));
+    rows.get(n).push(d === '' ? '-' : r + ' (d ' + d + ')' + (within === '1' ? '' : ' *'));
     risks.push(d === '' ? null : [upper, lowerRisk]);
   }
   return { targets, lowers, rows: [...rows.values()], risks };

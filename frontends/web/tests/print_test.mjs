@@ -72,10 +72,10 @@ const kPrintCases = [
     summary: 'Lower standard (%): 6.3; Upper standard (%): 30; Upper error level (%): 10; Lower error level (%): 3; ' +
       'Population size: infinite' },
   { page: 'rules', sheet: 'landscape', table: '.rules-printed', open: (page) => fillRules(page, kRuleDefaults),
-    expected: () => expectedGrid(kRuleDefaults).rows, tables: 1,
-    summary: /^Sample sizes n from: 12; to: 30; .*Rule: Balanced$/ },
+    expected: () => expectedGrid(kRuleDefaults).rows, tables: 2, reading: '#rules-reading',
+    summary: /^Sample sizes n from: 12; to: 30; .*Rule: Balanced\nRules with the smallest sum of risks \(balanced\)$/ },
   { page: 'rules', name: 'a grid of 31 targets', sheet: 'landscape', table: '.rules-printed',
-    open: (page) => fillRules(page, kWideRules), expected: () => expectedGrid(kWideRules).rows, tables: 2,
+    open: (page) => fillRules(page, kWideRules), expected: () => expectedGrid(kWideRules).rows, tables: 3,
     summary: /Population size: 500; Rule: Balanced/ },
   { page: 'oc', sheet: 'portrait', table: '#oc-table', open: async (page) => {
     await fillOc(page, kOcCases[1]);
@@ -85,12 +85,13 @@ const kPrintCases = [
                         'Plan 3: n 12, d 6, Population infinite; Lower standard \\(%\\): 40;') },
   { page: 'survey', sheet: 'portrait', table: '#survey-areas', open: (page) => fillSurvey(page, kSurveyCases[1]),
     expected: () => csvRows(classifyCli(classifyArgs(kSurveyCases[1], ['--format=csv'])).out),
-    summary: /Classes: Three; Rule: Balanced\nTable of areas: survey\.csv$/ },
+    summary: /Classes: Three; Rule: Balanced\nRules with the smallest sum of risks \(balanced\)\nTable of areas: survey\.csv$/ },
   { page: 'records', sheet: 'portrait', table: '#records-tabulation', open: async (page) => {
     await openRecordsFiles(page);
     await recordsSettled(page);
-  }, expected: () => tabulationTable(tabulateCli('example-indicators.csv').out).rows,
+  }, expected: () => tabulationTable(tabulateCli('example-indicators.csv').out).rows, reading: '#records-reading',
     summary: 'Upper error level (%): 10; Lower error level (%): 10; Rule: Balanced\n' +
+      'Rules with the smallest sum of risks (balanced)\n' +
       'Records: example-records.csv; Areas: example-areas.csv; Indicators: example-indicators.csv\n' +
       'Area column: Supervision area\n' +
       'Measles: column child_vaccinated, 50–80 %, 2 classes; positive "yes"; negative "no"; excluded "dont_know"\n' +
@@ -107,6 +108,9 @@ describe('the print view', () => {
       await printView(page, c.sheet);
       assert.deepEqual(await printedRows(page, c.table), c.expected());
       if (c.tables) assert.equal(await page.$$eval(c.table, (tables) => tables.length), c.tables);
+      // The sentence that says which number is the threshold is on paper too.
+      if (c.reading)
+        assert.match(await page.$eval(c.reading, (e) => (e.checkVisibility() ? e.textContent : '')), /at least r = d \+ 1/);
       const layout = await printedLayout(page);
       assert.deepEqual([layout.outside, layout.cut, layout.controls], [[], [], []]);
       if (typeof c.summary === 'string') assert.equal(layout.summary, c.summary);

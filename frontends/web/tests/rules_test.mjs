@@ -6,7 +6,7 @@ import { describe, test } from 'node:test';
 import { cli, downloadedFile, openDownloadingPage, retype } from './harness.mjs';
 import {
   kRuleFields, ruleArgs, rulesSettled, fillRules, expectedGrid, shownGrid, kRuleDefaults, kRuleCases, openRules,
-  drawnCellCurve,
+  drawnCellCurve, fillSurvey, kSurveyCases, openRecordsFiles, recordsSettled,
 } from './page_drivers.mjs';
 
 describe('the decision rules page', () => {
@@ -29,7 +29,7 @@ describe('the decision rules page', () => {
     const curve = await drawnCellCurve(page);
     const { targets, lowers, rows } = expectedGrid(c);
     assert.deepEqual([String(curve.n), curve.upper, curve.lower], ['19', targets[12], lowers[12]]);
-    assert.equal(rows[9][13].replace(/ .*/, ''), String(curve.d));
+    assert.equal(/\(d (\d+)\)/.exec(rows[9][13])[1], String(curve.d));
     const { out } = cli(['oc', '--n=19', '--d=' + curve.d, '--population=500', '--step=0.2', '--format=csv']);
     const expected = out.trim().split('\n').slice(1).map((line) => {
       const [level, p] = line.split(',');
@@ -40,6 +40,36 @@ describe('the decision rules page', () => {
                  new RegExp('at ' + targets[12] + ' %, lower risk \\d+ % at ' + lowers[12] + ' %'));
     await page.close();
   });
+
+  // n = 19 at 80 %: the manuals' "decision rule 13", d = 12. The grid, the
+  // survey and the records each say once which number is the threshold.
+  const kReadings = [
+    { language: 'en', sentence: 'An area is classified above when at least r = d + 1 of its n sampled cases are ' +
+      'positive (the decision rule r of field manuals); with d or fewer it is below.' },
+    { language: 'fr', sentence: 'Une zone est classée au-dessus lorsqu\'au moins r = d + 1 de ses n cas échantillonnés ' +
+      'sont positifs (la règle de décision r des manuels de terrain)\u00a0; avec d ou moins, elle est en dessous.' },
+  ];
+  for (const c of kReadings) {
+    test('shows the rule r first and says in words which number is the threshold, in ' + c.language, async () => {
+      const page = await openRules({ language: [c.language] });
+      await fillRules(page, kRuleDefaults);
+      const reading = (id) => page.$eval('#' + id, (e) => (e.closest('[hidden]') ? null : e.textContent));
+      assert.equal(await page.$eval('#rules td[data-row="7"][data-column="14"]', (e) => e.textContent), '13 (d 12)');
+      assert.equal(await reading('rules-reading'), c.sentence);
+      await page.click('#tab-survey');
+      assert.equal(await reading('survey-reading'), null, 'no rule shown yet');
+      await fillSurvey(page, kSurveyCases[0]);
+      assert.equal(await reading('survey-reading'), c.sentence);
+      await page.click('#survey-classes-3');
+      await page.waitForFunction(() => window.lqasPage.survey.result.classes === 3);
+      assert.equal(await reading('survey-reading'), null, 'three classes have no r');
+      await page.click('#tab-records');
+      await openRecordsFiles(page);
+      await recordsSettled(page);
+      assert.equal(await reading('records-reading'), c.sentence);
+      await page.close();
+    });
+  }
 
   const kRefusals = [
     { name: 'a step below a hundredth', field: 'target-step', text: '0.001',

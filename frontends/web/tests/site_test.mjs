@@ -96,7 +96,7 @@ describe('the keyboard alone', () => {
     await page.keyboard.press('ArrowRight');
     const curve = await drawnCellCurve(page);
     const { rows, targets } = expectedGrid({ ...kRuleDefaults, firstN: '20' });
-    assert.deepEqual([curve.n, curve.upper, String(curve.d)], [21, targets[2], rows[1][3].replace(/ .*/, '')]);
+    assert.deepEqual([curve.n, curve.upper, String(curve.d)], [21, targets[2], /\(d (\d+)\)/.exec(rows[1][3])[1]]);
     assert.equal(await page.$eval('#rules td[aria-selected="true"]', (e) => e === document.activeElement), true);
     assert.match(await page.$eval('#rule-detail', (e) => e.textContent), /^n = 21, target 20 %/);
     await page.close();

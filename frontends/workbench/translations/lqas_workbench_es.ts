@@ -883,6 +883,13 @@
     </message>
 </context>
 <context>
+    <name>lqas::RuleWording</name>
+    <message>
+        <source>An area is classified above when at least r = d + 1 of its n sampled cases are positive (the decision rule r of field manuals); with d or fewer it is below.</source>
+        <translation>Un área se clasifica por encima cuando al menos r = d + 1 de sus n casos muestreados son positivos (la regla de decisión r de los manuales de campo); con d o menos, queda por debajo.</translation>
+    </message>
+</context>
+<context>
     <name>lqas::RulesPage</name>
     <message>
         <source>Grid</source>
@@ -981,14 +988,6 @@
         <translation>Metas de %1 a %2 en pasos de %3, el umbral inferior %4 por debajo</translation>
     </message>
     <message>
-        <source>Each cell: d (r = d + 1); * marks a lower risk outside its level, &quot;none&quot; a target no rule meets</source>
-        <translation>Cada celda: d (r = d + 1); * marca un riesgo inferior fuera de su nivel, «ninguna» una meta que ninguna regla cumple</translation>
-    </message>
-    <message>
-        <source>Each cell: d (r = d + 1); * marks risks outside the error levels</source>
-        <translation>Cada celda: d (r = d + 1); * marca riesgos fuera de los niveles de error</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>ninguna</translation>
     </message>
@@ -997,16 +996,24 @@
         <translation>n = %1, meta %2: ninguna regla mantiene el riesgo superior dentro de su nivel</translation>
     </message>
     <message>
-        <source>n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 %</source>
-        <translation>n = %1, meta %2, umbral inferior %3: d = %4, r = %5; riesgo superior %6 %, riesgo inferior %7 %</translation>
-    </message>
-    <message>
         <source>n</source>
         <translation>n</translation>
     </message>
     <message>
-        <source>n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 % (not both within the error levels)</source>
-        <translation>n = %1, meta %2, umbral inferior %3: d = %4, r = %5; riesgo superior %6 %, riesgo inferior %7 % (no ambos dentro de los niveles de error)</translation>
+        <source>Each cell: the rule r = d + 1, then d, as in 13 (d 12); * marks a lower risk outside its level, &quot;none&quot; a target no rule meets</source>
+        <translation>Cada celda: la regla r = d + 1, luego d, como en 13 (d 12); * marca un riesgo inferior fuera de su nivel, «ninguna» una meta que ninguna regla cumple</translation>
+    </message>
+    <message>
+        <source>Each cell: the rule r = d + 1, then d, as in 13 (d 12); * marks risks outside the error levels</source>
+        <translation>Cada celda: la regla r = d + 1, luego d, como en 13 (d 12); * marca riesgos fuera de los niveles de error</translation>
+    </message>
+    <message>
+        <source>n = %1, target %2, lower standard %3: r = %5 (d = %4); upper risk %6 %, lower risk %7 %</source>
+        <translation>n = %1, meta %2, umbral inferior %3: r = %5 (d = %4); riesgo superior %6 %, riesgo inferior %7 %</translation>
+    </message>
+    <message>
+        <source>n = %1, target %2, lower standard %3: r = %5 (d = %4); upper risk %6 %, lower risk %7 % (not both within the error levels)</source>
+        <translation>n = %1, meta %2, umbral inferior %3: r = %5 (d = %4); riesgo superior %6 %, riesgo inferior %7 % (no ambos dentro de los niveles de error)</translation>
     </message>
 </context>
 <context>

@@ -883,6 +883,13 @@
     </message>
 </context>
 <context>
+    <name>lqas::RuleWording</name>
+    <message>
+        <source>An area is classified above when at least r = d + 1 of its n sampled cases are positive (the decision rule r of field manuals); with d or fewer it is below.</source>
+        <translation>Une zone est classée au-dessus lorsqu&apos;au moins r = d + 1 de ses n cas échantillonnés sont positifs (la règle de décision r des manuels de terrain)&#xa0;; avec d ou moins, elle est en dessous.</translation>
+    </message>
+</context>
+<context>
     <name>lqas::RulesPage</name>
     <message>
         <source>Grid</source>
@@ -981,14 +988,6 @@
         <translation>Objectifs de %1 à %2 par pas de %3, le seuil inférieur %4 en dessous</translation>
     </message>
     <message>
-        <source>Each cell: d (r = d + 1); * marks a lower risk outside its level, &quot;none&quot; a target no rule meets</source>
-        <translation>Chaque case&#xa0;: d (r = d + 1)&#xa0;; * marque un risque inférieur hors de son niveau, «&#xa0;aucune&#xa0;» un objectif qu&apos;aucune règle n&apos;atteint</translation>
-    </message>
-    <message>
-        <source>Each cell: d (r = d + 1); * marks risks outside the error levels</source>
-        <translation>Chaque case&#xa0;: d (r = d + 1)&#xa0;; * marque des risques hors des niveaux d&apos;erreur</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>aucune</translation>
     </message>
@@ -997,16 +996,24 @@
         <translation>n = %1, objectif %2&#xa0;: aucune règle ne maintient le risque supérieur dans son niveau</translation>
     </message>
     <message>
-        <source>n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 %</source>
-        <translation>n = %1, objectif %2, seuil inférieur %3&#xa0;: d = %4, r = %5&#xa0;; risque supérieur %6&#xa0;%, risque inférieur %7&#xa0;%</translation>
-    </message>
-    <message>
         <source>n</source>
         <translation>n</translation>
     </message>
     <message>
-        <source>n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 % (not both within the error levels)</source>
-        <translation>n = %1, objectif %2, seuil inférieur %3&#xa0;: d = %4, r = %5&#xa0;; risque supérieur %6&#xa0;%, risque inférieur %7&#xa0;% (pas tous deux dans les niveaux d&apos;erreur)</translation>
+        <source>Each cell: the rule r = d + 1, then d, as in 13 (d 12); * marks a lower risk outside its level, &quot;none&quot; a target no rule meets</source>
+        <translation>Chaque case&#xa0;: la règle r = d + 1, puis d, comme dans 13 (d 12)&#xa0;; * marque un risque inférieur hors de son niveau, «&#xa0;aucune&#xa0;» un objectif qu&apos;aucune règle n&apos;atteint</translation>
+    </message>
+    <message>
+        <source>Each cell: the rule r = d + 1, then d, as in 13 (d 12); * marks risks outside the error levels</source>
+        <translation>Chaque case&#xa0;: la règle r = d + 1, puis d, comme dans 13 (d 12)&#xa0;; * marque des risques hors des niveaux d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>n = %1, target %2, lower standard %3: r = %5 (d = %4); upper risk %6 %, lower risk %7 %</source>
+        <translation>n = %1, objectif %2, seuil inférieur %3&#xa0;: r = %5 (d = %4)&#xa0;; risque supérieur %6&#xa0;%, risque inférieur %7&#xa0;%</translation>
+    </message>
+    <message>
+        <source>n = %1, target %2, lower standard %3: r = %5 (d = %4); upper risk %6 %, lower risk %7 % (not both within the error levels)</source>
+        <translation>n = %1, objectif %2, seuil inférieur %3&#xa0;: r = %5 (d = %4)&#xa0;; risque supérieur %6&#xa0;%, risque inférieur %7&#xa0;% (pas tous deux dans les niveaux d&apos;erreur)</translation>
     </message>
 </context>
 <context>

@@ -883,6 +883,13 @@
     </message>
 </context>
 <context>
+    <name>lqas::RuleWording</name>
+    <message>
+        <source>An area is classified above when at least r = d + 1 of its n sampled cases are positive (the decision rule r of field manuals); with d or fewer it is below.</source>
+        <translation>Uma área é classificada acima quando pelo menos r = d + 1 dos seus n casos amostrados são positivos (a regra de decisão r dos manuais de campo); com d ou menos, fica abaixo.</translation>
+    </message>
+</context>
+<context>
     <name>lqas::RulesPage</name>
     <message>
         <source>Grid</source>
@@ -981,14 +988,6 @@
         <translation>Metas de %1 a %2 em passos de %3, o limiar inferior %4 abaixo</translation>
     </message>
     <message>
-        <source>Each cell: d (r = d + 1); * marks a lower risk outside its level, &quot;none&quot; a target no rule meets</source>
-        <translation>Cada célula: d (r = d + 1); * marca um risco inferior fora do seu nível, «nenhuma» uma meta que nenhuma regra cumpre</translation>
-    </message>
-    <message>
-        <source>Each cell: d (r = d + 1); * marks risks outside the error levels</source>
-        <translation>Cada célula: d (r = d + 1); * marca riscos fora dos níveis de erro</translation>
-    </message>
-    <message>
         <source>none</source>
         <translation>nenhuma</translation>
     </message>
@@ -997,16 +996,24 @@
         <translation>n = %1, meta %2: nenhuma regra mantém o risco superior dentro do seu nível</translation>
     </message>
     <message>
-        <source>n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 %</source>
-        <translation>n = %1, meta %2, limiar inferior %3: d = %4, r = %5; risco superior %6 %, risco inferior %7 %</translation>
-    </message>
-    <message>
         <source>n</source>
         <translation>n</translation>
     </message>
     <message>
-        <source>n = %1, target %2, lower standard %3: d = %4, r = %5; upper risk %6 %, lower risk %7 % (not both within the error levels)</source>
-        <translation>n = %1, meta %2, limiar inferior %3: d = %4, r = %5; risco superior %6 %, risco inferior %7 % (não ambos dentro dos níveis de erro)</translation>
+        <source>Each cell: the rule r = d + 1, then d, as in 13 (d 12); * marks a lower risk outside its level, &quot;none&quot; a target no rule meets</source>
+        <translation>Cada célula: a regra r = d + 1, depois d, como em 13 (d 12); * marca um risco inferior fora do seu nível, «nenhuma» uma meta que nenhuma regra cumpre</translation>
+    </message>
+    <message>
+        <source>Each cell: the rule r = d + 1, then d, as in 13 (d 12); * marks risks outside the error levels</source>
+        <translation>Cada célula: a regra r = d + 1, depois d, como em 13 (d 12); * marca riscos fora dos níveis de erro</translation>
+    </message>
+    <message>
+        <source>n = %1, target %2, lower standard %3: r = %5 (d = %4); upper risk %6 %, lower risk %7 %</source>
+        <translation>n = %1, meta %2, limiar inferior %3: r = %5 (d = %4); risco superior %6 %, risco inferior %7 %</translation>
+    </message>
+    <message>
+        <source>n = %1, target %2, lower standard %3: r = %5 (d = %4); upper risk %6 %, lower risk %7 % (not both within the error levels)</source>
+        <translation>n = %1, meta %2, limiar inferior %3: r = %5 (d = %4); risco superior %6 %, risco inferior %7 % (não ambos dentro dos níveis de erro)</translation>
     </message>
 </context>
 <context>
