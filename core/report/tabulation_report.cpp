@@ -13,7 +13,7 @@ namespace lqas {
 namespace {
 
 // The mark a cell shows for its class: one column on screen each.
-std::string_view ClassMark(TAreaClass areaClass) {
+std::string_view ClassMark(TAreaClass areaClass, const TClassMarks& marks) {
   switch (areaClass) {
     case TAreaClass::Above:
       return "▲";
@@ -22,11 +22,11 @@ std::string_view ClassMark(TAreaClass areaClass) {
     case TAreaClass::NoRule:
       return "?";
     case TAreaClass::Low:
-      return "L";
+      return marks.Low;
     case TAreaClass::Moderate:
-      return "M";
+      return marks.Moderate;
     case TAreaClass::High:
-      return "H";
+      return marks.High;
   }
   return {};
 }
@@ -38,7 +38,8 @@ void AppendNumber(std::string& line, std::int64_t value) {
 
 // "15/19 ▲", "4/19 ▼*", "0/0" where no answer counts, "-" where the area
 // has no records at all, appended to line; the columns it takes.
-std::size_t AppendCellText(std::string& line, const TTabulatedArea& area, const TTabulatedCell& cell) {
+std::size_t AppendCellText(std::string& line, const TTabulatedArea& area, const TTabulatedCell& cell,
+                           const TClassMarks& marks = {}) {
   if (!area.Surveyed) {
     line += '-';
     return 1;
@@ -49,7 +50,7 @@ std::size_t AppendCellText(std::string& line, const TTabulatedArea& area, const 
   AppendNumber(line, cell.Counts.SampleSize());
   std::size_t columns = line.size() - start;
   if (cell.Decision) {
-    line.append(" ").append(ClassMark(cell.Decision->Class));
+    line.append(" ").append(ClassMark(cell.Decision->Class, marks));
     columns += 2;
     if (!cell.Decision->ThreeClass && cell.Decision->Rule.DecisionRule && !cell.Decision->Rule.Within) {
       line += '*';
@@ -132,9 +133,10 @@ std::string CoverageText(const TIndicatorSummary& summary) {
 
 }  // namespace
 
-std::string TabulationCellText(const TTabulatedArea& area, const TTabulatedCell& cell) {
+std::string TabulationCellText(const TTabulatedArea& area, const TTabulatedCell& cell,
+                               const TClassMarks& marks) {
   std::string text;
-  AppendCellText(text, area, cell);
+  AppendCellText(text, area, cell, marks);
   return text;
 }
 

@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "calc/tabulation.h"
 #include "report/report_fields.h"
@@ -29,9 +30,16 @@ void WriteTabulationCsv(std::ostream& out, const TTabulation& tabulation, TCsvFo
 void WriteTabulationOverallCsv(std::ostream& out, const TTabulation& tabulation,
                                TCsvFor reader = TCsvFor::Scripts);
 
+// The initials of the three classes; a window in another language gives
+// its own.
+struct TClassMarks {
+  std::string_view Low = "L", Moderate = "M", High = "H";
+};
+
 // A cell as the table writes it: "15/19 ▲", "4/19 ▼*", "0/0" where no
 // answer counts, "-" where the area has no records.
-std::string TabulationCellText(const TTabulatedArea& area, const TTabulatedCell& cell);
+std::string TabulationCellText(const TTabulatedArea& area, const TTabulatedCell& cell,
+                               const TClassMarks& marks = {});
 
 // An indicator's line under the table: its areas, class counts, coverage
 // and interval.
