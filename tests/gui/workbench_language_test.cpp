@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include "report/tabulation_report.h"
 #include "workbench/indicator_editor.h"
 #include "workbench/plans_page.h"
 #include "workbench/records_page.h"
@@ -246,6 +247,41 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(LabelOf(lower), QStringLiteral("&Lower standard (%):"));
     QCOMPARE(lower->text(), QStringLiteral("62.5"));
     QCOMPARE(QSettings().value(QStringLiteral("window/language")).toString(), QString());
+  }
+
+  // The three classes' initials follow the language, in the cells and in
+  // the legend beneath them; English keeps the command line's.
+  void theThreeClassesMarksAreTheLanguagesInitials_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("marks");
+    QTest::addColumn<QString>("legend");
+    QTest::newRow("English") << "en" << QStringList{"L", "M", "H"} << "L low, M moderate or H high";
+    QTest::newRow("French") << "fr" << QStringList{"F", "M", "É"} << "F faible, M moyenne ou É élevée";
+    QTest::newRow("Spanish") << "es" << QStringList{"B", "M", "A"} << "B baja, M moderada o A alta";
+    QTest::newRow("Portuguese") << "pt" << QStringList{"B", "M", "A"} << "B baixa, M moderada ou A alta";
+  }
+
+  void theThreeClassesMarksAreTheLanguagesInitials() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, marks);
+    QFETCH(QString, legend);
+    QVERIFY(openWindow());
+    QVERIFY(openRecords());
+    choose(qPrintable(QStringLiteral("language-") + language));
+    RecordsPage* records = window_->recordsPage();
+    const TTabulation& tabulation = *records->tabulation();
+    const QByteArray low = marks[0].toUtf8(), moderate = marks[1].toUtf8(), high = marks[2].toUtf8();
+    const auto view = [](const QByteArray& bytes) {
+      return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    };
+    const TClassMarks shown{.Low = view(low), .Moderate = view(moderate), .High = view(high)};
+    // The example's second indicator has three classes.
+    QCOMPARE(tabulation.Indicators[1].Classes, 3);
+    for (std::size_t area = 0; area < tabulation.Areas.size(); ++area)
+      QCOMPARE(records->table().index(static_cast<int>(area), 2).data().toString(),
+               QString::fromStdString(
+                   TabulationCellText(tabulation.Areas[area], tabulation.Cell(area, 1), shown)));
+    QVERIFY2(records->closing().front().contains(legend), qPrintable(records->closing().front()));
   }
 
   void theRecordsPagesFaultIsWordedAgainInTheNewLanguage() {
