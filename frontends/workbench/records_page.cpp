@@ -504,6 +504,12 @@ void RecordsPage::recalculate() {
     return;
   }
   if (complete.empty()) {
+    // A tabulation still running counts indicators no longer complete:
+    // what it gives is dropped, and the page comes back here.
+    if (jobs_->running() && !readingAnswers_) {
+      jobs_->stop();
+      pending_ = true;
+    }
     showFault([] {
       return tr(
           "Choose an indicator's column and mark at least one positive and one negative answer to "
