@@ -218,7 +218,13 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(window_->surveyPage()->table().rowCount(), areas);
     QCOMPARE(window_->surveyPage()->table().headerData(0, Qt::Horizontal).toString(), QStringLiteral("Zone"));
     QCOMPARE(pages()->tabText(4), QStringLiteral("Fiches d'enquête"));
-    QCOMPARE(CellTexts(records->table()), tabulated);
+    // The counts stay; the three classes' initials are the French ones.
+    std::vector<QStringList> frenchCells = tabulated;
+    for (QStringList& row : frenchCells)
+      for (QString& cell : row)
+        cell.replace(QRegularExpression(QStringLiteral(" L$")), QStringLiteral(" F"))
+            .replace(QRegularExpression(QStringLiteral(" H$")), QStringLiteral(" É"));
+    QCOMPARE(CellTexts(records->table()), frenchCells);
     QCOMPARE(records->table().headerData(0, Qt::Horizontal).toString(), QStringLiteral("Zone"));
     QCOMPARE(records->indicatorsText(), indicators);
     QCOMPARE(LabelOf(Named<QComboBox>(records, "areaColumn")), QStringLiteral("Colonne des &zones\u00a0:"));
