@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "calc/tabulation.h"
 #include "report/report_fields.h"

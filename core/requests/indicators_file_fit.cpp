@@ -27,4 +27,12 @@ std::optional<TIndicatorsFileOverflow> IndicatorsFileOverflow(
   return std::nullopt;
 }
 
+bool IndicatorIncomplete(const TWrittenIndicator& indicator) {
+  const TIndicatorReading reading = ReadIndicatorDefinitions(FormatIndicatorsFile({indicator}));
+  const auto* fault = std::get_if<TCsvFault>(&reading);
+  return fault &&
+         (fault->Reason == TFileReason::IndicatorWithoutColumn ||
+          fault->Reason == TFileReason::NoPositiveAnswer || fault->Reason == TFileReason::NoNegativeAnswer);
+}
+
 }  // namespace lqas

@@ -35,4 +35,9 @@ struct TIndicatorsFileOverflow {
 std::optional<TIndicatorsFileOverflow> IndicatorsFileOverflow(
     const std::vector<TWrittenIndicator>& indicators);
 
+// Whether an indicator still lacks what the reader needs of every row: a
+// column, a positive and a negative answer. A front end tabulates the
+// others and marks this one, rather than refusing them all.
+bool IndicatorIncomplete(const TWrittenIndicator& indicator);
+
 }  // namespace lqas

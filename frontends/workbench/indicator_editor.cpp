@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -82,7 +83,8 @@ IndicatorEditor::IndicatorEditor(TAnswersOf answersOf, QWidget* parent)
       add_(new QPushButton),
       remove_(new QPushButton),
       answersLabel_(new QLabel),
-      refusal_(new QLabel) {
+      refusal_(new QLabel),
+      incompleteNote_(new QLabel) {
   indicators_->setObjectName(QStringLiteral("indicators"));
   answers_->setObjectName(QStringLiteral("answers"));
   add_->setObjectName(QStringLiteral("addIndicator"));
@@ -101,9 +103,13 @@ IndicatorEditor::IndicatorEditor(TAnswersOf answersOf, QWidget* parent)
   refusal_->setObjectName(QStringLiteral("answerRefused"));
   refusal_->setWordWrap(true);
   refusal_->setVisible(false);
+  incompleteNote_->setObjectName(QStringLiteral("incomplete"));
+  incompleteNote_->setWordWrap(true);
+  incompleteNote_->setVisible(false);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(indicators_, 2);
+  layout->addWidget(incompleteNote_);
   layout->addLayout(buttons);
   layout->addWidget(answersLabel_);
   layout->addWidget(refusal_);
@@ -128,6 +134,7 @@ void IndicatorEditor::retranslate() {
   answersLabel_->setText(tr("Answers of the selected indicator's column:"));
   refusal_->setAccessibleName(tr("Why the answer was not marked"));
   if (refusalText_) refusal_->setText(refusalText_());
+  showIncomplete();
   for (int row = 0; row < count(); ++row) {
     indicators_->cellWidget(row, kColumn)->setAccessibleName(tr("Column"));
     indicators_->cellWidget(row, kClasses)->setAccessibleName(tr("Classes"));
@@ -144,8 +151,8 @@ void IndicatorEditor::setColumns(const QStringList& columns) {
     const QSignalBlocker blocker(box);
     box->clear();
     box->addItems(columns_);
-    if (!columns_.contains(kept)) box->addItem(kept);
-    box->setCurrentText(kept);
+    if (!kept.isEmpty() && !columns_.contains(kept)) box->addItem(kept);
+    box->setCurrentIndex(box->findText(kept));
   }
   showAnswers();
 }
@@ -161,8 +168,9 @@ void IndicatorEditor::addRow(const QString& name, const QString& column, const Q
   auto* columnBox = new QComboBox;
   columnBox->setAccessibleName(tr("Column"));
   columnBox->addItems(columns_);
-  if (!columns_.contains(column)) columnBox->addItem(column);
-  columnBox->setCurrentText(column);
+  // No column yet: none is shown chosen.
+  if (!column.isEmpty() && !columns_.contains(column)) columnBox->addItem(column);
+  columnBox->setCurrentIndex(columnBox->findText(column));
   indicators_->setCellWidget(row, kColumn, columnBox);
   auto* classesBox = new QComboBox;
   classesBox->setAccessibleName(tr("Classes"));
@@ -177,8 +185,17 @@ void IndicatorEditor::addRow(const QString& name, const QString& column, const Q
 }
 
 void IndicatorEditor::addIndicator() {
-  // The first column after the area's, as records usually begin with it.
-  const QString column = columns_.size() > 1 ? columns_[1] : columns_.value(0);
+  // The first column that is neither the areas' nor another indicator's,
+  // else the first that is not the areas'; none when there is no other.
+  QStringList taken{areaColumn_};
+  for (int row = 0; row < count(); ++row) taken << column(row);
+  const auto firstNotIn = [this](const QStringList& names) {
+    const auto found = std::find_if(columns_.begin(), columns_.end(),
+                                    [&](const QString& name) { return !names.contains(name); });
+    return found != columns_.end() ? *found : QString();
+  };
+  QString column = firstNotIn(taken);
+  if (column.isEmpty()) column = firstNotIn({areaColumn_});
   addRow(tr("Indicator %1").arg(count() + 1), column, LocaleNumberText("50"), LocaleNumberText("80"), 2);
   selectIndicator(count() - 1);
   emit changed();
@@ -208,6 +225,57 @@ void IndicatorEditor::load(const std::vector<TIndicatorDefinition>& definitions)
   selectIndicator(count() > 0 ? 0 : -1);
   showAnswers();
   emit changed();
+}
+
+void IndicatorEditor::restore(const std::vector<TWrittenIndicator>& indicators) {
+  indicators_->setRowCount(0);
+  assigned_.clear();
+  for (const TWrittenIndicator& indicator : indicators) {
+    addRow(QString::fromStdString(indicator.Name), QString::fromStdString(indicator.Column),
+           LocaleNumberText(indicator.Lower), LocaleNumberText(indicator.Upper), indicator.Classes);
+    for (const auto& [answers, kind] : {std::pair{&indicator.Positive, TAnswerKind::Positive},
+                                        std::pair{&indicator.Negative, TAnswerKind::Negative},
+                                        std::pair{&indicator.Excluded, TAnswerKind::Excluded}})
+      for (const std::string& answer : *answers)
+        assigned_.back().push_back({FoldedAnswer(answer), answer, kind});
+  }
+  remove_->setEnabled(count() > 0);
+  selectIndicator(count() > 0 ? 0 : -1);
+  showAnswers();
+  emit changed();
+}
+
+void IndicatorEditor::markIncomplete(const std::vector<bool>& incomplete) {
+  incomplete_ = incomplete;
+  const QSignalBlocker blocker(indicators_);
+  for (int row = 0; row < count(); ++row) {
+    const bool lacking = static_cast<std::size_t>(row) < incomplete_.size() && incomplete_[row];
+    QTableWidgetItem* item = indicators_->item(row, kName);
+    item->setData(Qt::DecorationRole,
+                  lacking ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
+    item->setToolTip(lacking ? tr("Incomplete, not tabulated: choose its column and mark at least one "
+                                  "positive and one negative answer.")
+                             : QString());
+    QWidget* box = indicators_->cellWidget(row, kColumn);
+    const bool noColumn = lacking && column(row).isEmpty();
+    if (box->property("invalid").toBool() != noColumn) {
+      box->setProperty("invalid", noColumn);
+      box->style()->unpolish(box);
+      box->style()->polish(box);
+    }
+  }
+  showIncomplete();
+}
+
+void IndicatorEditor::showIncomplete() {
+  QStringList names;
+  for (int row = 0; row < count(); ++row)
+    if (static_cast<std::size_t>(row) < incomplete_.size() && incomplete_[row]) names << name(row);
+  incompleteNote_->setText(
+      tr("Not tabulated until complete: %1. Choose each one's column and mark at least one positive and one "
+         "negative answer.")
+          .arg(QLocale().createSeparatedList(names)));
+  incompleteNote_->setVisible(!names.isEmpty());
 }
 
 void IndicatorEditor::selectIndicator(int row) { indicators_->setCurrentCell(row, row < 0 ? -1 : kName); }

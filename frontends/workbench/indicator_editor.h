@@ -37,10 +37,17 @@ class IndicatorEditor : public QWidget {
 
   // The records' columns, for the column boxes; the indicators stay.
   void setColumns(const QStringList& columns);
+  // The records' area column, which a new indicator does not take.
+  void setAreaColumn(const QString& column) { areaColumn_ = column; }
   void addIndicator();
   void removeIndicator();
   // Replaces every indicator by those of a file read by the core.
   void load(const std::vector<TIndicatorDefinition>& definitions);
+  // Replaces every indicator by those written() gave, complete or not.
+  void restore(const std::vector<TWrittenIndicator>& indicators);
+  // Marks the rows not yet tabulated, by row, as they lack a column or an
+  // answer of each kind.
+  void markIncomplete(const std::vector<bool>& incomplete);
   void selectIndicator(int row);
   // Shows the selected indicator's answers again, once they are read.
   void refreshAnswers() { showAnswers(); }
@@ -70,9 +77,12 @@ class IndicatorEditor : public QWidget {
   void showRefusal(std::function<QString()> text);
   void columnChanged();
   QString column(int row) const;
+  void showIncomplete();
 
   TAnswersOf answersOf_;
   QStringList columns_;
+  QString areaColumn_;
+  std::vector<bool> incomplete_;  // by indicator row, as last marked
   // Named "indicators", "answers", "addIndicator" and "removeIndicator".
   QTableWidget* indicators_;
   QTableWidget* answers_;
@@ -81,6 +91,8 @@ class IndicatorEditor : public QWidget {
   QLabel* answersLabel_;
   // Named "answerRefused": why the last marking was not made.
   QLabel* refusal_;
+  // Named "incomplete": the indicators not tabulated, and what they lack.
+  QLabel* incompleteNote_;
   std::function<QString()> refusalText_;
   std::vector<std::vector<TAssigned>> assigned_;  // by indicator row
 };

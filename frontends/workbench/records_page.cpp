@@ -25,6 +25,7 @@
 #include "input/indicator_definitions_reader.h"
 #include "report/indicators_file.h"
 #include "report/tabulation_report.h"
+#include "requests/indicators_file_fit.h"
 #include "workbench/background_job.h"
 #include "workbench/coverage_plot_widget.h"
 #include "workbench/fault_text.h"
@@ -36,6 +37,7 @@
 #include "workbench/result_table_model.h"
 #include "workbench/result_view.h"
 #include "workbench/rule_wording.h"
+#include "workbench/saved_indicators.h"
 #include "workbench/tabulation_cells.h"
 
 namespace lqas {
@@ -206,6 +208,7 @@ RecordsPage::RecordsPage(QWidget* parent)
   layout->addLayout(results, 3);
 
   connect(editor_, &IndicatorEditor::changed, this, &RecordsPage::inputsChanged);
+  connect(areaColumn_, &QComboBox::currentTextChanged, editor_, &IndicatorEditor::setAreaColumn);
   connect(areaColumn_, &QComboBox::currentIndexChanged, this, &RecordsPage::inputsChanged);
   connect(upperError_, &QSpinBox::valueChanged, this, &RecordsPage::inputsChanged);
   connect(lowerError_, &QSpinBox::valueChanged, this, &RecordsPage::inputsChanged);
@@ -312,6 +315,17 @@ TSavedInputs RecordsPage::savedInputs() const {
           {convention_, QStringLiteral("convention")}};
 }
 
+void RecordsPage::save(QSettings& settings) const {
+  WorkbenchPage::save(settings);
+  SaveIndicators(editor_->written(), settings);
+}
+
+void RecordsPage::restoreInputs(const QSettings& settings) {
+  WorkbenchPage::restoreInputs(settings);
+  if (const std::vector<TWrittenIndicator> saved = SavedIndicators(settings); !saved.empty())
+    editor_->restore(saved);
+}
+
 void RecordsPage::loadTable(std::string text, const TTableSource& source) {
   auto header = HeaderOf(text);
   if (const auto* fault = std::get_if<TCsvFault>(&header)) {
@@ -343,6 +357,7 @@ void RecordsPage::loadTable(std::string text, const TTableSource& source) {
     areaColumn_->setCurrentIndex(header_.contains(kept) ? header_.indexOf(kept) : AreaColumnIn(header_));
   }
   const QSignalBlocker blocker(editor_);
+  editor_->setAreaColumn(areaColumn_->currentText());
   editor_->setColumns(header_);
   inputsChanged();
 }
@@ -466,12 +481,43 @@ void RecordsPage::inputsChanged() {
 }
 
 void RecordsPage::recalculate() {
+  // An indicator still lacking a column or an answer of each kind is
+  // marked and left out; the others are tabulated.
+  const std::vector<TWrittenIndicator> defined = editor_->written();
+  const std::vector<std::pair<std::string, std::string>> definedStandards = editor_->standards();
+  std::vector<TWrittenIndicator> complete;
+  std::vector<std::pair<std::string, std::string>> standards;
+  std::vector<int> rows;
+  std::vector<bool> incomplete;
+  for (std::size_t k = 0; k < defined.size(); ++k) {
+    incomplete.push_back(IndicatorIncomplete(defined[k]));
+    if (incomplete.back()) continue;
+    complete.push_back(defined[k]);
+    standards.push_back(definedStandards[k]);
+    rows.push_back(static_cast<int>(k));
+  }
+  editor_->markIncomplete(incomplete);
   if (!records_) {
     showFault(refusedRecords_);
     return;
   }
   if (editor_->count() == 0) {
     showFault([] { return tr("Add an indicator, or load an indicators file, to tabulate the records."); });
+    return;
+  }
+  if (complete.empty()) {
+    // A tabulation still running counts indicators no longer complete:
+    // what it gives is dropped, and the page comes back here.
+    if (jobs_->running() && !readingAnswers_) {
+      jobs_->stop();
+      pending_ = true;
+    }
+    showFault([] {
+      return tr(
+          "Choose an indicator's column and mark at least one positive and one negative answer to "
+          "tabulate the records.");
+    });
+    emit resultsShown();
     return;
   }
   // What the worker counts is out of date: it stops, and the page starts
@@ -484,7 +530,7 @@ void RecordsPage::recalculate() {
   // Even a small file may hold many areas by many indicators: the window
   // stays drawn, and the work can be cancelled. The worker keeps its own
   // copies, as the page may take new files meanwhile.
-  auto indicators = std::make_shared<const std::string>(indicatorsText());
+  auto indicators = std::make_shared<const std::string>(FormatIndicatorsFile(complete));
   auto column = std::make_shared<const std::string>(areaColumn_->currentText().toStdString());
   TTabulationRequest request{.Records = *records_,
                              .Indicators = *indicators,
@@ -501,9 +547,10 @@ void RecordsPage::recalculate() {
         job.Cancelled = &stop;
         *result = Tabulate(job);
       },
-      [this, result, standards = editor_->standards()] {
+      [this, result, standards = std::move(standards), rows = std::move(rows)] {
         if (!pending_ && *result) {
           standards_ = standards;
+          tabulatedRows_ = rows;
           finished(std::move(**result));
         }
         startNext();
@@ -551,10 +598,11 @@ QString RecordsPage::describe(const TTabulationFault& fault) const {
         return tr("%1, line %2, column %3: %4").arg(source_.name()).arg(at.Line).arg(at.Column).arg(message);
       return tr("%1, line %2: %3").arg(source_.name()).arg(at.Line).arg(message);
     case TTabulationFile::Indicators: {
-      // The page wrote the file: its line 2 is the first indicator.
-      const int row = static_cast<int>(at.Line) - 2;
-      if (row >= 0 && row < editor_->count())
-        return tr("The indicator %1: %2").arg(editor_->name(row), message);
+      // The page wrote the file of the indicators tabulated: its line 2 is
+      // the first of them.
+      const std::size_t row = static_cast<std::size_t>(std::max<std::int64_t>(at.Line - 2, 0));
+      if (at.Line >= 2 && row < tabulatedRows_.size() && tabulatedRows_[row] < editor_->count())
+        return tr("The indicator %1: %2").arg(editor_->name(tabulatedRows_[row]), message);
       return Capitalised(CsvFaultText(at));
     }
     case TTabulationFile::Areas:

@@ -60,6 +60,8 @@ class RecordsPage : public WorkbenchPage {
   void loadTable(std::string text, const TTableSource& source) override;
   TFileLimits tableLimits() const override { return kRecordsFile; }
   TSavedInputs savedInputs() const override;
+  // The indicators and their answers' kinds are kept with the fields.
+  void save(QSettings& settings) const override;
 
   // Each returns why it failed, or an empty string.
   QString openAreas(const QString& path) { return Worded(areasFault(path)); }
@@ -86,6 +88,7 @@ class RecordsPage : public WorkbenchPage {
 
  protected:
   void retranslate() override;
+  void restoreInputs(const QSettings& settings) override;
 
  private:
   const std::vector<TAnswerCount>* answersOf(const QString& column);
@@ -174,8 +177,9 @@ class RecordsPage : public WorkbenchPage {
 
   std::optional<TTabulation> tabulation_;
   std::vector<std::pair<std::string, std::string>> standards_;  // of the tabulation shown
-  bool pending_ = false;                                        // inputs changed while the worker ran
-  bool readingAnswers_ = false;                                 // the worker's job
+  std::vector<int> tabulatedRows_;  // the editor's row of each indicator tabulated
+  bool pending_ = false;            // inputs changed while the worker ran
+  bool readingAnswers_ = false;     // the worker's job
   std::optional<QString> awaited_;  // the column whose answers the editor waits for
   int recordsVersion_ = 0;          // a new records text each
 };

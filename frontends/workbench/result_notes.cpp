@@ -32,8 +32,10 @@ void ResultNote::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) retranslate();
 }
 
-void ResultNote::say(const QString& text) {
-  if (kind_ == TKind::Stale && !text.isEmpty())
+void ResultNote::say(const QString& text, bool builtInResults) {
+  if (kind_ == TKind::Stale && !text.isEmpty() && builtInResults)
+    setText(tr("The saved inputs are refused: the results below are of the built-in inputs. %1").arg(text));
+  else if (kind_ == TKind::Stale && !text.isEmpty())
     setText(tr("Out of date: the results below are from the last inputs accepted. %1").arg(text));
   else
     setText(text);

@@ -19,8 +19,10 @@ class ResultNote : public QLabel {
   // Named "stale" or "empty"; hidden until given a text.
   explicit ResultNote(TKind kind, QWidget* parent = nullptr);
 
-  // Hides the bar for an empty text.
-  void say(const QString& text);
+  // Hides the bar for an empty text. The results shown are of the last
+  // inputs accepted, or of the built-in ones when saved inputs were
+  // refused and none have been accepted since.
+  void say(const QString& text, bool builtInResults = false);
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -28,6 +28,7 @@ namespace {
 
 // Translucent, so that both read on a light and a dark base.
 const QColor kAboveColour(46, 160, 67, 90);
+const QColor kModerateColour(227, 160, 8, 90);
 const QColor kBelowColour(215, 58, 73, 90);
 
 QString ClassText(TAreaClass areaClass) {
@@ -49,14 +50,41 @@ QString ClassText(TAreaClass areaClass) {
 }
 
 QColor ClassColour(TAreaClass areaClass) {
-  return areaClass == TAreaClass::Above ? kAboveColour : kBelowColour;
+  switch (areaClass) {
+    case TAreaClass::Above:
+    case TAreaClass::High:
+      return kAboveColour;
+    case TAreaClass::Moderate:
+      return kModerateColour;
+    default:
+      return kBelowColour;
+  }
 }
 
 // The class comes early, so that a narrow window still shows it.
 enum TAreaColumn { kName, kN, kPositives, kClass, kD, kR, kUpperRisk, kLowerRisk, kPopulation, kLine };
 
+// With three classes the rule's columns hold the two thresholds and
+// their risks.
+std::optional<std::int64_t> ThreeClassNumber(const TThreeClassDecision& three, int column) {
+  switch (column) {
+    case kD:
+      return three.LowThreshold;
+    case kR:
+      return three.HighThreshold;
+    case kUpperRisk:
+      return three.UpperRisk;
+    case kLowerRisk:
+      return three.LowerRisk;
+    default:
+      return std::nullopt;
+  }
+}
+
 // A number column's value; unknown populations sort first.
 std::int64_t AreaNumber(const TClassifiedArea& area, int column) {
+  if (const auto& three = area.Decision.ThreeClass)
+    if (const std::optional<std::int64_t> number = ThreeClassNumber(*three, column)) return *number;
   const TRuleChoice& rule = area.Decision.Rule;
   switch (column) {
     case kN:
@@ -86,7 +114,8 @@ QVariant AreaSortKey(const TClassifiedArea& area, int column) {
 }
 
 TTableCell AreaCell(const TClassifiedArea& area, int column, const QLocale& locale) {
-  const bool outside = !area.Decision.Rule.Within;
+  const bool three = area.Decision.ThreeClass.has_value();
+  const bool outside = !three && !area.Decision.Rule.Within;
   switch (column) {
     case kName:
       return {.Text = QString::fromStdString(area.Area.Name)};
@@ -109,7 +138,7 @@ TTableCell AreaCell(const TClassifiedArea& area, int column, const QLocale& loca
     default:
       break;
   }
-  if (!area.Decision.Rule.DecisionRule && column >= kD && column <= kLowerRisk)
+  if (!three && !area.Decision.Rule.DecisionRule && column >= kD && column <= kLowerRisk)
     return {
         .Text = column <= kR ? QCoreApplication::translate("lqas::SurveyPage", "none") : QStringLiteral("-"),
         .SortKey = -1,
@@ -124,24 +153,34 @@ QString Capitalised(QString text) {
   return text;
 }
 
-QString OverallText(const TClassification& classification) {
+// Whole sentences, each for a translation to word as a whole.
+QString CountsText(const TClassification& classification) {
   const std::int64_t areas = static_cast<std::int64_t>(classification.Areas.size());
   const TClassCounts classes = ClassCounts(classification);
-  const std::int64_t above = classes[static_cast<std::size_t>(TAreaClass::Above)];
-  const std::int64_t below = classes[static_cast<std::size_t>(TAreaClass::Below)];
-  const TOverallCoverage& overall = classification.Overall;
-  // Whole sentences, each for a translation to word as a whole.
+  const auto classCount = [&](TAreaClass areaClass) { return classes[static_cast<std::size_t>(areaClass)]; };
   const int count = static_cast<int>(areas);
-  const QString counts =
-      above + below < areas
-          ? QCoreApplication::translate("lqas::SurveyPage",
-                                        "%n area(s): %1 above, %2 below, %3 without a rule.", "", count)
-                .arg(above)
-                .arg(below)
-                .arg(areas - above - below)
-          : QCoreApplication::translate("lqas::SurveyPage", "%n area(s): %1 above, %2 below.", "", count)
-                .arg(above)
-                .arg(below);
+  if (!classification.Areas.empty() && classification.Areas.front().Decision.ThreeClass)
+    return QCoreApplication::translate("lqas::SurveyPage", "%n area(s): %1 low, %2 moderate, %3 high.", "",
+                                       count)
+        .arg(classCount(TAreaClass::Low))
+        .arg(classCount(TAreaClass::Moderate))
+        .arg(classCount(TAreaClass::High));
+  const std::int64_t above = classCount(TAreaClass::Above);
+  const std::int64_t below = classCount(TAreaClass::Below);
+  if (above + below < areas)
+    return QCoreApplication::translate("lqas::SurveyPage",
+                                       "%n area(s): %1 above, %2 below, %3 without a rule.", "", count)
+        .arg(above)
+        .arg(below)
+        .arg(areas - above - below);
+  return QCoreApplication::translate("lqas::SurveyPage", "%n area(s): %1 above, %2 below.", "", count)
+      .arg(above)
+      .arg(below);
+}
+
+QString OverallText(const TClassification& classification) {
+  const QString counts = CountsText(classification);
+  const TOverallCoverage& overall = classification.Overall;
   const QString coverage = LocalePercent(overall.Coverage);
   QString weighted;
   if (overall.Low && overall.High) {
@@ -177,6 +216,7 @@ SurveyPage::SurveyPage(QWidget* parent)
     : WorkbenchPage(parent),
       fields_(new CriteriaFields(tr("Default population size"))),
       convention_(RuleConventionBox({})),
+      classes_(new QComboBox),
       openButton_(new QPushButton),
       overall_(new QLabel),
       reading_(new QLabel),
@@ -185,6 +225,10 @@ SurveyPage::SurveyPage(QWidget* parent)
       sourceLabel_(new QLabel) {
   fields_->addRow(tr("&Choice of rule:"), convention_);
   convention_->setObjectName(QStringLiteral("convention"));
+  classes_->addItem(QString(), 2);
+  classes_->addItem(QString(), 3);
+  fields_->addRow(tr("Cla&sses:"), classes_);
+  classes_->setObjectName(QStringLiteral("classes"));
   view_ = MakeResultView(model_, {}, true);
   view_->sortByColumn(kLine, Qt::AscendingOrder);  // the file's order
   view_->setObjectName(QStringLiteral("areas"));
@@ -218,6 +262,7 @@ SurveyPage::SurveyPage(QWidget* parent)
   layout->addWidget(overall_);
   connect(fields_, &CriteriaFields::changed, this, &SurveyPage::recalculate);
   connect(convention_, &QComboBox::currentIndexChanged, this, &SurveyPage::recalculate);
+  connect(classes_, &QComboBox::currentIndexChanged, this, &SurveyPage::recalculate);
   connect(openButton_, &QPushButton::clicked, this, &SurveyPage::openRequested);
   retranslate();
 }
@@ -227,6 +272,10 @@ void SurveyPage::retranslate() {
   fields_->retranslate();
   fields_->setRowLabel(convention_, tr("&Choice of rule:"));
   RetranslateRuleConventionBox(convention_, tr("Choice of rule"));
+  fields_->setRowLabel(classes_, tr("Cla&sses:"));
+  classes_->setItemText(0, tr("Two: above or below the rule"));
+  classes_->setItemText(1, tr("Three: low, moderate or high"));
+  classes_->setAccessibleName(tr("Classes"));
   openButton_->setText(tr("&Open CSV…"));
   view_->setAccessibleName(tr("Classified areas"));
   overall_->setAccessibleName(tr("Overall coverage"));
@@ -249,7 +298,13 @@ QStringList SurveyPage::heading() const { return heading_; }
 QStringList SurveyPage::inputHeading() const {
   QStringList lines{StandardsHeading(fields_->lowerText(), fields_->upperText()),
                     ErrorLevelsHeading(fields_->upperErrorLevel(), fields_->lowerErrorLevel()),
-                    RuleConventionHeading(RuleConventionOf(convention_)), RuleReadingSentence()};
+                    RuleConventionHeading(RuleConventionOf(convention_))};
+  // Three classes have two thresholds, d low and d high, not one r.
+  if (classes() == 3) {
+    lines << tr("Classes: %1").arg(classes_->currentText());
+  } else {
+    lines << RuleReadingSentence();
+  }
   if (!source_.isEmpty()) lines << tr("Survey: %1").arg(source_.name());
   if (classification_) lines << overall_->text();
   return lines;
@@ -270,6 +325,7 @@ std::string SurveyPage::csv() const {
 TSavedInputs SurveyPage::savedInputs() const {
   TSavedInputs inputs = fields_->savedInputs();
   inputs.push_back({convention_, QStringLiteral("convention")});
+  inputs.push_back({classes_, QStringLiteral("classes")});
   return inputs;
 }
 
@@ -298,6 +354,8 @@ void SurveyPage::listFault(const TSurveyTableError& error, const TTableSource& s
 }
 
 void SurveyPage::recalculate() {
+  // The sentence tells the one threshold of two classes; three have two.
+  reading_->setVisible(classes() == 2);
   const TCriteriaInput input = fields_->input();
   if (const QString problem = fields_->markPopulationReading(input.Population); !problem.isEmpty()) {
     setProblem(problem);
@@ -313,7 +371,8 @@ void SurveyPage::recalculate() {
   TClassificationResult result = ClassifySurvey({.Standards = input.Fields(),
                                                  .DefaultPopulation = input.Population.Size,
                                                  .Table = *table_,
-                                                 .Convention = RuleConventionOf(convention_)});
+                                                 .Convention = RuleConventionOf(convention_),
+                                                 .Classes = classes()});
   QString problem = fields_->markOutcome(result);
   if (const auto* error = std::get_if<TSurveyTableError>(&result)) {
     // The table read cleanly before, so the default population is at fault.
@@ -330,14 +389,19 @@ void SurveyPage::recalculate() {
   heading_ = inputHeading();
 }
 
+int SurveyPage::classes() const { return classes_->currentData().toInt(); }
+
 void SurveyPage::showAreas() {
   const int rows = classification_ ? static_cast<int>(classification_->Areas.size()) : 0;
   const auto cell = [this, locale = QLocale()](int row, int column) {
     return AreaCell(classification_->Areas[row], column, locale);
   };
   const auto key = [this](int row, int column) { return AreaSortKey(classification_->Areas[row], column); };
-  model_->setTable({tr("Area"), tr("n"), tr("Positives"), tr("Class"), tr("d"), tr("r = d + 1"),
-                    tr("Upper risk (%)"), tr("Lower risk (%)"), tr("Population"), tr("Line")},
+  const bool three = classification_ && !classification_->Areas.empty() &&
+                     classification_->Areas.front().Decision.ThreeClass;
+  model_->setTable({tr("Area"), tr("n"), tr("Positives"), tr("Class"), three ? tr("d low") : tr("d"),
+                    three ? tr("d high") : tr("r = d + 1"), tr("Upper risk (%)"), tr("Lower risk (%)"),
+                    tr("Population"), tr("Line")},
                    rows, cell, key);
   overall_->setText(classification_ ? OverallText(*classification_) : QString());
 }

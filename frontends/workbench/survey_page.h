@@ -48,6 +48,7 @@ class SurveyPage : public WorkbenchPage {
  private:
   void retranslate() override;
   void recalculate();
+  int classes() const;
   void listFault(const TSurveyTableError& error, const TTableSource& source);
   void showAreas();
   // The inputs as they stand, with the survey and its overall line.
@@ -55,6 +56,7 @@ class SurveyPage : public WorkbenchPage {
 
   CriteriaFields* fields_;
   QComboBox* convention_;  // named "convention", its settings key
+  QComboBox* classes_;     // named "classes", its settings key: 2 or 3
   // Named "open", "areas", "overall" and "faults".
   QPushButton* openButton_;
   QTableView* view_;

@@ -52,6 +52,18 @@ QString ClassName(TAreaClass areaClass) {
   return {};
 }
 
+// The initials of the three classes in the language shown, as the cells
+// and the legend give them.
+struct TMarkTexts {
+  QString Low, Moderate, High;
+};
+
+TMarkTexts MarkTexts() {
+  return {QCoreApplication::translate("lqas::TabulationCells", "L", "initial of the class low"),
+          QCoreApplication::translate("lqas::TabulationCells", "M", "initial of the class moderate"),
+          QCoreApplication::translate("lqas::TabulationCells", "H", "initial of the class high")};
+}
+
 QString CoverageSentence(const TOverallCoverage& overall, const QLocale& locale) {
   const QString coverage = LocalePercent(overall.Coverage, locale);
   if (!overall.Low || !overall.High)
@@ -89,7 +101,11 @@ TTableCell TabulationCell(const TTabulation& tabulation, int area, int column) {
                                                                      "No record names this area"))};
   const TTabulatedCell& cell =
       tabulation.Cell(static_cast<std::size_t>(area), static_cast<std::size_t>(column - 1));
-  TTableCell result{.Text = QString::fromStdString(TabulationCellText(shown, cell))};
+  const TMarkTexts marks = MarkTexts();
+  TTableCell result{.Text = QString::fromStdString(TabulationCellText(shown, cell,
+                                                                     {.Low = marks.Low.toStdString(),
+                                                                      .Moderate = marks.Moderate.toStdString(),
+                                                                      .High = marks.High.toStdString()}))};
   if (!shown.Surveyed) {
     result.ToolTip = Translated(QT_TRANSLATE_NOOP("lqas::TabulationCells", "No record names this area"));
     return result;
@@ -138,11 +154,14 @@ QString IndicatorSummaryText(const TTabulation& tabulation, std::size_t indicato
 }
 
 QString TabulationMarksLegend() {
-  return Translated(QT_TRANSLATE_NOOP(
-      "lqas::TabulationCells",
-      "Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or "
-      "H high (three classes); * marks a rule whose risks are not both within the error levels, ? an n "
-      "without a rule, - an area without records."));
+  const TMarkTexts marks = MarkTexts();
+  return Translated(
+             QT_TRANSLATE_NOOP("lqas::TabulationCells",
+                               "Each cell: positives/n and the class, ▲ above or ▼ below the rule (two "
+                               "classes), %1 low, %2 moderate or %3 high (three classes); * marks a "
+                               "rule whose risks are not both within the error levels, ? an n without a "
+                               "rule, - an area without records."))
+      .arg(marks.Low, marks.Moderate, marks.High);
 }
 
 }  // namespace lqas

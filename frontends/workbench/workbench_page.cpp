@@ -15,6 +15,20 @@ std::string WorkbenchPage::curveCsv() const {
                                                        : std::vector<TOcPoint>());
 }
 
+void WorkbenchPage::restore(const QSettings& settings) {
+  builtInResults_ = true;
+  restoreInputs(settings);
+  if (problem_.isEmpty()) builtInResults_ = false;
+}
+
+void WorkbenchPage::setProblem(const QString& problem, bool resultsStale) {
+  if (resultsStale && problem.isEmpty()) builtInResults_ = false;
+  staleBar_->say(resultsStale ? problem : QString(), builtInResults_);
+  if (problem == problem_) return;
+  problem_ = problem;
+  emit problemChanged(problem_);
+}
+
 void WorkbenchPage::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::LanguageChange) return;

@@ -52,10 +52,13 @@ class WorkbenchPage : public QWidget {
   virtual void loadTable(std::string /*text*/, const TTableSource& /*source*/) {}
   virtual TFileLimits tableLimits() const { return {}; }
 
-  // The inputs the settings keep, each under its key.
+  // The inputs the settings keep, each under its key; a page with inputs
+  // other than fields keeps those too.
   virtual TSavedInputs savedInputs() const = 0;
-  void save(QSettings& settings) const { SaveInputs(savedInputs(), settings); }
-  void restore(const QSettings& settings) { RestoreInputs(savedInputs(), settings); }
+  virtual void save(QSettings& settings) const { SaveInputs(savedInputs(), settings); }
+  // Saved inputs that are refused leave the built-in inputs' results
+  // shown, and the stale bar says so.
+  void restore(const QSettings& settings);
 
   // Why the present inputs give no new results; empty when they do.
   const QString& problem() const { return problem_; }
@@ -75,17 +78,14 @@ class WorkbenchPage : public QWidget {
   // A problem with the inputs leaves the results out of date, and the
   // page's stale bar says so; a file that did not read replaces nothing,
   // so the results stay current.
-  void setProblem(const QString& problem, bool resultsStale = true) {
-    staleBar_->say(resultsStale ? problem : QString());
-    if (problem == problem_) return;
-    problem_ = problem;
-    emit problemChanged(problem_);
-  }
+  void setProblem(const QString& problem, bool resultsStale = true);
+  virtual void restoreInputs(const QSettings& settings) { RestoreInputs(savedInputs(), settings); }
   // The bar to place above the results.
   ResultNote* staleBar() const { return staleBar_; }
 
  private:
   QString problem_;
+  bool builtInResults_ = false;  // no inputs accepted since saved ones were refused
   ResultNote* staleBar_ = new ResultNote(ResultNote::TKind::Stale, this);
 };
 

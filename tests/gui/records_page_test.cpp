@@ -358,6 +358,94 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(window_->exportCsv(folder_.filePath("none.csv")), fault);
   }
 
+  // The area column may stand anywhere: a new indicator takes a column
+  // that is neither the areas' nor taken, else one not the areas'.
+  void aNewIndicatorTakesAColumnNeitherTheAreasNorTaken_data() {
+    QTest::addColumn<QByteArray>("records");
+    QTest::addColumn<QStringList>("columns");
+    QTest::newRow("areas first") << QByteArray("area,fed,slept\nNorth,yes,no\n")
+                                 << QStringList{"fed", "slept", "fed"};
+    QTest::newRow("areas between") << QByteArray("fed,area,slept\nyes,North,no\n")
+                                   << QStringList{"fed", "slept", "fed"};
+    QTest::newRow("areas last") << QByteArray("fed,area\nyes,North\n") << QStringList{"fed", "fed"};
+    QTest::newRow("areas alone") << QByteArray("area\nNorth\n") << QStringList{""};
+  }
+
+  void aNewIndicatorTakesAColumnNeitherTheAreasNorTaken() {
+    QFETCH(QByteArray, records);
+    QFETCH(QStringList, columns);
+    QVERIFY(openRecords(writeFile("columns.csv", records)));
+    for (qsizetype k = 0; k < columns.size(); ++k)
+      QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    QStringList taken;
+    for (const TWrittenIndicator& indicator : page()->indicators()->written())
+      taken << QString::fromStdString(indicator.Column);
+    QCOMPARE(taken, columns);
+  }
+
+  // A new indicator has no answers marked: it is marked in the editor and
+  // left out, and the others' results stay shown.
+  void anIncompleteIndicatorLeavesTheOthersTabulated() {
+    defineVaccinated();
+    QVERIFY(assign("maybe", TAnswerKind::Excluded));
+    QVERIFY(settled());
+    QVERIFY(page()->tabulation());
+    const TTabulation before = *page()->tabulation();
+    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    QVERIFY(settled());
+    QCOMPARE(page()->fault(), QString());
+    QVERIFY(Named<QTableView>(page(), "tabulation")->isVisible());
+    QVERIFY(page()->tabulation());
+    compareCells(page()->table(), before);
+    const QLabel* note = Named<QLabel>(page(), "incomplete");
+    QVERIFY(note->isVisible());
+    QVERIFY2(note->text().startsWith(QStringLiteral("Not tabulated until complete: Indicator 2.")),
+             qPrintable(note->text()));
+    const QTableWidget* indicators = Named<QTableWidget>(page(), "indicators");
+    QVERIFY(indicators->item(0, 0)->toolTip().isEmpty());
+    QVERIFY(indicators->item(1, 0)->toolTip().startsWith(QStringLiteral("Incomplete")));
+    // Once its answers are marked, it is tabulated with the first.
+    QVERIFY(assign("yes", TAnswerKind::Positive));
+    QVERIFY(assign("no", TAnswerKind::Negative));
+    QVERIFY(assign("maybe", TAnswerKind::Excluded));
+    QVERIFY(settled());
+    QVERIFY(page()->tabulation());
+    QCOMPARE(page()->tabulation()->Indicators.size(), std::size_t(2));
+    QVERIFY(note->isHidden());
+  }
+
+  // A fault in an indicator after an incomplete one names it, not the
+  // incomplete one before it.
+  void aFaultNamesTheIndicatorTabulatedNotTheIncompleteOne() {
+    openWithIndicator("records.csv", kRecords);
+    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    QVERIFY(assign("yes", TAnswerKind::Positive));
+    QVERIFY(assign("no", TAnswerKind::Negative));
+    QTableWidget* indicators = Named<QTableWidget>(page(), "indicators");
+    indicators->item(1, 2)->setText(QStringLiteral("90"));
+    QVERIFY(settled());
+    QVERIFY2(page()->fault().startsWith(QStringLiteral("The indicator Indicator 2: ")),
+             qPrintable(page()->fault()));
+  }
+
+  void theIndicatorsAndTheirAnswersKindsComeBackNextTime() {
+    defineVaccinated();
+    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    Named<QTableWidget>(page(), "indicators")->item(1, 0)->setText(QStringLiteral("Not yet marked"));
+    const std::string saved = page()->indicatorsText();
+    QVERIFY(closeWindow());
+    QVERIFY(openWindow(false));
+    QCOMPARE(page()->indicators()->count(), 2);
+    QCOMPARE(page()->indicatorsText(), saved);
+    // The records opened again are tabulated as before the restart.
+    QVERIFY(openRecords(writeFile("records.csv", kRecords)));
+    QVERIFY(assign("maybe", TAnswerKind::Excluded));
+    QVERIFY(settled());
+    QVERIFY(page()->tabulation());
+    QCOMPARE(page()->tabulation()->Indicators.size(), std::size_t(1));
+    QCOMPARE(kindBox("yes")->currentData().toInt(), static_cast<int>(TAnswerKind::Positive));
+  }
+
   void assigningThatAnswerMakesTheRecordsTabulate() {
     defineVaccinated();
     QVERIFY(assign("maybe", TAnswerKind::Excluded));

@@ -164,6 +164,45 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
     compareWith(Expected(kSurvey, "50", "80", TRuleConvention::Table));
   }
 
+  // As `lqas classify --lower 50 --upper 80 --classes=3` classifies the
+  // table: its thresholds, risks and class.
+  void threeClassesClassifyAsTheCommandLineDoes() {
+    QComboBox* classes = Named<QComboBox>(page(), "classes");
+    classes->setCurrentIndex(classes->findData(3));
+    QCOMPARE(window_->openSurvey(writeFile("three.csv",
+                                           "area,n,positives\n"
+                                           "Lowland,19,5\n"
+                                           "Midland,19,12\n"
+                                           "Highland,19,18\n")),
+             QString());
+    const QAbstractItemModel& table = page()->table();
+    QCOMPARE(
+        TabSeparated(table).section(u'\n', 0, 0),
+        QStringLiteral(
+            "Area\tn\tPositives\tClass\td low\td high\tUpper risk (%)\tLower risk (%)\tPopulation\tLine"));
+    const std::vector<QStringList> expected = {
+        {"Lowland", "19", "5", "low", "9", "15", "0", "0", "unknown", "2"},
+        {"Midland", "19", "12", "moderate", "9", "15", "0", "0", "unknown", "3"},
+        {"Highland", "19", "18", "high", "9", "15", "0", "0", "unknown", "4"}};
+    QCOMPARE(CellTexts(table), expected);
+    QVERIFY2(Named<QLabel>(page(), "overall")
+                 ->text()
+                 .startsWith(QStringLiteral("3 areas: 1 low, 1 moderate, 1 high.")),
+             qPrintable(Named<QLabel>(page(), "overall")->text()));
+    QVERIFY(page()->heading().contains(QStringLiteral("Classes: Three: low, moderate or high")));
+    // Back to two classes, the same table is classified by the rule.
+    classes->setCurrentIndex(classes->findData(2));
+    QCOMPARE(CellTexts(table)[1][3], QStringLiteral("below"));
+  }
+
+  void theClassesComeBackNextTime() {
+    QComboBox* classes = Named<QComboBox>(page(), "classes");
+    classes->setCurrentIndex(classes->findData(3));
+    QVERIFY(closeWindow());
+    QVERIFY(openWindow(false));
+    QCOMPARE(Named<QComboBox>(page(), "classes")->currentData().toInt(), 3);
+  }
+
   void everyColumnIsAsWideAsItsHeadingAtTheDefaultSize() {
     window_->showPage(page());
     QCOMPARE(window_->openSurvey(writeFile("survey.csv", kSurvey)), QString());

@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTextDocument>
 
+#include "report/tabulation_report.h"
 #include "workbench/indicator_editor.h"
 #include "workbench/plans_page.h"
 #include "workbench/records_page.h"
@@ -217,7 +218,13 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(window_->surveyPage()->table().rowCount(), areas);
     QCOMPARE(window_->surveyPage()->table().headerData(0, Qt::Horizontal).toString(), QStringLiteral("Zone"));
     QCOMPARE(pages()->tabText(4), QStringLiteral("Fiches d'enquête"));
-    QCOMPARE(CellTexts(records->table()), tabulated);
+    // The counts stay; the three classes' initials are the French ones.
+    std::vector<QStringList> frenchCells = tabulated;
+    for (QStringList& row : frenchCells)
+      for (QString& cell : row)
+        cell.replace(QRegularExpression(QStringLiteral(" L$")), QStringLiteral(" F"))
+            .replace(QRegularExpression(QStringLiteral(" H$")), QStringLiteral(" É"));
+    QCOMPARE(CellTexts(records->table()), frenchCells);
     QCOMPARE(records->table().headerData(0, Qt::Horizontal).toString(), QStringLiteral("Zone"));
     QCOMPARE(records->indicatorsText(), indicators);
     QCOMPARE(LabelOf(Named<QComboBox>(records, "areaColumn")), QStringLiteral("Colonne des &zones\u00a0:"));
@@ -251,6 +258,38 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(LabelOf(lower), QStringLiteral("&Lower standard (%):"));
     QCOMPARE(lower->text(), QStringLiteral("62.5"));
     QCOMPARE(QSettings().value(QStringLiteral("window/language")).toString(), QString());
+  }
+
+  // The three classes' initials follow the language, in the cells and in
+  // the legend beneath them; English keeps the command line's.
+  void theThreeClassesMarksAreTheLanguagesInitials_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("marks");
+    QTest::addColumn<QString>("legend");
+    QTest::newRow("English") << "en" << QStringList{"L", "M", "H"} << "L low, M moderate or H high";
+    QTest::newRow("French") << "fr" << QStringList{"F", "M", "É"} << "F faible, M moyenne ou É élevée";
+    QTest::newRow("Spanish") << "es" << QStringList{"B", "M", "A"} << "B baja, M moderada o A alta";
+    QTest::newRow("Portuguese") << "pt" << QStringList{"B", "M", "A"} << "B baixa, M moderada ou A alta";
+  }
+
+  void theThreeClassesMarksAreTheLanguagesInitials() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, marks);
+    QFETCH(QString, legend);
+    QVERIFY(openWindow());
+    QVERIFY(openRecords());
+    choose(qPrintable(QStringLiteral("language-") + language));
+    RecordsPage* records = window_->recordsPage();
+    const TTabulation& tabulation = *records->tabulation();
+    const TClassMarks shown{
+        .Low = marks[0].toStdString(), .Moderate = marks[1].toStdString(), .High = marks[2].toStdString()};
+    // The example's second indicator has three classes.
+    QCOMPARE(tabulation.Indicators[1].Classes, 3);
+    for (std::size_t area = 0; area < tabulation.Areas.size(); ++area)
+      QCOMPARE(records->table().index(static_cast<int>(area), 2).data().toString(),
+               QString::fromStdString(
+                   TabulationCellText(tabulation.Areas[area], tabulation.Cell(area, 1), shown)));
+    QVERIFY2(records->closing().join(u'\n').contains(legend), qPrintable(records->closing().join(u'\n')));
   }
 
   void theRecordsPagesFaultIsWordedAgainInTheNewLanguage() {

@@ -452,6 +452,53 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
     QCOMPARE(window_->currentPage(), window_->plansPage());
   }
 
+  // Saved inputs the page refuses leave the built-in inputs' results
+  // shown: the bar says so, and never that they are the last accepted.
+  void refusedSavedInputsAreNotCalledTheLastAccepted_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("not a number") << "plans/lower"
+                                  << "abc";
+    QTest::newRow("standards out of order") << "plans/upper"
+                                            << "40";
+  }
+
+  void refusedSavedInputsAreNotCalledTheLastAccepted() {
+    QFETCH(QString, key);
+    QFETCH(QString, saved);
+    QVERIFY(closeWindow());
+    {
+      QSettings settings;
+      settings.clear();
+      settings.setValue(key, saved);
+    }
+    QVERIFY(openWindow(false));
+    const QLabel* bar = Named<QLabel>(window_->plansPage(), "stale");
+    QVERIFY(bar->isVisible());
+    QVERIFY2(bar->text().startsWith(QStringLiteral(
+                 "The saved inputs are refused: the results below are of the built-in inputs.")),
+             qPrintable(bar->text()));
+    QVERIFY(!bar->text().contains(QStringLiteral("last inputs accepted")));
+    // Inputs accepted since, a refusal leaves their results, named as such.
+    QLineEdit* lower = Named<QLineEdit>(window_->plansPage(), "lower");
+    QLineEdit* upper = Named<QLineEdit>(window_->plansPage(), "upper");
+    retype(upper, "80");
+    retype(lower, "50");
+    QTRY_VERIFY(bar->isHidden());
+    retype(lower, "5x");
+    QVERIFY2(bar->text().startsWith(
+                 QStringLiteral("Out of date: the results below are from the last inputs accepted.")),
+             qPrintable(bar->text()));
+  }
+
+  // Saved inputs that read show their results with no bar.
+  void acceptedSavedInputsShowNoBar() {
+    showPlansFor("6.3", "30");
+    QVERIFY(closeWindow());
+    QVERIFY(openWindow(false));
+    QVERIFY(Named<QLabel>(window_->plansPage(), "stale")->isHidden());
+  }
+
   void theAboutBoxGivesTheVersionAndLicence() {
     boxes_->expectBox(Qt::Key_Return);
     QAction* about = nullptr;

@@ -17,6 +17,13 @@
             <numerusform>%n areas: %1 above, %2 below.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n area(s): %1 low, %2 moderate, %3 high.</source>
+        <translation>
+            <numerusform>%n area: %1 low, %2 moderate, %3 high.</numerusform>
+            <numerusform>%n areas: %1 low, %2 moderate, %3 high.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>lqas::TabulationCells</name>

@@ -444,6 +444,14 @@
         <source>Why the answer was not marked</source>
         <translation>Por qué no se ha asignado la respuesta</translation>
     </message>
+    <message>
+        <source>Incomplete, not tabulated: choose its column and mark at least one positive and one negative answer.</source>
+        <translation>Incompleto, no tabulado: elija su columna y asigne al menos una respuesta positiva y una negativa.</translation>
+    </message>
+    <message>
+        <source>Not tabulated until complete: %1. Choose each one&apos;s column and mark at least one positive and one negative answer.</source>
+        <translation>Sin tabular hasta que estén completos: %1. Elija la columna de cada uno y asigne al menos una respuesta positiva y una negativa.</translation>
+    </message>
 </context>
 <context>
     <name>lqas::InputFields</name>
@@ -866,6 +874,10 @@
         <source>Reading the column&apos;s answers was cancelled; select an indicator to read them again.</source>
         <translation>Se canceló la lectura de las respuestas de la columna; seleccione un indicador para volver a leerlas.</translation>
     </message>
+    <message>
+        <source>Choose an indicator&apos;s column and mark at least one positive and one negative answer to tabulate the records.</source>
+        <translation>Elija la columna de un indicador y asigne al menos una respuesta positiva y una negativa para tabular los registros.</translation>
+    </message>
 </context>
 <context>
     <name>lqas::ResultNote</name>
@@ -880,6 +892,10 @@
     <message>
         <source>Out of date: the results below are from the last inputs accepted. %1</source>
         <translation>Desactualizados: los resultados de abajo son de los últimos datos aceptados. %1</translation>
+    </message>
+    <message>
+        <source>The saved inputs are refused: the results below are of the built-in inputs. %1</source>
+        <translation>Los datos guardados se rechazan: los resultados de abajo son los de los datos predeterminados. %1</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1197,41 @@
         <comment>two sentences</comment>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n area(s): %1 low, %2 moderate, %3 high.</source>
+        <translation>
+            <numerusform>%n área: %1 baja, %2 moderada, %3 alta.</numerusform>
+            <numerusform>%n áreas: %1 bajas, %2 moderadas, %3 altas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cla&amp;sses:</source>
+        <translation>Cla&amp;ses:</translation>
+    </message>
+    <message>
+        <source>Two: above or below the rule</source>
+        <translation>Dos: por encima o por debajo de la regla</translation>
+    </message>
+    <message>
+        <source>Three: low, moderate or high</source>
+        <translation>Tres: baja, moderada o alta</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Clases</translation>
+    </message>
+    <message>
+        <source>Classes: %1</source>
+        <translation>Clases: %1</translation>
+    </message>
+    <message>
+        <source>d low</source>
+        <translation>d baja</translation>
+    </message>
+    <message>
+        <source>d high</source>
+        <translation>d alta</translation>
+    </message>
 </context>
 <context>
     <name>lqas::TableSource</name>
@@ -1272,16 +1323,31 @@
         <source>%1: no area has an answer that counts.</source>
         <translation>%1: ninguna área tiene una respuesta que cuente.</translation>
     </message>
-    <message>
-        <source>Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or H high (three classes); * marks a rule whose risks are not both within the error levels, ? an n without a rule, - an area without records.</source>
-        <translation>Cada celda: positivos/n y la clase, ▲ por encima o ▼ por debajo de la regla (dos clases), L baja, M moderada o H alta (tres clases); * marca una regla cuyos riesgos no están ambos dentro de los niveles de error, ? un n sin regla, - un área sin registros.</translation>
-    </message>
     <message numerus="yes">
         <source>%1; %n excluded</source>
         <translation>
             <numerusform>%1; %n excluida</numerusform>
             <numerusform>%1; %n excluidas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>initial of the class low</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>initial of the class moderate</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>initial of the class high</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), %1 low, %2 moderate or %3 high (three classes); * marks a rule whose risks are not both within the error levels, ? an n without a rule, - an area without records.</source>
+        <translation>Cada celda: positivos/n y la clase, ▲ por encima o ▼ por debajo de la regla (dos clases), %1 baja, %2 moderada o %3 alta (tres clases); * marca una regla cuyos riesgos no están ambos dentro de los niveles de error, ? un n sin regla, - un área sin registros.</translation>
     </message>
 </context>
 <context>

@@ -444,6 +444,14 @@
         <source>Why the answer was not marked</source>
         <translation>Pourquoi la réponse n&apos;est pas attribuée</translation>
     </message>
+    <message>
+        <source>Incomplete, not tabulated: choose its column and mark at least one positive and one negative answer.</source>
+        <translation>Incomplet, non tabulé&#xa0;: choisissez sa colonne et attribuez au moins une réponse positive et une négative.</translation>
+    </message>
+    <message>
+        <source>Not tabulated until complete: %1. Choose each one&apos;s column and mark at least one positive and one negative answer.</source>
+        <translation>Non tabulés tant qu&apos;incomplets&#xa0;: %1. Choisissez la colonne de chacun et attribuez au moins une réponse positive et une négative.</translation>
+    </message>
 </context>
 <context>
     <name>lqas::InputFields</name>
@@ -866,6 +874,10 @@
         <source>Reading the column&apos;s answers was cancelled; select an indicator to read them again.</source>
         <translation>La lecture des réponses de la colonne a été annulée&#xa0;; choisissez un indicateur pour les relire.</translation>
     </message>
+    <message>
+        <source>Choose an indicator&apos;s column and mark at least one positive and one negative answer to tabulate the records.</source>
+        <translation>Choisissez la colonne d&apos;un indicateur et attribuez au moins une réponse positive et une négative pour tabuler les fiches.</translation>
+    </message>
 </context>
 <context>
     <name>lqas::ResultNote</name>
@@ -880,6 +892,10 @@
     <message>
         <source>Out of date: the results below are from the last inputs accepted. %1</source>
         <translation>Périmés&#xa0;: les résultats ci-dessous viennent des dernières saisies acceptées. %1</translation>
+    </message>
+    <message>
+        <source>The saved inputs are refused: the results below are of the built-in inputs. %1</source>
+        <translation>Les saisies enregistrées sont refusées&#xa0;: les résultats ci-dessous sont ceux des saisies par défaut. %1</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1197,41 @@
         <comment>two sentences</comment>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n area(s): %1 low, %2 moderate, %3 high.</source>
+        <translation>
+            <numerusform>%n zone&#xa0;: %1 faible, %2 moyenne, %3 élevée.</numerusform>
+            <numerusform>%n zones&#xa0;: %1 faibles, %2 moyennes, %3 élevées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cla&amp;sses:</source>
+        <translation>Cla&amp;sses&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Two: above or below the rule</source>
+        <translation>Deux&#xa0;: au-dessus ou en dessous de la règle</translation>
+    </message>
+    <message>
+        <source>Three: low, moderate or high</source>
+        <translation>Trois&#xa0;: faible, moyenne ou élevée</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Classes: %1</source>
+        <translation>Classes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>d low</source>
+        <translation>d faible</translation>
+    </message>
+    <message>
+        <source>d high</source>
+        <translation>d élevée</translation>
+    </message>
 </context>
 <context>
     <name>lqas::TableSource</name>
@@ -1272,16 +1323,31 @@
         <source>%1: no area has an answer that counts.</source>
         <translation>%1&#xa0;: aucune zone n&apos;a de réponse qui compte.</translation>
     </message>
-    <message>
-        <source>Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or H high (three classes); * marks a rule whose risks are not both within the error levels, ? an n without a rule, - an area without records.</source>
-        <translation>Chaque case&#xa0;: positifs/n et la classe, ▲ au-dessus ou ▼ en dessous de la règle (deux classes), L faible, M moyenne ou H élevée (trois classes)&#xa0;; * marque une règle dont les risques ne sont pas tous deux dans les niveaux d&apos;erreur, ? un n sans règle, - une zone sans fiches.</translation>
-    </message>
     <message numerus="yes">
         <source>%1; %n excluded</source>
         <translation>
             <numerusform>%1&#xa0;; %n exclue</numerusform>
             <numerusform>%1&#xa0;; %n exclues</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>initial of the class low</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>initial of the class moderate</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>initial of the class high</comment>
+        <translation>É</translation>
+    </message>
+    <message>
+        <source>Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), %1 low, %2 moderate or %3 high (three classes); * marks a rule whose risks are not both within the error levels, ? an n without a rule, - an area without records.</source>
+        <translation>Chaque case&#xa0;: positifs/n et la classe, ▲ au-dessus ou ▼ en dessous de la règle (deux classes), %1 faible, %2 moyenne ou %3 élevée (trois classes)&#xa0;; * marque une règle dont les risques ne sont pas tous deux dans les niveaux d&apos;erreur, ? un n sans règle, - une zone sans fiches.</translation>
     </message>
 </context>
 <context>

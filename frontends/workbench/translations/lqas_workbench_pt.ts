@@ -444,6 +444,14 @@
         <source>Why the answer was not marked</source>
         <translation>Porque é que a resposta não foi atribuída</translation>
     </message>
+    <message>
+        <source>Incomplete, not tabulated: choose its column and mark at least one positive and one negative answer.</source>
+        <translation>Incompleto, não tabulado: escolha a sua coluna e atribua pelo menos uma resposta positiva e uma negativa.</translation>
+    </message>
+    <message>
+        <source>Not tabulated until complete: %1. Choose each one&apos;s column and mark at least one positive and one negative answer.</source>
+        <translation>Não tabulados enquanto incompletos: %1. Escolha a coluna de cada um e atribua pelo menos uma resposta positiva e uma negativa.</translation>
+    </message>
 </context>
 <context>
     <name>lqas::InputFields</name>
@@ -866,6 +874,10 @@
         <source>Reading the column&apos;s answers was cancelled; select an indicator to read them again.</source>
         <translation>A leitura das respostas da coluna foi cancelada; selecione um indicador para as ler de novo.</translation>
     </message>
+    <message>
+        <source>Choose an indicator&apos;s column and mark at least one positive and one negative answer to tabulate the records.</source>
+        <translation>Escolha a coluna de um indicador e atribua pelo menos uma resposta positiva e uma negativa para tabular os registos.</translation>
+    </message>
 </context>
 <context>
     <name>lqas::ResultNote</name>
@@ -880,6 +892,10 @@
     <message>
         <source>Out of date: the results below are from the last inputs accepted. %1</source>
         <translation>Desatualizados: os resultados abaixo são dos últimos dados aceites. %1</translation>
+    </message>
+    <message>
+        <source>The saved inputs are refused: the results below are of the built-in inputs. %1</source>
+        <translation>Os dados guardados são recusados: os resultados abaixo são os dos dados predefinidos. %1</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1197,41 @@
         <comment>two sentences</comment>
         <translation>%1 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n area(s): %1 low, %2 moderate, %3 high.</source>
+        <translation>
+            <numerusform>%n área: %1 baixa, %2 moderada, %3 alta.</numerusform>
+            <numerusform>%n áreas: %1 baixas, %2 moderadas, %3 altas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cla&amp;sses:</source>
+        <translation>Cla&amp;sses:</translation>
+    </message>
+    <message>
+        <source>Two: above or below the rule</source>
+        <translation>Duas: acima ou abaixo da regra</translation>
+    </message>
+    <message>
+        <source>Three: low, moderate or high</source>
+        <translation>Três: baixa, moderada ou alta</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Classes: %1</source>
+        <translation>Classes: %1</translation>
+    </message>
+    <message>
+        <source>d low</source>
+        <translation>d baixa</translation>
+    </message>
+    <message>
+        <source>d high</source>
+        <translation>d alta</translation>
+    </message>
 </context>
 <context>
     <name>lqas::TableSource</name>
@@ -1272,16 +1323,31 @@
         <source>%1: no area has an answer that counts.</source>
         <translation>%1: nenhuma área tem uma resposta que conte.</translation>
     </message>
-    <message>
-        <source>Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or H high (three classes); * marks a rule whose risks are not both within the error levels, ? an n without a rule, - an area without records.</source>
-        <translation>Cada célula: positivos/n e a classe, ▲ acima ou ▼ abaixo da regra (duas classes), L baixa, M moderada ou H alta (três classes); * marca uma regra cujos riscos não estão ambos dentro dos níveis de erro, ? um n sem regra, - uma área sem registos.</translation>
-    </message>
     <message numerus="yes">
         <source>%1; %n excluded</source>
         <translation>
             <numerusform>%1; %n excluída</numerusform>
             <numerusform>%1; %n excluídas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>L</source>
+        <comment>initial of the class low</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>initial of the class moderate</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>initial of the class high</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), %1 low, %2 moderate or %3 high (three classes); * marks a rule whose risks are not both within the error levels, ? an n without a rule, - an area without records.</source>
+        <translation>Cada célula: positivos/n e a classe, ▲ acima ou ▼ abaixo da regra (duas classes), %1 baixa, %2 moderada ou %3 alta (três classes); * marca uma regra cujos riscos não estão ambos dentro dos níveis de erro, ? um n sem regra, - uma área sem registos.</translation>
     </message>
 </context>
 <context>

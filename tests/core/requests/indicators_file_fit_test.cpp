@@ -70,5 +70,41 @@ INSTANTIATE_TEST_SUITE_P(
                TIndicatorsFileOverflow{TIndicatorsFileLimit::File, 0, kMaxIndicatorsFileBytes}}),
     test_support::RowName());
 
+// Only what a new indicator lacks makes it incomplete; a fault in what
+// was typed stays the tabulation's to name.
+struct IncompleteRow : test_support::TNamedRow {
+  TWrittenIndicator indicator;
+  bool incomplete;
+};
+
+class IncompleteIndicator : public testing::TestWithParam<IncompleteRow> {};
+
+TEST_P(IncompleteIndicator, LacksAColumnOrAnAnswerOfEachKind) {
+  EXPECT_EQ(IndicatorIncomplete(GetParam().indicator), GetParam().incomplete);
+}
+
+TWrittenIndicator Changed(void (*change)(TWrittenIndicator&)) {
+  TWrittenIndicator indicator = Indicator({"yes"});
+  change(indicator);
+  return indicator;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, IncompleteIndicator,
+    testing::Values(
+        IncompleteRow{"complete", Indicator({"yes"}), false},
+        IncompleteRow{"no_column", Changed([](TWrittenIndicator& i) { i.Column.clear(); }), true},
+        IncompleteRow{"no_positive_answer", Indicator({}), true},
+        IncompleteRow{"no_negative_answer", Changed([](TWrittenIndicator& i) { i.Negative.clear(); }), true},
+        IncompleteRow{"only_excluded_answers", Changed([](TWrittenIndicator& i) {
+                        i.Positive.clear();
+                        i.Negative.clear();
+                        i.Excluded = {"maybe"};
+                      }),
+                      true},
+        IncompleteRow{"standards_out_of_order", Changed([](TWrittenIndicator& i) { i.Lower = "90"; }), false},
+        IncompleteRow{"no_name", Changed([](TWrittenIndicator& i) { i.Name.clear(); }), false}),
+    test_support::RowName());
+
 }  // namespace
 }  // namespace lqas
