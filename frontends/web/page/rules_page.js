@@ -116,12 +116,13 @@ window.Lqas.createRulesPage = function (app) {
   }
 
   // The manuals' rule r first, then the d the module gives: "13 (d 12)",
-  // as the workbench writes it.
-  const ruleText = (d) => (d + 1) + ' (d ' + d + ')';
+  // as the workbench writes it; d in smaller type, so that r leads and a
+  // laptop's grid keeps its usual targets in view.
+  const ruleHtml = (d) => (d + 1) + ' <span class="rule-d">(d ' + d + ')</span>';
 
   function cellHtml(row, column) {
     const { d, within } = cell(row, column);
-    const text = d < 0 ? '-' : ruleText(d) + (within ? '' : ' *');
+    const text = d < 0 ? '-' : ruleHtml(d) + (within ? '' : ' *');
     const kind = d < 0 ? 'none' : within ? 'within' : 'flagged';
     return '<td class="' + kind + '" data-row="' + row + '" data-column="' + column + '" tabindex="-1" title="' +
       describe(row, column) + '">' + text + '</td>';

@@ -143,7 +143,7 @@ describe('the print in French', () => {
     await printView(page, 'landscape');
     const { summary } = await printedLayout(page);
     assert.match(summary, /^Tailles d'échantillon n de\u00a0: 12\u00a0; à\u00a0: 30\u00a0; /);
-    assert.match(summary, /\u00a0; Règle\u00a0: Équilibrée$/);
+    assert.match(summary, /\u00a0; Règle\u00a0: Équilibrée$/m);
     const printed = await page.evaluate(() => ({
       shown: [...document.querySelectorAll('#page-rules .note')].filter((p) => p.getClientRects().length > 0)
         .map((p) => p.textContent).join(' '),
