@@ -102,10 +102,11 @@ TTableCell TabulationCell(const TTabulation& tabulation, int area, int column) {
   const TTabulatedCell& cell =
       tabulation.Cell(static_cast<std::size_t>(area), static_cast<std::size_t>(column - 1));
   const TMarkTexts marks = MarkTexts();
-  TTableCell result{.Text = QString::fromStdString(TabulationCellText(shown, cell,
-                                                                     {.Low = marks.Low.toStdString(),
-                                                                      .Moderate = marks.Moderate.toStdString(),
-                                                                      .High = marks.High.toStdString()}))};
+  TTableCell result{.Text =
+                        QString::fromStdString(TabulationCellText(shown, cell,
+                                                                  {.Low = marks.Low.toStdString(),
+                                                                   .Moderate = marks.Moderate.toStdString(),
+                                                                   .High = marks.High.toStdString()}))};
   if (!shown.Surveyed) {
     result.ToolTip = Translated(QT_TRANSLATE_NOOP("lqas::TabulationCells", "No record names this area"));
     return result;
