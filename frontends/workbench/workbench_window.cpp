@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 
 #include "workbench/oc_page.h"
@@ -394,8 +395,10 @@ void WorkbenchWindow::saveSettings() const {
 void WorkbenchWindow::restoreSettings() {
   QSettings settings;
   if (restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) {
+    wantedSize_ = size();
     fitToScreen(true);
   } else {
+    wantedSize_ = kFirstSize;
     resize(kFirstSize);
     fitToScreen(false);
   }
@@ -410,8 +413,9 @@ void WorkbenchWindow::restoreSettings() {
 
 // A first window is left where the window manager puts it, only made
 // small enough; a restored one is also moved back onto the screen.
-// The frame is known only once shown, where the window platform says it
-// at all: the window is fitted again then.
+// The frame is known only once the window manager has drawn it, where the
+// window platform says it at all: until then one of the style's sizes is
+// fitted, and the window is fitted again to the frame drawn.
 void WorkbenchWindow::fitToScreen(bool place) {
   const QScreen* shown = QGuiApplication::screenAt(geometry().center());
   if (!shown) shown = screen();
@@ -420,12 +424,25 @@ void WorkbenchWindow::fitToScreen(bool place) {
   const QRect inner = geometry();
   const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
                          frame.right() - inner.right(), frame.bottom() - inner.bottom());
-  const QRect fitted = FitWindow(shown->availableGeometry(), inner, margins);
+  // The size wanted, not the one fitted to a frame guessed before.
+  const QRect fitted = FitWindow(shown->availableGeometry(), QRect(inner.topLeft(), wantedSize_),
+                                 FrameToFit(margins, style()->pixelMetric(QStyle::PM_TitleBarHeight),
+                                            style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth)));
   if (fitted == inner) return;
   if (place)
     setGeometry(fitted);
   else
     resize(fitted.size());
+}
+
+// The window manager places a new window and draws its frame after it is
+// shown: a frame below a panel can take the status bar off the screen.
+void WorkbenchWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (fittedOnShow_ && !fittedToFrame_ && frameGeometry() != geometry()) {
+    fittedToFrame_ = true;
+    fitToScreen(true);
+  }
 }
 
 void WorkbenchWindow::showEvent(QShowEvent* event) {

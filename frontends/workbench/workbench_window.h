@@ -57,6 +57,7 @@ class WorkbenchWindow : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -110,6 +111,8 @@ class WorkbenchWindow : public QMainWindow {
   QAction* copyAction_;
   QAction* pasteAction_;
   bool fittedOnShow_ = false;
+  bool fittedToFrame_ = false;
+  QSize wantedSize_;  // the first or restored size, before it is fitted
   // Each entry with its text untranslated; the pages' entries take their titles.
   std::vector<std::pair<QAction*, const char*>> texts_;
   std::vector<QAction*> pageActions_;

@@ -268,6 +268,31 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
     QCOMPARE(FitWindow(QRect(0, 0, 1400, 1000), QRect(100, 100, 800, 600), frame), QRect(100, 100, 800, 600));
   }
 
+  // Sized before the window manager draws its frame, the first window
+  // leaves room for one: at 2× on 1920 × 1080 its status bar stays on the
+  // screen.
+  void aFirstWindowLeavesRoomForTheFrameToCome_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("known");
+    QTest::addColumn<QRect>("fitted");
+    const QMargins none;
+    QTest::newRow("2x on 1920 x 1080") << QRect(0, 0, 960, 540) << none << QRect(2, 26, 956, 512);
+    QTest::newRow("2x below a panel") << QRect(0, 20, 960, 520) << none << QRect(2, 46, 956, 492);
+    QTest::newRow("1366 x 768, room to spare") << QRect(0, 0, 1366, 768) << none << QRect(2, 26, 1100, 720);
+    QTest::newRow("the frame drawn") << QRect(0, 0, 960, 540) << QMargins(1, 1, 1, 1)
+                                     << QRect(1, 1, 958, 538);
+  }
+
+  void aFirstWindowLeavesRoomForTheFrameToCome() {
+    QFETCH(QRect, available);
+    QFETCH(QMargins, known);
+    QFETCH(QRect, fitted);
+    const QMargins frame = FrameToFit(known, 24, 2);
+    const QRect window = FitWindow(available, QRect(available.topLeft(), QSize(1100, 720)), frame);
+    QCOMPARE(window, fitted);
+    QVERIFY(available.contains(window.marginsAdded(frame)));
+  }
+
   void anExportToAnUnwritablePlaceSaysSo() {
     const QString path = folder_.filePath("missing-folder/plans.csv");
     QVERIFY(window_->exportCsv(path).startsWith(QStringLiteral("Could not write ")));
