@@ -30,6 +30,9 @@ QTableWidget* Table(int columns) {
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->verticalHeader()->setVisible(false);
   table->horizontalHeader()->setStretchLastSection(true);
+  // Tab goes on to the next field, as in every other table; the arrows
+  // move between cells.
+  table->setTabKeyNavigation(false);
   return table;
 }
 

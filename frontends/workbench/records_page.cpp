@@ -570,6 +570,8 @@ void RecordsPage::showFault(std::function<QString()> fault) {
   view_->setVisible(fault_->text().isEmpty());
   overall_->clear();
   chart_->setVisible(false);
+  // Only a tabulation has overall figures to export.
+  exportOverall_->setEnabled(false);
   showStatus();
 }
 
@@ -580,6 +582,7 @@ void RecordsPage::showTabulation() {
   view_->setVisible(true);
   fillTabulation();
   chart_->setVisible(true);
+  exportOverall_->setEnabled(true);
   showStatus();
 }
 
@@ -616,13 +619,14 @@ void RecordsPage::chooseIndicatorsToLoad() {
 }
 
 void RecordsPage::chooseIndicatorsToSave() {
-  const QString path = QFileDialog::getSaveFileName(this, tr("Save Indicators"), {}, tr("CSV files (*.csv)"));
+  const QString path = QFileDialog::getSaveFileName(
+      this, tr("Save Indicators"), QStringLiteral("indicators.csv"), tr("CSV files (*.csv)"));
   if (!path.isEmpty()) showFileProblem(saveFault(path));
 }
 
 void RecordsPage::chooseOverallCsv() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, tr("Export Overall CSV"), {}, tr("CSV files (*.csv)"));
+  const QString path = QFileDialog::getSaveFileName(
+      this, tr("Export Overall CSV"), QStringLiteral("overall-coverage.csv"), tr("CSV files (*.csv)"));
   if (!path.isEmpty()) showFileProblem(overallFault(path));
 }
 

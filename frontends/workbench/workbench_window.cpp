@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -64,7 +65,10 @@ const QSize kFirstSize(1100, 720);
 constexpr int kSavedMessageTime = 5000;
 const char kFolderKey[] = "files/folder";
 
-const char kStyleSheet[] = "*[invalid=\"true\"] { border: 2px solid #d32f2f; border-radius: 2px; }";
+// A table with the keyboard's focus is framed, as a field with it is.
+const char kStyleSheet[] =
+    "*[invalid=\"true\"] { border: 2px solid #d32f2f; border-radius: 2px; }"
+    "QAbstractItemView:focus { border: 2px solid palette(highlight); }";
 
 QString NativePath(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -154,10 +158,17 @@ void WorkbenchWindow::createMenus() {
                               &WorkbenchWindow::pasteTable);
 
   QMenu* view = addTranslatedMenu(nullptr, QT_TR_NOOP("&View"));
+  // The pages' titles with a letter each, unlike the tabs', which have none.
+  const QHash<QString, const char*> entries{
+      {QStringLiteral("plans"), QT_TR_NOOP("&Plans")},
+      {QStringLiteral("rules"), QT_TR_NOOP("&Decision rules")},
+      {QStringLiteral("curves"), QT_TR_NOOP("&Operating characteristic")},
+      {QStringLiteral("survey"), QT_TR_NOOP("Survey &results")},
+      {QStringLiteral("records"), QT_TR_NOOP("Survey re&cords")}};
   for (int i = 0; i < pages_->count(); ++i) {
-    QAction* show = view->addAction(pages_->tabText(i), this, [this, i] { pages_->setCurrentIndex(i); });
+    QAction* show = view->addAction(QString(), this, [this, i] { pages_->setCurrentIndex(i); });
     show->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
-    pageActions_.push_back(show);
+    texts_.push_back({show, entries.value(page(i)->id())});
   }
   view->addSeparator();
   createLanguageMenu(addTranslatedMenu(view, QT_TR_NOOP("&Language")));
@@ -196,10 +207,7 @@ void WorkbenchWindow::retranslate() {
   setWindowTitle(tr("LQAS Workbench"));
   statusText_->setAccessibleName(tr("Status"));
   for (const auto& [action, text] : texts_) action->setText(tr(text));
-  for (int i = 0; i < pages_->count(); ++i) {
-    pages_->setTabText(i, page(i)->title());
-    pageActions_[static_cast<std::size_t>(i)]->setText(page(i)->title());
-  }
+  for (int i = 0; i < pages_->count(); ++i) pages_->setTabText(i, page(i)->title());
   for (const auto& [action, code] : languageActions_) action->setChecked(code == AppliedLanguage());
   if (!savedFile_.isEmpty()) showSaved();
 }
@@ -301,28 +309,29 @@ void WorkbenchWindow::chooseSurvey() {
   reportFailure(openSurvey(path));
 }
 
-QString WorkbenchWindow::chooseSavePath(const QString& title, const QString& fileTypes) {
+QString WorkbenchWindow::chooseSavePath(const QString& title, const QString& fileTypes, TSaved what) {
   QString fileType;
-  const QString path = WithTypeExtension(
-      QFileDialog::getSaveFileName(this, title, lastFolder(), fileTypes, &fileType), fileType);
+  const QString suggested = SuggestedSavePath(lastFolder(), SavedName(currentPage()->id(), what));
+  const QString path =
+      WithTypeExtension(QFileDialog::getSaveFileName(this, title, suggested, fileTypes, &fileType), fileType);
   if (!path.isEmpty()) keepFolder(path);
   return path;
 }
 
 void WorkbenchWindow::chooseCsv() {
-  const QString path = chooseSavePath(tr("Export Table as CSV"), tr("CSV files (*.csv)"));
+  const QString path = chooseSavePath(tr("Export Table as CSV"), tr("CSV files (*.csv)"), TSaved::Table);
   if (!path.isEmpty()) reportFailure(exportCsv(path));
 }
 
 void WorkbenchWindow::chooseCurve() {
-  const QString path =
-      chooseSavePath(tr("Export Curve"),
-                     tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;CSV points (*.csv)"));
+  const QString path = chooseSavePath(
+      tr("Export Curve"),
+      tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;CSV points (*.csv)"), TSaved::Curve);
   if (!path.isEmpty()) reportFailure(exportCurve(path));
 }
 
 void WorkbenchWindow::choosePdf() {
-  const QString path = chooseSavePath(tr("Export Page as PDF"), tr("PDF documents (*.pdf)"));
+  const QString path = chooseSavePath(tr("Export Page as PDF"), tr("PDF documents (*.pdf)"), TSaved::Page);
   if (!path.isEmpty()) reportFailure(exportPdf(path));
 }
 

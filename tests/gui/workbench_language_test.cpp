@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -184,6 +186,25 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
                qPrintable(name + ": overlapping " + OverlappingWidgets(page).join("; ")));
       const QTabBar* tabs = pages()->tabBar();
       QVERIFY2(tabs->tabRect(index).width() >= tabs->fontMetrics().horizontalAdvance(name), qPrintable(name));
+    }
+  }
+
+  // Alt and a letter opens one entry of a menu in every language.
+  void everyMenuEntryHasALetterOfItsOwn_data() { everyTextFitsItsWidgetOnEveryPage_data(); }
+
+  void everyMenuEntryHasALetterOfItsOwn() {
+    QFETCH(QString, language);
+    ApplyLanguage(language);
+    QVERIFY(openWindow());
+    for (const QAction* menu : window_->menuBar()->actions()) {
+      QStringList owners;
+      for (const QAction* entry : menu->menu()->actions()) {
+        if (entry->isSeparator() || entry->isCheckable()) continue;  // languages go by their names
+        const QString key = QKeySequence::mnemonic(entry->text()).toString();
+        QVERIFY2(!key.isEmpty(), qPrintable(entry->text()));
+        QVERIFY2(!owners.contains(key), qPrintable(menu->text() + ": " + entry->text()));
+        owners << key;
+      }
     }
   }
 

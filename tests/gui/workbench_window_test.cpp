@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
@@ -37,6 +38,8 @@
 #include "workbench/workbench_page.h"
 #include "workbench_fixture.h"
 #include "workbench_test_runner.h"
+
+Q_DECLARE_METATYPE(lqas::TSaved)
 
 using namespace lqas;
 
@@ -161,7 +164,16 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
       const QImage image(path);
       QCOMPARE(image.size(), plot->size() * plot->devicePixelRatioF());
     }
-    if (name.endsWith(".svg")) QVERIFY(FileStart(path, 4096).contains("<svg"));
+    if (name.endsWith(".svg")) {
+      const QByteArray svg = FileStart(path, 1 << 20);
+      QVERIFY(svg.contains("<svg"));
+      // The family drawn, then the generic one: "Sans Serif", an alias,
+      // is a serif face in a browser.
+      const QString family = QFontInfo(window_->plansPage()->plot()->font()).family();
+      QVERIFY2(svg.contains("font-family=\"'" + family.toUtf8() + "', sans-serif\""),
+               svg.left(2000).constData());
+      QVERIFY(!svg.contains("font-family=\"Sans Serif\""));
+    }
   }
 
   void aCurveNeedsAPageWithOne() {
@@ -236,6 +248,32 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
     QFETCH(QString, path);
     QFETCH(QString, fileType);
     QTEST(WithTypeExtension(path, fileType), "saved");
+  }
+
+  // A save dialog suggests a name after the page, in the folder last used;
+  // none is that of a file the page reads.
+  void aSaveDialogSuggestsANameAfterThePage_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<TSaved>("what");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("plans table") << "plans" << TSaved::Table << "/tmp"
+                                 << "/tmp/plans.csv";
+    QTest::newRow("rules curve") << "rules" << TSaved::Curve << "/tmp"
+                                 << "/tmp/decision-rules-curve.png";
+    QTest::newRow("curves page") << "curves" << TSaved::Page << ""
+                                 << "operating-characteristics.pdf";
+    QTest::newRow("survey table, not the survey") << "survey" << TSaved::Table << "/tmp"
+                                                  << "/tmp/survey-results.csv";
+    QTest::newRow("records table, not the records") << "records" << TSaved::Table << "/tmp"
+                                                    << "/tmp/tabulation.csv";
+  }
+
+  void aSaveDialogSuggestsANameAfterThePage() {
+    QFETCH(QString, page);
+    QFETCH(TSaved, what);
+    QFETCH(QString, folder);
+    QTEST(SuggestedSavePath(folder, SavedName(page, what)), "suggested");
   }
 
   void aWindowIsFittedToTheScreen_data() {

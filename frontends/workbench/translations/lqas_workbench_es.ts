@@ -1466,5 +1466,25 @@
         <source>Printing…</source>
         <translation>Imprimiendo…</translation>
     </message>
+    <message>
+        <source>&amp;Plans</source>
+        <translation>&amp;Planes</translation>
+    </message>
+    <message>
+        <source>&amp;Decision rules</source>
+        <translation>Reglas de &amp;decisión</translation>
+    </message>
+    <message>
+        <source>&amp;Operating characteristic</source>
+        <translation>&amp;Curva característica de operación</translation>
+    </message>
+    <message>
+        <source>Survey &amp;results</source>
+        <translation>&amp;Resultados de la encuesta</translation>
+    </message>
+    <message>
+        <source>Survey re&amp;cords</source>
+        <translation>Re&amp;gistros de la encuesta</translation>
+    </message>
 </context>
 </TS>

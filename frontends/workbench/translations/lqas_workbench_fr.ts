@@ -1466,5 +1466,25 @@
         <source>Printing…</source>
         <translation>Impression…</translation>
     </message>
+    <message>
+        <source>&amp;Plans</source>
+        <translation>&amp;Plans</translation>
+    </message>
+    <message>
+        <source>&amp;Decision rules</source>
+        <translation>Règles de &amp;décision</translation>
+    </message>
+    <message>
+        <source>&amp;Operating characteristic</source>
+        <translation>&amp;Courbe d&apos;efficacité</translation>
+    </message>
+    <message>
+        <source>Survey &amp;results</source>
+        <translation>&amp;Résultats de l&apos;enquête</translation>
+    </message>
+    <message>
+        <source>Survey re&amp;cords</source>
+        <translation>&amp;Fiches d&apos;enquête</translation>
+    </message>
 </context>
 </TS>

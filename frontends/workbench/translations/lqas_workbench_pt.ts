@@ -1466,5 +1466,25 @@
         <source>Printing…</source>
         <translation>A imprimir…</translation>
     </message>
+    <message>
+        <source>&amp;Plans</source>
+        <translation>&amp;Planos</translation>
+    </message>
+    <message>
+        <source>&amp;Decision rules</source>
+        <translation>Regras de &amp;decisão</translation>
+    </message>
+    <message>
+        <source>&amp;Operating characteristic</source>
+        <translation>&amp;Curva característica de operação</translation>
+    </message>
+    <message>
+        <source>Survey &amp;results</source>
+        <translation>&amp;Resultados do inquérito</translation>
+    </message>
+    <message>
+        <source>Survey re&amp;cords</source>
+        <translation>Re&amp;gistos do inquérito</translation>
+    </message>
 </context>
 </TS>
