@@ -96,6 +96,8 @@ IndicatorEditor::IndicatorEditor(TAnswersOf answersOf, QWidget* parent)
   indicators_->setMinimumHeight(rowHeight * 4);
   answers_->setMinimumHeight(rowHeight * 7);
   indicators_->horizontalHeader()->setSectionResizeMode(kColumn, QHeaderView::ResizeToContents);
+  // As wide as its columns, so that the page gives it room for them all.
+  indicators_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add_);
   buttons->addWidget(remove_);

@@ -204,6 +204,7 @@ RecordsPage::RecordsPage(QWidget* parent)
   layout->addLayout(results, 3);
 
   connect(editor_, &IndicatorEditor::changed, this, &RecordsPage::inputsChanged);
+  connect(editor_, &IndicatorEditor::changed, this, &RecordsPage::fitInputsWidth);
   connect(areaColumn_, &QComboBox::currentIndexChanged, this, &RecordsPage::inputsChanged);
   connect(upperError_, &QSpinBox::valueChanged, this, &RecordsPage::inputsChanged);
   connect(lowerError_, &QSpinBox::valueChanged, this, &RecordsPage::inputsChanged);
@@ -258,15 +259,19 @@ void RecordsPage::retranslate() {
                               : tr("No areas file: the areas are those the records name."));
   marks_->setText(TabulationMarksLegend());
   editor_->retranslate();
-  // The inputs' width follows their texts: the scroll area shows no
-  // horizontal bar.
-  scroll_->setMinimumWidth(inputsWidget_->sizeHint().width() +
-                           scroll_->verticalScrollBar()->sizeHint().width());
+  fitInputsWidth();
   if (tabulation_)
     fillTabulation();
   else if (faultText_)
     fault_->setText(faultText_());
   showStatus();
+}
+
+// The inputs' width follows their texts and the indicators' columns: the
+// scroll area shows no horizontal bar.
+void RecordsPage::fitInputsWidth() {
+  scroll_->setMinimumWidth(inputsWidget_->sizeHint().width() +
+                           scroll_->verticalScrollBar()->sizeHint().width());
 }
 
 QStringList RecordsPage::heading() const {
@@ -342,6 +347,7 @@ void RecordsPage::loadTable(std::string text, const TTableSource& source) {
   }
   const QSignalBlocker blocker(editor_);
   editor_->setColumns(header_);
+  fitInputsWidth();
   inputsChanged();
 }
 
