@@ -439,6 +439,7 @@ RecordsPage::TWording RecordsPage::indicatorsFault(const QString& path) {
   const TIndicatorReading reading = ReadIndicatorDefinitions(std::get<std::string>(read));
   if (const auto* fault = std::get_if<TCsvFault>(&reading))
     return NotRead(QFileInfo(path).fileName(), *fault);
+  refusedIndicators_ = nullptr;
   editor_->load(std::get<std::vector<TIndicatorDefinition>>(reading));
   return {};
 }
@@ -466,6 +467,7 @@ void RecordsPage::showStatus() { setProblem(fileProblem_ ? fileProblem_() : faul
 
 void RecordsPage::inputsChanged() {
   fileProblem_ = nullptr;
+  refusedIndicators_ = nullptr;
   recalculate();
 }
 
@@ -475,7 +477,10 @@ void RecordsPage::recalculate() {
     return;
   }
   if (editor_->count() == 0) {
-    showFault([] { return tr("Add an indicator, or load an indicators file, to tabulate the records."); });
+    if (refusedIndicators_)
+      showFault(refusedIndicators_);
+    else
+      showFault([] { return tr("Add an indicator, or load an indicators file, to tabulate the records."); });
     return;
   }
   // What the worker counts is out of date: it stops, and the page starts
@@ -614,14 +619,23 @@ void RecordsPage::fillTabulation() {
 void RecordsPage::chooseAreas() {
   const QString path = QFileDialog::getOpenFileName(this, tr("Open Areas File"), {},
                                                     tr("CSV files (*.csv *.txt *.tsv);;All files (*)"));
-  if (!path.isEmpty()) showFileProblem(areasFault(path));
+  if (!path.isEmpty()) showAreasFile(path);
+}
+
+void RecordsPage::showIndicatorsFile(const QString& path) {
+  TWording problem = indicatorsFault(path);
+  if (!problem) return;
+  if (editor_->count() == 0) {
+    refusedIndicators_ = problem;
+    recalculate();
+  }
+  showFileProblem(std::move(problem));
 }
 
 void RecordsPage::chooseIndicatorsToLoad() {
   const QString path = QFileDialog::getOpenFileName(this, tr("Load Indicators"), {},
                                                     tr("CSV files (*.csv *.txt);;All files (*)"));
-  if (!path.isEmpty())
-    if (TWording problem = indicatorsFault(path)) showFileProblem(std::move(problem));
+  if (!path.isEmpty()) showIndicatorsFile(path);
 }
 
 void RecordsPage::chooseIndicatorsToSave() {

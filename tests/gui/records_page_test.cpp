@@ -173,6 +173,21 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
   void init() { QVERIFY(openWindow()); }
   void cleanup() { QVERIFY2(closeWindow(), "an unexpected modal box"); }
 
+  // A bad indicators file, from the command line or the page's button, is
+  // said on the page as a bad records file is, never in a box; with no
+  // indicators defined, it is why nothing is tabulated.
+  void aRefusedIndicatorsFileIsSaidOnThePage() {
+    QVERIFY(openRecords(writeFile("records.csv", kRecords)));
+    page()->showIndicatorsFile(writeFile("indicators.csv", "nonsense\n"));
+    QVERIFY(settled());
+    QVERIFY2(status().startsWith(QStringLiteral("indicators.csv was not read: ")), qPrintable(status()));
+    QCOMPARE(page()->fault(), status());
+    QCOMPARE(boxes_->unexpectedCount(), 0);
+    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    QVERIFY(settled());
+    QVERIFY(!page()->fault().startsWith(QStringLiteral("indicators.csv")));
+  }
+
   // Tab leaves the indicators for the next field; the arrows move inside.
   void tabLeavesTheIndicatorsTable() {
     defineVaccinated();
