@@ -32,6 +32,7 @@
 #include "workbench/form_rows.h"
 #include "workbench/indicator_editor.h"
 #include "workbench/input_fields.h"
+#include "workbench/locale_numbers.h"
 #include "workbench/page_heading.h"
 #include "workbench/result_table_model.h"
 #include "workbench/result_view.h"
@@ -77,6 +78,24 @@ std::variant<QStringList, TCsvFault> HeaderOf(std::string_view text) {
   for (const std::string& field : header.Fields)
     fields << QString::fromStdString(std::string(TrimmedField(field)));
   return fields;
+}
+
+// An indicator's definition, a line on paper: a sheet that leaves out
+// which answers count as positive cannot be checked.
+QString DefinitionLine(const TWrittenIndicator& indicator) {
+  const auto answers = [](const std::vector<std::string>& listed) {
+    QStringList texts;
+    for (const std::string& answer : listed)
+      texts << QStringLiteral("\"%1\"").arg(QString::fromStdString(answer));
+    return texts.isEmpty() ? RecordsPage::tr("none") : texts.join(QStringLiteral(", "));
+  };
+  return RecordsPage::tr(
+             "%1: column %2, standards %3 % and %4 %, %5 classes; positive %6; negative %7; "
+             "excluded %8")
+      .arg(QString::fromStdString(indicator.Name), QString::fromStdString(indicator.Column),
+           LocaleNumberText(indicator.Lower), LocaleNumberText(indicator.Upper))
+      .arg(indicator.Classes)
+      .arg(answers(indicator.Positive), answers(indicator.Negative), answers(indicator.Excluded));
 }
 
 // The column named "area", else the first whose name has it, else the first.
@@ -281,6 +300,7 @@ QStringList RecordsPage::heading() const {
   if (areas_) lines << tr("Areas file: %1").arg(areasSource_);
   lines << ErrorLevelsHeading(upperError_->value(), lowerError_->value())
         << RuleConventionHeading(RuleConventionOf(convention_));
+  for (const TWrittenIndicator& indicator : editor_->written()) lines << DefinitionLine(indicator);
   return lines;
 }
 

@@ -188,6 +188,19 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
     QVERIFY(!page()->fault().startsWith(QStringLiteral("indicators.csv")));
   }
 
+  // On paper, each indicator's definition heads the sheet: which answers
+  // count, and the standards.
+  void theSheetNamesEachIndicatorsAnswers() {
+    defineVaccinated();
+    QVERIFY(assign("maybe", TAnswerKind::Excluded));
+    QVERIFY(settled());
+    const QString name = Named<QTableWidget>(page(), "indicators")->item(0, 0)->text();
+    const QString line = page()->heading().back();
+    QVERIFY2(line.startsWith(name + QStringLiteral(": column vaccinated, standards ")), qPrintable(line));
+    QVERIFY2(line.endsWith(QStringLiteral("; positive \"yes\"; negative \"no\"; excluded \"maybe\"")),
+             qPrintable(line));
+  }
+
   // Tab leaves the indicators for the next field; the arrows move inside.
   void tabLeavesTheIndicatorsTable() {
     defineVaccinated();

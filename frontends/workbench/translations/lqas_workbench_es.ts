@@ -859,6 +859,14 @@
         <source>Reading the column&apos;s answers was cancelled; select an indicator to read them again.</source>
         <translation>Se canceló la lectura de las respuestas de la columna; seleccione un indicador para volver a leerlas.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>%1: column %2, standards %3 % and %4 %, %5 classes; positive %6; negative %7; excluded %8</source>
+        <translation>%1: columna %2, umbrales %3 % y %4 %, %5 clases; positivas %6; negativas %7; excluidas %8</translation>
+    </message>
 </context>
 <context>
     <name>lqas::ResultNote</name>

@@ -859,6 +859,14 @@
         <source>Reading the column&apos;s answers was cancelled; select an indicator to read them again.</source>
         <translation>La lecture des réponses de la colonne a été annulée&#xa0;; choisissez un indicateur pour les relire.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1: column %2, standards %3 % and %4 %, %5 classes; positive %6; negative %7; excluded %8</source>
+        <translation>%1&#xa0;: colonne %2, seuils %3 % et %4 %, %5 classes&#xa0;; positives %6&#xa0;; négatives %7&#xa0;; exclues %8</translation>
+    </message>
 </context>
 <context>
     <name>lqas::ResultNote</name>

@@ -859,6 +859,14 @@
         <source>Reading the column&apos;s answers was cancelled; select an indicator to read them again.</source>
         <translation>A leitura das respostas da coluna foi cancelada; selecione um indicador para as ler de novo.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>%1: column %2, standards %3 % and %4 %, %5 classes; positive %6; negative %7; excluded %8</source>
+        <translation>%1: coluna %2, limiares %3 % e %4 %, %5 classes; positivas %6; negativas %7; excluídas %8</translation>
+    </message>
 </context>
 <context>
     <name>lqas::ResultNote</name>
