@@ -95,9 +95,11 @@ IndicatorEditor::IndicatorEditor(TAnswersOf answersOf, QWidget* parent)
   const int rowHeight = fontMetrics().height() + 12;
   indicators_->setMinimumHeight(rowHeight * 4);
   answers_->setMinimumHeight(rowHeight * 7);
-  indicators_->horizontalHeader()->setSectionResizeMode(kColumn, QHeaderView::ResizeToContents);
-  // As wide as its columns, so that the page gives it room for them all.
-  indicators_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  // Every column in view: the name takes what the others leave, they as
+  // much as their boxes and headings need.
+  indicators_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  indicators_->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
+  indicators_->horizontalHeader()->setStretchLastSection(false);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add_);
   buttons->addWidget(remove_);

@@ -219,11 +219,11 @@ RecordsPage::RecordsPage(QWidget* parent)
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(scroll_, 2);
-  layout->addLayout(results, 3);
+  // Halves: the indicators' five columns need the room.
+  layout->addWidget(scroll_, 1);
+  layout->addLayout(results, 1);
 
   connect(editor_, &IndicatorEditor::changed, this, &RecordsPage::inputsChanged);
-  connect(editor_, &IndicatorEditor::changed, this, &RecordsPage::fitInputsWidth);
   connect(areaColumn_, &QComboBox::currentIndexChanged, this, &RecordsPage::inputsChanged);
   connect(upperError_, &QSpinBox::valueChanged, this, &RecordsPage::inputsChanged);
   connect(lowerError_, &QSpinBox::valueChanged, this, &RecordsPage::inputsChanged);
@@ -278,19 +278,15 @@ void RecordsPage::retranslate() {
                               : tr("No areas file: the areas are those the records name."));
   marks_->setText(TabulationMarksLegend());
   editor_->retranslate();
-  fitInputsWidth();
+  // The inputs' width follows their texts: the scroll area shows no
+  // horizontal bar.
+  scroll_->setMinimumWidth(inputsWidget_->sizeHint().width() +
+                           scroll_->verticalScrollBar()->sizeHint().width());
   if (tabulation_)
     fillTabulation();
   else if (faultText_)
     fault_->setText(faultText_());
   showStatus();
-}
-
-// The inputs' width follows their texts and the indicators' columns: the
-// scroll area shows no horizontal bar.
-void RecordsPage::fitInputsWidth() {
-  scroll_->setMinimumWidth(inputsWidget_->sizeHint().width() +
-                           scroll_->verticalScrollBar()->sizeHint().width());
 }
 
 QStringList RecordsPage::heading() const {
@@ -367,7 +363,6 @@ void RecordsPage::loadTable(std::string text, const TTableSource& source) {
   }
   const QSignalBlocker blocker(editor_);
   editor_->setColumns(header_);
-  fitInputsWidth();
   inputsChanged();
 }
 

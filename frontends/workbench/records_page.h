@@ -124,7 +124,6 @@ class RecordsPage : public WorkbenchPage {
   // or an input changes. None: the status returns to the fault shown.
   void showFileProblem(TWording problem);
   void showStatus();
-  void fitInputsWidth();
   void chooseAreas();
   void chooseIndicatorsToLoad();
   void chooseIndicatorsToSave();
