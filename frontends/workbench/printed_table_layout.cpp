@@ -55,8 +55,9 @@ TPrintedTablePages PaginatePrintedTable(const TPrintedTableSizes& sizes, const T
   if (runs == TPrintedRuns::AsFit && bands.size() == 1) {
     const double width =
         std::accumulate(pages.ColumnWidths.begin(), pages.ColumnWidths.end(), sizes.RowHeaderWidth);
-    // A line's height apart, so that the runs read as separate columns.
-    const double gap = sizes.RowHeight;
+    // A third of a line apart: each run has its own grid, and a list half
+    // the width still fits twice.
+    const double gap = sizes.RowHeight / 3;
     if (width > 0) {
       pages.Runs = std::max(1, static_cast<int>(std::floor((area.Width + gap) / (width + gap) + 1e-9)));
       pages.RunStep = width + gap;

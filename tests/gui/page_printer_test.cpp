@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -181,7 +182,7 @@ class PagePrinterTest : public QObject, public WorkbenchFixture {
     QTest::addColumn<QList<int>>("ends");
     QTest::addColumn<double>("closingTop");
     // 200 wide, 110 high, 10 of it footer, 10 the header row: nine rows a
-    // run; runs stand a row's height (10) apart.
+    // run; runs stand a third of a row's height apart.
     QTest::newRow("three of 60, full: what follows turns the page")
         << 60.0 << 25 << 3 << QList<int>{25} << 0.0;
     QTest::newRow("two of 95") << 95.0 << 25 << 2 << QList<int>{18, 25} << 80.0;
@@ -270,6 +271,21 @@ class PagePrinterTest : public QObject, public WorkbenchFixture {
       QTest::addRow("oc at %d dpi", dpi) << 2 << dpi;
     }
   }
+  // The plans for 50 and 80 % fill a third of the width: they run in
+  // columns across the page, every plan printed once.
+  void theLongPlanListRunsAcrossThePage() {
+    window_->showPage(window_->plansPage());
+    retype(Named<QLineEdit>(window_->plansPage(), "lower"), "50");
+    retype(Named<QLineEdit>(window_->plansPage(), "upper"), "80");
+    TPaper paper;
+    const PrintedPage printed(*window_->plansPage(), paper.pdf, paper.portrait());
+    QVERIFY(printed.pages().Runs >= 2);
+    int rows = 0;
+    for (const TPrintedSheet& sheet : printed.pages().Sheets) rows += sheet.EndRow - sheet.FirstRow;
+    QCOMPARE(rows, window_->plansPage()->table().rowCount());
+    qInfo("%d plans on %d pages, %d runs a page", rows, printed.pageCount(), printed.pages().Runs);
+  }
+
   void theCurveIsPrintedWholeOnEveryPageWithOne() {
     QFETCH(int, pageIndex);
     QFETCH(int, dpi);
