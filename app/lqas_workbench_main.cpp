@@ -30,9 +30,10 @@ int main(int argc, char** argv) {
   if (!arguments.Records.isEmpty()) {
     window.showPage(window.recordsPage());
     window.reportFailure(window.openSurvey(arguments.Records));
-    if (!arguments.Areas.isEmpty()) window.reportFailure(window.recordsPage()->openAreas(arguments.Areas));
-    if (!arguments.Indicators.isEmpty())
-      window.reportFailure(window.recordsPage()->loadIndicators(arguments.Indicators));
+    // Files the page reads say what is wrong with them on the page, as
+    // when chosen there.
+    if (!arguments.Areas.isEmpty()) window.recordsPage()->showAreasFile(arguments.Areas);
+    if (!arguments.Indicators.isEmpty()) window.recordsPage()->showIndicatorsFile(arguments.Indicators);
   }
   return application.exec();
 }

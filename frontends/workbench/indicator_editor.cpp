@@ -31,6 +31,9 @@ QTableWidget* Table(int columns) {
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->verticalHeader()->setVisible(false);
   table->horizontalHeader()->setStretchLastSection(true);
+  // Tab goes on to the next field, as in every other table; the arrows
+  // move between cells.
+  table->setTabKeyNavigation(false);
   return table;
 }
 
@@ -94,7 +97,11 @@ IndicatorEditor::IndicatorEditor(TAnswersOf answersOf, QWidget* parent)
   const int rowHeight = fontMetrics().height() + 12;
   indicators_->setMinimumHeight(rowHeight * 4);
   answers_->setMinimumHeight(rowHeight * 7);
-  indicators_->horizontalHeader()->setSectionResizeMode(kColumn, QHeaderView::ResizeToContents);
+  // Every column in view: the name takes what the others leave, they as
+  // much as their boxes and headings need.
+  indicators_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  indicators_->horizontalHeader()->setSectionResizeMode(kName, QHeaderView::Stretch);
+  indicators_->horizontalHeader()->setStretchLastSection(false);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(add_);
   buttons->addWidget(remove_);

@@ -47,6 +47,8 @@ QComboBox* RuleConventionBox(const QString& accessibleName) {
   auto* box = new QComboBox;
   box->addItem(QString(), QStringLiteral("balanced"));
   box->addItem(QString(), QStringLiteral("table"));
+  // As wide as its longest text in each language, not only the first shown.
+  box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   RetranslateRuleConventionBox(box, accessibleName);
   return box;
 }

@@ -97,7 +97,8 @@ PrintedPage::PrintedPage(const WorkbenchPage& page, const QPaintDevice& device, 
     headingHeight_ += plotRect_.height() + text.height();
   }
   footerHeight_ = text.height() * 2;
-  pages_ = PaginatePrintedTable(sizes_, fit_.Area, headingHeight_, footerHeight_);
+  // A long narrow list, as the plans, takes the width rather than pages.
+  pages_ = PaginatePrintedTable(sizes_, fit_.Area, headingHeight_, footerHeight_, TPrintedRuns::AsFit);
 
   // Beneath the table, after a blank half line: the notes, then the chart.
   if (closing_.isEmpty() && !chart_) return;
@@ -162,6 +163,23 @@ double PrintedPage::paintHeading(QPainter& painter) const {
 }
 
 void PrintedPage::paintSheet(QPainter& painter, const TPrintedSheet& sheet, double top) const {
+  if (sheet.RunRows <= 0) {
+    paintRun(painter, sheet, top);
+    return;
+  }
+  int run = 0;
+  for (int first = sheet.FirstRow; first < sheet.EndRow; first += sheet.RunRows, ++run) {
+    TPrintedSheet part = sheet;
+    part.FirstRow = first;
+    part.EndRow = std::min(sheet.EndRow, first + sheet.RunRows);
+    painter.save();
+    painter.translate(run * pages_.RunStep, 0);
+    paintRun(painter, part, top);
+    painter.restore();
+  }
+}
+
+void PrintedPage::paintRun(QPainter& painter, const TPrintedSheet& sheet, double top) const {
   if (sheet.FirstColumn == sheet.EndColumn) return;
   const QFontMetricsF text(font_, painter.device()), bold(bold_, painter.device());
   const double rowHeight = sizes_.RowHeight;

@@ -62,6 +62,8 @@ class PrintedPage {
   void measure(const QPaintDevice& device);
   double paintHeading(QPainter& painter) const;
   void paintSheet(QPainter& painter, const TPrintedSheet& sheet, double top) const;
+  // One run of rows, under its header row.
+  void paintRun(QPainter& painter, const TPrintedSheet& sheet, double top) const;
   void paintClosing(QPainter& painter) const;
 
   QString title_;

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/plot_export.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
@@ -36,11 +39,24 @@ QString ExportPng(const OcPlotWidget& plot, const QString& path, const QSize& si
   return {};
 }
 
+// The generator names the font as the application asked for it, often
+// an alias ("Sans Serif") that a browser takes for a serif face: the SVG
+// names the family drawn, then the generic one.
+QByteArray WithSansSerifFamily(const QByteArray& svg, const QFont& font) {
+  QString family = QFontInfo(font).family();
+  family.remove(QLatin1Char('\'')).remove(QLatin1Char('"')).remove(QLatin1Char('<')).remove(QLatin1Char('&'));
+  static const QRegularExpression named(QStringLiteral(R"(font-family="[^"]*")"));
+  return QString::fromUtf8(svg)
+      .replace(named, QStringLiteral("font-family=\"'%1', sans-serif\"").arg(family))
+      .toUtf8();
+}
+
 QString ExportSvg(const OcPlotWidget& plot, const QString& path, const QSize& size) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return CouldNotWrite(path);
+  QBuffer drawn;
   QSvgGenerator svg;
-  svg.setOutputDevice(&file);
+  svg.setOutputDevice(&drawn);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   svg.setTitle(QCoreApplication::translate("lqas::PlotExport", "Operating characteristic"));
@@ -48,7 +64,8 @@ QString ExportSvg(const OcPlotWidget& plot, const QString& path, const QSize& si
   painter.setFont(plot.font());
   plot.paintPlot(painter, size, OcPlotWidget::PaperPalette());
   painter.end();
-  if (!file.commit()) return CouldNotWrite(path);
+  const QByteArray text = WithSansSerifFamily(drawn.data(), plot.font());
+  if (file.write(text) != text.size() || !file.commit()) return CouldNotWrite(path);
   return {};
 }
 

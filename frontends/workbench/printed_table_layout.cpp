@@ -46,12 +46,23 @@ TPrintedFit FitPrintedTable(const TPrintedTableSizes& sizes, const TPaperSize& p
 }
 
 TPrintedTablePages PaginatePrintedTable(const TPrintedTableSizes& sizes, const TPaperSize& area,
-                                        double firstPageTaken, double footer) {
+                                        double firstPageTaken, double footer, TPrintedRuns runs) {
   TPrintedTablePages pages;
   const double room = std::max(0.0, area.Width - sizes.RowHeaderWidth);
   pages.ColumnWidths = sizes.ColumnWidths;
   for (double& width : pages.ColumnWidths) width = std::min(width, room);
   const auto bands = ColumnBands(pages.ColumnWidths, room);
+  if (runs == TPrintedRuns::AsFit && bands.size() == 1) {
+    const double width =
+        std::accumulate(pages.ColumnWidths.begin(), pages.ColumnWidths.end(), sizes.RowHeaderWidth);
+    // A third of a line apart: each run has its own grid, and a list half
+    // the width still fits twice.
+    const double gap = sizes.RowHeight / 3;
+    if (width > 0) {
+      pages.Runs = std::max(1, static_cast<int>(std::floor((area.Width + gap) / (width + gap) + 1e-9)));
+      pages.RunStep = width + gap;
+    }
+  }
 
   // Each page holds the header row and as many rows as fit below it.
   const double body = area.Height - footer - sizes.RowHeight;
@@ -60,7 +71,8 @@ TPrintedTablePages PaginatePrintedTable(const TPrintedTableSizes& sizes, const T
   int row = 0;
   bool first = true;
   do {
-    const int take = first ? firstRows : laterRows;
+    const int runRows = first ? firstRows : laterRows;
+    const int take = runRows * pages.Runs;
     const int end = std::min(sizes.Rows, row + take);
     // A heading that leaves no room for a row has the first page to itself.
     if (take == 0 && sizes.Rows > 0) {
@@ -69,8 +81,11 @@ TPrintedTablePages PaginatePrintedTable(const TPrintedTableSizes& sizes, const T
       continue;
     }
     for (const auto& [firstColumn, endColumn] : bands)
-      pages.Sheets.push_back(
-          {.FirstRow = row, .EndRow = end, .FirstColumn = firstColumn, .EndColumn = endColumn});
+      pages.Sheets.push_back({.FirstRow = row,
+                              .EndRow = end,
+                              .FirstColumn = firstColumn,
+                              .EndColumn = endColumn,
+                              .RunRows = pages.Runs > 1 ? runRows : 0});
     row = end;
     first = false;
   } while (row < sizes.Rows);
@@ -83,7 +98,9 @@ TPrintedClosing PlaceAfterTable(TPrintedTablePages& pages, const TPrintedTableSi
   const int last = static_cast<int>(pages.Sheets.size()) - 1;
   const TPrintedSheet& sheet = pages.Sheets.back();
   double bottom = last == 0 ? firstPageTaken : 0;
-  if (sheet.FirstColumn != sheet.EndColumn) bottom += sizes.RowHeight * (sheet.EndRow - sheet.FirstRow + 1);
+  const int rows = sheet.EndRow - sheet.FirstRow;
+  if (sheet.FirstColumn != sheet.EndColumn)
+    bottom += sizes.RowHeight * ((sheet.RunRows > 0 ? std::min(rows, sheet.RunRows) : rows) + 1);
   if (bottom + height <= area.Height - footer + 1e-9) return {.Page = last, .Top = bottom};
   pages.Sheets.push_back({});
   return {.Page = last + 1, .Top = 0};

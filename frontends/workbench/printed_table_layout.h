@@ -43,6 +43,9 @@ TPrintedFit FitPrintedTable(const TPrintedTableSizes& sizes, const TPaperSize& p
 struct TPrintedSheet {
   int FirstRow = 0, EndRow = 0;
   int FirstColumn = 0, EndColumn = 0;
+  // The rows of each run where runs stand side by side: the first run's
+  // rows, then the next run's to its right; 0 for one run.
+  int RunRows = 0;
 };
 
 struct TPrintedTablePages {
@@ -53,12 +56,22 @@ struct TPrintedTablePages {
   // then the next block. The first sheet is also the first page, under
   // what heads the document.
   std::vector<TPrintedSheet> Sheets;
+  // A table of one band a fraction of the width runs in columns side by
+  // side, as a newspaper's, each under its own header row: how many
+  // runs a page holds, and how far apart their left edges stand.
+  int Runs = 1;
+  double RunStep = 0;
 };
+
+// One run of rows down each page, or as many side by side as fit a
+// table of one band.
+enum class TPrintedRuns { One, AsFit };
 
 // firstPageTaken: the height the document's heading takes on the first
 // page; footer: the height kept at the foot of every page for its number.
 TPrintedTablePages PaginatePrintedTable(const TPrintedTableSizes& sizes, const TPaperSize& area,
-                                        double firstPageTaken, double footer);
+                                        double firstPageTaken, double footer,
+                                        TPrintedRuns runs = TPrintedRuns::One);
 
 // Where what follows the table (notes, a chart) starts: on the last page,
 // below its sheet, where it fits there; else on a page of its own, added

@@ -33,6 +33,7 @@
 #include "workbench/form_rows.h"
 #include "workbench/indicator_editor.h"
 #include "workbench/input_fields.h"
+#include "workbench/locale_numbers.h"
 #include "workbench/page_heading.h"
 #include "workbench/result_table_model.h"
 #include "workbench/result_view.h"
@@ -80,6 +81,24 @@ std::variant<QStringList, TCsvFault> HeaderOf(std::string_view text) {
   for (const std::string& field : header.Fields)
     fields << QString::fromStdString(std::string(TrimmedField(field)));
   return fields;
+}
+
+// An indicator's definition, a line on paper: a sheet that leaves out
+// which answers count as positive cannot be checked.
+QString DefinitionLine(const TWrittenIndicator& indicator) {
+  const auto answers = [](const std::vector<std::string>& listed) {
+    QStringList texts;
+    for (const std::string& answer : listed)
+      texts << QStringLiteral("\"%1\"").arg(QString::fromStdString(answer));
+    return texts.isEmpty() ? RecordsPage::tr("none") : texts.join(QStringLiteral(", "));
+  };
+  return RecordsPage::tr(
+             "%1: column %2, standards %3 % and %4 %, %5 classes; positive %6; negative %7; "
+             "excluded %8")
+      .arg(QString::fromStdString(indicator.Name), QString::fromStdString(indicator.Column),
+           LocaleNumberText(indicator.Lower), LocaleNumberText(indicator.Upper))
+      .arg(indicator.Classes)
+      .arg(answers(indicator.Positive), answers(indicator.Negative), answers(indicator.Excluded));
 }
 
 // The column named "area", else the first whose name has it, else the first.
@@ -204,8 +223,9 @@ RecordsPage::RecordsPage(QWidget* parent)
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(scroll_, 2);
-  layout->addLayout(results, 3);
+  // Halves: the indicators' five columns need the room.
+  layout->addWidget(scroll_, 1);
+  layout->addLayout(results, 1);
 
   connect(editor_, &IndicatorEditor::changed, this, &RecordsPage::inputsChanged);
   connect(areaColumn_, &QComboBox::currentTextChanged, editor_, &IndicatorEditor::setAreaColumn);
@@ -281,6 +301,7 @@ QStringList RecordsPage::heading() const {
   if (areas_) lines << tr("Areas file: %1").arg(areasSource_);
   lines << ErrorLevelsHeading(upperError_->value(), lowerError_->value())
         << RuleConventionHeading(RuleConventionOf(convention_));
+  for (const TWrittenIndicator& indicator : editor_->written()) lines << DefinitionLine(indicator);
   return lines;
 }
 
@@ -450,6 +471,7 @@ RecordsPage::TWording RecordsPage::indicatorsFault(const QString& path) {
   const TIndicatorReading reading = ReadIndicatorDefinitions(std::get<std::string>(read));
   if (const auto* fault = std::get_if<TCsvFault>(&reading))
     return NotRead(QFileInfo(path).fileName(), *fault);
+  refusedIndicators_ = nullptr;
   editor_->load(std::get<std::vector<TIndicatorDefinition>>(reading));
   return {};
 }
@@ -477,6 +499,7 @@ void RecordsPage::showStatus() { setProblem(fileProblem_ ? fileProblem_() : faul
 
 void RecordsPage::inputsChanged() {
   fileProblem_ = nullptr;
+  refusedIndicators_ = nullptr;
   recalculate();
 }
 
@@ -502,7 +525,10 @@ void RecordsPage::recalculate() {
     return;
   }
   if (editor_->count() == 0) {
-    showFault([] { return tr("Add an indicator, or load an indicators file, to tabulate the records."); });
+    if (refusedIndicators_)
+      showFault(refusedIndicators_);
+    else
+      showFault([] { return tr("Add an indicator, or load an indicators file, to tabulate the records."); });
     return;
   }
   if (complete.empty()) {
@@ -620,6 +646,8 @@ void RecordsPage::showFault(std::function<QString()> fault) {
   view_->setVisible(fault_->text().isEmpty());
   overall_->clear();
   chart_->setVisible(false);
+  // Only a tabulation has overall figures to export.
+  exportOverall_->setEnabled(false);
   showStatus();
 }
 
@@ -630,6 +658,7 @@ void RecordsPage::showTabulation() {
   view_->setVisible(true);
   fillTabulation();
   chart_->setVisible(true);
+  exportOverall_->setEnabled(true);
   showStatus();
 }
 
@@ -655,24 +684,34 @@ void RecordsPage::fillTabulation() {
 void RecordsPage::chooseAreas() {
   const QString path = QFileDialog::getOpenFileName(this, tr("Open Areas File"), {},
                                                     tr("CSV files (*.csv *.txt *.tsv);;All files (*)"));
-  if (!path.isEmpty()) showFileProblem(areasFault(path));
+  if (!path.isEmpty()) showAreasFile(path);
+}
+
+void RecordsPage::showIndicatorsFile(const QString& path) {
+  TWording problem = indicatorsFault(path);
+  if (!problem) return;
+  if (editor_->count() == 0) {
+    refusedIndicators_ = problem;
+    recalculate();
+  }
+  showFileProblem(std::move(problem));
 }
 
 void RecordsPage::chooseIndicatorsToLoad() {
   const QString path = QFileDialog::getOpenFileName(this, tr("Load Indicators"), {},
                                                     tr("CSV files (*.csv *.txt);;All files (*)"));
-  if (!path.isEmpty())
-    if (TWording problem = indicatorsFault(path)) showFileProblem(std::move(problem));
+  if (!path.isEmpty()) showIndicatorsFile(path);
 }
 
 void RecordsPage::chooseIndicatorsToSave() {
-  const QString path = QFileDialog::getSaveFileName(this, tr("Save Indicators"), {}, tr("CSV files (*.csv)"));
+  const QString path = QFileDialog::getSaveFileName(
+      this, tr("Save Indicators"), QStringLiteral("indicators.csv"), tr("CSV files (*.csv)"));
   if (!path.isEmpty()) showFileProblem(saveFault(path));
 }
 
 void RecordsPage::chooseOverallCsv() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, tr("Export Overall CSV"), {}, tr("CSV files (*.csv)"));
+  const QString path = QFileDialog::getSaveFileName(
+      this, tr("Export Overall CSV"), QStringLiteral("overall-coverage.csv"), tr("CSV files (*.csv)"));
   if (!path.isEmpty()) showFileProblem(overallFault(path));
 }
 

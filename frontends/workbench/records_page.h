@@ -68,6 +68,11 @@ class RecordsPage : public WorkbenchPage {
   QString loadIndicators(const QString& path) { return Worded(indicatorsFault(path)); }
   QString saveIndicators(const QString& path) const { return Worded(saveFault(path)); }
   QString exportOverallCsv(const QString& path) const { return Worded(overallFault(path)); }
+  // As from the page's buttons: a file that does not read says so on the
+  // page, as a records file does, and with no indicators defined where
+  // the results would be.
+  void showAreasFile(const QString& path) { showFileProblem(areasFault(path)); }
+  void showIndicatorsFile(const QString& path);
 
   // The indicators file the page's definitions make.
   std::string indicatorsText() const;
@@ -174,6 +179,7 @@ class RecordsPage : public WorkbenchPage {
   std::function<QString()> faultText_;  // none when no fault is shown
   TWording fileProblem_;                // none when no file problem is shown
   TWording refusedRecords_;             // why the last records file did not read, while none has
+  TWording refusedIndicators_;          // why the last indicators file did not read, while none are defined
 
   std::optional<TTabulation> tabulation_;
   std::vector<std::pair<std::string, std::string>> standards_;  // of the tabulation shown

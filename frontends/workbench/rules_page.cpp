@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -308,7 +309,16 @@ void RulesPage::showGrid() {
     view->resizeColumnsToContents();
   }
   const QModelIndex keep = current.isValid() ? model_->index(current.row(), current.column()) : QModelIndex();
-  view->setCurrentIndex(keep.isValid() ? keep : firstChoice());
+  if (keep.isValid()) {
+    view->setCurrentIndex(keep);
+  } else {
+    // The grid opens at its first targets, whichever cell is chosen: a
+    // view scrolled to the chosen one hides the lower ones.
+    view->setAutoScroll(false);
+    view->setCurrentIndex(firstChoice());
+    view->setAutoScroll(true);
+    view->horizontalScrollBar()->setValue(0);
+  }
   showSelectedCurve();
 }
 

@@ -14,4 +14,9 @@ QRect FitWindow(const QRect& available, const QRect& window, const QMargins& fra
   return QRect(QPoint(x, y), size).marginsRemoved(frame);
 }
 
+QMargins FrameToFit(const QMargins& known, int titleBarHeight, int borderWidth) {
+  if (!known.isNull()) return known;
+  return QMargins(borderWidth, titleBarHeight + borderWidth, borderWidth, borderWidth);
+}
+
 }  // namespace lqas

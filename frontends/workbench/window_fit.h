@@ -14,4 +14,9 @@ namespace lqas {
 // frame around it is fitted too.
 QRect FitWindow(const QRect& available, const QRect& window, const QMargins& frame = {});
 
+// The frame to fit: the one the window manager drew, or, before it has
+// drawn one (margins of zero), a title bar and borders of the style's
+// sizes, so that a window sized before it is shown still fits once it is.
+QMargins FrameToFit(const QMargins& known, int titleBarHeight, int borderWidth);
+
 }  // namespace lqas

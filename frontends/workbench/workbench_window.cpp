@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 #include <QSettings>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 
 #include "workbench/oc_page.h"
@@ -63,7 +65,10 @@ const QSize kFirstSize(1100, 720);
 constexpr int kSavedMessageTime = 5000;
 const char kFolderKey[] = "files/folder";
 
-const char kStyleSheet[] = "*[invalid=\"true\"] { border: 2px solid #d32f2f; border-radius: 2px; }";
+// A table with the keyboard's focus is framed, as a field with it is.
+const char kStyleSheet[] =
+    "*[invalid=\"true\"] { border: 2px solid #d32f2f; border-radius: 2px; }"
+    "QAbstractItemView:focus { border: 2px solid palette(highlight); }";
 
 QString NativePath(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -153,10 +158,17 @@ void WorkbenchWindow::createMenus() {
                               &WorkbenchWindow::pasteTable);
 
   QMenu* view = addTranslatedMenu(nullptr, QT_TR_NOOP("&View"));
+  // The pages' titles with a letter each, unlike the tabs', which have none.
+  const QHash<QString, const char*> entries{
+      {QStringLiteral("plans"), QT_TR_NOOP("&Plans")},
+      {QStringLiteral("rules"), QT_TR_NOOP("&Decision rules")},
+      {QStringLiteral("curves"), QT_TR_NOOP("&Operating characteristic")},
+      {QStringLiteral("survey"), QT_TR_NOOP("Survey &results")},
+      {QStringLiteral("records"), QT_TR_NOOP("Survey re&cords")}};
   for (int i = 0; i < pages_->count(); ++i) {
-    QAction* show = view->addAction(pages_->tabText(i), this, [this, i] { pages_->setCurrentIndex(i); });
+    QAction* show = view->addAction(QString(), this, [this, i] { pages_->setCurrentIndex(i); });
     show->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
-    pageActions_.push_back(show);
+    texts_.push_back({show, entries.value(page(i)->id())});
   }
   view->addSeparator();
   createLanguageMenu(addTranslatedMenu(view, QT_TR_NOOP("&Language")));
@@ -195,10 +207,7 @@ void WorkbenchWindow::retranslate() {
   setWindowTitle(tr("LQAS Workbench"));
   statusText_->setAccessibleName(tr("Status"));
   for (const auto& [action, text] : texts_) action->setText(tr(text));
-  for (int i = 0; i < pages_->count(); ++i) {
-    pages_->setTabText(i, page(i)->title());
-    pageActions_[static_cast<std::size_t>(i)]->setText(page(i)->title());
-  }
+  for (int i = 0; i < pages_->count(); ++i) pages_->setTabText(i, page(i)->title());
   for (const auto& [action, code] : languageActions_) action->setChecked(code == AppliedLanguage());
   if (!savedFile_.isEmpty()) showSaved();
 }
@@ -300,28 +309,29 @@ void WorkbenchWindow::chooseSurvey() {
   reportFailure(openSurvey(path));
 }
 
-QString WorkbenchWindow::chooseSavePath(const QString& title, const QString& fileTypes) {
+QString WorkbenchWindow::chooseSavePath(const QString& title, const QString& fileTypes, TSaved what) {
   QString fileType;
-  const QString path = WithTypeExtension(
-      QFileDialog::getSaveFileName(this, title, lastFolder(), fileTypes, &fileType), fileType);
+  const QString suggested = SuggestedSavePath(lastFolder(), SavedName(currentPage()->id(), what));
+  const QString path =
+      WithTypeExtension(QFileDialog::getSaveFileName(this, title, suggested, fileTypes, &fileType), fileType);
   if (!path.isEmpty()) keepFolder(path);
   return path;
 }
 
 void WorkbenchWindow::chooseCsv() {
-  const QString path = chooseSavePath(tr("Export Table as CSV"), tr("CSV files (*.csv)"));
+  const QString path = chooseSavePath(tr("Export Table as CSV"), tr("CSV files (*.csv)"), TSaved::Table);
   if (!path.isEmpty()) reportFailure(exportCsv(path));
 }
 
 void WorkbenchWindow::chooseCurve() {
-  const QString path =
-      chooseSavePath(tr("Export Curve"),
-                     tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;CSV points (*.csv)"));
+  const QString path = chooseSavePath(
+      tr("Export Curve"),
+      tr("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf);;CSV points (*.csv)"), TSaved::Curve);
   if (!path.isEmpty()) reportFailure(exportCurve(path));
 }
 
 void WorkbenchWindow::choosePdf() {
-  const QString path = chooseSavePath(tr("Export Page as PDF"), tr("PDF documents (*.pdf)"));
+  const QString path = chooseSavePath(tr("Export Page as PDF"), tr("PDF documents (*.pdf)"), TSaved::Page);
   if (!path.isEmpty()) reportFailure(exportPdf(path));
 }
 
@@ -394,8 +404,10 @@ void WorkbenchWindow::saveSettings() const {
 void WorkbenchWindow::restoreSettings() {
   QSettings settings;
   if (restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) {
+    wantedSize_ = size();
     fitToScreen(true);
   } else {
+    wantedSize_ = kFirstSize;
     resize(kFirstSize);
     fitToScreen(false);
   }
@@ -410,8 +422,9 @@ void WorkbenchWindow::restoreSettings() {
 
 // A first window is left where the window manager puts it, only made
 // small enough; a restored one is also moved back onto the screen.
-// The frame is known only once shown, where the window platform says it
-// at all: the window is fitted again then.
+// The frame is known only once the window manager has drawn it, where the
+// window platform says it at all: until then one of the style's sizes is
+// fitted, and the window is fitted again to the frame drawn.
 void WorkbenchWindow::fitToScreen(bool place) {
   const QScreen* shown = QGuiApplication::screenAt(geometry().center());
   if (!shown) shown = screen();
@@ -420,12 +433,25 @@ void WorkbenchWindow::fitToScreen(bool place) {
   const QRect inner = geometry();
   const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
                          frame.right() - inner.right(), frame.bottom() - inner.bottom());
-  const QRect fitted = FitWindow(shown->availableGeometry(), inner, margins);
+  // The size wanted, not the one fitted to a frame guessed before.
+  const QRect fitted = FitWindow(shown->availableGeometry(), QRect(inner.topLeft(), wantedSize_),
+                                 FrameToFit(margins, style()->pixelMetric(QStyle::PM_TitleBarHeight),
+                                            style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth)));
   if (fitted == inner) return;
   if (place)
     setGeometry(fitted);
   else
     resize(fitted.size());
+}
+
+// The window manager places a new window and draws its frame after it is
+// shown: a frame below a panel can take the status bar off the screen.
+void WorkbenchWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (fittedOnShow_ && !fittedToFrame_ && frameGeometry() != geometry()) {
+    fittedToFrame_ = true;
+    fitToScreen(true);
+  }
 }
 
 void WorkbenchWindow::showEvent(QShowEvent* event) {

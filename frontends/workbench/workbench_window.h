@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "workbench/save_names.h"
+
 class QAction;
 class QKeySequence;
 class QLabel;
@@ -57,6 +59,7 @@ class WorkbenchWindow : public QMainWindow {
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -78,7 +81,7 @@ class WorkbenchWindow : public QMainWindow {
   void showSaved();
   // The path chosen, with its type's extension; the folder is kept for
   // the next dialog.
-  QString chooseSavePath(const QString& title, const QString& fileTypes);
+  QString chooseSavePath(const QString& title, const QString& fileTypes, TSaved what);
   QString lastFolder() const;
   static void keepFolder(const QString& path);
   void fitToScreen(bool place);
@@ -110,9 +113,10 @@ class WorkbenchWindow : public QMainWindow {
   QAction* copyAction_;
   QAction* pasteAction_;
   bool fittedOnShow_ = false;
-  // Each entry with its text untranslated; the pages' entries take their titles.
+  bool fittedToFrame_ = false;
+  QSize wantedSize_;  // the first or restored size, before it is fitted
+  // Each entry with its text untranslated.
   std::vector<std::pair<QAction*, const char*>> texts_;
-  std::vector<QAction*> pageActions_;
   std::vector<std::pair<QAction*, QString>> languageActions_;  // "" the system's
 };
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -172,6 +173,37 @@ class PagePrinterTest : public QObject, public WorkbenchFixture {
     QCOMPARE(got, ends);
   }
 
+  // A narrow table runs in columns side by side, each under its header
+  // row, and what follows goes below the tallest run.
+  void aNarrowTableRunsSideBySide_data() {
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<QList<int>>("ends");
+    QTest::addColumn<double>("closingTop");
+    // 200 wide, 110 high, 10 of it footer, 10 the header row: nine rows a
+    // run; runs stand a third of a row's height apart.
+    QTest::newRow("three of 60, full: what follows turns the page")
+        << 60.0 << 25 << 3 << QList<int>{25} << 0.0;
+    QTest::newRow("two of 95") << 95.0 << 25 << 2 << QList<int>{18, 25} << 80.0;
+    QTest::newRow("one of 100") << 100.0 << 25 << 1 << QList<int>{9, 18, 25} << 80.0;
+    QTest::newRow("a short list, one run") << 60.0 << 4 << 3 << QList<int>{4} << 50.0;
+  }
+  void aNarrowTableRunsSideBySide() {
+    QFETCH(double, width);
+    QFETCH(int, rows);
+    QFETCH(int, runs);
+    QFETCH(QList<int>, ends);
+    QFETCH(double, closingTop);
+    const TPrintedTableSizes sizes{.ColumnWidths = {width}, .RowHeight = 10, .Rows = rows};
+    TPrintedTablePages pages = PaginatePrintedTable(sizes, {200, 110}, 0, 10, TPrintedRuns::AsFit);
+    QCOMPARE(pages.Runs, runs);
+    QList<int> got;
+    for (const TPrintedSheet& sheet : pages.Sheets) got << sheet.EndRow;
+    QCOMPARE(got, ends);
+    QCOMPARE(PlaceAfterTable(pages, sizes, {200, 110}, 0, 10, 1).Top, closingTop);
+  }
+
   // What follows the table goes below its last sheet where it fits there,
   // else on a page of its own.
   void whatFollowsTheTableTakesTheRoomLeftOrAPageOfItsOwn_data() {
@@ -239,6 +271,21 @@ class PagePrinterTest : public QObject, public WorkbenchFixture {
       QTest::addRow("oc at %d dpi", dpi) << 2 << dpi;
     }
   }
+  // The plans for 50 and 80 % fill a third of the width: they run in
+  // columns across the page, every plan printed once.
+  void theLongPlanListRunsAcrossThePage() {
+    window_->showPage(window_->plansPage());
+    retype(Named<QLineEdit>(window_->plansPage(), "lower"), "50");
+    retype(Named<QLineEdit>(window_->plansPage(), "upper"), "80");
+    TPaper paper;
+    const PrintedPage printed(*window_->plansPage(), paper.pdf, paper.portrait());
+    QVERIFY(printed.pages().Runs >= 2);
+    int rows = 0;
+    for (const TPrintedSheet& sheet : printed.pages().Sheets) rows += sheet.EndRow - sheet.FirstRow;
+    QCOMPARE(rows, window_->plansPage()->table().rowCount());
+    qInfo("%d plans on %d pages, %d runs a page", rows, printed.pageCount(), printed.pages().Runs);
+  }
+
   void theCurveIsPrintedWholeOnEveryPageWithOne() {
     QFETCH(int, pageIndex);
     QFETCH(int, dpi);

@@ -5,6 +5,7 @@
 
 #include "workbench/records_page.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -172,7 +173,54 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
   void init() { QVERIFY(openWindow()); }
   void cleanup() { QVERIFY2(closeWindow(), "an unexpected modal box"); }
 
+  // A bad indicators file, from the command line or the page's button, is
+  // said on the page as a bad records file is, never in a box; with no
+  // indicators defined, it is why nothing is tabulated.
+  void aRefusedIndicatorsFileIsSaidOnThePage() {
+    QVERIFY(openRecords(writeFile("records.csv", kRecords)));
+    page()->showIndicatorsFile(writeFile("indicators.csv", "nonsense\n"));
+    QVERIFY(settled());
+    QVERIFY2(status().startsWith(QStringLiteral("indicators.csv was not read: ")), qPrintable(status()));
+    QCOMPARE(page()->fault(), status());
+    QCOMPARE(boxes_->unexpectedCount(), 0);
+    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    QVERIFY(settled());
+    QVERIFY(!page()->fault().startsWith(QStringLiteral("indicators.csv")));
+  }
+
+  // On paper, each indicator's definition heads the sheet: which answers
+  // count, and the standards.
+  void theSheetNamesEachIndicatorsAnswers() {
+    defineVaccinated();
+    QVERIFY(assign("maybe", TAnswerKind::Excluded));
+    QVERIFY(settled());
+    const QString name = Named<QTableWidget>(page(), "indicators")->item(0, 0)->text();
+    const QString line = page()->heading().back();
+    QVERIFY2(line.startsWith(name + QStringLiteral(": column vaccinated, standards ")), qPrintable(line));
+    QVERIFY2(line.endsWith(QStringLiteral("; positive \"yes\"; negative \"no\"; excluded \"maybe\"")),
+             qPrintable(line));
+  }
+
+  // Tab leaves the indicators for the next field; the arrows move inside.
+  void tabLeavesTheIndicatorsTable() {
+    defineVaccinated();
+    QTest::mouseClick(Named<QPushButton>(page(), "addIndicator"), Qt::LeftButton);
+    QTableWidget* indicators = Named<QTableWidget>(page(), "indicators");
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    indicators->setFocus();
+    indicators->setCurrentCell(0, 0);
+    QTest::keyClick(indicators, Qt::Key_Down);
+    QCOMPARE(indicators->currentRow(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QVERIFY2(focused != indicators && !indicators->isAncestorOf(focused), focused->metaObject()->className());
+  }
+
   void theExampleFilesTabulateAndExportAsLqasTabulateDoes() {
+    // Nothing tabulated has no overall coverage to export.
+    QVERIFY(!Named<QPushButton>(page(), "exportOverall")->isEnabled());
     QVERIFY(openRecords(kDocs + "/example-records.csv"));
     QCOMPARE(Named<QComboBox>(page(), "areaColumn")->currentText(), QStringLiteral("Supervision area"));
     QCOMPARE(page()->loadIndicators(kDocs + "/example-indicators.csv"), QString());
@@ -184,6 +232,7 @@ class RecordsPageTest : public QObject, public WorkbenchFixture {
     const TTabulation& expected = std::get<TTabulation>(result);
     QVERIFY(settled());
     QVERIFY(page()->tabulation());
+    QVERIFY(Named<QPushButton>(page(), "exportOverall")->isEnabled());
     compareCells(page()->table(), expected);
     QCOMPARE(page()->csv(), FormatTabulationCsv(expected));
     QCOMPARE(window_->exportCsv(folder_.filePath("areas.csv")), QString());

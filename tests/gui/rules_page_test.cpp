@@ -202,6 +202,16 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
     QVERIFY(copied[1].startsWith(QStringLiteral("5\t")));
   }
 
+  // n = 19 at 80 % is chosen, but the grid opens at its first targets.
+  void theGridOpensAtItsFirstTargets() {
+    const QTableView* view = Named<QTableView>(page(), "rules");
+    QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("12 (13)"));
+    QCOMPARE(page()->table().headerData(view->currentIndex().row(), Qt::Vertical).toString(),
+             QStringLiteral("19"));
+    QVERIFY(view->viewport()->width() < view->horizontalHeader()->length());
+    QCOMPARE(view->columnViewportPosition(0), 0);
+  }
+
   void theChoiceOfRuleComesBackNextTime() {
     choose(TRuleConvention::Table);
     QVERIFY(closeWindow());

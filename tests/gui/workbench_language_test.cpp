@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -79,6 +81,15 @@ QStringList ClippedTexts(const QWidget* page) {
   for (const QGroupBox* box : page->findChildren<QGroupBox*>())
     if (box->isVisible() && box->fontMetrics().horizontalAdvance(box->title()) > box->contentsRect().width())
       clipped << Describe(box, box->title());
+  // A choice as wide as its longest item, in a form or in a table's cell.
+  for (const QComboBox* box : page->findChildren<QComboBox*>())
+    if (box->isVisible() && box->count() > 0 && box->width() < box->sizeHint().width())
+      clipped << Describe(box, box->currentText());
+  // A table of inputs shows all its columns: one scrolled out of sight is
+  // missed.
+  for (const QTableWidget* table : page->findChildren<QTableWidget*>())
+    if (table->isVisible() && table->horizontalHeader()->length() > table->viewport()->width())
+      clipped << Describe(table, table->accessibleName());
   for (const QHeaderView* header : page->findChildren<QHeaderView*>()) {
     if (!header->isVisible() || header->orientation() != Qt::Horizontal) continue;
     for (int section = 0; section < header->count(); ++section)
@@ -145,6 +156,37 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
            records->tabulation().has_value();
   }
 
+  // The language chosen before the window opens, or switched to once
+  // every page was shown.
+  void checkEveryTextFits(bool switched) {
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    if (!switched) ApplyLanguage(language);
+    QVERIFY(openWindow());
+    openSurvey();
+    QVERIFY(openRecords());
+    if (switched) {
+      for (int index = 0; index < pages()->count(); ++index) {
+        pages()->setCurrentIndex(index);
+        QCoreApplication::processEvents();
+      }
+      choose(qPrintable(QStringLiteral("language-") + language));
+    }
+    QCOMPARE(pages()->tabText(3), title);
+    for (int index = 0; index < pages()->count(); ++index) {
+      pages()->setCurrentIndex(index);
+      QWidget* page = pages()->widget(index);
+      QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+      QCoreApplication::processEvents();
+      const QString name = pages()->tabText(index);
+      QVERIFY2(ClippedTexts(page).isEmpty(), qPrintable(name + ": clipped " + ClippedTexts(page).join("; ")));
+      QVERIFY2(OverlappingWidgets(page).isEmpty(),
+               qPrintable(name + ": overlapping " + OverlappingWidgets(page).join("; ")));
+      const QTabBar* tabs = pages()->tabBar();
+      QVERIFY2(tabs->tabRect(index).width() >= tabs->fontMetrics().horizontalAdvance(name), qPrintable(name));
+    }
+  }
+
  private slots:
   void cleanup() {
     QVERIFY2(closeWindow(), "an unexpected modal box");
@@ -166,25 +208,30 @@ class WorkbenchLanguageTest : public QObject, public WorkbenchFixture {
                                 << "Resultados do inquérito";
   }
 
-  void everyTextFitsItsWidgetOnEveryPage() {
+  void everyTextFitsItsWidgetOnEveryPageAfterASwitch_data() { everyTextFitsItsWidgetOnEveryPage_data(); }
+
+  // Widgets sized to their English texts on first showing widen to the
+  // new ones.
+  void everyTextFitsItsWidgetOnEveryPageAfterASwitch() { checkEveryTextFits(true); }
+
+  void everyTextFitsItsWidgetOnEveryPage() { checkEveryTextFits(false); }
+
+  // Alt and a letter opens one entry of a menu in every language.
+  void everyMenuEntryHasALetterOfItsOwn_data() { everyTextFitsItsWidgetOnEveryPage_data(); }
+
+  void everyMenuEntryHasALetterOfItsOwn() {
     QFETCH(QString, language);
-    QFETCH(QString, title);
     ApplyLanguage(language);
     QVERIFY(openWindow());
-    openSurvey();
-    QVERIFY(openRecords());
-    QCOMPARE(pages()->tabText(3), title);
-    for (int index = 0; index < pages()->count(); ++index) {
-      pages()->setCurrentIndex(index);
-      QWidget* page = pages()->widget(index);
-      QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-      QCoreApplication::processEvents();
-      const QString name = pages()->tabText(index);
-      QVERIFY2(ClippedTexts(page).isEmpty(), qPrintable(name + ": clipped " + ClippedTexts(page).join("; ")));
-      QVERIFY2(OverlappingWidgets(page).isEmpty(),
-               qPrintable(name + ": overlapping " + OverlappingWidgets(page).join("; ")));
-      const QTabBar* tabs = pages()->tabBar();
-      QVERIFY2(tabs->tabRect(index).width() >= tabs->fontMetrics().horizontalAdvance(name), qPrintable(name));
+    for (const QAction* menu : window_->menuBar()->actions()) {
+      QStringList owners;
+      for (const QAction* entry : menu->menu()->actions()) {
+        if (entry->isSeparator() || entry->isCheckable()) continue;  // languages go by their names
+        const QString key = QKeySequence::mnemonic(entry->text()).toString();
+        QVERIFY2(!key.isEmpty(), qPrintable(entry->text()));
+        QVERIFY2(!owners.contains(key), qPrintable(menu->text() + ": " + entry->text()));
+        owners << key;
+      }
     }
   }
 

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
@@ -37,6 +38,8 @@
 #include "workbench/workbench_page.h"
 #include "workbench_fixture.h"
 #include "workbench_test_runner.h"
+
+Q_DECLARE_METATYPE(lqas::TSaved)
 
 using namespace lqas;
 
@@ -161,7 +164,16 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
       const QImage image(path);
       QCOMPARE(image.size(), plot->size() * plot->devicePixelRatioF());
     }
-    if (name.endsWith(".svg")) QVERIFY(FileStart(path, 4096).contains("<svg"));
+    if (name.endsWith(".svg")) {
+      const QByteArray svg = FileStart(path, 1 << 20);
+      QVERIFY(svg.contains("<svg"));
+      // The family drawn, then the generic one: "Sans Serif", an alias,
+      // is a serif face in a browser.
+      const QString family = QFontInfo(window_->plansPage()->plot()->font()).family();
+      QVERIFY2(svg.contains("font-family=\"'" + family.toUtf8() + "', sans-serif\""),
+               svg.left(2000).constData());
+      QVERIFY(!svg.contains("font-family=\"Sans Serif\""));
+    }
   }
 
   void aCurveNeedsAPageWithOne() {
@@ -238,6 +250,32 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
     QTEST(WithTypeExtension(path, fileType), "saved");
   }
 
+  // A save dialog suggests a name after the page, in the folder last used;
+  // none is that of a file the page reads.
+  void aSaveDialogSuggestsANameAfterThePage_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<TSaved>("what");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("plans table") << "plans" << TSaved::Table << "/tmp"
+                                 << "/tmp/plans.csv";
+    QTest::newRow("rules curve") << "rules" << TSaved::Curve << "/tmp"
+                                 << "/tmp/decision-rules-curve.png";
+    QTest::newRow("curves page") << "curves" << TSaved::Page << ""
+                                 << "operating-characteristics.pdf";
+    QTest::newRow("survey table, not the survey") << "survey" << TSaved::Table << "/tmp"
+                                                  << "/tmp/survey-results.csv";
+    QTest::newRow("records table, not the records") << "records" << TSaved::Table << "/tmp"
+                                                    << "/tmp/tabulation.csv";
+  }
+
+  void aSaveDialogSuggestsANameAfterThePage() {
+    QFETCH(QString, page);
+    QFETCH(TSaved, what);
+    QFETCH(QString, folder);
+    QTEST(SuggestedSavePath(folder, SavedName(page, what)), "suggested");
+  }
+
   void aWindowIsFittedToTheScreen_data() {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QRect>("window");
@@ -266,6 +304,31 @@ class WorkbenchWindowTest : public QObject, public WorkbenchFixture {
     const QMargins frame(4, 30, 4, 4);
     QCOMPARE(FitWindow(QRect(0, 0, 1400, 1000), QRect(0, 0, 2200, 1440), frame), QRect(4, 30, 1392, 966));
     QCOMPARE(FitWindow(QRect(0, 0, 1400, 1000), QRect(100, 100, 800, 600), frame), QRect(100, 100, 800, 600));
+  }
+
+  // Sized before the window manager draws its frame, the first window
+  // leaves room for one: at 2× on 1920 × 1080 its status bar stays on the
+  // screen.
+  void aFirstWindowLeavesRoomForTheFrameToCome_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("known");
+    QTest::addColumn<QRect>("fitted");
+    const QMargins none;
+    QTest::newRow("2x on 1920 x 1080") << QRect(0, 0, 960, 540) << none << QRect(2, 26, 956, 512);
+    QTest::newRow("2x below a panel") << QRect(0, 20, 960, 520) << none << QRect(2, 46, 956, 492);
+    QTest::newRow("1366 x 768, room to spare") << QRect(0, 0, 1366, 768) << none << QRect(2, 26, 1100, 720);
+    QTest::newRow("the frame drawn") << QRect(0, 0, 960, 540) << QMargins(1, 1, 1, 1)
+                                     << QRect(1, 1, 958, 538);
+  }
+
+  void aFirstWindowLeavesRoomForTheFrameToCome() {
+    QFETCH(QRect, available);
+    QFETCH(QMargins, known);
+    QFETCH(QRect, fitted);
+    const QMargins frame = FrameToFit(known, 24, 2);
+    const QRect window = FitWindow(available, QRect(available.topLeft(), QSize(1100, 720)), frame);
+    QCOMPARE(window, fitted);
+    QVERIFY(available.contains(window.marginsAdded(frame)));
   }
 
   void anExportToAnUnwritablePlaceSaysSo() {

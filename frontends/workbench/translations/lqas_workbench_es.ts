@@ -878,6 +878,14 @@
         <source>Choose an indicator&apos;s column and mark at least one positive and one negative answer to tabulate the records.</source>
         <translation>Elija la columna de un indicador y asigne al menos una respuesta positiva y una negativa para tabular los registros.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>%1: column %2, standards %3 % and %4 %, %5 classes; positive %6; negative %7; excluded %8</source>
+        <translation>%1: columna %2, umbrales %3 % y %4 %, %5 clases; positivas %6; negativas %7; excluidas %8</translation>
+    </message>
 </context>
 <context>
     <name>lqas::ResultNote</name>
@@ -1545,6 +1553,26 @@
     <message>
         <source>Printing…</source>
         <translation>Imprimiendo…</translation>
+    </message>
+    <message>
+        <source>&amp;Plans</source>
+        <translation>&amp;Planes</translation>
+    </message>
+    <message>
+        <source>&amp;Decision rules</source>
+        <translation>Reglas de &amp;decisión</translation>
+    </message>
+    <message>
+        <source>&amp;Operating characteristic</source>
+        <translation>&amp;Curva característica de operación</translation>
+    </message>
+    <message>
+        <source>Survey &amp;results</source>
+        <translation>&amp;Resultados de la encuesta</translation>
+    </message>
+    <message>
+        <source>Survey re&amp;cords</source>
+        <translation>Re&amp;gistros de la encuesta</translation>
     </message>
 </context>
 </TS>

@@ -878,6 +878,14 @@
         <source>Choose an indicator&apos;s column and mark at least one positive and one negative answer to tabulate the records.</source>
         <translation>Choisissez la colonne d&apos;un indicateur et attribuez au moins une réponse positive et une négative pour tabuler les fiches.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1: column %2, standards %3 % and %4 %, %5 classes; positive %6; negative %7; excluded %8</source>
+        <translation>%1&#xa0;: colonne %2, seuils %3&#xa0;% et %4&#xa0;%, %5 classes&#xa0;; positives %6&#xa0;; négatives %7&#xa0;; exclues %8</translation>
+    </message>
 </context>
 <context>
     <name>lqas::ResultNote</name>
@@ -1545,6 +1553,26 @@
     <message>
         <source>Printing…</source>
         <translation>Impression…</translation>
+    </message>
+    <message>
+        <source>&amp;Plans</source>
+        <translation>&amp;Plans</translation>
+    </message>
+    <message>
+        <source>&amp;Decision rules</source>
+        <translation>Règles de &amp;décision</translation>
+    </message>
+    <message>
+        <source>&amp;Operating characteristic</source>
+        <translation>&amp;Courbe d&apos;efficacité</translation>
+    </message>
+    <message>
+        <source>Survey &amp;results</source>
+        <translation>&amp;Résultats de l&apos;enquête</translation>
+    </message>
+    <message>
+        <source>Survey re&amp;cords</source>
+        <translation>&amp;Fiches d&apos;enquête</translation>
     </message>
 </context>
 </TS>

@@ -878,6 +878,14 @@
         <source>Choose an indicator&apos;s column and mark at least one positive and one negative answer to tabulate the records.</source>
         <translation>Escolha a coluna de um indicador e atribua pelo menos uma resposta positiva e uma negativa para tabular os registos.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>%1: column %2, standards %3 % and %4 %, %5 classes; positive %6; negative %7; excluded %8</source>
+        <translation>%1: coluna %2, limiares %3 % e %4 %, %5 classes; positivas %6; negativas %7; excluídas %8</translation>
+    </message>
 </context>
 <context>
     <name>lqas::ResultNote</name>
@@ -1545,6 +1553,26 @@
     <message>
         <source>Printing…</source>
         <translation>A imprimir…</translation>
+    </message>
+    <message>
+        <source>&amp;Plans</source>
+        <translation>&amp;Planos</translation>
+    </message>
+    <message>
+        <source>&amp;Decision rules</source>
+        <translation>Regras de &amp;decisão</translation>
+    </message>
+    <message>
+        <source>&amp;Operating characteristic</source>
+        <translation>&amp;Curva característica de operação</translation>
+    </message>
+    <message>
+        <source>Survey &amp;results</source>
+        <translation>&amp;Resultados do inquérito</translation>
+    </message>
+    <message>
+        <source>Survey re&amp;cords</source>
+        <translation>Re&amp;gistos do inquérito</translation>
     </message>
 </context>
 </TS>
