@@ -205,7 +205,7 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
   // n = 19 at 80 % is chosen, but the grid opens at its first targets.
   void theGridOpensAtItsFirstTargets() {
     const QTableView* view = Named<QTableView>(page(), "rules");
-    QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("12 (13)"));
+    QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("13 (d 12)"));
     QCOMPARE(page()->table().headerData(view->currentIndex().row(), Qt::Vertical).toString(),
              QStringLiteral("19"));
     QVERIFY(view->viewport()->width() < view->horizontalHeader()->length());
