@@ -12,8 +12,7 @@ namespace lqas {
 
 namespace {
 
-// The mark a cell shows for its class: one column on screen each with the
-// English marks.
+// The mark a cell shows for its class: one column on screen each.
 std::string_view ClassMark(TAreaClass areaClass, const TClassMarks& marks) {
   switch (areaClass) {
     case TAreaClass::Above:

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "report/classification_report.h"
+#include "workbench/class_colours.h"
 #include "workbench/criteria_fields.h"
 #include "workbench/fault_text.h"
 #include "workbench/input_fields.h"
@@ -25,11 +26,6 @@
 namespace lqas {
 
 namespace {
-
-// Translucent, so that both read on a light and a dark base.
-const QColor kAboveColour(46, 160, 67, 90);
-const QColor kModerateColour(227, 160, 8, 90);
-const QColor kBelowColour(215, 58, 73, 90);
 
 QString ClassText(TAreaClass areaClass) {
   switch (areaClass) {

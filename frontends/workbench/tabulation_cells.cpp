@@ -4,16 +4,12 @@
 #include <QCoreApplication>
 
 #include "report/tabulation_report.h"
+#include "workbench/class_colours.h"
 #include "workbench/locale_numbers.h"
 
 namespace lqas {
 
 namespace {
-
-// Translucent, so that both read on a light and a dark base.
-const QColor kGoodColour(46, 160, 67, 90);
-const QColor kMiddleColour(227, 160, 8, 90);
-const QColor kPoorColour(215, 58, 73, 90);
 
 // Texts come wrapped in QT_TRANSLATE_NOOP: lupdate does not see through this helper.
 QString Translated(const char* text) { return QCoreApplication::translate("lqas::TabulationCells", text); }
@@ -22,12 +18,12 @@ QColor ClassColour(TAreaClass areaClass) {
   switch (areaClass) {
     case TAreaClass::Above:
     case TAreaClass::High:
-      return kGoodColour;
+      return kAboveColour;
     case TAreaClass::Moderate:
-      return kMiddleColour;
+      return kModerateColour;
     case TAreaClass::Below:
     case TAreaClass::Low:
-      return kPoorColour;
+      return kBelowColour;
     case TAreaClass::NoRule:
       break;
   }
