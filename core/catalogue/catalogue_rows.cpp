@@ -8,7 +8,7 @@ namespace lqas {
 namespace {
 
 // English, French, Spanish, Portuguese.
-constexpr std::array<TCatalogueRow, 67> kRows = {{
+constexpr std::array<TCatalogueRow, 69> kRows = {{
     {TMessage::StandardNotANumberLower,
      {"You must specify a number (%) for the lower level.", "Indiquez un nombre (%) pour le seuil inférieur.",
       "Indique un número (%) para el umbral inferior.", "Indique um número (%) para o limiar inferior."}},
@@ -278,12 +278,18 @@ constexpr std::array<TCatalogueRow, 67> kRows = {{
     {TMessage::ReadCancelled,
      {"the read was cancelled", "la lecture a été annulée", "la lectura se ha cancelado",
       "a leitura foi cancelada"}},
+    {TMessage::OptionExceeds,
+     {"{larger} may not exceed {limit}", "{larger} ne peut pas dépasser {limit}",
+      "{larger} no puede superar {limit}", "{larger} não pode exceder {limit}"}},
+    {TMessage::OptionWholeNumberRange,
+     {"must be a whole number from {min} to {max}", "doit être un nombre entier de {min} à {max}",
+      "debe ser un número entero de {min} a {max}", "deve ser um número inteiro de {min} a {max}"}},
 }};
 
 constexpr bool InMessageOrder() {
   for (std::size_t k = 0; k < kRows.size(); ++k)
     if (static_cast<std::size_t>(kRows[k].Id) != k) return false;
-  return static_cast<std::size_t>(TMessage::ReadCancelled) + 1 == kRows.size();
+  return static_cast<std::size_t>(TMessage::OptionWholeNumberRange) + 1 == kRows.size();
 }
 static_assert(InMessageOrder(), "the catalogue holds every message once, in the order of TMessage");
 

@@ -79,6 +79,9 @@ enum class TMessage : std::uint8_t {
   PopulationBelowSampleSize,
   CountCancelled,
   ReadCancelled,
+  // An option of the command line refused, named by its option.
+  OptionExceeds,
+  OptionWholeNumberRange,
 };
 
 }  // namespace lqas
