@@ -8,6 +8,7 @@
 
 #include "calc/domain_limits.h"
 #include "calc/plan_criteria.h"
+#include "catalogue/catalogue.h"
 #include "input/input_fault.h"
 
 namespace lqas {

@@ -2,9 +2,12 @@
 #include "cli/command_support.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "calc/hypergeometric_risks.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/message_filling.h"
 #include "input/percent_text.h"
 #include "input/spin_value.h"
 #include "input/whole_number_text.h"
@@ -69,19 +72,23 @@ int ReportFault(const TFieldFault& fault, const std::string& program, std::ostre
     return kRejectedInput;
   }
   err << program << ": ";
-  if (fault.Exceeds)
-    err << OptionName(fault.Exceeds->Larger) << " may not exceed " << OptionName(fault.Exceeds->Limit)
-        << '\n';
-  else
+  if (fault.Exceeds) {
+    const std::array<TMessageValue, 2> options{
+        {{.Name = "larger", .Value = OptionName(fault.Exceeds->Larger)},
+         {.Name = "limit", .Value = OptionName(fault.Exceeds->Limit)}}};
+    err << FilledMessage(TMessage::OptionExceeds, kEnglishColumn, options) << '\n';
+  } else {
     err << fault.Message << '\n';
+  }
   return kUsageError;
 }
 
 CLI::Validator WholeNumberFor(TInputField field) {
-  const TFieldRange bounds = *RangeOf(field);
-  const std::string range = std::to_string(bounds.Min) + ".." + std::to_string(bounds.Max);
-  const std::string message =
-      "must be a whole number from " + std::to_string(bounds.Min) + " to " + std::to_string(bounds.Max);
+  const TFieldRange limits = *RangeOf(field);
+  const std::string range = std::to_string(limits.Min) + ".." + std::to_string(limits.Max);
+  const std::array<TMessageValue, 2> bounds{{{.Name = "min", .Value = TQuotedNumber{.Units = limits.Min}},
+                                             {.Name = "max", .Value = TQuotedNumber{.Units = limits.Max}}}};
+  const std::string message = FilledMessage(TMessage::OptionWholeNumberRange, kEnglishColumn, bounds);
   return CLI::Validator(
       [field, message](const std::string& text) {
         const std::optional<std::int64_t> value = ReadWholeNumberText(text);

@@ -174,7 +174,7 @@ QString OcPage::readRequests(std::vector<TOcRequest>& requests, TDrawnStandards&
     std::optional<TFieldFault> fault;
     if (shown) fault = population.Valid ? CheckOcRequest(request) : UnreadPopulation(request.SampleSize);
     const auto problemOf = [&fault, &request](TInputField field) {
-      return fault && fault->Field == field ? FaultText(*fault, request.SampleSize) : QString();
+      return fault && fault->Field == field ? FaultText(*fault) : QString();
     };
     note(fields.sampleSize, problemOf(TInputField::SampleSize));
     note(fields.decisionRule, problemOf(TInputField::DecisionRule));

@@ -221,7 +221,7 @@ QString RulesPage::readRequest(TRuleTableRequest& request) {
   const std::optional<TFieldFault> fault =
       reading.Valid ? CheckRuleGridRequest(request) : UnreadPopulation(request.LastSampleSize);
   std::optional<TInputField> faulty = fault ? std::optional(fault->Field) : std::nullopt;
-  QString problem = fault ? FaultText(*fault, request.LastSampleSize) : QString();
+  QString problem = fault ? FaultText(*fault) : QString();
   const std::pair<QAbstractSpinBox*, TInputField> boxes[] = {
       {firstSampleSize, TInputField::FirstSampleSize}, {lastSampleSize, TInputField::LastSampleSize},
       {firstTarget, TInputField::FirstTarget},         {lastTarget, TInputField::LastTarget},
