@@ -2,12 +2,17 @@
 #include "cli/command_support.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "calc/hypergeometric_risks.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/message_filling.h"
 #include "input/percent_text.h"
 #include "input/spin_value.h"
 #include "input/whole_number_text.h"
+#include "requests/field_ranges.h"
+#include "requests/request_defaults.h"
 
 namespace lqas {
 
@@ -67,33 +72,40 @@ int ReportFault(const TFieldFault& fault, const std::string& program, std::ostre
     return kRejectedInput;
   }
   err << program << ": ";
-  if (fault.Exceeds)
-    err << OptionName(fault.Exceeds->Larger) << " may not exceed " << OptionName(fault.Exceeds->Limit)
-        << '\n';
-  else
+  if (fault.Exceeds) {
+    const std::array<TMessageValue, 2> options{
+        {{.Name = "larger", .Value = OptionName(fault.Exceeds->Larger)},
+         {.Name = "limit", .Value = OptionName(fault.Exceeds->Limit)}}};
+    err << FilledMessage(TMessage::OptionExceeds, kEnglishColumn, options) << '\n';
+  } else {
     err << fault.Message << '\n';
+  }
   return kUsageError;
 }
 
-CLI::Validator WholeNumberBetween(std::int64_t low, std::int64_t high) {
-  const std::string range = std::to_string(low) + ".." + std::to_string(high);
-  const std::string message =
-      "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+CLI::Validator WholeNumberFor(TInputField field) {
+  const TFieldRange limits = *RangeOf(field);
+  const std::string range = std::to_string(limits.Min) + ".." + std::to_string(limits.Max);
+  const std::array<TMessageValue, 2> bounds{{{.Name = "min", .Value = TQuotedNumber{.Units = limits.Min}},
+                                             {.Name = "max", .Value = TQuotedNumber{.Units = limits.Max}}}};
+  const std::string message = FilledMessage(TMessage::OptionWholeNumberRange, kEnglishColumn, bounds);
   return CLI::Validator(
-      [low, high, message](const std::string& text) {
+      [field, message](const std::string& text) {
         const std::optional<std::int64_t> value = ReadWholeNumberText(text);
-        return value && *value >= low && *value <= high ? std::string() : message;
+        return value && WithinRange(field, *value) ? std::string() : message;
       },
       range);
 }
 
 void AddErrorLevelOptions(CLI::App& app, std::string& upperError, std::string& lowerError) {
-  const CLI::Validator errorLevel = WholeNumberBetween(kMinErrorLevel, kMaxErrorLevel);
-  const std::string byDefault = " (default " + std::to_string(kDefaultErrorLevel) + ")";
-  app.add_option("--upper-error", upperError, "Upper error level in percent" + byDefault)
+  const CLI::Validator errorLevel = WholeNumberFor(TInputField::UpperErrorLevel);
+  const auto byDefault = [](std::int32_t level) { return " (default " + std::to_string(level) + ")"; };
+  app.add_option("--upper-error", upperError,
+                 "Upper error level in percent" + byDefault(kDefaultUpperErrorLevel))
       ->check(errorLevel)
       ->type_name("N");
-  app.add_option("--lower-error", lowerError, "Lower error level in percent" + byDefault)
+  app.add_option("--lower-error", lowerError,
+                 "Lower error level in percent" + byDefault(kDefaultLowerErrorLevel))
       ->check(errorLevel)
       ->type_name("N");
 }
@@ -101,7 +113,7 @@ void AddErrorLevelOptions(CLI::App& app, std::string& upperError, std::string& l
 void AddPopulationOption(CLI::App& app, std::string& population) {
   app.add_option("--population", population,
                  "Size of the area, for sampling without replacement (hypergeometric)")
-      ->check(WholeNumberBetween(kMinPopulationSize, kMaxPopulationSize))
+      ->check(WholeNumberFor(TInputField::Population))
       ->type_name("N");
 }
 

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The core's refusals in the workbench's language, worded from their
-// reason codes. Where the language has no translation of a message (in
-// English, say) the core's own message is shown, byte for byte.
+// The core's refusals in the workbench's language, as the core's catalogue
+// words them; English for a language the catalogue does not have.
 
 #include <QString>
-#include <cstdint>
 
 #include "input/input_fault.h"
 #include "input/plan_criteria_reader.h"
@@ -14,10 +12,7 @@
 
 namespace lqas {
 
-// `smallest` is the smallest population the request allows, as it was
-// handed to the check: its largest n, or 1.
-QString FaultText(const TFieldFault& fault, std::int32_t smallest = 1);
-QString FaultText(const TInputOverflow& overflow);
+QString FaultText(const TFieldFault& fault);
 
 // What is wrong at a file's line, in the workbench's language.
 QString FileFaultText(const TCsvFault& fault);

@@ -16,6 +16,7 @@
 #include "calc/sampling_plan.h"
 #include "report/oc_report.h"
 #include "requests/request_checks.h"
+#include "requests/request_defaults.h"
 #include "workbench/criteria_fields.h"
 #include "workbench/fault_text.h"
 #include "workbench/field_marks.h"
@@ -31,11 +32,7 @@ namespace lqas {
 
 namespace {
 
-struct TPlanDefault {
-  int SampleSize, DecisionRule;
-  bool Shown;
-};
-constexpr TPlanDefault kDefaults[OcPage::kPlans] = {{19, 12, true}, {30, 20, true}, {50, 34, false}};
+static_assert(kDefaultCurvePlans.size() == OcPage::kPlans);
 
 TTableCell Number(std::int64_t value) { return NumberCell(value, QLocale()); }
 
@@ -56,9 +53,9 @@ OcPage::OcPage(QWidget* parent)
   for (int i = 0; i < kPlans; ++i) {
     TOcPlanFields& fields = plans[i];
     fields.shown = new QCheckBox;
-    fields.shown->setChecked(kDefaults[i].Shown);
-    fields.sampleSize = WholeNumberBox(1, kMaxSampleSize, kDefaults[i].SampleSize, {});
-    fields.decisionRule = WholeNumberBox(0, kMaxSampleSize, kDefaults[i].DecisionRule, {});
+    fields.shown->setChecked(kDefaultCurvePlans[i].Shown);
+    fields.sampleSize = WholeNumberBox(1, kMaxSampleSize, kDefaultCurvePlans[i].SampleSize, {});
+    fields.decisionRule = WholeNumberBox(0, kMaxSampleSize, kDefaultCurvePlans[i].DecisionRule, {});
     fields.population = PopulationField({});
     grid->addWidget(fields.shown, i + 1, 0);
     grid->addWidget(fields.sampleSize, i + 1, 1);
@@ -177,7 +174,7 @@ QString OcPage::readRequests(std::vector<TOcRequest>& requests, TDrawnStandards&
     std::optional<TFieldFault> fault;
     if (shown) fault = population.Valid ? CheckOcRequest(request) : UnreadPopulation(request.SampleSize);
     const auto problemOf = [&fault, &request](TInputField field) {
-      return fault && fault->Field == field ? FaultText(*fault, request.SampleSize) : QString();
+      return fault && fault->Field == field ? FaultText(*fault) : QString();
     };
     note(fields.sampleSize, problemOf(TInputField::SampleSize));
     note(fields.decisionRule, problemOf(TInputField::DecisionRule));

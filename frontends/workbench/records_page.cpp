@@ -606,24 +606,24 @@ void RecordsPage::finished(TTabulationResult result) {
   if (auto* tabulation = std::get_if<TTabulation>(&result)) {
     tabulation_ = std::move(*tabulation);
     showTabulation();
-  } else if (const auto* field = std::get_if<TFieldFault>(&result)) {
+  } else if (const TFieldFault* field = FieldFaultOf(result)) {
     showFault([fault = *field] { return FaultText(fault); });
   } else {
-    showFault([this, fault = std::get<TTabulationFault>(result)] { return describe(fault); });
+    showFault([this, fault = *FileFaultOf(result)] { return describe(fault); });
   }
   emit resultsShown();
 }
 
-QString RecordsPage::describe(const TTabulationFault& fault) const {
+QString RecordsPage::describe(const TFileFault& fault) const {
   const TCsvFault& at = fault.Fault;
   const QString message = FileFaultText(at);
   switch (fault.File) {
-    case TTabulationFile::Records:
+    case TFaultFile::Records:
       // The core's message names the column where a column is at fault.
       if (at.Column > 0)
         return tr("%1, line %2, column %3: %4").arg(source_.name()).arg(at.Line).arg(at.Column).arg(message);
       return tr("%1, line %2: %3").arg(source_.name()).arg(at.Line).arg(message);
-    case TTabulationFile::Indicators: {
+    case TFaultFile::Indicators: {
       // The page wrote the file of the indicators tabulated: its line 2 is
       // the first of them.
       const std::size_t row = static_cast<std::size_t>(std::max<std::int64_t>(at.Line - 2, 0));
@@ -631,8 +631,10 @@ QString RecordsPage::describe(const TTabulationFault& fault) const {
         return tr("The indicator %1: %2").arg(editor_->name(tabulatedRows_[row]), message);
       return Capitalised(CsvFaultText(at));
     }
-    case TTabulationFile::Areas:
+    case TFaultFile::Areas:
       return tr("%1, %2").arg(areasSource_, CsvFaultText(at));
+    case TFaultFile::SurveyTable:
+      break;  // not a file of a tabulation
   }
   return message;
 }

@@ -113,7 +113,7 @@ class RecordsPage : public WorkbenchPage {
   void showFault(std::function<QString()> fault);
   void showTabulation();
   void fillTabulation();
-  QString describe(const TTabulationFault& fault) const;
+  QString describe(const TFileFault& fault) const;
   // Why a file did not open, read or write, worded when asked; none when
   // it did.
   using TWording = std::function<QString()>;

@@ -96,6 +96,11 @@ void ApplyLanguage(const QString& code) {
 
 QString AppliedLanguage() { return Installed().Code; }
 
+TLanguage FaultLanguage() {
+  const QString code = QLocale::languageToCode(LanguageLocale(AppliedLanguage()).language());
+  return LanguageFromCode(code.toStdString()).value_or(TLanguage::English);
+}
+
 QString SavedLanguage() { return QSettings().value(QLatin1String(kLanguageKey)).toString(); }
 
 void SaveLanguage(const QString& code) { QSettings().setValue(QLatin1String(kLanguageKey), code); }

@@ -10,6 +10,8 @@
 #include <QString>
 #include <vector>
 
+#include "messages/fault_messages.h"
+
 namespace lqas {
 
 struct TWorkbenchLanguage {
@@ -31,6 +33,10 @@ QLocale LanguageLocale(const QString& code);
 // qt6-translations-l10n put them, and are left out where it did not.
 void ApplyLanguage(const QString& code);
 QString AppliedLanguage();
+
+// The language the core words its faults in for the applied one: the
+// system's where none was chosen, English where the core has none.
+TLanguage FaultLanguage();
 
 // The language chosen in the settings, "" for the system's.
 QString SavedLanguage();
