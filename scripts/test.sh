@@ -157,10 +157,7 @@ run_leg() {
       ;;
   esac
   cmake --preset "$leg" >/dev/null
-  if ! locked_build cmake --build --preset "$leg" --parallel "$jobs"; then
-    [ "$leg" != release ] || touch "$release_failed"
-    return 1
-  fi
+  locked_build cmake --build --preset "$leg" --parallel "$jobs"
   [ "$leg" != release ] || touch "$release_ready"
   built=$((SECONDS - start))
   if is_in "$leg" "${comparing_legs[@]}"; then wait_for_release_programs; fi
@@ -214,6 +211,9 @@ report_leg() {
     echo "== $leg FAILED after $took s"
   fi
   leg_status[$leg]=$status
+  # A release leg that ended before its programs were built leaves the
+  # comparing legs nothing to wait for.
+  [ "$leg" != release ] || [ -e "$release_ready" ] || touch "$release_failed"
 }
 
 next=0
