@@ -115,8 +115,16 @@ release_ready=$log_dir/release-programs.ready
 release_failed=$log_dir/release-programs.failed
 
 # One build at a time, on every core: builds overlap others' tests only.
+# built is how long it took once it had the lock.
 locked_build() {
-  flock "$build_lock" "$@"
+  local lock_fd start
+  exec {lock_fd}>"$build_lock"
+  flock "$lock_fd"
+  start=$SECONDS
+  "$@"
+  built=$((SECONDS - start))
+  flock --unlock "$lock_fd"
+  exec {lock_fd}>&-
 }
 
 # A comparing leg's tests wait for the release build's programs.
@@ -141,28 +149,30 @@ bring_release_programs_up_to_date() {
 
 # One leg, its output on stdout; its build and test times in LEG.times.
 run_leg() {
-  local leg=$1 start=$SECONDS built
+  local leg=$1 tests_start built=0
   case "$leg" in
     format)
       scripts/check-format.sh
-      echo "0 $((SECONDS - start))" >"$log_dir/$leg.times"
+      echo "0 0" >"$log_dir/$leg.times"
       return
       ;;
     fuzz)
       # The libFuzzer targets, built with clang, a bounded number of runs
       # each: short enough to hold the build lock throughout.
       locked_build scripts/fuzz.sh
-      echo "0 $((SECONDS - start))" >"$log_dir/$leg.times"
+      echo "0 0" >"$log_dir/$leg.times"
       return
       ;;
   esac
   cmake --preset "$leg" >/dev/null
+  # Their build waits too, so that release, which they all wait for, is
+  # not kept from building by theirs.
+  if is_in "$leg" "${comparing_legs[@]}"; then wait_for_release_programs; fi
   locked_build cmake --build --preset "$leg" --parallel "$jobs"
   [ "$leg" != release ] || touch "$release_ready"
-  built=$((SECONDS - start))
-  if is_in "$leg" "${comparing_legs[@]}"; then wait_for_release_programs; fi
+  tests_start=$SECONDS
   ctest --preset "$leg" "${ctest_arguments[@]}"
-  echo "$built $((SECONDS - start - built))" >"$log_dir/$leg.times"
+  echo "$built $((SECONDS - tests_start))" >"$log_dir/$leg.times"
 }
 
 declare -A leg_of_job=() leg_started=() leg_status=() leg_took=()
@@ -200,7 +210,7 @@ report_leg() {
   cat "$log_dir/$leg.log"
   if [ "$status" -eq 0 ]; then
     read -r -a times <"$log_dir/$leg.times"
-    if [ "${times[0]}" -gt 0 ]; then
+    if [ "${times[0]}" -gt 0 ] || [ "${times[1]}" -gt 0 ]; then
       leg_took[$leg]=$(printf '%4d s (build %d s, tests %d s)' "$took" "${times[0]}" "${times[1]}")
     else
       leg_took[$leg]=$(printf '%4d s' "$took")
