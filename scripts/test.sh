@@ -127,7 +127,7 @@ locked_build() {
   exec {lock_fd}>&-
 }
 
-# A comparing leg's tests wait for the release build's programs.
+# A comparing leg waits for the release build's programs.
 wait_for_release_programs() {
   while [ ! -e "$release_ready" ]; do
     if [ -e "$release_failed" ]; then
