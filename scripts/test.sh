@@ -9,16 +9,20 @@
 #
 # Legs run side by side, one compiling at a time: a leg's tests, often
 # bound by one long test or an emulator, leave cores the next leg's build
-# can use. Each leg writes to build/ci-logs/LEG.log, printed whole when it
-# ends with its build and test times; the end sums them up.
+# can use. The web leg runs alone, last: its browser tests race the page's
+# worker against its keys, and need the page to answer in time. Each leg
+# writes to build/ci-logs/LEG.log, printed whole when it ends with its
+# build and test times; the end sums them up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # In the order they are listed and summed up.
 all_legs=(format release soft sanitize tsan arm64 windows wasm web fuzz)
-# The order they start in: release first, as the comparing legs' tests
-# need its programs; then the longest, so that they do not end last.
-start_order=(release web sanitize tsan soft wasm arm64 windows fuzz format)
+# The order they start in: release first, as the comparing legs need its
+# programs; then the longest, so that they do not end last; the one that
+# runs alone at the end.
+start_order=(release sanitize tsan soft wasm arm64 windows fuzz format web)
+alone_legs=(web)
 # The legs whose tests compare with the release build's programs.
 comparing_legs=(soft arm64 windows wasm web)
 log_dir=build/ci-logs
@@ -39,9 +43,10 @@ other leg is a CMake preset of that name, configured, built and tested. A leg
 that compares with the release build's programs (${comparing_legs[*]})
 brings them up to date first when release is not among the legs.
 
-Legs run side by side, one building at a time; each one's output goes to
-$log_dir/LEG.log and is printed when the leg ends. LQAS_CI_LEGS sets how
-many run at once (one per four cores unless set; 1 runs them one by one).
+Legs run side by side, one building at a time, and ${alone_legs[*]} alone at the
+end; each one's output goes to $log_dir/LEG.log and is printed when the leg
+ends. LQAS_CI_LEGS sets how many run at once (one per four cores unless
+set; 1 runs them one by one).
 EOF
 }
 
@@ -226,9 +231,21 @@ report_leg() {
   [ "$leg" != release ] || [ -e "$release_ready" ] || touch "$release_failed"
 }
 
+# Whether the next leg may start now: one that runs alone waits for the
+# others to end, and none starts beside it.
+may_start() {
+  local running=${#leg_of_job[@]} leg
+  if is_in "$1" "${alone_legs[@]}"; then
+    [ "$running" -eq 0 ]
+    return
+  fi
+  for leg in "${leg_of_job[@]}"; do is_in "$leg" "${alone_legs[@]}" && return 1; done
+  [ "$running" -lt "$at_once" ]
+}
+
 next=0
 while [ $next -lt ${#legs[@]} ] || [ ${#leg_of_job[@]} -gt 0 ]; do
-  while [ $next -lt ${#legs[@]} ] && [ ${#leg_of_job[@]} -lt "$at_once" ]; do
+  while [ $next -lt ${#legs[@]} ] && may_start "${legs[$next]}"; do
     start_leg "${legs[$next]}"
     next=$((next + 1))
   done
