@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the project needs that are not there yet.
 #   scripts/install-deps.sh               what building and running the programs needs
-#   scripts/install-deps.sh --quick       that, and the format check and the
-#                                         compiler cache (the quick test loop)
+#   scripts/install-deps.sh --quick       that, and what the quick test loop
+#                                         runs: format check, cache, package checks
 #   scripts/install-deps.sh --test        that, and what the tests, the other
 #                                         platforms and the screenshots need
 #   scripts/install-deps.sh --list [--quick|--test]  prints the packages of each set
@@ -45,8 +45,10 @@ run_packages=(
   qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
   fonts-liberation fonts-dejavu-core python3 help2man
 )
-# The quick loop's: the format check and the compiler cache.
-quick_packages=(clang-format ccache)
+# The quick loop's: the format check, the compiler cache, and the package
+# checks among the release tests: lintian over the .deb, appstreamcli over
+# the AppStream entries, bash-completion to run the completion.
+quick_packages=(clang-format ccache lintian appstream bash-completion)
 # Those, clang with its libFuzzer runtime for
 # the fuzz targets, and the X tools the screenshot scripts drive a real
 # window with.
@@ -60,10 +62,8 @@ test_packages+=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64
   emscripten nodejs node-acorn
 )
-# The package checks: lintian over the .deb, appstreamcli over the
-# AppStream entries, bash-completion to run the completion; and
 # rsvg-convert, which draws the web page's PNG icons from its SVG.
-test_packages+=(lintian appstream bash-completion librsvg2-bin)
+test_packages+=(librsvg2-bin)
 # The web page's browser tests: Chromium, driven by puppeteer-core from npm
 # (npm comes with Node.js), and poppler's pdftotext and pdfinfo, which read
 # back the sheets the page prints.
