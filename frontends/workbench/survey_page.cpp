@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "report/classification_report.h"
+#include "workbench/capitalised.h"
 #include "workbench/class_colours.h"
 #include "workbench/criteria_fields.h"
 #include "workbench/fault_text.h"
@@ -142,11 +143,6 @@ TTableCell AreaCell(const TClassifiedArea& area, int column, const QLocale& loca
   TTableCell number = NumberCell(AreaNumber(area, column), locale);
   number.Flagged = outside && column >= kD && column <= kLowerRisk;
   return number;
-}
-
-QString Capitalised(QString text) {
-  if (!text.isEmpty()) text[0] = text[0].toUpper();
-  return text;
 }
 
 // Whole sentences, each for a translation to word as a whole.
