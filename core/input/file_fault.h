@@ -82,6 +82,18 @@ struct TCsvFault {
   friend bool operator==(const TCsvFault&, const TCsvFault&) = default;
 };
 
+// The files a request reads, for naming the one at fault: a survey's table
+// of counted areas, or the three a tabulation reads.
+enum class TFaultFile { Records, Indicators, Areas, SurveyTable };
+
+// A fault in one of a request's files.
+struct TFileFault {
+  TFaultFile File = TFaultFile::Records;
+  TCsvFault Fault;
+
+  friend bool operator==(const TFileFault&, const TFileFault&) = default;
+};
+
 // The fault with its English message made from the reason's template.
 TCsvFault CsvFault(std::int64_t line, std::int64_t column, TFileReason reason,
                    std::vector<std::string> values = {});

@@ -115,9 +115,7 @@ class IndicatorsReader {
     const TCriteriaReading reading =
         ReadPlanCriteria({.LowerStandard = definition.LowerText, .UpperStandard = definition.UpperText},
                          TStandardOrder::Exact);
-    if (const auto* rejection = std::get_if<TInputRejection>(&reading)) return AtStandard(record, *rejection);
-    if (const auto* overflow = std::get_if<TInputOverflow>(&reading))
-      return AtStandard(record, {overflow->Field, TReason::Overflow, overflow->Message});
+    if (const auto* fault = std::get_if<TFieldFault>(&reading)) return AtStandard(record, *fault);
     const auto& criteria = std::get<TPlanCriteria>(reading);
     definition.Lower = criteria.LowerStandard;
     definition.Upper = criteria.UpperStandard;

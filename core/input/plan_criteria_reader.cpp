@@ -16,30 +16,32 @@ bool UpperBelowLower(const TNumberReading& lower, const TNumberReading& upper, c
   return StandardPositives(fields.UpperStandard).Below(StandardPositives(fields.LowerStandard));
 }
 
+TFieldFault Overflow(TInputField field) { return {field, TReason::Overflow, "Floating point overflow."}; }
+
 }  // namespace
 
 TCriteriaReading ReadPlanCriteria(const TPlanFields& fields, TStandardOrder order) {
   const TNumberReading lower = ReadStandardNumber(fields.LowerStandard);
   if (lower.Status == TNumberStatus::NotANumber)
-    return TInputRejection{TInputField::LowerStandard, TReason::NotANumber,
-                           "You must specify a number (%) for the lower level."};
-  if (lower.Status == TNumberStatus::Overflow) return TInputOverflow{.Field = TInputField::LowerStandard};
+    return TFieldFault{TInputField::LowerStandard, TReason::NotANumber,
+                       "You must specify a number (%) for the lower level."};
+  if (lower.Status == TNumberStatus::Overflow) return Overflow(TInputField::LowerStandard);
 
   const TNumberReading upper = ReadStandardNumber(fields.UpperStandard);
   if (upper.Status == TNumberStatus::NotANumber)
-    return TInputRejection{TInputField::UpperStandard, TReason::NotANumber,
-                           "You must specify a number (%) for the upper level."};
-  if (upper.Status == TNumberStatus::Overflow) return TInputOverflow{.Field = TInputField::UpperStandard};
+    return TFieldFault{TInputField::UpperStandard, TReason::NotANumber,
+                       "You must specify a number (%) for the upper level."};
+  if (upper.Status == TNumberStatus::Overflow) return Overflow(TInputField::UpperStandard);
 
   if (UpperBelowLower(lower, upper, fields, order))
-    return TInputRejection{TInputField::UpperStandard, TReason::UpperBelowLower,
-                           "Upper level may not be less than lower level."};
+    return TFieldFault{TInputField::UpperStandard, TReason::UpperBelowLower,
+                       "Upper level may not be less than lower level."};
   if (upper.Value > kMaxStandardPercent)
-    return TInputRejection{TInputField::UpperStandard, TReason::UpperAboveMaximum,
-                           "Upper level may not exceed 99.0%."};
+    return TFieldFault{TInputField::UpperStandard, TReason::UpperAboveMaximum,
+                       "Upper level may not exceed 99.0%."};
   if (lower.Value < 0)
-    return TInputRejection{TInputField::LowerStandard, TReason::LowerBelowZero,
-                           "You cannot enter percentages below zero"};
+    return TFieldFault{TInputField::LowerStandard, TReason::LowerBelowZero,
+                       "You cannot enter percentages below zero"};
 
   return TPlanCriteria{.LowerStandard = lower.Value,
                        .UpperStandard = upper.Value,

@@ -22,20 +22,11 @@ struct TPlanFields {
   std::int32_t LowerErrorLevel = kDefaultErrorLevel;
 };
 
-// Input the checks refuse: a front end shows Message and points at Field,
-// the standard a rejected plan input sends the focus to.
-using TInputRejection = TFieldFault;
-
-// A standard too large for Single: not one of the checks, it ends the
-// calculation as an application error with this message. Field is the
-// standard whose text overflowed, the lower one being read first.
-struct TInputOverflow {
-  std::string Message = "Floating point overflow.";
-  TInputField Field = TInputField::LowerStandard;
-  friend bool operator==(const TInputOverflow&, const TInputOverflow&) = default;
-};
-
-using TCriteriaReading = std::variant<TPlanCriteria, TInputRejection, TInputOverflow>;
+// The criteria, or the standard the checks refuse: a front end shows its
+// Message and points at its Field. A standard too large for Single is
+// refused with TReason::Overflow, the lower one being read first; the
+// classic window shows that one as an application error.
+using TCriteriaReading = std::variant<TPlanCriteria, TFieldFault>;
 
 // How "upper not below lower" is decided. Single: by the two Single values,
 // as the plan search without a population compares them. Exact: by the

@@ -38,14 +38,14 @@ class AnswerKinds {
   std::vector<std::pair<std::string, TAnswerKind>> seen_;
 };
 
-TTabulationFault InRecords(std::int64_t line, std::size_t column, TFileReason reason,
-                           std::vector<std::string> values = {}) {
-  return {TTabulationFile::Records,
+TFileFault InRecords(std::int64_t line, std::size_t column, TFileReason reason,
+                     std::vector<std::string> values = {}) {
+  return {TFaultFile::Records,
           CsvFault(line, static_cast<std::int64_t>(column) + 1, reason, std::move(values))};
 }
 
-TTabulationFault OnRecordsLine(std::int64_t line, TFileReason reason, std::vector<std::string> values = {}) {
-  return {TTabulationFile::Records, CsvFault(line, 0, reason, std::move(values))};
+TFileFault OnRecordsLine(std::int64_t line, TFileReason reason, std::vector<std::string> values = {}) {
+  return {TFaultFile::Records, CsvFault(line, 0, reason, std::move(values))};
 }
 
 class RecordsCounter {
@@ -63,13 +63,12 @@ class RecordsCounter {
         AddArea({area.Name, area.PopulationSize, area.Line, area.PopulationColumn, false});
   }
 
-  std::variant<TRecordsCount, TTabulationFault> Count(std::string_view areaColumn,
-                                                      const std::atomic<bool>* cancelled,
-                                                      const std::function<void(double)>& onProgress) {
+  std::variant<TRecordsCount, TFileFault> Count(std::string_view areaColumn,
+                                                const std::atomic<bool>* cancelled,
+                                                const std::function<void(double)>& onProgress) {
     TCsvRecord header;
     if (!scanner_.Next(header, fault_))
-      return TTabulationFault{TTabulationFile::Records,
-                              fault_.value_or(CsvFault(1, 0, TFileReason::FileEmpty))};
+      return TFileFault{TFaultFile::Records, fault_.value_or(CsvFault(1, 0, TFileReason::FileEmpty))};
     if (auto fault = ReadHeader(header, areaColumn)) return *fault;
     TCsvRecord record;
     std::int64_t records = 0;
@@ -82,18 +81,17 @@ class RecordsCounter {
           return OnRecordsLine(record.Line, TFileReason::CountCancelled);
         if (onProgress) onProgress(scanner_.ShareRead());
       }
-      if (auto wrong = CheckCsvWidth(record, width_))
-        return TTabulationFault{TTabulationFile::Records, *wrong};
+      if (auto wrong = CheckCsvWidth(record, width_)) return TFileFault{TFaultFile::Records, *wrong};
       if (auto fault = CountRecord(record)) return *fault;
     }
-    if (fault_) return TTabulationFault{TTabulationFile::Records, *fault_};
+    if (fault_) return TFileFault{TFaultFile::Records, *fault_};
     if (records == 0) return OnRecordsLine(header.Line + 1, TFileReason::NoRecords);
     if (auto fault = CheckPopulations()) return *fault;
     return std::move(count_);
   }
 
  private:
-  std::optional<TTabulationFault> ReadHeader(const TCsvRecord& header, std::string_view areaColumn) {
+  std::optional<TFileFault> ReadHeader(const TCsvRecord& header, std::string_view areaColumn) {
     width_ = header.Fields.size();
     std::unordered_map<std::string, std::size_t> columns;
     const auto find = [&](std::string_view name) -> std::optional<std::size_t> {
@@ -112,18 +110,17 @@ class RecordsCounter {
     };
     const auto area = find(areaColumn);
     if (!area)
-      return TTabulationFault{TTabulationFile::Records,
-                              CsvFault(header.Line, 0, TFileReason::ColumnMissing,
-                                       {std::string(areaColumn), ListedColumns(header.Fields)})};
+      return TFileFault{TFaultFile::Records,
+                        CsvFault(header.Line, 0, TFileReason::ColumnMissing,
+                                 {std::string(areaColumn), ListedColumns(header.Fields)})};
     area_ = *area;
     std::vector<std::size_t> read = {area_};
     for (const TIndicatorDefinition& definition : indicators_) {
       const auto column = find(definition.Column);
       if (!column)
-        return TTabulationFault{
-            TTabulationFile::Indicators,
-            CsvFault(definition.Line, definition.ColumnField, TFileReason::RecordsColumnMissing,
-                     {FieldPrefix(definition.Column), ListedColumns(header.Fields)})};
+        return TFileFault{TFaultFile::Indicators,
+                          CsvFault(definition.Line, definition.ColumnField, TFileReason::RecordsColumnMissing,
+                                   {FieldPrefix(definition.Column), ListedColumns(header.Fields)})};
       columns_.push_back(*column);
       read.push_back(*column);
     }
@@ -136,16 +133,15 @@ class RecordsCounter {
   }
 
   // A population cannot hold fewer people than were asked.
-  std::optional<TTabulationFault> CheckPopulations() const {
+  std::optional<TFileFault> CheckPopulations() const {
     for (const TCountedArea& area : count_.Areas) {
       if (!area.PopulationSize || !area.Surveyed) continue;
       for (std::size_t k = 0; k < indicators_.size(); ++k)
         if (const std::int64_t n = count_.Counts.At(area.Row, k).SampleSize(); n > *area.PopulationSize)
-          return TTabulationFault{
-              TTabulationFile::Areas,
-              CsvFault(area.Line, area.PopulationColumn, TFileReason::PopulationBelowSampleSize,
-                       {std::to_string(*area.PopulationSize), FieldPrefix(area.Name), std::to_string(n),
-                        FieldPrefix(indicators_[k].Name)})};
+          return TFileFault{TFaultFile::Areas,
+                            CsvFault(area.Line, area.PopulationColumn, TFileReason::PopulationBelowSampleSize,
+                                     {std::to_string(*area.PopulationSize), FieldPrefix(area.Name),
+                                      std::to_string(n), FieldPrefix(indicators_[k].Name)})};
     }
     return std::nullopt;
   }
@@ -159,7 +155,7 @@ class RecordsCounter {
 
   // Records come area by area as teams enter them, so the last area is
   // tried before the index.
-  std::optional<TTabulationFault> FindArea(const TCsvRecord& record, std::size_t& area) {
+  std::optional<TFileFault> FindArea(const TCsvRecord& record, std::size_t& area) {
     const std::string_view name = TrimmedField(record.Fields[area_]);
     if (name.empty()) return InRecords(record.Line, area_, TFileReason::RecordWithoutArea);
     if (last_ < count_.Areas.size() && count_.Areas[last_].Name == name) {
@@ -177,7 +173,7 @@ class RecordsCounter {
     return std::nullopt;
   }
 
-  std::optional<TTabulationFault> CountRecord(const TCsvRecord& record) {
+  std::optional<TFileFault> CountRecord(const TCsvRecord& record) {
     std::size_t area = 0;
     if (auto fault = FindArea(record, area)) return fault;
     TCountedArea& counted = count_.Areas[area];
@@ -230,7 +226,7 @@ class RecordsCounter {
 
 }  // namespace
 
-std::variant<TRecordsCount, TTabulationFault> CountRecords(
+std::variant<TRecordsCount, TFileFault> CountRecords(
     std::string_view records, std::string_view areaColumn,
     const std::vector<TIndicatorDefinition>& indicators,
     const std::optional<std::vector<TListedArea>>& listedAreas, const std::atomic<bool>* cancelled,

@@ -23,16 +23,6 @@
 
 namespace lqas {
 
-// The three files a tabulation reads, for naming the one at fault.
-enum class TTabulationFile { Records, Indicators, Areas };
-
-struct TTabulationFault {
-  TTabulationFile File = TTabulationFile::Records;
-  TCsvFault Fault;
-
-  friend bool operator==(const TTabulationFault&, const TTabulationFault&) = default;
-};
-
 struct TCountedArea {
   std::string Name;
   std::optional<std::int64_t> PopulationSize{};  // from the areas file
@@ -52,7 +42,7 @@ struct TRecordsCount {
 // one indicator, and no more than its population. A count cancelled
 // stops with a fault on the line it reached; onProgress is given the
 // share of the records read when the flag is looked at.
-std::variant<TRecordsCount, TTabulationFault> CountRecords(
+std::variant<TRecordsCount, TFileFault> CountRecords(
     std::string_view records, std::string_view areaColumn,
     const std::vector<TIndicatorDefinition>& indicators,
     const std::optional<std::vector<TListedArea>>& listedAreas, const std::atomic<bool>* cancelled = nullptr,

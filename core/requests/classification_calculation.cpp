@@ -21,16 +21,15 @@ TAreaSample SampleOf(const TSurveyArea& area, std::optional<std::int64_t> defaul
 TSurveyCheck CheckSurvey(const TClassificationRequest& request,
                          const std::function<void(const TSurveyArea&)>& onArea) {
   TCriteriaReading reading = ReadPlanCriteria(request.Standards, TStandardOrder::Exact);
-  if (auto* rejection = std::get_if<TInputRejection>(&reading)) return std::move(*rejection);
-  if (auto* overflow = std::get_if<TInputOverflow>(&reading)) return std::move(*overflow);
+  if (auto* fault = std::get_if<TFieldFault>(&reading)) return TRequestFault{std::move(*fault)};
   // The standards passed; their error levels and the default population.
-  if (auto fault = CheckClassificationRequest(request)) return std::move(*fault);
+  if (auto fault = CheckClassificationRequest(request)) return TRequestFault{std::move(*fault)};
   TCheckedSurvey check{.Criteria = std::get<TPlanCriteria>(reading), .Weights = {}};
   if (auto fault = ScanSurveyTable(request.Table, request.DefaultPopulation, [&](const TSurveyArea& area) {
         check.Weights.Add(SampleOf(area, request.DefaultPopulation));
         if (onArea) onArea(area);
       }))
-    return std::move(*fault);
+    return TRequestFault{TFileFault{TFaultFile::SurveyTable, std::move(*fault)}};
   return check;
 }
 
@@ -66,9 +65,7 @@ TClassificationTotals ClassifyCheckedSurvey(const TClassificationRequest& reques
 
 TClassificationResult ClassifySurvey(const TClassificationRequest& request) {
   TSurveyCheck checked = CheckSurvey(request, {});
-  if (auto* rejection = std::get_if<TInputRejection>(&checked)) return std::move(*rejection);
-  if (auto* overflow = std::get_if<TInputOverflow>(&checked)) return std::move(*overflow);
-  if (auto* error = std::get_if<TSurveyTableError>(&checked)) return std::move(*error);
+  if (auto* fault = std::get_if<TRequestFault>(&checked)) return std::move(*fault);
   const auto& check = std::get<TCheckedSurvey>(checked);
   TClassification classification;
   classification.Areas.reserve(check.Weights.Areas());

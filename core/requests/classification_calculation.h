@@ -15,6 +15,7 @@
 #include "input/plan_criteria_reader.h"
 #include "input/survey_table_reader.h"
 #include "report/classification_report.h"
+#include "requests/request_result.h"
 
 namespace lqas {
 
@@ -37,8 +38,7 @@ struct TClassification {
   TOverallCoverage Overall{};
 };
 
-using TClassificationResult =
-    std::variant<TClassification, TInputRejection, TInputOverflow, TSurveyTableError>;
+using TClassificationResult = TRequestResult<TClassification>;
 
 TClassificationResult ClassifySurvey(const TClassificationRequest& request);
 
@@ -51,7 +51,7 @@ struct TCheckedSurvey {
   CoverageWeights Weights;
 };
 
-using TSurveyCheck = std::variant<TCheckedSurvey, TInputRejection, TInputOverflow, TSurveyTableError>;
+using TSurveyCheck = TRequestResult<TCheckedSurvey>;
 
 TSurveyCheck CheckSurvey(const TClassificationRequest& request,
                          const std::function<void(const TSurveyArea&)>& onArea);

@@ -23,14 +23,13 @@ TOcCalculationResult CalculateOperatingCharacteristic(const TOcRequest& request)
   TOcRequest plan = request;
   plan.LowerStandard.reset();
   plan.UpperStandard.reset();
-  if (auto fault = CheckOcRequest(plan)) return std::move(*fault);
+  if (auto fault = CheckOcRequest(plan)) return TRequestFault{std::move(*fault)};
   TOcCalculation calculation{.Request = request};
   if (request.LowerStandard && request.UpperStandard) {
     TCriteriaReading reading =
         ReadPlanCriteria({.LowerStandard = *request.LowerStandard, .UpperStandard = *request.UpperStandard},
                          StandardOrderFor(request.PopulationSize.has_value()));
-    if (auto* rejection = std::get_if<TInputRejection>(&reading)) return std::move(*rejection);
-    if (auto* overflow = std::get_if<TInputOverflow>(&reading)) return std::move(*overflow);
+    if (auto* fault = std::get_if<TFieldFault>(&reading)) return TRequestFault{std::move(*fault)};
     const auto& criteria = std::get<TPlanCriteria>(reading);
     TOcPlanRisks risks{.LowerText = criteria.LowerText, .UpperText = criteria.UpperText};
     const std::int32_t n = request.SampleSize, d = request.DecisionRule;

@@ -12,6 +12,7 @@
 
 #include "calc/operating_characteristic.h"
 #include "input/plan_criteria_reader.h"
+#include "requests/request_result.h"
 
 namespace lqas {
 
@@ -30,10 +31,10 @@ struct TOcCalculation {
   std::optional<TOcPlanRisks> Risks{};
 };
 
-using TOcCalculationResult = std::variant<TOcCalculation, TInputRejection, TInputOverflow>;
+using TOcCalculationResult = TRequestResult<TOcCalculation>;
 
-// Refuses what CheckOcRequest refuses, with its fault; an overflowing
-// standard as TInputOverflow.
+// Refuses what CheckOcRequest refuses, with its fault, an overflowing
+// standard among them.
 TOcCalculationResult CalculateOperatingCharacteristic(const TOcRequest& request);
 
 }  // namespace lqas

@@ -12,7 +12,7 @@
 
 namespace lqas {
 
-std::variant<TOcTextRequest, TFieldFault> ReadOcText(const TOcText& text) {
+TRequestResult<TOcTextRequest> ReadOcText(const TOcText& text) {
   const TPopulationText population = ReadPopulationText(text.Population, text.GroupSeparator);
   // Plain digits out of range are a size, refused as out of range.
   const std::int64_t populationSize =
@@ -49,7 +49,7 @@ std::variant<TOcTextRequest, TFieldFault> ReadOcText(const TOcText& text) {
     }
   }();
   if (unread) fault->Reason = TReason::NotANumber;
-  return std::move(*fault);
+  return TRequestFault{std::move(*fault)};
 }
 
 }  // namespace lqas

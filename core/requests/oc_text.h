@@ -11,6 +11,7 @@
 
 #include "input/input_fault.h"
 #include "requests/oc_calculation.h"
+#include "requests/request_result.h"
 
 namespace lqas {
 
@@ -30,6 +31,6 @@ struct TOcTextRequest {
 
 // The request, or the first field at fault with its reason (not-a-number
 // for a text that cannot be read) and message.
-std::variant<TOcTextRequest, TFieldFault> ReadOcText(const TOcText& text);
+TRequestResult<TOcTextRequest> ReadOcText(const TOcText& text);
 
 }  // namespace lqas

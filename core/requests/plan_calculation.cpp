@@ -17,8 +17,7 @@ TPlanCalculationResult Calculate(const TPlanFields& fields, std::optional<std::i
   LQAS_EXPECTS(!populationSize ||
                (*populationSize >= kMinPopulationSize && *populationSize <= kMaxPopulationSize));
   TCriteriaReading reading = ReadPlanCriteria(fields, StandardOrderFor(populationSize.has_value()));
-  if (auto* rejection = std::get_if<TInputRejection>(&reading)) return std::move(*rejection);
-  if (auto* overflow = std::get_if<TInputOverflow>(&reading)) return std::move(*overflow);
+  if (auto* fault = std::get_if<TFieldFault>(&reading)) return TRequestFault{std::move(*fault)};
 
   TPlanCalculation calculation{.Criteria = std::get<TPlanCriteria>(std::move(reading)),
                                .PopulationSize = populationSize};

@@ -14,6 +14,7 @@
 #include "calc/plan_criteria.h"
 #include "calc/sampling_plan.h"
 #include "input/plan_criteria_reader.h"
+#include "requests/request_result.h"
 
 namespace lqas {
 
@@ -27,7 +28,7 @@ struct TPlanCalculation {
   std::string Report{};  // FormatPlanReport of the two above
 };
 
-using TPlanCalculationResult = std::variant<TPlanCalculation, TInputRejection, TInputOverflow>;
+using TPlanCalculationResult = TRequestResult<TPlanCalculation>;
 
 struct TPlanCalculationHooks {
   // Runs once the inputs have passed every check, before the search.

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "calc/domain_limits.h"
+#include "requests/field_ranges.h"
 
 namespace lqas {
 
@@ -27,14 +28,14 @@ TFieldFault Fault(TInputField field, TReason reason, std::string message, TExcee
 }
 
 std::optional<TFieldFault> CheckSampleSize(std::int32_t n, TInputField field) {
-  if (n >= kMinAnySampleSize && n <= kMaxSampleSize) return std::nullopt;
+  if (WithinRange(field, n)) return std::nullopt;
   return Fault(field, TReason::SampleSizeOutOfRange,
                "The sample size must be a whole number from " + std::to_string(kMinAnySampleSize) + " to " +
                    std::to_string(kMaxSampleSize) + ".");
 }
 
 std::optional<TFieldFault> CheckTarget(std::int32_t hundredths, TInputField field) {
-  if (hundredths >= kMinTargetHundredths && hundredths <= kMaxStandardPercent * 100) return std::nullopt;
+  if (WithinRange(field, hundredths)) return std::nullopt;
   return Fault(field, TReason::TargetOutOfRange,
                "A target must be above 0 and at most " + std::to_string(kMaxStandardPercent) + " %.");
 }
@@ -43,9 +44,7 @@ std::optional<TFieldFault> CheckTarget(std::int32_t hundredths, TInputField fiel
 
 std::optional<TFieldFault> CheckStandards(const TPlanFields& fields, TStandardOrder order) {
   TCriteriaReading reading = ReadPlanCriteria(fields, order);
-  if (auto* rejection = std::get_if<TInputRejection>(&reading)) return std::move(*rejection);
-  if (const auto* overflow = std::get_if<TInputOverflow>(&reading))
-    return Fault(overflow->Field, TReason::Overflow, overflow->Message);
+  if (auto* fault = std::get_if<TFieldFault>(&reading)) return std::move(*fault);
   return std::nullopt;
 }
 
@@ -61,9 +60,9 @@ std::string PopulationMessage(std::int32_t smallest) {
 std::optional<TFieldFault> CheckErrorLevels(std::int32_t upper, std::int32_t lower) {
   const std::string message = "The error level must be a whole number from " +
                               std::to_string(kMinErrorLevel) + " to " + std::to_string(kMaxErrorLevel) + ".";
-  if (upper < kMinErrorLevel || upper > kMaxErrorLevel)
+  if (!WithinRange(TInputField::UpperErrorLevel, upper))
     return Fault(TInputField::UpperErrorLevel, TReason::ErrorLevelOutOfRange, message);
-  if (lower < kMinErrorLevel || lower > kMaxErrorLevel)
+  if (!WithinRange(TInputField::LowerErrorLevel, lower))
     return Fault(TInputField::LowerErrorLevel, TReason::ErrorLevelOutOfRange, message);
   return std::nullopt;
 }
@@ -75,7 +74,7 @@ TFieldFault UnreadPopulation(std::int32_t smallest) {
 std::optional<TFieldFault> CheckPopulation(std::optional<std::int64_t> population, std::int32_t smallest,
                                            TInputField sampleSize) {
   if (!population || (*population >= smallest && *population <= kMaxPopulationSize)) return std::nullopt;
-  if (*population >= kMinPopulationSize && *population < smallest)
+  if (WithinRange(TInputField::Population, *population) && *population < smallest)
     return Fault(TInputField::Population, TReason::SampleSizeAbovePopulation, PopulationMessage(smallest),
                  {.Larger = sampleSize, .Limit = TInputField::Population});
   return Fault(TInputField::Population, TReason::PopulationOutOfRange, PopulationMessage(smallest));
@@ -99,14 +98,14 @@ std::optional<TFieldFault> CheckPlanRequest(const TPlanFields& fields,
 
 std::optional<TFieldFault> CheckOcRequest(const TOcRequest& request) {
   if (auto fault = CheckSampleSize(request.SampleSize, TInputField::SampleSize)) return fault;
-  if (request.DecisionRule < 0)
+  if (request.DecisionRule < RangeOf(TInputField::DecisionRule)->Min)
     return Fault(TInputField::DecisionRule, TReason::DecisionRuleOutOfRange,
                  "The decision rule d may not be below 0.");
   if (request.DecisionRule > request.SampleSize)
     return Fault(TInputField::DecisionRule, TReason::DecisionRuleAboveSampleSize,
                  "The decision rule d may not exceed the sample size n.",
                  {.Larger = TInputField::DecisionRule, .Limit = TInputField::SampleSize});
-  if (request.StepHundredths < kMinStepHundredths || request.StepHundredths > kWholeHundredths)
+  if (!WithinRange(TInputField::Step, request.StepHundredths))
     return Fault(TInputField::Step, TReason::StepOutOfRange, "The step must be from 0.01 to 100 %.");
   if (auto fault = CheckPopulation(request.PopulationSize, request.SampleSize, TInputField::SampleSize))
     return fault;
@@ -127,21 +126,21 @@ std::optional<TFieldFault> CheckRuleGridRequest(const TRuleTableRequest& request
   if (request.FirstTarget > request.LastTarget)
     return Fault(TInputField::LastTarget, TReason::TargetsReversed,
                  "The last target may not be below the first.");
-  if (request.TargetStep < kMinStepHundredths)
+  if (!WithinRange(TInputField::TargetStep, request.TargetStep))
     return Fault(TInputField::TargetStep, TReason::StepOutOfRange,
                  "The target step must be at least 0.01 %.");
   if ((request.LastTarget - request.FirstTarget) / request.TargetStep + 1 > kMaxRuleTargets)
     return Fault(
         TInputField::TargetStep, TReason::TooManyTargets,
         "At most " + std::to_string(kMaxRuleTargets) + " targets fit the grid: choose a larger step.");
-  if (request.Gap < 0 || request.Gap > kWholeHundredths)
+  if (!WithinRange(TInputField::Gap, request.Gap))
     return Fault(TInputField::Gap, TReason::GapOutOfRange, "The gap must be from 0 to 100 %.");
   if (auto fault = CheckErrorLevels(request.UpperErrorLevel, request.LowerErrorLevel)) return fault;
   return CheckPopulation(request.PopulationSize, request.LastSampleSize, TInputField::LastSampleSize);
 }
 
-std::variant<std::vector<TRuleCell>, TFieldFault> CalculateRuleGrid(const TRuleTableRequest& request) {
-  if (auto fault = CheckRuleGridRequest(request)) return std::move(*fault);
+TRequestResult<std::vector<TRuleCell>> CalculateRuleGrid(const TRuleTableRequest& request) {
+  if (auto fault = CheckRuleGridRequest(request)) return TRequestFault{std::move(*fault)};
   return DecisionRuleTable(request);
 }
 

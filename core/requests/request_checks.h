@@ -16,6 +16,7 @@
 #include "input/plan_criteria_reader.h"
 #include "requests/classification_calculation.h"
 #include "requests/oc_calculation.h"
+#include "requests/request_result.h"
 #include "requests/tabulation_calculation.h"
 
 namespace lqas {
@@ -50,7 +51,7 @@ std::optional<TFieldFault> CheckOcRequest(const TOcRequest& request);
 std::optional<TFieldFault> CheckRuleGridRequest(const TRuleTableRequest& request);
 
 // The grid of a request the check accepts, or the check's fault.
-std::variant<std::vector<TRuleCell>, TFieldFault> CalculateRuleGrid(const TRuleTableRequest& request);
+TRequestResult<std::vector<TRuleCell>> CalculateRuleGrid(const TRuleTableRequest& request);
 
 // A survey's classification: its standards in their exact order, error
 // levels and default population; the table's own faults are the table

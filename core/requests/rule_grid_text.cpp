@@ -38,7 +38,7 @@ std::optional<std::string> UnreadPercentMessage(TInputField field) {
 
 }  // namespace
 
-std::variant<TRuleTableRequest, TFieldFault> ReadRuleGridText(const TRuleGridText& text) {
+TRequestResult<TRuleTableRequest> ReadRuleGridText(const TRuleGridText& text) {
   const TPopulationText population = ReadPopulationText(text.Population, text.GroupSeparator);
   // Plain digits out of range are a size, refused as out of range.
   const std::int64_t populationSize =
@@ -84,7 +84,7 @@ std::variant<TRuleTableRequest, TFieldFault> ReadRuleGridText(const TRuleGridTex
     fault->Reason = TReason::NotANumber;
     if (auto message = UnreadPercentMessage(fault->Field)) fault->Message = std::move(*message);
   }
-  return std::move(*fault);
+  return TRequestFault{std::move(*fault)};
 }
 
 }  // namespace lqas

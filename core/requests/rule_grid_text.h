@@ -10,6 +10,7 @@
 
 #include "calc/decision_rules.h"
 #include "input/input_fault.h"
+#include "requests/request_result.h"
 
 namespace lqas {
 
@@ -25,6 +26,6 @@ struct TRuleGridText {
 
 // The request, or the first field at fault with its reason (not-a-number
 // for a text that cannot be read) and message.
-std::variant<TRuleTableRequest, TFieldFault> ReadRuleGridText(const TRuleGridText& text);
+TRequestResult<TRuleTableRequest> ReadRuleGridText(const TRuleGridText& text);
 
 }  // namespace lqas

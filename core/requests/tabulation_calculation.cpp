@@ -60,21 +60,21 @@ void Classify(TTabulation& tabulation, const std::vector<TIndicatorDefinition>& 
 }  // namespace
 
 TTabulationResult Tabulate(const TTabulationRequest& request) {
-  if (auto fault = CheckTabulationRequest(request)) return std::move(*fault);
+  if (auto fault = CheckTabulationRequest(request)) return TRequestFault{std::move(*fault)};
   TIndicatorReading indicators = ReadIndicatorDefinitions(request.Indicators);
   if (auto* fault = std::get_if<TCsvFault>(&indicators))
-    return TTabulationFault{TTabulationFile::Indicators, std::move(*fault)};
+    return TRequestFault{TFileFault{TFaultFile::Indicators, std::move(*fault)}};
   std::optional<std::vector<TListedArea>> areas;
   if (request.Areas) {
     TAreasReading reading = ReadAreasFile(*request.Areas);
     if (auto* fault = std::get_if<TCsvFault>(&reading))
-      return TTabulationFault{TTabulationFile::Areas, std::move(*fault)};
+      return TRequestFault{TFileFault{TFaultFile::Areas, std::move(*fault)}};
     areas = std::move(std::get<std::vector<TListedArea>>(reading));
   }
   const auto& definitions = std::get<std::vector<TIndicatorDefinition>>(indicators);
   auto counted = CountRecords(request.Records, request.AreaColumn, definitions, areas, request.Cancelled,
                               request.OnProgress);
-  if (auto* fault = std::get_if<TTabulationFault>(&counted)) return std::move(*fault);
+  if (auto* fault = std::get_if<TFileFault>(&counted)) return TRequestFault{std::move(*fault)};
   TRecordsCount& count = std::get<TRecordsCount>(counted);
   TTabulation tabulation;
   tabulation.Counts = std::move(count.Counts);

@@ -18,6 +18,7 @@
 #include "calc/tabulation.h"
 #include "input/input_fault.h"
 #include "input/records_counting.h"
+#include "requests/request_result.h"
 
 namespace lqas {
 
@@ -37,7 +38,7 @@ struct TTabulationRequest {
 
 // Error levels out of range are the request's fault; anything in the files
 // names the file, line and column.
-using TTabulationResult = std::variant<TTabulation, TFieldFault, TTabulationFault>;
+using TTabulationResult = TRequestResult<TTabulation>;
 
 TTabulationResult Tabulate(const TTabulationRequest& request);
 

@@ -181,13 +181,15 @@ void TfrmVantomir::cmdCalculateClick() {
                             prgND->setValue(prgND->minimum());
                           },
                       .OnProgress = [this] { prgND->setValue(prgND->value() + 1); }});
-  if (const auto* rejection = std::get_if<TInputRejection>(&result)) {
-    ShowInputErrorBox(this, QString::fromStdString(rejection->Message));
-    FieldOf(rejection->Field)->setFocus();
-    return;
-  }
-  if (const auto* overflow = std::get_if<TInputOverflow>(&result)) {
-    ShowApplicationErrorBox(this, QString::fromStdString(overflow->Message));
+  if (const TFieldFault* fault = FieldFaultOf(result)) {
+    // An overflow is no check of the inputs: it ends the calculation as an
+    // application error, with the focus left where it was.
+    if (fault->Reason == TReason::Overflow) {
+      ShowApplicationErrorBox(this, QString::fromStdString(fault->Message));
+      return;
+    }
+    ShowInputErrorBox(this, QString::fromStdString(fault->Message));
+    FieldOf(fault->Field)->setFocus();
     return;
   }
   ShowReport(std::get<TPlanCalculation>(result).Report);

@@ -62,9 +62,9 @@ int RunClassify(const TClassifyOptions& options, const std::string& program, std
       CheckSurvey(request, [&writer](const TSurveyArea& area) { writer.Measure(area.Name); });
   if (ReportedRejection(check, err, TStandardTexts{program, options.LowerText, options.UpperText}))
     return kRejectedInput;
-  if (const auto* fault = std::get_if<TSurveyTableError>(&check)) {
+  if (const TFileFault* fault = FileFaultOf(check)) {
     err << program << ": " << (options.File == "-" ? "standard input" : options.File) << ": "
-        << DescribeSurveyTableError(*fault) << '\n';
+        << DescribeSurveyTableError(fault->Fault) << '\n';
     return kRejectedInput;
   }
   writer.Begin();

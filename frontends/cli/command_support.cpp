@@ -8,6 +8,7 @@
 #include "input/percent_text.h"
 #include "input/spin_value.h"
 #include "input/whole_number_text.h"
+#include "requests/field_ranges.h"
 #include "requests/request_defaults.h"
 
 namespace lqas {
@@ -76,20 +77,21 @@ int ReportFault(const TFieldFault& fault, const std::string& program, std::ostre
   return kUsageError;
 }
 
-CLI::Validator WholeNumberBetween(std::int64_t low, std::int64_t high) {
-  const std::string range = std::to_string(low) + ".." + std::to_string(high);
+CLI::Validator WholeNumberFor(TInputField field) {
+  const TFieldRange bounds = *RangeOf(field);
+  const std::string range = std::to_string(bounds.Min) + ".." + std::to_string(bounds.Max);
   const std::string message =
-      "must be a whole number from " + std::to_string(low) + " to " + std::to_string(high);
+      "must be a whole number from " + std::to_string(bounds.Min) + " to " + std::to_string(bounds.Max);
   return CLI::Validator(
-      [low, high, message](const std::string& text) {
+      [field, message](const std::string& text) {
         const std::optional<std::int64_t> value = ReadWholeNumberText(text);
-        return value && *value >= low && *value <= high ? std::string() : message;
+        return value && WithinRange(field, *value) ? std::string() : message;
       },
       range);
 }
 
 void AddErrorLevelOptions(CLI::App& app, std::string& upperError, std::string& lowerError) {
-  const CLI::Validator errorLevel = WholeNumberBetween(kMinErrorLevel, kMaxErrorLevel);
+  const CLI::Validator errorLevel = WholeNumberFor(TInputField::UpperErrorLevel);
   const auto byDefault = [](std::int32_t level) { return " (default " + std::to_string(level) + ")"; };
   app.add_option("--upper-error", upperError,
                  "Upper error level in percent" + byDefault(kDefaultUpperErrorLevel))
@@ -104,7 +106,7 @@ void AddErrorLevelOptions(CLI::App& app, std::string& upperError, std::string& l
 void AddPopulationOption(CLI::App& app, std::string& population) {
   app.add_option("--population", population,
                  "Size of the area, for sampling without replacement (hypergeometric)")
-      ->check(WholeNumberBetween(kMinPopulationSize, kMaxPopulationSize))
+      ->check(WholeNumberFor(TInputField::Population))
       ->type_name("N");
 }
 

@@ -18,6 +18,7 @@
 #include "cli/standard_text_hint.h"
 #include "input/input_fault.h"
 #include "input/plan_criteria_reader.h"
+#include "requests/request_result.h"
 
 namespace lqas {
 
@@ -32,7 +33,7 @@ std::string SearchedSampleSizes();
 int Write(std::ostream& out, std::ostream& err, const std::string& program, const std::string& text);
 
 // Plain digits only (ReadWholeNumberText): a command line has no spin field
-// to tidy what was typed. Options are checked by WholeNumberBetween before
+// to tidy what was typed. Options are checked by WholeNumberFor before
 // a command reads them, so a command can take the value as read.
 std::int64_t CheckedWholeNumber(const std::string& text);
 
@@ -40,8 +41,9 @@ std::int64_t CheckedWholeNumber(const std::string& text);
 // hundredths, from 0 to 100 %; nothing for anything else (ReadHundredthsText).
 std::optional<std::int32_t> ParseHundredths(const std::string& text);
 
-// Checks a whole number from low to high, with the message the option shows.
-CLI::Validator WholeNumberBetween(std::int64_t low, std::int64_t high);
+// Checks a whole number within the field's range (RangeOf), with the
+// message the option shows.
+CLI::Validator WholeNumberFor(TInputField field);
 
 // The options the subcommands share: the two error levels (1 … 20), the
 // population size (1 … 10,000,000) and the output format, the first of
@@ -78,22 +80,17 @@ std::string_view OptionName(TInputField field);
 int ReportFault(const TFieldFault& fault, const std::string& program, std::ostream& err,
                 const std::optional<TStandardTexts>& texts = std::nullopt);
 
-// For a calculation's result: writes the message of a rejected input or
-// an overflow on err (and with texts the hint, as ReportFault) and says
+// For a request's result: writes the message of a field at fault (an
+// overflow among them) on err (and with texts the hint, as ReportFault) and says
 // whether there was one.
 template <class Result>
 bool ReportedRejection(const Result& result, std::ostream& err,
                        const std::optional<TStandardTexts>& texts = std::nullopt) {
-  if (const auto* rejection = std::get_if<TInputRejection>(&result)) {
-    err << rejection->Message << '\n';
-    if (texts) err << StandardTextHint(*rejection, *texts);
-    return true;
-  }
-  if (const auto* overflow = std::get_if<TInputOverflow>(&result)) {
-    err << overflow->Message << '\n';
-    return true;
-  }
-  return false;
+  const TFieldFault* fault = FieldFaultOf(result);
+  if (!fault) return false;
+  err << fault->Message << '\n';
+  if (texts) err << StandardTextHint(*fault, *texts);
+  return true;
 }
 
 }  // namespace lqas

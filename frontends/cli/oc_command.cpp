@@ -9,6 +9,7 @@
 #include "calc/sampling_plan.h"
 #include "cli/command_support.h"
 #include "report/oc_report.h"
+#include "requests/field_ranges.h"
 #include "requests/oc_calculation.h"
 #include "requests/request_checks.h"
 
@@ -17,11 +18,11 @@ namespace lqas {
 void DefineOcOptions(CLI::App& app, TOcOptions& options) {
   app.add_option("--n", options.SampleSize, "Sample size")
       ->required()
-      ->check(WholeNumberBetween(kMinAnySampleSize, kMaxSampleSize))
+      ->check(WholeNumberFor(TInputField::SampleSize))
       ->type_name("N");
   app.add_option("--d", options.DecisionRule, "Decision rule: above when more than d are positive")
       ->required()
-      ->check(WholeNumberBetween(0, kMaxSampleSize))
+      ->check(WholeNumberFor(TInputField::DecisionRule))
       ->type_name("D");
   AddPopulationOption(app, options.Population);
   CLI::Option* lower =
@@ -36,8 +37,10 @@ void DefineOcOptions(CLI::App& app, TOcOptions& options) {
          "Step between levels in percent, 0.01 to 100 (default " + std::string(kDefaultCurveStepText) + ")")
       ->check(CLI::Validator(
           [](const std::string& text) {
-            return ParseHundredths(text).value_or(0) > 0 ? std::string()
-                                                         : "must be 0.01 to 100 with at most two decimals";
+            const auto step = ParseHundredths(text);
+            return step && WithinRange(TInputField::Step, *step)
+                       ? std::string()
+                       : "must be 0.01 to 100 with at most two decimals";
           },
           ""))
       ->type_name("S");

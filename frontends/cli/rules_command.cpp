@@ -11,7 +11,10 @@
 #include "cli/command_support.h"
 #include "input/whole_number_text.h"
 #include "report/rule_report.h"
+#include "requests/field_ranges.h"
 #include "requests/request_checks.h"
+#include "requests/request_defaults.h"
+#include "requests/unread_fields.h"
 
 namespace lqas {
 
@@ -21,14 +24,33 @@ struct TSizeRange {
   std::int32_t First, Last;
 };
 
-// "19" or "12-30", sample sizes from 1 to 99, the first not above the last.
+// The first fault of the default grid with these sizes and targets: the
+// options are checked as the request will be.
+std::optional<TFieldFault> GridFault(std::int32_t firstSize, std::int32_t lastSize, std::int32_t firstTarget,
+                                     std::int32_t lastTarget, std::int32_t targetStep) {
+  TRuleTableRequest request = kDefaultRuleGrid;
+  request.FirstSampleSize = firstSize;
+  request.LastSampleSize = lastSize;
+  request.FirstTarget = firstTarget;
+  request.LastTarget = lastTarget;
+  request.TargetStep = targetStep;
+  return CheckRuleGridRequest(request);
+}
+
+bool FaultAt(const std::optional<TFieldFault>& fault, TInputField first, TInputField last) {
+  return fault && (fault->Field == first || fault->Field == last);
+}
+
+// "19" or "12-30", sample sizes as the grid's check takes them.
 std::optional<TSizeRange> ParseSizes(const std::string& text) {
   const auto dash = text.find('-');
-  const auto first = ReadWholeNumberText(text.substr(0, dash));
-  const auto last = dash == std::string::npos ? first : ReadWholeNumberText(text.substr(dash + 1));
-  if (!first || !last || *first < kMinAnySampleSize || *last > kMaxSampleSize || *first > *last)
+  const std::int32_t first = WholeOrUnread(text.substr(0, dash));
+  const std::int32_t last = dash == std::string::npos ? first : WholeOrUnread(text.substr(dash + 1));
+  const TRuleTableRequest& grid = kDefaultRuleGrid;
+  if (FaultAt(GridFault(first, last, grid.FirstTarget, grid.LastTarget, grid.TargetStep),
+              TInputField::FirstSampleSize, TInputField::LastSampleSize))
     return std::nullopt;
-  return TSizeRange{static_cast<std::int32_t>(*first), static_cast<std::int32_t>(*last)};
+  return TSizeRange{first, last};
 }
 
 struct TTargets {
@@ -46,9 +68,12 @@ std::variant<TTargets, std::string> ReadTargets(const std::string& text) {
   const auto to = ParseHundredths(text.substr(first + 1, second - first - 1));
   const std::string stepText = text.substr(second + 1);
   const auto step = ParseHundredths(stepText);
-  if (!step || *step < kMinStepHundredths)
+  if (!step || !WithinRange(TInputField::TargetStep, *step))
     return "the step " + stepText + " must be 0.01 to 100 percent with at most two decimals";
-  if (!from || !to || *from < kMinTargetHundredths || *to > kMaxStandardPercent * 100 || *from > *to)
+  const TRuleTableRequest& grid = kDefaultRuleGrid;
+  if (!from || !to ||
+      FaultAt(GridFault(grid.FirstSampleSize, grid.LastSampleSize, *from, *to, *step),
+              TInputField::FirstTarget, TInputField::LastTarget))
     return "must be FROM:TO:STEP in percent, targets above 0 and at most " +
            std::to_string(kMaxStandardPercent) + ", FROM not above TO";
   return TTargets{*from, *to, *step};
@@ -86,8 +111,12 @@ void DefineRulesOptions(CLI::App& app, TRulesOptions& options) {
   app.add_option("--gap", options.Gap,
                  "Points from the target down to the lower standard (default " +
                      std::string(kDefaultRuleGridGapText) + ")")
-      ->check(Checked([](const std::string& t) { return ParseHundredths(t).has_value(); },
-                      "must be 0 to 100 with at most two decimals", ""))
+      ->check(Checked(
+          [](const std::string& t) {
+            const auto gap = ParseHundredths(t);
+            return gap && WithinRange(TInputField::Gap, *gap);
+          },
+          "must be 0 to 100 with at most two decimals", ""))
       ->type_name("G");
   AddErrorLevelOptions(app, options.UpperError, options.LowerError);
   AddPopulationOption(app, options.Population);
@@ -110,7 +139,7 @@ int RunRules(const TRulesOptions& options, const std::string& program, std::ostr
       .Convention = RuleConvention(options.Rule)};
   if (!options.Population.empty()) request.PopulationSize = CheckedWholeNumber(options.Population);
   auto grid = CalculateRuleGrid(request);
-  if (const auto* fault = std::get_if<TFieldFault>(&grid)) return ReportFault(*fault, program, err);
+  if (const TFieldFault* fault = FieldFaultOf(grid)) return ReportFault(*fault, program, err);
   const std::vector<TRuleCell>& cells = std::get<std::vector<TRuleCell>>(grid);
   return Write(out, err, program,
                options.Format == "csv" ? FormatRuleCsv(cells) : FormatRuleTable(request, cells));

@@ -69,11 +69,11 @@ int RunTabulate(const TTabulateOptions& options, const std::string& program, std
       .Convention = RuleConvention(options.Rule)};
   if (areas) request.Areas = *areas;
   const TTabulationResult result = Tabulate(request);
-  if (const auto* fault = std::get_if<TFieldFault>(&result)) return ReportFault(*fault, program, err);
-  if (const auto* fault = std::get_if<TTabulationFault>(&result)) {
-    const std::string& file = fault->File == TTabulationFile::Records      ? options.Records
-                              : fault->File == TTabulationFile::Indicators ? options.Indicators
-                                                                           : options.Areas;
+  if (const TFieldFault* fault = FieldFaultOf(result)) return ReportFault(*fault, program, err);
+  if (const TFileFault* fault = FileFaultOf(result)) {
+    const std::string& file = fault->File == TFaultFile::Records      ? options.Records
+                              : fault->File == TFaultFile::Indicators ? options.Indicators
+                                                                      : options.Areas;
     err << program << ": " << (file == "-" ? "standard input" : file) << ": "
         << DescribeCsvFault(fault->Fault) << '\n';
     return kRejectedInput;

@@ -77,15 +77,10 @@ TPlanFields Fields(const char* lower, const char* upper, int upperError, int low
 template <class Result>
 bool WroteRejection(const Result& calculation) {
   std::string field, message;
-  if (const auto* rejection = std::get_if<TInputRejection>(&calculation)) {
-    field = rejection->Field == TInputField::LowerStandard ? "lower" : "upper";
-    message = rejection->Message;
-  } else if (const auto* overflow = std::get_if<TInputOverflow>(&calculation)) {
-    field = overflow->Field == TInputField::LowerStandard ? "lower" : "upper";
-    message = overflow->Message;
-  } else {
-    return false;
-  }
+  const TFieldFault* fault = FieldFaultOf(calculation);
+  if (!fault) return false;
+  field = fault->Field == TInputField::LowerStandard ? "lower" : "upper";
+  message = fault->Message;
   result = "{\"error\":{\"field\":";
   AppendJsonString(result, field);
   result += ",\"message\":";
@@ -429,7 +424,7 @@ struct TRuleFieldsText {
   int Convention;
 };
 
-std::variant<TRuleTableRequest, TFieldFault> ReadRuleFields(const TRuleFieldsText& text) {
+TRequestResult<TRuleTableRequest> ReadRuleFields(const TRuleFieldsText& text) {
   return ReadRuleGridText(
       {.FirstSampleSize = text.FirstSize,
        .LastSampleSize = text.LastSize,
@@ -562,7 +557,7 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_oc(int slot, const char* n, const char* d,
                                    .UpperStandard = upper,
                                    .UpperErrorLevel = upperError,
                                    .LowerErrorLevel = lowerError});
-  if (const auto* fault = std::get_if<TFieldFault>(&reading)) {
+  if (const TFieldFault* fault = FieldFaultOf(reading)) {
     // A population is refused only once n is read, and may not be below it.
     WriteFault(*fault, ReadWholeNumberText(n).value_or(1));
     return result.c_str();
@@ -709,8 +704,8 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_classify(const char* lower, const char* up
                       .Table = SurveyTable(),
                       .Convention = convention == 1 ? TRuleConvention::Table : TRuleConvention::Balanced,
                       .Classes = classes == 3 ? 3 : 2});
-  if (const auto* fault = std::get_if<TSurveyTableError>(&classified)) {
-    AppendTableFault(*fault);
+  if (const TFileFault* fault = FileFaultOf(classified)) {
+    AppendTableFault(fault->Fault);
     return result.c_str();
   }
   const TClassification& classification = LastClassification().emplace(std::get<TClassification>(classified));
@@ -778,8 +773,8 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_classify_area(const char* n, const char* p
                       .Table = table,
                       .Convention = convention == 1 ? TRuleConvention::Table : TRuleConvention::Balanced,
                       .Classes = classes == 3 ? 3 : 2});
-  if (const auto* fault = std::get_if<TSurveyTableError>(&classified)) {
-    AppendTableFault(*fault);
+  if (const TFileFault* fault = FileFaultOf(classified)) {
+    AppendTableFault(fault->Fault);
     return result.c_str();
   }
   const std::vector<TClassificationRow> rows = ClassificationRows(std::get<TClassification>(classified));
@@ -837,7 +832,7 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_rules(const char* firstSize, const char* l
                                             const char* groupSeparator, int convention) {
   const auto reading = ReadRuleFields({firstSize, lastSize, firstTarget, lastTarget, targetStep, gap,
                                        upperError, lowerError, population, groupSeparator, convention});
-  if (const auto* fault = std::get_if<TFieldFault>(&reading)) {
+  if (const TFieldFault* fault = FieldFaultOf(reading)) {
     WriteRuleFault(*fault, lastSize);
     return result.c_str();
   }
@@ -898,7 +893,7 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_rules_check(const char* firstSize, const c
                                                   int convention) {
   const auto reading = ReadRuleFields({firstSize, lastSize, firstTarget, lastTarget, targetStep, gap,
                                        upperError, lowerError, population, groupSeparator, convention});
-  if (const auto* fault = std::get_if<TFieldFault>(&reading))
+  if (const TFieldFault* fault = FieldFaultOf(reading))
     WriteRuleFault(*fault, lastSize);
   else
     result = "{}";
@@ -1108,14 +1103,14 @@ EMSCRIPTEN_KEEPALIVE const char* lqas_tabulate(const char* indicators, const cha
       .OnProgress = ReportProgress};
   if (files[1].Given) request.Areas = files[1].Text;
   TTabulationResult tabulated = Tabulate(request);
-  if (const auto* fault = std::get_if<TFieldFault>(&tabulated)) {
+  if (const TFieldFault* fault = FieldFaultOf(tabulated)) {
     WriteFault(*fault);
     return result.c_str();
   }
-  if (const auto* fault = std::get_if<TTabulationFault>(&tabulated)) {
-    AppendCsvFault(fault->File == TTabulationFile::Records      ? "records"
-                   : fault->File == TTabulationFile::Indicators ? "indicators"
-                                                                : "areas",
+  if (const TFileFault* fault = FileFaultOf(tabulated)) {
+    AppendCsvFault(fault->File == TFaultFile::Records      ? "records"
+                   : fault->File == TFaultFile::Indicators ? "indicators"
+                                                           : "areas",
                    fault->Fault);
     return result.c_str();
   }

@@ -12,6 +12,7 @@
 
 #include "calc/domain_limits.h"
 #include "input/plan_criteria_reader.h"
+#include "requests/request_result.h"
 #include "workbench/fault_text.h"
 #include "workbench/locale_numbers.h"
 #include "workbench/saved_inputs.h"
@@ -59,10 +60,7 @@ class CriteriaFields : public QGroupBox {
   // it accepted them; returns the message, empty when accepted.
   template <class Result>
   QString markOutcome(const Result& result) {
-    if (const auto* rejection = std::get_if<TInputRejection>(&result))
-      return markRefusal(rejection->Field, FaultText(*rejection));
-    if (const auto* overflow = std::get_if<TInputOverflow>(&result))
-      return markRefusal(overflow->Field, FaultText(*overflow));
+    if (const TFieldFault* fault = FieldFaultOf(result)) return markRefusal(fault->Field, FaultText(*fault));
     markStandards(std::nullopt, {});
     return {};
   }

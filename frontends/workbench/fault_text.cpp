@@ -123,10 +123,6 @@ QString FaultText(const TFieldFault& fault, std::int32_t smallest) {
       english, {Whole(smallest), Whole(kMaxPopulationSize)});
 }
 
-QString FaultText(const TInputOverflow& overflow) {
-  return Translated(QT_TRANSLATE_NOOP("lqas::FaultText", "Floating point overflow."), overflow.Message);
-}
-
 namespace {
 
 struct TFileFaultSource {

@@ -17,7 +17,6 @@ namespace lqas {
 // `smallest` is the smallest population the request allows, as it was
 // handed to the check: its largest n, or 1.
 QString FaultText(const TFieldFault& fault, std::int32_t smallest = 1);
-QString FaultText(const TInputOverflow& overflow);
 
 // What is wrong at a file's line, in the workbench's language.
 QString FileFaultText(const TCsvFault& fault);

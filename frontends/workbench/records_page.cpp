@@ -459,7 +459,7 @@ void RecordsPage::tabulated(TTabulationResult result) {
   if (auto* tabulation = std::get_if<TTabulation>(&result)) {
     tabulation_ = std::move(*tabulation);
     showTabulation();
-  } else if (const auto* field = std::get_if<TFieldFault>(&result)) {
+  } else if (const TFieldFault* field = FieldFaultOf(result)) {
     showFault([fault = *field] { return FaultText(fault); });
   } else {
     // The page wrote the file of the indicators tabulated: its line 2 is
@@ -469,7 +469,7 @@ void RecordsPage::tabulated(TTabulationResult result) {
       if (line < 2 || row >= shown_.Rows.size() || shown_.Rows[row] >= editor_->count()) return std::nullopt;
       return editor_->name(shown_.Rows[row]);
     };
-    showFault([this, indicatorOnLine, fault = std::get<TTabulationFault>(result)] {
+    showFault([this, indicatorOnLine, fault = *FileFaultOf(result)] {
       return TabulationFaultText(
           fault, {.Records = source_.name(), .Areas = areasSource_, .IndicatorOnLine = indicatorOnLine});
     });

@@ -397,9 +397,9 @@ void SurveyPage::cancel() {
 
 void SurveyPage::showClassification(TClassificationResult result) {
   QString problem = fields_->markOutcome(result);
-  if (const auto* error = std::get_if<TSurveyTableError>(&result)) {
+  if (const TFileFault* error = FileFaultOf(result)) {
     // The table read cleanly before, so the default population is at fault.
-    const QString fault = Capitalised(CsvFaultText(*error));
+    const QString fault = Capitalised(CsvFaultText(error->Fault));
     fields_->markPopulation(fault);
     problem = fault;
   }

@@ -8,11 +8,11 @@
 
 namespace lqas {
 
-QString TabulationFaultText(const TTabulationFault& fault, const TTabulatedNames& names) {
+QString TabulationFaultText(const TFileFault& fault, const TTabulatedNames& names) {
   const TCsvFault& at = fault.Fault;
   const QString message = FileFaultText(at);
   switch (fault.File) {
-    case TTabulationFile::Records:
+    case TFaultFile::Records:
       // The core's message names the column where a column is at fault.
       if (at.Column > 0)
         return QCoreApplication::translate("lqas::RecordsPage", "%1, line %2, column %3: %4")
@@ -24,12 +24,14 @@ QString TabulationFaultText(const TTabulationFault& fault, const TTabulatedNames
           .arg(names.Records)
           .arg(at.Line)
           .arg(message);
-    case TTabulationFile::Indicators:
+    case TFaultFile::Indicators:
       if (const std::optional<QString> name = names.IndicatorOnLine(at.Line))
         return QCoreApplication::translate("lqas::RecordsPage", "The indicator %1: %2").arg(*name, message);
       return Capitalised(CsvFaultText(at));
-    case TTabulationFile::Areas:
+    case TFaultFile::Areas:
       return QCoreApplication::translate("lqas::RecordsPage", "%1, %2").arg(names.Areas, CsvFaultText(at));
+    case TFaultFile::SurveyTable:
+      break;  // not a file of a tabulation
   }
   return message;
 }

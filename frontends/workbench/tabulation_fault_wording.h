@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "input/csv_records.h"
-#include "input/records_counting.h"
+#include "input/file_fault.h"
 #include "workbench/table_source.h"
 
 namespace lqas {
@@ -22,7 +22,7 @@ struct TTabulatedNames {
   std::function<std::optional<QString>(std::int64_t line)> IndicatorOnLine;
 };
 
-QString TabulationFaultText(const TTabulationFault& fault, const TTabulatedNames& names);
+QString TabulationFaultText(const TFileFault& fault, const TTabulatedNames& names);
 
 // A file the page's reader refused, quoted by its name.
 std::function<QString()> NotRead(const TTableSource& source, const TCsvFault& fault);

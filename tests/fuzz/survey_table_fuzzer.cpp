@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)FormatClassificationTable(rows, classification->Overall);
     (void)FormatClassificationCsv(rows);
     (void)FormatOverallCsv(rows, classification->Overall);
-  } else if (const auto* fault = std::get_if<TSurveyTableError>(&result)) {
-    (void)DescribeSurveyTableError(*fault);
+  } else if (const TFileFault* fault = FileFaultOf(result)) {
+    (void)DescribeSurveyTableError(fault->Fault);
   }
   return 0;
 }

@@ -32,7 +32,7 @@ TCsvFault FaultOf(const Reading& reading) {
 TCsvFault TabulationFaultOf(const char* records, const char* indicators, const char* areas = nullptr) {
   TTabulationRequest request{.Records = records, .Indicators = indicators, .AreaColumn = "area"};
   if (areas) request.Areas = areas;
-  return std::get<TTabulationFault>(Tabulate(request)).Fault;
+  return (*FileFaultOf(Tabulate(request))).Fault;
 }
 
 constexpr const char* kIndicators = "indicator,column,positive,negative,lower,upper\nQ1,q1,yes,no,50,80\n";

@@ -23,8 +23,8 @@ class RejectedInputs : public testing::TestWithParam<RejectionRow> {};
 TEST_P(RejectedInputs, GiveTheFirstFailedChecksMessageAndField) {
   const RejectionRow& row = GetParam();
   const TCriteriaReading reading = ReadPlanCriteria({.LowerStandard = row.lower, .UpperStandard = row.upper});
-  ASSERT_TRUE(std::holds_alternative<TInputRejection>(reading));
-  EXPECT_EQ(std::get<TInputRejection>(reading), (TInputRejection{row.field, row.reason, row.message}));
+  ASSERT_TRUE(std::holds_alternative<TFieldFault>(reading));
+  EXPECT_EQ(std::get<TFieldFault>(reading), (TFieldFault{row.field, row.reason, row.message}));
 }
 
 constexpr const char* kLowerNotANumber = "You must specify a number (%) for the lower level.";
@@ -95,10 +95,10 @@ TEST_P(StandardsInOrder, AreComparedByTheirSinglesOrTheirExactDecimals) {
     EXPECT_TRUE(std::holds_alternative<TPlanCriteria>(reading));
     return;
   }
-  ASSERT_TRUE(std::holds_alternative<TInputRejection>(reading));
-  EXPECT_EQ(ReasonName(std::get<TInputRejection>(reading).Reason), ReasonName(*row.refused));
+  ASSERT_TRUE(std::holds_alternative<TFieldFault>(reading));
+  EXPECT_EQ(ReasonName(std::get<TFieldFault>(reading).Reason), ReasonName(*row.refused));
   if (row.refused == TReason::UpperBelowLower) {
-    EXPECT_EQ(std::get<TInputRejection>(reading), (TInputRejection{kUpper, *row.refused, kUpperBelowLower}));
+    EXPECT_EQ(std::get<TFieldFault>(reading), (TFieldFault{kUpper, *row.refused, kUpperBelowLower}));
   }
 }
 
@@ -132,10 +132,11 @@ class OverflowOrder : public testing::TestWithParam<OverflowRow> {};
 TEST_P(OverflowOrder, StopsWhereTheTextsAreConverted) {
   const OverflowRow& row = GetParam();
   const TCriteriaReading reading = ReadPlanCriteria({.LowerStandard = row.lower, .UpperStandard = row.upper});
-  EXPECT_EQ(std::holds_alternative<TInputOverflow>(reading), row.overflow);
+  const auto* fault = std::get_if<TFieldFault>(&reading);
+  EXPECT_EQ(fault && fault->Reason == TReason::Overflow, row.overflow);
   if (row.overflow) {
-    EXPECT_EQ(std::get<TInputOverflow>(reading).Message, "Floating point overflow.");
-    EXPECT_EQ(FieldName(std::get<TInputOverflow>(reading).Field), FieldName(row.field));
+    EXPECT_EQ(fault->Message, "Floating point overflow.");
+    EXPECT_EQ(FieldName(fault->Field), FieldName(row.field));
   }
 }
 

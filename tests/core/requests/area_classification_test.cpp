@@ -97,8 +97,8 @@ TEST(AreaClassifier, PutsAnAreaWithDPositivesBelowAndOneMoreAbove) {
 TEST(ClassifySurvey, RejectsStandardsWithTheWindowsMessagesBeforeReadingTheTable) {
   const auto result =
       ClassifySurvey({.Standards = {.LowerStandard = "80", .UpperStandard = "50"}, .Table = ""});
-  ASSERT_TRUE(std::holds_alternative<TInputRejection>(result));
-  EXPECT_EQ(std::get<TInputRejection>(result).Message, "Upper level may not be less than lower level.");
+  ASSERT_NE(FieldFaultOf(result), nullptr);
+  EXPECT_EQ(FieldFaultOf(result)->Message, "Upper level may not be less than lower level.");
 }
 
 }  // namespace

@@ -52,8 +52,8 @@ TEST_P(OcTextFaults, NameTheFieldAndTheReason) {
   TOcText text = Typical();
   GetParam().change(text);
   const auto reading = ReadOcText(text);
-  ASSERT_TRUE(std::holds_alternative<TFieldFault>(reading));
-  const auto& fault = std::get<TFieldFault>(reading);
+  ASSERT_TRUE(FieldFaultOf(reading) != nullptr);
+  const auto& fault = (*FieldFaultOf(reading));
   EXPECT_EQ(FieldName(fault.Field), FieldName(GetParam().field));
   EXPECT_EQ(ReasonName(fault.Reason), ReasonName(GetParam().reason));
   EXPECT_FALSE(fault.Message.empty());

@@ -56,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WithoutReport,
 TEST(CalculatePlansWithoutReport, RefusesAsCalculatePlansDoes) {
   const TPlanCalculationResult result =
       CalculatePlansWithoutReport({.LowerStandard = "60", .UpperStandard = "50"});
-  ASSERT_TRUE(std::holds_alternative<TInputRejection>(result));
-  EXPECT_EQ(std::get<TInputRejection>(result).Reason, TReason::UpperBelowLower);
+  ASSERT_NE(FieldFaultOf(result), nullptr);
+  EXPECT_EQ(FieldFaultOf(result)->Reason, TReason::UpperBelowLower);
 }
 
 TEST(CalculatePlans, RunsTheAcceptedHookOnceBeforeTheNinetyProgressCalls) {
@@ -82,19 +82,21 @@ TEST_P(RefusedInputs, ComeBackAsTheReadersAnswerWithNoHookRun) {
       CalculatePlans({.LowerStandard = row.lower, .UpperStandard = row.upper},
                      {.OnAccepted = [&] { hooked = true; }, .OnProgress = [&] { hooked = true; }});
   EXPECT_EQ(result.index(), row.expected.index());
-  if (const auto* rejection = std::get_if<TInputRejection>(&result)) {
-    EXPECT_EQ(*rejection, std::get<TInputRejection>(row.expected));
+  if (const TFieldFault* fault = FieldFaultOf(result)) {
+    EXPECT_EQ(*fault, *FieldFaultOf(row.expected));
   }
   EXPECT_FALSE(hooked);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusedInputs,
-                         testing::Values(RefusedRow{"upper_below_lower", "60", "50",
-                                                    TInputRejection{
-                                                        TInputField::UpperStandard, TReason::UpperBelowLower,
-                                                        "Upper level may not be less than lower level."}},
-                                         RefusedRow{"overflow", "1e39", "50", TInputOverflow{}}),
-                         test_support::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedInputs,
+    testing::Values(RefusedRow{"upper_below_lower", "60", "50",
+                               TRequestFault{TFieldFault{TInputField::UpperStandard, TReason::UpperBelowLower,
+                                                         "Upper level may not be less than lower level."}}},
+                    RefusedRow{"overflow", "1e39", "50",
+                               TRequestFault{TFieldFault{TInputField::LowerStandard, TReason::Overflow,
+                                                         "Floating point overflow."}}}),
+    test_support::RowName());
 
 }  // namespace
 }  // namespace lqas

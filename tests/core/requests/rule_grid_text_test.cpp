@@ -70,8 +70,8 @@ TEST_P(RuleGridTextFaults, NameTheFieldTheReasonAndTheMessage) {
   TRuleGridText text = Defaults();
   GetParam().change(text);
   const auto reading = ReadRuleGridText(text);
-  ASSERT_TRUE(std::holds_alternative<TFieldFault>(reading));
-  const auto& fault = std::get<TFieldFault>(reading);
+  ASSERT_TRUE(FieldFaultOf(reading) != nullptr);
+  const auto& fault = (*FieldFaultOf(reading));
   EXPECT_EQ(FieldName(fault.Field), FieldName(GetParam().field));
   EXPECT_EQ(ReasonName(fault.Reason), ReasonName(GetParam().reason));
   EXPECT_EQ(fault.Message, GetParam().message);

@@ -43,9 +43,9 @@ TEST_P(TabulationLimit, HoldsCellsUpToItAndRefusesAnAreaBeyond) {
     EXPECT_EQ(std::get<TTabulation>(result).Summaries[kIndicators - 1].Areas, GetParam().areas);
     return;
   }
-  ASSERT_TRUE(std::holds_alternative<TTabulationFault>(result));
-  const TTabulationFault& fault = std::get<TTabulationFault>(result);
-  EXPECT_EQ(fault.File, TTabulationFile::Records);
+  ASSERT_TRUE(FileFaultOf(result) != nullptr);
+  const TFileFault& fault = (*FileFaultOf(result));
+  EXPECT_EQ(fault.File, TFaultFile::Records);
   EXPECT_EQ(fault.Fault.Reason, TFileReason::TooManyTabulatedAreas);
   EXPECT_EQ(fault.Fault.Line, kMostAreas + 2);
   EXPECT_EQ(fault.Fault.Message,

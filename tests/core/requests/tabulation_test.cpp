@@ -23,7 +23,7 @@ TTabulationRequest FixtureRequest() {
 
 TTabulation Tabulated(const TTabulationRequest& request) {
   TTabulationResult result = Tabulate(request);
-  if (const auto* fault = std::get_if<TTabulationFault>(&result))
+  if (const auto* fault = FileFaultOf(result))
     ADD_FAILURE() << static_cast<int>(fault->File) << ": " << DescribeCsvFault(fault->Fault);
   return std::get<TTabulation>(std::move(result));
 }
@@ -138,7 +138,7 @@ struct FaultRow : TNamedRow {
   const char* records;
   const char* indicators;
   const char* areas;  // none: no areas file
-  TTabulationFile file;
+  TFaultFile file;
   std::int64_t line, column;
   const char* message;
 };
@@ -154,8 +154,8 @@ TEST_P(TabulationFaults, NameTheFileLineColumnAndValue) {
   TTabulationRequest request{.Records = row.records, .Indicators = row.indicators, .AreaColumn = "area"};
   if (row.areas) request.Areas = row.areas;
   const TTabulationResult result = Tabulate(request);
-  ASSERT_TRUE(std::holds_alternative<TTabulationFault>(result));
-  const TTabulationFault& fault = std::get<TTabulationFault>(result);
+  ASSERT_TRUE(FileFaultOf(result) != nullptr);
+  const TFileFault& fault = (*FileFaultOf(result));
   EXPECT_EQ(fault.File, row.file);
   EXPECT_EQ(fault.Fault.Line, row.line);
   EXPECT_EQ(fault.Fault.Column, row.column);
@@ -166,59 +166,56 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TabulationFaults,
     testing::Values(
         FaultRow{"answer_in_no_list", "id;area;q1\n1;Nord;yes\n2;Nord;\" Maybe\"\n", kIndicators, nullptr,
-                 TTabulationFile::Records, 3, 3,
+                 TFaultFile::Records, 3, 3,
                  "the answer \"Maybe\" in the column \"q1\" is in none of the lists of the indicator \"Q1\""},
-        FaultRow{"area_column_missing", "id;zone;q1\n1;Nord;yes\n", kIndicators, nullptr,
-                 TTabulationFile::Records, 1, 0,
-                 "the header has no column \"area\" (its columns are \"id\", \"zone\", \"q1\")"},
-        FaultRow{"area_blank", "id;area;q1\n1; ;yes\n", kIndicators, nullptr, TTabulationFile::Records, 2, 2,
+        FaultRow{"area_column_missing", "id;zone;q1\n1;Nord;yes\n", kIndicators, nullptr, TFaultFile::Records,
+                 1, 0, "the header has no column \"area\" (its columns are \"id\", \"zone\", \"q1\")"},
+        FaultRow{"area_blank", "id;area;q1\n1; ;yes\n", kIndicators, nullptr, TFaultFile::Records, 2, 2,
                  "the record names no area"},
-        FaultRow{"area_not_listed", kRecords, kIndicators, "area,population\nNord,100\n",
-                 TTabulationFile::Records, 4, 2, "the area \"Sud\" is not in the areas file"},
-        FaultRow{"record_too_short", "id;area;q1\n1;Nord\n", kIndicators, nullptr, TTabulationFile::Records,
-                 2, 0, "expected 3 fields as in the header, found 2"},
+        FaultRow{"area_not_listed", kRecords, kIndicators, "area,population\nNord,100\n", TFaultFile::Records,
+                 4, 2, "the area \"Sud\" is not in the areas file"},
+        FaultRow{"record_too_short", "id;area;q1\n1;Nord\n", kIndicators, nullptr, TFaultFile::Records, 2, 0,
+                 "expected 3 fields as in the header, found 2"},
         FaultRow{"column_read_twice", "id;area;Q1;q1\n1;Nord;yes;no\n", kIndicators, nullptr,
-                 TTabulationFile::Records, 1, 4,
-                 "the header names the column \"Q1\" twice, in column 3 and here"},
+                 TFaultFile::Records, 1, 4, "the header names the column \"Q1\" twice, in column 3 and here"},
         FaultRow{"column_missing", kRecords,
                  "indicator,column,positive,negative,lower,upper\nQ1,q2,yes,no,50,80\n", nullptr,
-                 TTabulationFile::Indicators, 2, 2,
+                 TFaultFile::Indicators, 2, 2,
                  "the records have no column \"q2\" (their columns are \"id\", \"area\", \"q1\")"},
         FaultRow{"standards_reversed", kRecords,
                  "indicator,column,positive,negative,lower,upper\nQ1,q1,yes,no,80,50\n", nullptr,
-                 TTabulationFile::Indicators, 2, 6, "Upper level may not be less than lower level."},
+                 TFaultFile::Indicators, 2, 6, "Upper level may not be less than lower level."},
         FaultRow{"standard_not_a_number", kRecords,
                  "indicator,column,positive,negative,lower,upper\nQ1,q1,yes,no,5O,80\n", nullptr,
-                 TTabulationFile::Indicators, 2, 5, "You must specify a number (%) for the lower level."},
+                 TFaultFile::Indicators, 2, 5, "You must specify a number (%) for the lower level."},
         FaultRow{"classes_four", kRecords,
                  "indicator,column,positive,negative,lower,upper,classes\nQ1,q1,yes,no,50,80,4\n", nullptr,
-                 TTabulationFile::Indicators, 2, 7, "classes \"4\" is neither 2 nor 3"},
+                 TFaultFile::Indicators, 2, 7, "classes \"4\" is neither 2 nor 3"},
         FaultRow{"answer_in_two_lists", kRecords,
                  "indicator,column,positive,negative,lower,upper\nQ1,q1,yes|oui,No|YES,50,80\n", nullptr,
-                 TTabulationFile::Indicators, 2, 4, "the answer \"yes\" is already listed as positive"},
+                 TFaultFile::Indicators, 2, 4, "the answer \"yes\" is already listed as positive"},
         FaultRow{"empty_answer", kRecords,
                  "indicator,column,positive,negative,lower,upper\nQ1,q1,yes| |oui,no,50,80\n", nullptr,
-                 TTabulationFile::Indicators, 2, 3,
+                 TFaultFile::Indicators, 2, 3,
                  "an empty answer in the list (a blank answer is always excluded)"},
         FaultRow{"no_negative", kRecords,
                  "indicator,column,positive,negative,lower,upper\nQ1,q1,yes|oui,,50,80\n", nullptr,
-                 TTabulationFile::Indicators, 2, 4, "no answer is listed as negative"},
+                 TFaultFile::Indicators, 2, 4, "no answer is listed as negative"},
         FaultRow{"indicator_twice", kRecords,
                  "indicator,column,positive,negative,lower,upper\nQ1,q1,yes,no,50,80\nQ1,q1,yes,no,40,80\n",
-                 nullptr, TTabulationFile::Indicators, 3, 1,
-                 "the indicator \"Q1\" is already defined on line 2"},
+                 nullptr, TFaultFile::Indicators, 3, 1, "the indicator \"Q1\" is already defined on line 2"},
         FaultRow{
             "indicators_header_incomplete", kRecords, "indicator,column,positive,negative,lower\n", nullptr,
-            TTabulationFile::Indicators, 1, 0,
+            TFaultFile::Indicators, 1, 0,
             "the header has no column \"upper\" (its columns are \"indicator\", \"column\", \"positive\", "
             "\"negative\", \"lower\")"},
         FaultRow{"population_below_n", kRecords, kIndicators, "area,population\nNord,1\nSud,\n",
-                 TTabulationFile::Areas, 2, 2,
+                 TFaultFile::Areas, 2, 2,
                  "the population 1 of the area \"Nord\" is below its n of 2 for the indicator \"Q1\""},
         FaultRow{"area_listed_twice", kRecords, kIndicators, "area,population\nNord,10\n Nord ,20\n",
-                 TTabulationFile::Areas, 3, 1, "the area \"Nord\" is already listed on line 2"},
+                 TFaultFile::Areas, 3, 1, "the area \"Nord\" is already listed on line 2"},
         FaultRow{"population_not_a_number", kRecords, kIndicators, "population;area\nten;Nord\n",
-                 TTabulationFile::Areas, 2, 1, "population \"ten\" is not a whole number"}),
+                 TFaultFile::Areas, 2, 1, "population \"ten\" is not a whole number"}),
     RowName());
 
 TEST(Tabulate, RefusesMoreThanNinetyNineAnswersForOneAreaNamingTheHundredth) {
@@ -226,7 +223,7 @@ TEST(Tabulate, RefusesMoreThanNinetyNineAnswersForOneAreaNamingTheHundredth) {
   for (int k = 0; k < 100; ++k) records += k % 2 ? "Nord,yes\n" : "Nord,no\n";
   const TTabulationResult result =
       Tabulate({.Records = records, .Indicators = kIndicators, .AreaColumn = "area"});
-  const auto& fault = std::get<TTabulationFault>(result);
+  const auto& fault = (*FileFaultOf(result));
   EXPECT_EQ(fault.Fault, CsvFault(101, 2, TFileReason::TooManyAnswers, {"Nord", "99", "Q1"}));
   EXPECT_EQ(fault.Fault.Message, "the area \"Nord\" has more than 99 answers for the indicator \"Q1\"");
 }
@@ -235,7 +232,7 @@ TEST(Tabulate, RefusesAnErrorLevelOutOfRange) {
   TTabulationRequest request = FixtureRequest();
   request.LowerErrorLevel = 21;
   const TTabulationResult result = Tabulate(request);
-  EXPECT_EQ(std::get<TFieldFault>(result).Field, TInputField::LowerErrorLevel);
+  EXPECT_EQ((*FieldFaultOf(result)).Field, TInputField::LowerErrorLevel);
 }
 
 TEST(Tabulate, StopsWhenCancelledAndCountsAllWhenNot) {
@@ -245,8 +242,8 @@ TEST(Tabulate, StopsWhenCancelledAndCountsAllWhenNot) {
   const TTabulationRequest request{
       .Records = records, .Indicators = kIndicators, .AreaColumn = "area", .Cancelled = &cancelled};
   const TTabulationResult stopped = Tabulate(request);
-  ASSERT_TRUE(std::holds_alternative<TTabulationFault>(stopped));
-  EXPECT_EQ(std::get<TTabulationFault>(stopped).Fault.Message, "the count was cancelled");
+  ASSERT_TRUE(FileFaultOf(stopped) != nullptr);
+  EXPECT_EQ((*FileFaultOf(stopped)).Fault.Message, "the count was cancelled");
   cancelled = false;
   EXPECT_EQ(Tabulated(request).Areas.size(), 400U);
 }

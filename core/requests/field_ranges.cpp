@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#include "requests/field_ranges.h"
+
+#include <limits>
+
+#include "calc/domain_limits.h"
+
+namespace lqas {
+
+std::optional<TFieldRange> RangeOf(TInputField field) {
+  switch (field) {
+    case TInputField::UpperErrorLevel:
+    case TInputField::LowerErrorLevel:
+      return TFieldRange{kMinErrorLevel, kMaxErrorLevel};
+    case TInputField::Population:
+      return TFieldRange{kMinPopulationSize, kMaxPopulationSize};
+    case TInputField::SampleSize:
+    case TInputField::FirstSampleSize:
+    case TInputField::LastSampleSize:
+      return TFieldRange{kMinAnySampleSize, kMaxSampleSize};
+    case TInputField::DecisionRule:
+      return TFieldRange{0, kMaxSampleSize};
+    case TInputField::Step:
+      return TFieldRange{kMinStepHundredths, kWholeHundredths};
+    case TInputField::FirstTarget:
+    case TInputField::LastTarget:
+      return TFieldRange{kMinTargetHundredths, kMaxStandardPercent * 100};
+    case TInputField::TargetStep:
+      // Its largest is whatever still gives one target.
+      return TFieldRange{kMinStepHundredths, std::numeric_limits<std::int32_t>::max()};
+    case TInputField::Gap:
+      return TFieldRange{0, kWholeHundredths};
+    case TInputField::LowerStandard:
+    case TInputField::UpperStandard:
+      break;  // read and checked as the window reads them
+  }
+  return std::nullopt;
+}
+
+bool WithinRange(TInputField field, std::int64_t value) {
+  const std::optional<TFieldRange> range = RangeOf(field);
+  return !range || (value >= range->Min && value <= range->Max);
+}
+
+}  // namespace lqas
