@@ -163,19 +163,31 @@ TRuleCell TableCell(const TRuleTableRequest& request, std::int32_t n, std::int32
 
 }  // namespace
 
-std::vector<TRuleCell> DecisionRuleTable(const TRuleTableRequest& request) {
+std::vector<TRuleCell> DecisionRuleTable(const TRuleTableRequest& request, const std::atomic<bool>* cancelled,
+                                         const std::function<void(double)>& onProgress) {
   // A step of 0 would loop for ever; CheckRuleGridRequest refuses it.
   LQAS_EXPECTS(request.TargetStep >= kMinStepHundredths);
   LQAS_EXPECTS(request.FirstSampleSize >= kMinAnySampleSize && request.LastSampleSize <= kMaxSampleSize);
   LQAS_EXPECTS((request.LastTarget - request.FirstTarget) / request.TargetStep < kMaxRuleTargets);
   std::vector<TRuleCell> cells;
+  const std::int32_t sampleSizes = request.LastSampleSize - request.FirstSampleSize + 1;
   for (std::int32_t n = request.FirstSampleSize; n <= request.LastSampleSize; ++n) {
     ExactRuleTerms terms(n);  // shared by the targets of this n
     for (std::int32_t target = request.FirstTarget; target <= request.LastTarget;
          target += request.TargetStep)
       cells.push_back(TableCell(request, n, target, terms));
+    if (onProgress) onProgress(static_cast<double>(n - request.FirstSampleSize + 1) / sampleSizes);
+    if (cancelled && cancelled->load(std::memory_order_relaxed)) break;
   }
   return cells;
+}
+
+std::int64_t RuleTableCellCount(const TRuleTableRequest& request) {
+  if (request.TargetStep < kMinStepHundredths || request.LastSampleSize < request.FirstSampleSize ||
+      request.LastTarget < request.FirstTarget)
+    return 0;
+  const std::int64_t targets = (request.LastTarget - request.FirstTarget) / request.TargetStep + 1;
+  return targets * (request.LastSampleSize - request.FirstSampleSize + 1);
 }
 
 TRuleChoice ChooseDecisionRule(std::int32_t n, const TRuleStandards& standards,

@@ -5,7 +5,9 @@
 // coverage target (the upper standard, with the lower standard a gap below
 // it), the rule d one of two conventions chooses.
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,7 +52,15 @@ struct TRuleCell {
 };
 
 // Cells by n, then by target, for a request CheckRuleGridRequest accepts.
-std::vector<TRuleCell> DecisionRuleTable(const TRuleTableRequest& request);
+// The flag is looked at and onProgress given the share of the sample
+// sizes done after each n; a table cancelled ends at the n it reached,
+// for the caller that set the flag to discard.
+std::vector<TRuleCell> DecisionRuleTable(const TRuleTableRequest& request,
+                                         const std::atomic<bool>* cancelled = nullptr,
+                                         const std::function<void(double)>& onProgress = {});
+
+// How many cells DecisionRuleTable gives for a request it takes.
+std::int64_t RuleTableCellCount(const TRuleTableRequest& request);
 
 // The two standards one rule is chosen for: their Single values and exact
 // decimals for an infinite population (without the decimal, rules are

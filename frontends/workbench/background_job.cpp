@@ -2,22 +2,33 @@
 #include "workbench/background_job.h"
 
 #include <QThread>
+#include <algorithm>
 #include <utility>
 
 namespace lqas {
 
+// In thousandths, so that one atomic word carries it.
+struct BackgroundJob::TShared {
+  std::atomic<bool> stop{false};
+  std::atomic<int> permille{-1};  // none said yet
+};
+
 BackgroundJob::~BackgroundJob() {
-  if (stop_) stop_->store(true);
+  if (shared_) shared_->stop.store(true);
   const QList<QThread*> threads = findChildren<QThread*>(Qt::FindDirectChildrenOnly);
   for (QThread* thread : threads) thread->wait();
   qDeleteAll(threads);
 }
 
-void BackgroundJob::start(std::function<void(const std::atomic<bool>& stop)> work,
-                          std::function<void()> done) {
+void BackgroundJob::start(TWork work, std::function<void()> done) {
   Q_ASSERT(!current_);
-  stop_ = std::make_shared<std::atomic<bool>>(false);
-  auto* thread = QThread::create([work = std::move(work), stop = stop_] { work(*stop); });
+  shared_ = std::make_shared<TShared>();
+  auto* thread = QThread::create([work = std::move(work), shared = shared_] {
+    const TJobControl control{.Stop = &shared->stop, .Progress = [&shared = *shared](double share) {
+                                shared.permille.store(static_cast<int>(std::clamp(share, 0.0, 1.0) * 1000));
+                              }};
+    work(control);
+  });
   thread->setParent(this);
   current_ = thread;
   // Queued, as the thread emits it: it may arrive after the job was
@@ -28,18 +39,28 @@ void BackgroundJob::start(std::function<void(const std::atomic<bool>& stop)> wor
     delete thread;
     if (dropped) return;
     current_ = nullptr;
+    emit ended();
     done();
   });
   thread->start();
+  emit started();
 }
 
 void BackgroundJob::stop() {
-  if (stop_) stop_->store(true);
+  if (shared_) shared_->stop.store(true);
 }
 
 void BackgroundJob::drop() {
   stop();
-  current_ = nullptr;
+  if (!std::exchange(current_, nullptr)) return;
+  emit ended();
+}
+
+std::optional<double> BackgroundJob::share() const {
+  if (!current_) return std::nullopt;
+  const int permille = shared_->permille.load();
+  if (permille < 0) return std::nullopt;
+  return permille / 1000.0;
 }
 
 }  // namespace lqas

@@ -2,86 +2,47 @@
 #include "workbench/records_page.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
-#include "calc/domain_limits.h"
 #include "input/indicator_definitions_reader.h"
-#include "report/indicators_file.h"
 #include "report/tabulation_report.h"
 #include "requests/indicators_file_fit.h"
-#include "workbench/background_job.h"
 #include "workbench/coverage_plot_widget.h"
 #include "workbench/fault_text.h"
 #include "workbench/file_reading.h"
+#include "workbench/file_writing.h"
 #include "workbench/form_rows.h"
 #include "workbench/indicator_editor.h"
 #include "workbench/input_fields.h"
+#include "workbench/job_progress.h"
 #include "workbench/locale_numbers.h"
 #include "workbench/page_heading.h"
+#include "workbench/records_header.h"
 #include "workbench/result_table_model.h"
 #include "workbench/result_view.h"
 #include "workbench/rule_wording.h"
 #include "workbench/saved_indicators.h"
 #include "workbench/tabulation_cells.h"
+#include "workbench/tabulation_fault_wording.h"
 
 namespace lqas {
 
 namespace {
 
-// Progress shows only for work the user would notice.
-constexpr int kProgressDelay = 500;  // ms
 const char kFaultStyle[] = "background: #f8d7da; color: #58151c; border: 1px solid #d73a49; padding: 6px;";
-
-QString Capitalised(QString text) {
-  if (!text.isEmpty()) text[0] = text[0].toUpper();
-  return text;
-}
-
-std::function<QString()> WriteFile(const QString& path, const std::string& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) < 0 ||
-      !file.commit())
-    return [shown = QDir::toNativeSeparators(path)] {
-      return RecordsPage::tr("Could not write %1.").arg(shown);
-    };
-  return {};
-}
-
-// A file the page's reader refused, quoted by its name.
-std::function<QString()> NotRead(const TTableSource& source, const TCsvFault& fault) {
-  return [source, fault] {
-    return RecordsPage::tr("%1 was not read: %2").arg(source.name(), Capitalised(CsvFaultText(fault)));
-  };
-}
-
-// The header's fields, trimmed; none when the first line does not read.
-std::variant<QStringList, TCsvFault> HeaderOf(std::string_view text) {
-  CsvScanner scanner(text, {.MaxRowBytes = kMaxRecordsRowBytes, .MaxFieldBytes = kMaxRecordsFieldBytes});
-  TCsvRecord header;
-  std::optional<TCsvFault> fault;
-  if (!scanner.Next(header, fault)) return fault.value_or(CsvFault(1, 0, TFileReason::FileEmpty));
-  QStringList fields;
-  for (const std::string& field : header.Fields)
-    fields << QString::fromStdString(std::string(TrimmedField(field)));
-  return fields;
-}
 
 // An indicator's definition, a line on paper: a sheet that leaves out
 // which answers count as positive cannot be checked.
@@ -101,13 +62,8 @@ QString DefinitionLine(const TWrittenIndicator& indicator) {
       .arg(answers(indicator.Positive), answers(indicator.Negative), answers(indicator.Excluded));
 }
 
-// The column named "area", else the first whose name has it, else the first.
-int AreaColumnIn(const QStringList& header) {
-  for (int k = 0; k < header.size(); ++k)
-    if (header[k].compare(QStringLiteral("area"), Qt::CaseInsensitive) == 0) return k;
-  for (int k = 0; k < header.size(); ++k)
-    if (header[k].contains(QStringLiteral("area"), Qt::CaseInsensitive)) return k;
-  return 0;
+void Selectable(QLabel* label) {
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 }  // namespace
@@ -120,15 +76,15 @@ RecordsPage::RecordsPage(QWidget* parent)
       convention_(RuleConventionBox(QString())),
       sourceLabel_(new QLabel),
       areasLabel_(new QLabel),
-      editor_(new IndicatorEditor([this](const QString& column) { return answersOf(column); })),
+      jobs_(new RecordsJobs(
+          this, [this](TTabulationResult result) { tabulated(std::move(result)); },
+          [this] { editor_->refreshAnswers(); })),
+      editor_(new IndicatorEditor([this](const QString& column) { return jobs_->answersOf(column); })),
       fault_(new QLabel),
       overall_(new QLabel),
       chart_(new CoveragePlotWidget),
-      progress_(new QProgressBar),
-      cancel_(new QPushButton),
+      progress_(new JobProgress(jobs_->job())),
       clearAreas_(new QPushButton),
-      progressDelay_(new QTimer(this)),
-      jobs_(new BackgroundJob(this)),
       model_(new ResultTableModel(this)),
       files_(new QGroupBox),
       levels_(new QGroupBox),
@@ -139,39 +95,46 @@ RecordsPage::RecordsPage(QWidget* parent)
       inputsWidget_(new QWidget),
       scroll_(new QScrollArea) {
   NameInputs(savedInputs());
+  buildFiles();
+  buildLevels();
+  buildDefinitions();
+  // Scrolled, so that the inputs set no height on the window.
+  auto* inputs = new QVBoxLayout(inputsWidget_);
+  inputs->setContentsMargins(0, 0, 0, 0);
+  inputs->addWidget(files_);
+  inputs->addWidget(levels_);
+  inputs->addWidget(definitions_, 1);
+  scroll_->setWidget(inputsWidget_);
+  scroll_->setWidgetResizable(true);
+  scroll_->setFrameShape(QFrame::NoFrame);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* layout = new QHBoxLayout(this);
+  // Halves: the indicators' five columns need the room.
+  layout->addWidget(scroll_, 1);
+  layout->addLayout(buildResults(), 1);
+  connectInputs();
+  retranslate();
+  recalculate();
+}
+
+QPushButton* RecordsPage::button(const char* name, void (RecordsPage::*clicked)()) {
+  auto* pushButton = new QPushButton;
+  pushButton->setObjectName(QLatin1String(name));
+  connect(pushButton, &QPushButton::clicked, this, clicked);
+  return pushButton;
+}
+
+void RecordsPage::buildFiles() {
   areaColumn_->setObjectName(QStringLiteral("areaColumn"));
   sourceLabel_->setObjectName(QStringLiteral("source"));
-  fault_->setObjectName(QStringLiteral("fault"));
-  overall_->setObjectName(QStringLiteral("overall"));
-  marks_->setObjectName(QStringLiteral("marks"));
-  progress_->setObjectName(QStringLiteral("progress"));
-  cancel_->setObjectName(QStringLiteral("cancel"));
   clearAreas_->setObjectName(QStringLiteral("clearAreas"));
-  for (QLabel* label : {sourceLabel_, areasLabel_, fault_, overall_, marks_}) label->setWordWrap(true);
-  fault_->setStyleSheet(QLatin1String(kFaultStyle));
-  fault_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  overall_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  progress_->setRange(0, 0);  // busy: the core gives no fraction done
-  progress_->setVisible(false);
-  cancel_->setVisible(false);
-  progressDelay_->setSingleShot(true);
   clearAreas_->setEnabled(false);
-  chart_->setVisible(false);
-
-  const auto button = [this](const char* name, void (RecordsPage::*slot)()) {
-    auto* pushButton = new QPushButton;
-    pushButton->setObjectName(QLatin1String(name));
-    connect(pushButton, &QPushButton::clicked, this, slot);
-    return pushButton;
-  };
+  sourceLabel_->setWordWrap(true);
+  areasLabel_->setWordWrap(true);
   openRecords_ = new QPushButton;
   openRecords_->setObjectName(QStringLiteral("openRecords"));
   connect(openRecords_, &QPushButton::clicked, this, &RecordsPage::openRequested);
   openAreas_ = button("openAreas", &RecordsPage::chooseAreas);
-  loadIndicators_ = button("loadIndicators", &RecordsPage::chooseIndicatorsToLoad);
-  saveIndicators_ = button("saveIndicators", &RecordsPage::chooseIndicatorsToSave);
-  exportOverall_ = button("exportOverall", &RecordsPage::chooseOverallCsv);
-
   filesForm_->addRow(openRecords_);
   filesForm_->addRow(sourceLabel_);
   AddFormRow(filesForm_, areaColumn_);
@@ -180,10 +143,16 @@ RecordsPage::RecordsPage(QWidget* parent)
   areasButtons->addWidget(clearAreas_);
   filesForm_->addRow(areasButtons);
   filesForm_->addRow(areasLabel_);
+}
 
+void RecordsPage::buildLevels() {
   for (QWidget* field : std::initializer_list<QWidget*>{upperError_, lowerError_, convention_})
     AddFormRow(levelsForm_, field);
+}
 
+void RecordsPage::buildDefinitions() {
+  loadIndicators_ = button("loadIndicators", &RecordsPage::chooseIndicatorsToLoad);
+  saveIndicators_ = button("saveIndicators", &RecordsPage::chooseIndicatorsToSave);
   auto* definitionsLayout = new QVBoxLayout(definitions_);
   auto* fileButtons = new QHBoxLayout;
   fileButtons->addWidget(loadIndicators_);
@@ -191,23 +160,24 @@ RecordsPage::RecordsPage(QWidget* parent)
   fileButtons->addStretch();
   definitionsLayout->addLayout(fileButtons);
   definitionsLayout->addWidget(editor_, 1);
+}
 
-  // Scrolled, so that the inputs set no height on the window.
-  auto* inputs = new QVBoxLayout(inputsWidget_);
-  inputs->setContentsMargins(0, 0, 0, 0);
-  inputs->addWidget(files_);
-  inputs->addWidget(levels_);
-  inputs->addWidget(definitions_, 1);
-
+QLayout* RecordsPage::buildResults() {
+  fault_->setObjectName(QStringLiteral("fault"));
+  overall_->setObjectName(QStringLiteral("overall"));
+  marks_->setObjectName(QStringLiteral("marks"));
+  for (QLabel* label : {fault_, overall_, marks_}) label->setWordWrap(true);
+  fault_->setStyleSheet(QLatin1String(kFaultStyle));
+  Selectable(fault_);
+  Selectable(overall_);
+  chart_->setVisible(false);
+  exportOverall_ = button("exportOverall", &RecordsPage::chooseOverallCsv);
   view_ = MakeResultView(model_, QString(), false);
   view_->setObjectName(QStringLiteral("tabulation"));
   view_->setMinimumHeight(view_->fontMetrics().height() * 5);
-  auto* busy = new QHBoxLayout;
-  busy->addWidget(progress_, 1);
-  busy->addWidget(cancel_);
   auto* results = new QVBoxLayout;
   results->addWidget(staleBar());
-  results->addLayout(busy);
+  results->addWidget(progress_);
   results->addWidget(fault_);
   results->addWidget(view_, 1);
   results->addWidget(marks_);
@@ -217,58 +187,43 @@ RecordsPage::RecordsPage(QWidget* parent)
   exports->addStretch();
   exports->addWidget(exportOverall_);
   results->addLayout(exports);
+  return results;
+}
 
-  scroll_->setWidget(inputsWidget_);
-  scroll_->setWidgetResizable(true);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  auto* layout = new QHBoxLayout(this);
-  // Halves: the indicators' five columns need the room.
-  layout->addWidget(scroll_, 1);
-  layout->addLayout(results, 1);
-
+void RecordsPage::connectInputs() {
   connect(editor_, &IndicatorEditor::changed, this, &RecordsPage::inputsChanged);
   connect(areaColumn_, &QComboBox::currentTextChanged, editor_, &IndicatorEditor::setAreaColumn);
   connect(areaColumn_, &QComboBox::currentIndexChanged, this, &RecordsPage::inputsChanged);
   connect(upperError_, &QSpinBox::valueChanged, this, &RecordsPage::inputsChanged);
   connect(lowerError_, &QSpinBox::valueChanged, this, &RecordsPage::inputsChanged);
   connect(convention_, &QComboBox::currentIndexChanged, this, &RecordsPage::inputsChanged);
-  connect(cancel_, &QPushButton::clicked, this, &RecordsPage::cancel);
-  connect(clearAreas_, &QPushButton::clicked, this, [this] {
-    areas_.reset();
-    areasSource_.clear();
-    areasLabel_->setText(tr("No areas file: the areas are those the records name."));
-    clearAreas_->setEnabled(false);
-    inputsChanged();
-  });
-  connect(progressDelay_, &QTimer::timeout, this, [this] {
-    progress_->setVisible(true);
-    cancel_->setVisible(true);
-  });
-  retranslate();
-  recalculate();
+  connect(progress_, &JobProgress::cancelRequested, this, &RecordsPage::cancel);
+  connect(clearAreas_, &QPushButton::clicked, this, &RecordsPage::clearAreasFile);
+}
+
+void RecordsPage::clearAreasFile() {
+  areas_.reset();
+  areasSource_.clear();
+  areasLabel_->setText(tr("No areas file: the areas are those the records name."));
+  clearAreas_->setEnabled(false);
+  inputsChanged();
 }
 
 // The inputs, the tabulation and a tabulation running are kept; only
 // their texts change.
 void RecordsPage::retranslate() {
-  const std::pair<QWidget*, QString> names[] = {{areaColumn_, tr("Area column")},
-                                                {upperError_, tr("Upper error level")},
-                                                {lowerError_, tr("Lower error level")},
-                                                {fault_, tr("Why nothing is tabulated")},
-                                                {overall_, tr("Overall coverage")},
-                                                {progress_, tr("Tabulating")},
-                                                {view_, tr("Tabulation")}};
+  const std::pair<QWidget*, QString> names[] = {
+      {areaColumn_, tr("Area column")},       {upperError_, tr("Upper error level")},
+      {lowerError_, tr("Lower error level")}, {fault_, tr("Why nothing is tabulated")},
+      {overall_, tr("Overall coverage")},     {view_, tr("Tabulation")}};
   for (const auto& [widget, name] : names) widget->setAccessibleName(name);
   RetranslateRuleConventionBox(convention_, tr("Choice of rule"));
-  const std::pair<QPushButton*, QString> buttons[] = {{openRecords_, tr("&Open records…")},
-                                                      {openAreas_, tr("Open &areas file…")},
-                                                      {clearAreas_, tr("No areas file")},
-                                                      {loadIndicators_, tr("Loa&d…")},
-                                                      {saveIndicators_, tr("&Save…")},
-                                                      {exportOverall_, tr("E&xport overall CSV…")},
-                                                      {cancel_, tr("Cancel")}};
+  const std::pair<QPushButton*, QString> buttons[] = {
+      {openRecords_, tr("&Open records…")}, {openAreas_, tr("Open &areas file…")},
+      {clearAreas_, tr("No areas file")},   {loadIndicators_, tr("Loa&d…")},
+      {saveIndicators_, tr("&Save…")},      {exportOverall_, tr("E&xport overall CSV…")}};
   for (const auto& [pushButton, text] : buttons) pushButton->setText(text);
+  progress_->retranslate(tr("Tabulating"), tr("Cancel"));
   files_->setTitle(tr("Records"));
   levels_->setTitle(tr("Error levels"));
   definitions_->setTitle(tr("Indicators"));
@@ -348,11 +303,11 @@ void RecordsPage::restoreInputs(const QSettings& settings) {
 }
 
 void RecordsPage::loadTable(std::string text, const TTableSource& source) {
-  auto header = HeaderOf(text);
+  auto header = RecordsHeader(text);
   if (const auto* fault = std::get_if<TCsvFault>(&header)) {
     // With no records read, why these were not is why nothing is
     // tabulated, whatever file comes next; else the results stay shown.
-    if (records_) {
+    if (jobs_->records()) {
       showFileProblem(NotRead(source, *fault));
     } else {
       refusedRecords_ = NotRead(source, *fault);
@@ -361,14 +316,10 @@ void RecordsPage::loadTable(std::string text, const TTableSource& source) {
     }
     return;
   }
-  // A column still being read is of the records replaced.
-  if (readingAnswers_) jobs_->stop();
-  records_ = std::make_shared<const std::string>(std::move(text));
+  jobs_->setRecords(std::make_shared<const std::string>(std::move(text)));
   refusedRecords_ = nullptr;
-  ++recordsVersion_;
   source_ = source;
   header_ = std::get<QStringList>(std::move(header));
-  answers_.clear();
   sourceLabel_->setText(tr("Records: %1").arg(source.name()));
   {
     const QString kept = areaColumn_->currentText();
@@ -383,78 +334,9 @@ void RecordsPage::loadTable(std::string text, const TTableSource& source) {
   inputsChanged();
 }
 
-// Large records are read in the background: the editor shows the answers
-// when they come.
-const std::vector<TAnswerCount>* RecordsPage::answersOf(const QString& column) {
-  if (!records_) return nullptr;
-  auto found = answers_.find(column);
-  if (found == answers_.end()) {
-    if (records_->size() >= kBackgroundBytes) {
-      awaited_ = column;
-      if (!jobs_->running()) readAnswers(column);
-      return nullptr;
-    }
-    auto answers = ColumnAnswers(*records_, column.toStdString());
-    std::optional<std::vector<TAnswerCount>> read;
-    if (auto* list = std::get_if<std::vector<TAnswerCount>>(&answers)) read = std::move(*list);
-    found = answers_.insert(column, std::move(read));
-  }
-  return found->has_value() ? &**found : nullptr;
-}
+bool RecordsPage::busy() const { return jobs_->busy(); }
 
-void RecordsPage::readAnswers(const QString& column) {
-  auto read = std::make_shared<std::optional<std::vector<TAnswerCount>>>();
-  readingAnswers_ = true;
-  // Stopped only when the records are replaced: their answers are not kept.
-  runInBackground(
-      [records = records_, name = column.toStdString(), read](const std::atomic<bool>& stop) {
-        auto answers = ColumnAnswers(*records, name, &stop);
-        if (auto* list = std::get_if<std::vector<TAnswerCount>>(&answers)) *read = std::move(*list);
-      },
-      [this, column, read, version = recordsVersion_] {
-        readingAnswers_ = false;
-        if (version == recordsVersion_) {
-          answers_.insert(column, std::move(*read));
-          if (awaited_ == column) {
-            awaited_.reset();
-            editor_->refreshAnswers();
-          }
-        }
-        startNext();
-      });
-}
-
-void RecordsPage::runInBackground(std::function<void(const std::atomic<bool>& stop)> work,
-                                  std::function<void()> done) {
-  jobs_->start(std::move(work), [this, done = std::move(done)] {
-    hideProgress();
-    done();
-  });
-  progressDelay_->start(kProgressDelay);
-}
-
-void RecordsPage::hideProgress() {
-  progressDelay_->stop();
-  progress_->setVisible(false);
-  cancel_->setVisible(false);
-}
-
-bool RecordsPage::busy() const { return jobs_->running(); }
-
-void RecordsPage::startNext() {
-  if (jobs_->running()) return;
-  if (awaited_ && !answers_.contains(*awaited_)) {
-    readAnswers(*awaited_);
-    return;
-  }
-  awaited_.reset();
-  if (pending_) {
-    pending_ = false;
-    recalculate();
-  }
-}
-
-RecordsPage::TWording RecordsPage::areasFault(const QString& path) {
+RecordsPage::TWording RecordsPage::readAreasFile(const QString& path) {
   auto read = ReadWholeFile(path, kAreasFile);
   if (auto* problem = std::get_if<TFileProblem>(&read)) return std::move(*problem);
   areas_ = std::make_shared<const std::string>(std::get<std::string>(std::move(read)));
@@ -465,7 +347,7 @@ RecordsPage::TWording RecordsPage::areasFault(const QString& path) {
   return {};
 }
 
-RecordsPage::TWording RecordsPage::indicatorsFault(const QString& path) {
+RecordsPage::TWording RecordsPage::readIndicatorsFile(const QString& path) {
   const auto read = ReadWholeFile(path, kIndicatorsFile);
   if (const auto* problem = std::get_if<TFileProblem>(&read)) return *problem;
   const TIndicatorReading reading = ReadIndicatorDefinitions(std::get<std::string>(read));
@@ -478,13 +360,13 @@ RecordsPage::TWording RecordsPage::indicatorsFault(const QString& path) {
 
 std::string RecordsPage::indicatorsText() const { return FormatIndicatorsFile(editor_->written()); }
 
-RecordsPage::TWording RecordsPage::saveFault(const QString& path) const {
-  return WriteFile(path, indicatorsText());
+RecordsPage::TWording RecordsPage::writeIndicatorsFile(const QString& path) const {
+  return WriteWholeFile(path, indicatorsText());
 }
 
-RecordsPage::TWording RecordsPage::overallFault(const QString& path) const {
+RecordsPage::TWording RecordsPage::writeOverallCsv(const QString& path) const {
   if (!tabulation_) return [this] { return emptyReason(); };
-  return WriteFile(path, FormatTabulationOverallCsv(*tabulation_, TCsvFor::Spreadsheets));
+  return WriteWholeFile(path, FormatTabulationOverallCsv(*tabulation_, TCsvFor::Spreadsheets));
 }
 
 // A file read or written leaves the status to the fault shown, if any.
@@ -503,28 +385,33 @@ void RecordsPage::inputsChanged() {
   recalculate();
 }
 
-void RecordsPage::recalculate() {
+std::vector<TWrittenIndicator> RecordsPage::completeIndicators() {
   // An indicator still lacking a column or an answer of each kind is
   // marked and left out; the others are tabulated.
   const std::vector<TWrittenIndicator> defined = editor_->written();
   const std::vector<std::pair<std::string, std::string>> definedStandards = editor_->standards();
   std::vector<TWrittenIndicator> complete;
-  std::vector<std::pair<std::string, std::string>> standards;
-  std::vector<int> rows;
   std::vector<bool> incomplete;
+  asked_ = {};
   for (std::size_t k = 0; k < defined.size(); ++k) {
     incomplete.push_back(IndicatorIncomplete(defined[k]));
     if (incomplete.back()) continue;
     complete.push_back(defined[k]);
-    standards.push_back(definedStandards[k]);
-    rows.push_back(static_cast<int>(k));
+    asked_.Standards.push_back(definedStandards[k]);
+    asked_.Rows.push_back(static_cast<int>(k));
   }
   editor_->markIncomplete(incomplete);
-  if (!records_) {
+  return complete;
+}
+
+void RecordsPage::recalculate() {
+  const std::vector<TWrittenIndicator> complete = completeIndicators();
+  if (!jobs_->records()) {
     showFault(refusedRecords_);
     return;
   }
   if (editor_->count() == 0) {
+    jobs_->dropTabulation();
     if (refusedIndicators_)
       showFault(refusedIndicators_);
     else
@@ -532,12 +419,7 @@ void RecordsPage::recalculate() {
     return;
   }
   if (complete.empty()) {
-    // A tabulation still running counts indicators no longer complete:
-    // what it gives is dropped, and the page comes back here.
-    if (jobs_->running() && !readingAnswers_) {
-      jobs_->stop();
-      pending_ = true;
-    }
+    jobs_->dropTabulation();
     showFault([] {
       return tr(
           "Choose an indicator's column and mark at least one positive and one negative answer to "
@@ -546,54 +428,24 @@ void RecordsPage::recalculate() {
     emit resultsShown();
     return;
   }
-  // What the worker counts is out of date: it stops, and the page starts
-  // again; a column being read is read to its end first.
-  if (jobs_->running()) {
-    if (!readingAnswers_) jobs_->stop();
-    pending_ = true;
-    return;
-  }
   // Even a small file may hold many areas by many indicators: the window
-  // stays drawn, and the work can be cancelled. The worker keeps its own
-  // copies, as the page may take new files meanwhile.
-  auto indicators = std::make_shared<const std::string>(FormatIndicatorsFile(complete));
-  auto column = std::make_shared<const std::string>(areaColumn_->currentText().toStdString());
-  TTabulationRequest request{.Records = *records_,
-                             .Indicators = *indicators,
-                             .AreaColumn = *column,
-                             .UpperErrorLevel = upperError_->value(),
-                             .LowerErrorLevel = lowerError_->value(),
-                             .Convention = RuleConventionOf(convention_)};
-  if (areas_) request.Areas = *areas_;
-  auto result = std::make_shared<std::optional<TTabulationResult>>();
-  runInBackground(
-      [request, result, indicators, column, records = records_,
-       areas = areas_](const std::atomic<bool>& stop) {
-        TTabulationRequest job = request;
-        job.Cancelled = &stop;
-        *result = Tabulate(job);
-      },
-      [this, result, standards = std::move(standards), rows = std::move(rows)] {
-        if (!pending_ && *result) {
-          standards_ = standards;
-          tabulatedRows_ = rows;
-          finished(std::move(**result));
-        }
-        startNext();
-      });
+  // stays drawn, and the work can be cancelled.
+  jobs_->tabulate({.Records = jobs_->records(),
+                   .Areas = areas_,
+                   .Indicators = FormatIndicatorsFile(complete),
+                   .AreaColumn = areaColumn_->currentText().toStdString(),
+                   .UpperErrorLevel = upperError_->value(),
+                   .LowerErrorLevel = lowerError_->value(),
+                   .Convention = RuleConventionOf(convention_)});
 }
 
 // The worker stops at its next check and what it gives is thrown away;
 // the page waits for new inputs.
 void RecordsPage::cancel() {
-  if (!jobs_->running()) return;
-  jobs_->drop();
-  pending_ = false;
-  awaited_.reset();
-  const bool reading = std::exchange(readingAnswers_, false);
-  hideProgress();
+  const RecordsJobs::TKind cancelled = jobs_->cancel();
+  if (cancelled == RecordsJobs::TKind::None) return;
   fileProblem_ = nullptr;
-  if (reading)
+  if (cancelled == RecordsJobs::TKind::Answers)
     showFault([] {
       return tr("Reading the column's answers was cancelled; select an indicator to read them again.");
     });
@@ -602,41 +454,27 @@ void RecordsPage::cancel() {
   emit resultsShown();
 }
 
-void RecordsPage::finished(TTabulationResult result) {
+void RecordsPage::tabulated(TTabulationResult result) {
+  shown_ = asked_;
   if (auto* tabulation = std::get_if<TTabulation>(&result)) {
     tabulation_ = std::move(*tabulation);
     showTabulation();
   } else if (const TFieldFault* field = FieldFaultOf(result)) {
     showFault([fault = *field] { return FaultText(fault); });
   } else {
-    showFault([this, fault = *FileFaultOf(result)] { return describe(fault); });
+    // The page wrote the file of the indicators tabulated: its line 2 is
+    // the first of them.
+    const auto indicatorOnLine = [this](std::int64_t line) -> std::optional<QString> {
+      const std::size_t row = static_cast<std::size_t>(std::max<std::int64_t>(line - 2, 0));
+      if (line < 2 || row >= shown_.Rows.size() || shown_.Rows[row] >= editor_->count()) return std::nullopt;
+      return editor_->name(shown_.Rows[row]);
+    };
+    showFault([this, indicatorOnLine, fault = *FileFaultOf(result)] {
+      return TabulationFaultText(
+          fault, {.Records = source_.name(), .Areas = areasSource_, .IndicatorOnLine = indicatorOnLine});
+    });
   }
   emit resultsShown();
-}
-
-QString RecordsPage::describe(const TFileFault& fault) const {
-  const TCsvFault& at = fault.Fault;
-  const QString message = FileFaultText(at);
-  switch (fault.File) {
-    case TFaultFile::Records:
-      // The core's message names the column where a column is at fault.
-      if (at.Column > 0)
-        return tr("%1, line %2, column %3: %4").arg(source_.name()).arg(at.Line).arg(at.Column).arg(message);
-      return tr("%1, line %2: %3").arg(source_.name()).arg(at.Line).arg(message);
-    case TFaultFile::Indicators: {
-      // The page wrote the file of the indicators tabulated: its line 2 is
-      // the first of them.
-      const std::size_t row = static_cast<std::size_t>(std::max<std::int64_t>(at.Line - 2, 0));
-      if (at.Line >= 2 && row < tabulatedRows_.size() && tabulatedRows_[row] < editor_->count())
-        return tr("The indicator %1: %2").arg(editor_->name(tabulatedRows_[row]), message);
-      return Capitalised(CsvFaultText(at));
-    }
-    case TFaultFile::Areas:
-      return tr("%1, %2").arg(areasSource_, CsvFaultText(at));
-    case TFaultFile::SurveyTable:
-      break;  // not a file of a tabulation
-  }
-  return message;
 }
 
 void RecordsPage::showFault(std::function<QString()> fault) {
@@ -674,7 +512,7 @@ void RecordsPage::fillTabulation() {
     summaries << IndicatorSummaryText(shown, k);
     names << QString::fromStdString(shown.Indicators[k].Name);
     const auto& [lower, upper] =
-        k < standards_.size() ? standards_[k] : std::pair<std::string, std::string>();
+        k < shown_.Standards.size() ? shown_.Standards[k] : std::pair<std::string, std::string>();
     bars.push_back({.Overall = shown.Summaries[k].Overall,
                     .LowerStandard = QString::fromStdString(lower).toDouble(),
                     .UpperStandard = QString::fromStdString(upper).toDouble()});
@@ -690,7 +528,7 @@ void RecordsPage::chooseAreas() {
 }
 
 void RecordsPage::showIndicatorsFile(const QString& path) {
-  TWording problem = indicatorsFault(path);
+  TWording problem = readIndicatorsFile(path);
   if (!problem) return;
   if (editor_->count() == 0) {
     refusedIndicators_ = problem;
@@ -708,13 +546,13 @@ void RecordsPage::chooseIndicatorsToLoad() {
 void RecordsPage::chooseIndicatorsToSave() {
   const QString path = QFileDialog::getSaveFileName(
       this, tr("Save Indicators"), QStringLiteral("indicators.csv"), tr("CSV files (*.csv)"));
-  if (!path.isEmpty()) showFileProblem(saveFault(path));
+  if (!path.isEmpty()) showFileProblem(writeIndicatorsFile(path));
 }
 
 void RecordsPage::chooseOverallCsv() {
   const QString path = QFileDialog::getSaveFileName(
       this, tr("Export Overall CSV"), QStringLiteral("overall-coverage.csv"), tr("CSV files (*.csv)"));
-  if (!path.isEmpty()) showFileProblem(overallFault(path));
+  if (!path.isEmpty()) showFileProblem(writeOverallCsv(path));
 }
 
 }  // namespace lqas

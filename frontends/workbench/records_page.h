@@ -8,35 +8,33 @@
 // Every tabulation runs in the background, as do the reading of a large
 // file's columns' answers, with progress and a way to cancel.
 
-#include <QHash>
 #include <QString>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "calc/tabulation.h"
-#include "input/column_answers.h"
+#include "report/indicators_file.h"
 #include "requests/tabulation_calculation.h"
+#include "workbench/records_jobs.h"
 #include "workbench/workbench_page.h"
 
 class QComboBox;
 class QFormLayout;
 class QGroupBox;
 class QLabel;
-class QProgressBar;
+class QLayout;
 class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QTableView;
-class QTimer;
 
 namespace lqas {
 
-class BackgroundJob;
 class CoveragePlotWidget;
 class IndicatorEditor;
+class JobProgress;
 class ResultTableModel;
 
 class RecordsPage : public WorkbenchPage {
@@ -64,14 +62,14 @@ class RecordsPage : public WorkbenchPage {
   void save(QSettings& settings) const override;
 
   // Each returns why it failed, or an empty string.
-  QString openAreas(const QString& path) { return Worded(areasFault(path)); }
-  QString loadIndicators(const QString& path) { return Worded(indicatorsFault(path)); }
-  QString saveIndicators(const QString& path) const { return Worded(saveFault(path)); }
-  QString exportOverallCsv(const QString& path) const { return Worded(overallFault(path)); }
+  QString openAreas(const QString& path) { return Worded(readAreasFile(path)); }
+  QString loadIndicators(const QString& path) { return Worded(readIndicatorsFile(path)); }
+  QString saveIndicators(const QString& path) const { return Worded(writeIndicatorsFile(path)); }
+  QString exportOverallCsv(const QString& path) const { return Worded(writeOverallCsv(path)); }
   // As from the page's buttons: a file that does not read says so on the
   // page, as a records file does, and with no indicators defined where
   // the results would be.
-  void showAreasFile(const QString& path) { showFileProblem(areasFault(path)); }
+  void showAreasFile(const QString& path) { showFileProblem(readAreasFile(path)); }
   void showIndicatorsFile(const QString& path);
 
   // The indicators file the page's definitions make.
@@ -84,7 +82,7 @@ class RecordsPage : public WorkbenchPage {
 
   // The answers of records of at least this many bytes are read in the
   // background.
-  static constexpr qsizetype kBackgroundBytes = qsizetype(1) << 20;
+  static constexpr qsizetype kBackgroundBytes = RecordsJobs::kBackgroundBytes;
 
  signals:
   void openRequested();
@@ -96,32 +94,33 @@ class RecordsPage : public WorkbenchPage {
   void restoreInputs(const QSettings& settings) override;
 
  private:
-  const std::vector<TAnswerCount>* answersOf(const QString& column);
+  void buildFiles();
+  void buildLevels();
+  void buildDefinitions();
+  QLayout* buildResults();
+  void connectInputs();
+  QPushButton* button(const char* name, void (RecordsPage::*clicked)());
   // A change of the user's: it also ends a file's problem shown.
   void inputsChanged();
   void recalculate();
-  void readAnswers(const QString& column);
-  // One job at a time: done runs on this thread once work has finished,
-  // unless it was cancelled.
-  void runInBackground(std::function<void(const std::atomic<bool>& stop)> work, std::function<void()> done);
-  void hideProgress();
-  // What waits for the worker: a column's answers first, then a tabulation.
-  void startNext();
-  void finished(TTabulationResult result);
+  // The indicators the editor defines whole, to tabulate; the others are
+  // marked.
+  std::vector<TWrittenIndicator> completeIndicators();
+  void tabulated(TTabulationResult result);
   void cancel();
   // The fault is made when shown, and again in another language.
   void showFault(std::function<QString()> fault);
   void showTabulation();
   void fillTabulation();
-  QString describe(const TFileFault& fault) const;
   // Why a file did not open, read or write, worded when asked; none when
   // it did.
   using TWording = std::function<QString()>;
   static QString Worded(const TWording& wording) { return wording ? wording() : QString(); }
-  TWording areasFault(const QString& path);
-  TWording indicatorsFault(const QString& path);
-  TWording saveFault(const QString& path) const;
-  TWording overallFault(const QString& path) const;
+  TWording readAreasFile(const QString& path);
+  TWording readIndicatorsFile(const QString& path);
+  TWording writeIndicatorsFile(const QString& path) const;
+  TWording writeOverallCsv(const QString& path) const;
+  void clearAreasFile();
   // A file that did not read leaves the results shown; its problem is
   // worded again in another language until another file's replaces it,
   // or an input changes. None: the status returns to the fault shown.
@@ -131,36 +130,37 @@ class RecordsPage : public WorkbenchPage {
   void chooseIndicatorsToLoad();
   void chooseIndicatorsToSave();
   void chooseOverallCsv();
-  QString summaryText() const;
 
-  // Shared with the worker, which may still count them when new ones come.
-  std::shared_ptr<const std::string> records_;  // none until a file reads
+  // Of the indicators asked for and of the tabulation shown: each one's
+  // standards and the editor's row it came from.
+  struct TTabulatedIndicators {
+    std::vector<std::pair<std::string, std::string>> Standards;
+    std::vector<int> Rows;
+  };
+
   TTableSource source_;
   QStringList header_;
-  std::shared_ptr<const std::string> areas_;
+  std::shared_ptr<const std::string> areas_;  // shared with the worker
   QString areasSource_;
-  QHash<QString, std::optional<std::vector<TAnswerCount>>> answers_;  // by column, read once
 
   // Named "areaColumn", "upperError", "lowerError", "convention",
   // "openRecords", "openAreas", "clearAreas", "loadIndicators",
   // "saveIndicators", "exportOverall", "source", "fault", "tabulation",
-  // "overall", "progress" and "cancel".
+  // "overall", and the progress's "progress" and "cancel".
   QComboBox* areaColumn_;
   QSpinBox* upperError_;
   QSpinBox* lowerError_;
   QComboBox* convention_;
   QLabel* sourceLabel_;
   QLabel* areasLabel_;
+  RecordsJobs* jobs_;
   IndicatorEditor* editor_;
   QLabel* fault_;
   QTableView* view_;
   QLabel* overall_;
   CoveragePlotWidget* chart_;
-  QProgressBar* progress_;
-  QPushButton* cancel_;
+  JobProgress* progress_;
   QPushButton* clearAreas_;
-  QTimer* progressDelay_;
-  BackgroundJob* jobs_;
   ResultTableModel* model_;
   // Set again in each language.
   QGroupBox* files_;
@@ -182,12 +182,7 @@ class RecordsPage : public WorkbenchPage {
   TWording refusedIndicators_;          // why the last indicators file did not read, while none are defined
 
   std::optional<TTabulation> tabulation_;
-  std::vector<std::pair<std::string, std::string>> standards_;  // of the tabulation shown
-  std::vector<int> tabulatedRows_;  // the editor's row of each indicator tabulated
-  bool pending_ = false;            // inputs changed while the worker ran
-  bool readingAnswers_ = false;     // the worker's job
-  std::optional<QString> awaited_;  // the column whose answers the editor waits for
-  int recordsVersion_ = 0;          // a new records text each
+  TTabulatedIndicators asked_, shown_;
 };
 
 }  // namespace lqas

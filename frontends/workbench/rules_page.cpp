@@ -16,15 +16,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "calc/sampling_plan.h"
 #include "report/rule_report.h"
 #include "requests/request_checks.h"
 #include "requests/request_defaults.h"
+#include "workbench/background_job.h"
 #include "workbench/fault_text.h"
 #include "workbench/field_marks.h"
 #include "workbench/form_rows.h"
 #include "workbench/input_fields.h"
+#include "workbench/job_progress.h"
 #include "workbench/locale_numbers.h"
 #include "workbench/oc_plot_widget.h"
 #include "workbench/page_heading.h"
@@ -77,7 +80,9 @@ RulesPage::RulesPage(QWidget* parent)
       form_(new QFormLayout(inputs_)),
       reading_(new QLabel),
       model_(new ResultTableModel(this)),
-      plot_(new OcPlotWidget) {
+      plot_(new OcPlotWidget),
+      job_(new BackgroundJob(this)),
+      progress_(new JobProgress(job_)) {
   for (QWidget* field :
        std::initializer_list<QWidget*>{firstSampleSize, lastSampleSize, firstTarget, lastTarget, targetStep,
                                        gap, upperError, lowerError, population, convention})
@@ -110,6 +115,7 @@ RulesPage::RulesPage(QWidget* parent)
   layout->addWidget(inputs, 0, Qt::AlignTop);
   auto* column = new QVBoxLayout;
   column->addWidget(staleBar());
+  column->addWidget(progress_);
   column->addWidget(results, 1);
   layout->addLayout(column, 1);
 
@@ -127,6 +133,7 @@ RulesPage::RulesPage(QWidget* parent)
   connect(population, &QLineEdit::textChanged, this, &RulesPage::recalculate);
   connect(convention, &QComboBox::currentIndexChanged, this, &RulesPage::recalculate);
   connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &RulesPage::showSelectedCurve);
+  connect(progress_, &JobProgress::cancelRequested, this, &RulesPage::cancel);
   retranslate();
 }
 
@@ -144,6 +151,7 @@ void RulesPage::retranslate() {
   RetranslatePopulationField(population, tr("Population size"));
   RetranslateRuleConventionBox(convention, tr("Choice of rule"));
   view->setAccessibleName(tr("Decision rules"));
+  progress_->retranslate(tr("Working out the grid"), tr("Cancel"));
   // Alt+E and Alt+F are the menus'.
   const std::pair<QWidget*, QString> labels[] = {{firstSampleSize, tr("Sa&mple sizes from:")},
                                                  {lastSampleSize, tr("&to:")},
@@ -251,10 +259,34 @@ void RulesPage::recalculate() {
   TRuleTableRequest request;
   const QString problem = readRequest(request);
   setProblem(problem);
+  // What the worker works out is of inputs since changed.
+  job_->drop();
   if (!problem.isEmpty()) return;
+  if (RuleTableCellCount(request) < kBackgroundCells) {
+    showCells(request, DecisionRuleTable(request));
+    return;
+  }
+  auto cells = std::make_shared<std::vector<TRuleCell>>();
+  job_->start(
+      [request, cells](const TJobControl& control) {
+        *cells = DecisionRuleTable(request, control.Stop, control.Progress);
+      },
+      [this, request, cells] { showCells(request, std::move(*cells)); });
+}
+
+bool RulesPage::busy() const { return job_->running(); }
+
+void RulesPage::showCells(const TRuleTableRequest& request, std::vector<TRuleCell> cells) {
   request_ = request;
-  cells_ = DecisionRuleTable(request_);
+  cells_ = std::move(cells);
   showGrid();
+}
+
+// The grid shown stays, out of date, until an input changes.
+void RulesPage::cancel() {
+  if (!job_->running()) return;
+  job_->drop();
+  setProblem(tr("Working out the grid was cancelled; change an input to work it out again."));
 }
 
 void RulesPage::showGrid() {

@@ -3,7 +3,10 @@
 
 // A decision-rule grid, rows sample sizes and columns coverage targets,
 // each cell the rule d with its risks, and the curve of the cell chosen.
+// A large grid is worked out in the background, with progress and a way
+// to cancel; one of inputs since changed is dropped.
 
+#include <cstdint>
 #include <vector>
 
 #include "calc/decision_rules.h"
@@ -20,6 +23,8 @@ class QTableView;
 
 namespace lqas {
 
+class BackgroundJob;
+class JobProgress;
 class OcPlotWidget;
 class ResultTableModel;
 
@@ -42,6 +47,11 @@ class RulesPage : public WorkbenchPage {
   const std::vector<TRuleCell>& cells() const { return cells_; }
   // The cell at a grid position; n is each row's header.
   const TRuleCell* cellAt(const QModelIndex& index) const;
+  bool busy() const;
+
+  // Grids of at least this many cells are worked out in the background:
+  // the largest take a tenth of a second and more.
+  static constexpr std::int64_t kBackgroundCells = 2000;
 
  private:
   // Named after their keys in savedInputs(); the grid is named "rules".
@@ -63,6 +73,8 @@ class RulesPage : public WorkbenchPage {
   void retranslate() override;
   void recalculate();
   QString readRequest(TRuleTableRequest& request);
+  void showCells(const TRuleTableRequest& request, std::vector<TRuleCell> cells);
+  void cancel();
   void showGrid();
   // What a cell holds and marks, for the grid's convention.
   QString cellLegend() const;
@@ -71,6 +83,8 @@ class RulesPage : public WorkbenchPage {
 
   ResultTableModel* model_;
   OcPlotWidget* plot_;
+  BackgroundJob* job_;
+  JobProgress* progress_;  // its bar named "progress", its button "cancel"
   TRuleTableRequest request_;
   std::vector<TRuleCell> cells_;
   int targetCount_ = 0;

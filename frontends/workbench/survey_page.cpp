@@ -13,10 +13,13 @@
 #include <QVBoxLayout>
 
 #include "report/classification_report.h"
+#include "workbench/background_job.h"
+#include "workbench/capitalised.h"
 #include "workbench/class_colours.h"
 #include "workbench/criteria_fields.h"
 #include "workbench/fault_text.h"
 #include "workbench/input_fields.h"
+#include "workbench/job_progress.h"
 #include "workbench/locale_numbers.h"
 #include "workbench/page_heading.h"
 #include "workbench/result_table_model.h"
@@ -144,11 +147,6 @@ TTableCell AreaCell(const TClassifiedArea& area, int column, const QLocale& loca
   return number;
 }
 
-QString Capitalised(QString text) {
-  if (!text.isEmpty()) text[0] = text[0].toUpper();
-  return text;
-}
-
 // Whole sentences, each for a translation to word as a whole.
 QString CountsText(const TClassification& classification) {
   const std::int64_t areas = static_cast<std::int64_t>(classification.Areas.size());
@@ -218,7 +216,9 @@ SurveyPage::SurveyPage(QWidget* parent)
       reading_(new QLabel),
       faults_(new QListWidget),
       model_(new ResultTableModel(this)),
-      sourceLabel_(new QLabel) {
+      sourceLabel_(new QLabel),
+      job_(new BackgroundJob(this)),
+      progress_(new JobProgress(job_)) {
   fields_->addRow(tr("&Choice of rule:"), convention_);
   convention_->setObjectName(QStringLiteral("convention"));
   classes_->addItem(QString(), 2);
@@ -252,6 +252,7 @@ SurveyPage::SurveyPage(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(inputs);
   layout->addWidget(staleBar());
+  layout->addWidget(progress_);
   layout->addWidget(faults_);
   layout->addWidget(view_, 1);
   layout->addWidget(reading_);
@@ -260,6 +261,7 @@ SurveyPage::SurveyPage(QWidget* parent)
   connect(convention_, &QComboBox::currentIndexChanged, this, &SurveyPage::recalculate);
   connect(classes_, &QComboBox::currentIndexChanged, this, &SurveyPage::recalculate);
   connect(openButton_, &QPushButton::clicked, this, &SurveyPage::openRequested);
+  connect(progress_, &JobProgress::cancelRequested, this, &SurveyPage::cancel);
   retranslate();
 }
 
@@ -277,6 +279,7 @@ void SurveyPage::retranslate() {
   overall_->setAccessibleName(tr("Overall coverage"));
   reading_->setText(RuleReadingSentence());
   faults_->setAccessibleName(tr("Problems in the file"));
+  progress_->retranslate(tr("Classifying"), tr("Cancel"));
   sourceLabel_->setText(source_.isEmpty()
                             ? tr("Open a CSV file with the columns area, n, positives and, optionally, "
                                  "population, drop one here, or paste rows copied from a spreadsheet.")
@@ -334,7 +337,7 @@ void SurveyPage::loadTable(std::string text, const TTableSource& source) {
     listFault(*error, source);
     return;
   }
-  table_ = std::move(text);
+  table_ = std::make_shared<const std::string>(std::move(text));
   source_ = source;
   sourceLabel_->setText(tr("Survey: %1").arg(source.name()));
   recalculate();
@@ -350,6 +353,8 @@ void SurveyPage::listFault(const TSurveyTableError& error, const TTableSource& s
 }
 
 void SurveyPage::recalculate() {
+  // What the worker classifies is of inputs since changed.
+  job_->drop();
   // The sentence tells the one threshold of two classes; three have two.
   reading_->setVisible(classes() == 2);
   const TCriteriaInput input = fields_->input();
@@ -364,11 +369,33 @@ void SurveyPage::recalculate() {
     if (problem.isEmpty()) heading_ = inputHeading();
     return;
   }
-  TClassificationResult result = ClassifySurvey({.Standards = input.Fields(),
-                                                 .DefaultPopulation = input.Population.Size,
-                                                 .Table = *table_,
-                                                 .Convention = RuleConventionOf(convention_),
-                                                 .Classes = classes()});
+  const auto classify = [input, table = table_, convention = RuleConventionOf(convention_),
+                         classes = classes()] {
+    return ClassifySurvey({.Standards = input.Fields(),
+                           .DefaultPopulation = input.Population.Size,
+                           .Table = *table,
+                           .Convention = convention,
+                           .Classes = classes});
+  };
+  if (table_->size() < static_cast<std::size_t>(kBackgroundBytes)) {
+    showClassification(classify());
+    return;
+  }
+  auto result = std::make_shared<std::optional<TClassificationResult>>();
+  job_->start([classify, result](const TJobControl&) { *result = classify(); },
+              [this, result] { showClassification(std::move(**result)); });
+}
+
+bool SurveyPage::busy() const { return job_->running(); }
+
+// The areas shown stay, out of date, until an input changes.
+void SurveyPage::cancel() {
+  if (!job_->running()) return;
+  job_->drop();
+  setProblem(tr("The classification was cancelled; change an input to classify again."));
+}
+
+void SurveyPage::showClassification(TClassificationResult result) {
   QString problem = fields_->markOutcome(result);
   if (const TFileFault* error = FileFaultOf(result)) {
     // The table read cleanly before, so the default population is at fault.

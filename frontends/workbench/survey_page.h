@@ -2,10 +2,15 @@
 #pragma once
 
 // A survey's areas read from CSV, each classified with the decision rule
-// for its sample size, and the overall coverage with its interval.
+// for its sample size, and the overall coverage with its interval. A large
+// table is classified in the background, with progress and a way to
+// cancel; a classification of inputs since changed is dropped.
 
 #include <QByteArray>
+#include <QtGlobal>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "requests/classification_calculation.h"
 #include "workbench/workbench_page.h"
@@ -18,7 +23,9 @@ class QTableView;
 
 namespace lqas {
 
+class BackgroundJob;
 class CriteriaFields;
+class JobProgress;
 class ResultTableModel;
 
 class SurveyPage : public WorkbenchPage {
@@ -41,6 +48,11 @@ class SurveyPage : public WorkbenchPage {
 
   const std::optional<TClassification>& classification() const { return classification_; }
   QString source() const { return source_.name(); }
+  bool busy() const;
+
+  // Tables of at least this many bytes (some 50,000 areas) are classified
+  // in the background.
+  static constexpr qsizetype kBackgroundBytes = qsizetype(1) << 20;
 
  signals:
   void openRequested();
@@ -48,6 +60,8 @@ class SurveyPage : public WorkbenchPage {
  private:
   void retranslate() override;
   void recalculate();
+  void showClassification(TClassificationResult result);
+  void cancel();
   int classes() const;
   void listFault(const TSurveyTableError& error, const TTableSource& source);
   void showAreas();
@@ -65,7 +79,9 @@ class SurveyPage : public WorkbenchPage {
   QListWidget* faults_;
   ResultTableModel* model_;
   QLabel* sourceLabel_;
-  std::optional<std::string> table_;  // the last text that read cleanly
+  BackgroundJob* job_;
+  JobProgress* progress_;                     // its bar named "progress", its button "cancel"
+  std::shared_ptr<const std::string> table_;  // the last text that read cleanly, shared with the worker
   TTableSource source_;
   std::optional<TClassification> classification_;
   QStringList heading_;  // of the areas shown, kept while a field is refused

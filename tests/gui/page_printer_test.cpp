@@ -121,6 +121,8 @@ class PagePrinterTest : public QObject, public WorkbenchFixture {
     Named<QDoubleSpinBox>(rules, "targetStep")->setValue(0.99);
     Named<QDoubleSpinBox>(rules, "firstTarget")->setValue(0.01);
     Named<QDoubleSpinBox>(rules, "lastTarget")->setValue(99);
+    // So large a grid is worked out in the background.
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->rulesPage()->busy(), 20000);
   }
 
  private slots:

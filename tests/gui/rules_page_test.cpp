@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -146,6 +147,49 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
 
   // The row the README prints, targets 10–95 % by 5: the conventions part
   // at 10 %, at 20–30 % and at 95 %.
+  // A grid of every n by every whole target is worked out off the
+  // window's thread: a change meanwhile drops it for the grid of the new
+  // inputs, and a cancel keeps the grid shown, out of date.
+  void aLargeGridIsWorkedOutInTheBackground_data() { addBackgroundJobRows(); }
+
+  void aLargeGridIsWorkedOutInTheBackground() {
+    QFETCH(bool, changedMeanwhile);
+    QFETCH(bool, cancelled);
+    retype(Named<QDoubleSpinBox>(page(), "targetStep"), "1");
+    retype(Named<QDoubleSpinBox>(page(), "lastTarget"), "99");
+    retype(Named<QDoubleSpinBox>(page(), "firstTarget"), "1");
+    // Smaller grids are still worked out at once.
+    QVERIFY(!page()->busy());
+    const std::vector<TRuleCell> before = page()->cells();
+    // Set, not typed, as each key of a number typed makes a grid.
+    Named<QSpinBox>(page(), "firstSampleSize")->setValue(1);
+    Named<QSpinBox>(page(), "lastSampleSize")->setValue(99);
+    QVERIFY(page()->busy());
+    TRuleTableRequest expected{.FirstSampleSize = 1,
+                               .LastSampleSize = 99,
+                               .FirstTarget = 100,
+                               .LastTarget = 9900,
+                               .TargetStep = 100};
+    if (changedMeanwhile) {
+      Named<QSpinBox>(page(), "upperError")->setValue(15);
+      expected.UpperErrorLevel = 15;
+      QVERIFY(page()->busy());
+    }
+    if (cancelled) {
+      Named<QPushButton>(page(), "cancel")->click();
+      QVERIFY(!page()->busy());
+      QVERIFY2(status().contains(QStringLiteral("cancelled")), qPrintable(status()));
+      QCoreApplication::processEvents();
+      QVERIFY(page()->cells() == before);
+      return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->busy(), 20000);
+    QCOMPARE(status(), QString());
+    QVERIFY(page()->cells() == DecisionRuleTable(expected));
+    QCOMPARE(page()->table().rowCount(), 99);
+    QCOMPARE(page()->table().columnCount(), 99);
+  }
+
   void theRowOfNineteenReadsAsEachConventionChoosesIt_data() {
     QTest::addColumn<TRuleConvention>("convention");
     QTest::addColumn<QStringList>("rules");

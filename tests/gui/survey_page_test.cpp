@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "report/classification_report.h"
 #include "workbench/criteria_fields.h"
 #include "workbench/field_marks.h"
 #include "workbench/locale_numbers.h"
@@ -115,6 +117,42 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
     // New standards classify the same areas again.
     retype(Named<QLineEdit>(page(), "lower"), "60");
     compareWith(Expected(kSurvey, "60"));
+  }
+
+  // A table too large to classify between two keys is classified off the
+  // window's thread: a change meanwhile drops it for the classification of
+  // the new inputs, and a cancel keeps the areas shown, out of date.
+  void aLargeTableIsClassifiedInTheBackground_data() { addBackgroundJobRows(); }
+
+  void aLargeTableIsClassifiedInTheBackground() {
+    QFETCH(bool, changedMeanwhile);
+    QFETCH(bool, cancelled);
+    QCOMPARE(window_->openSurvey(writeFile("survey.csv", kSurvey)), QString());
+    QByteArray large("area,n,positives\n");
+    for (int area = 0; large.size() < SurveyPage::kBackgroundBytes; ++area)
+      large += "Area " + QByteArray::number(area) + "," + QByteArray::number(10 + area % 90) + "," +
+               QByteArray::number(area % 10) + "\n";
+    QCOMPARE(window_->openSurvey(writeFile("large.csv", large.constData())), QString());
+    QVERIFY(page()->busy());
+    const char* lower = "50";
+    if (changedMeanwhile) {
+      retype(Named<QLineEdit>(page(), "lower"), "60");
+      lower = "60";
+      QVERIFY(page()->busy());
+    }
+    if (cancelled) {
+      Named<QPushButton>(page(), "cancel")->click();
+      QVERIFY(!page()->busy());
+      QVERIFY2(status().contains(QStringLiteral("cancelled")), qPrintable(status()));
+      QCoreApplication::processEvents();
+      compareWith(Expected(kSurvey));
+      return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->busy(), 20000);
+    QCOMPARE(status(), QString());
+    const TClassification expected = Expected(large.constData(), lower);
+    QCOMPARE(page()->table().rowCount(), static_cast<int>(expected.Areas.size()));
+    QCOMPARE(page()->csv(), FormatClassificationCsv(ClassificationRows(expected), TCsvFor::Spreadsheets));
   }
 
   void theChoiceOfRuleClassifiesAsTheCoreDoes_data() {

@@ -31,6 +31,14 @@ void WorkbenchFixture::retype(QWidget* field, const QString& text) {
   QTest::keyClicks(field, text);
 }
 
+void WorkbenchFixture::addBackgroundJobRows() {
+  QTest::addColumn<bool>("changedMeanwhile");
+  QTest::addColumn<bool>("cancelled");
+  QTest::newRow("to its end") << false << false;
+  QTest::newRow("an input changed meanwhile") << true << false;
+  QTest::newRow("cancelled") << false << true;
+}
+
 QString WorkbenchFixture::status() const { return Named<QLabel>(window_.get(), "status")->text(); }
 
 int ContentWidth(const QTableView& view, int column) {

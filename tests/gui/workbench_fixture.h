@@ -27,6 +27,10 @@ class WorkbenchFixture {
   // Replaces a field's text by typing, key by key, as a user would.
   static void retype(QWidget* field, const QString& text);
   QString status() const;
+  // The cases of a page's work in the background, columns
+  // "changedMeanwhile" and "cancelled": run to its end, dropped for an
+  // input changed meanwhile, cancelled.
+  static void addBackgroundJobRows();
 };
 
 // The widget of this class and object name under parent; a name no

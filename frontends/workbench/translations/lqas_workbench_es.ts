@@ -780,6 +780,18 @@
         <source>n = %1, target %2, lower standard %3: r = %5 (d = %4); upper risk %6 %, lower risk %7 % (not both within the error levels)</source>
         <translation>n = %1, meta %2, umbral inferior %3: r = %5 (d = %4); riesgo superior %6 %, riesgo inferior %7 % (no ambos dentro de los niveles de error)</translation>
     </message>
+    <message>
+        <source>Working out the grid</source>
+        <translation>Calculando la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Working out the grid was cancelled; change an input to work it out again.</source>
+        <translation>Se canceló el cálculo de la cuadrícula; cambie un dato para volver a calcularla.</translation>
+    </message>
 </context>
 <context>
     <name>lqas::SurveyPage</name>
@@ -980,6 +992,18 @@
     <message>
         <source>d high</source>
         <translation>d alta</translation>
+    </message>
+    <message>
+        <source>Classifying</source>
+        <translation>Clasificando</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The classification was cancelled; change an input to classify again.</source>
+        <translation>La clasificación se canceló; cambie un dato para volver a clasificar.</translation>
     </message>
 </context>
 <context>

@@ -780,6 +780,18 @@
         <source>n = %1, target %2, lower standard %3: r = %5 (d = %4); upper risk %6 %, lower risk %7 % (not both within the error levels)</source>
         <translation>n = %1, objectif %2, seuil inférieur %3&#xa0;: r = %5 (d = %4)&#xa0;; risque supérieur %6&#xa0;%, risque inférieur %7&#xa0;% (pas tous deux dans les niveaux d&apos;erreur)</translation>
     </message>
+    <message>
+        <source>Working out the grid</source>
+        <translation>Calcul de la grille en cours</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Working out the grid was cancelled; change an input to work it out again.</source>
+        <translation>Le calcul de la grille a été annulé&#xa0;; modifiez une donnée pour la calculer à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>lqas::SurveyPage</name>
@@ -980,6 +992,18 @@
     <message>
         <source>d high</source>
         <translation>d élevée</translation>
+    </message>
+    <message>
+        <source>Classifying</source>
+        <translation>Classement en cours</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The classification was cancelled; change an input to classify again.</source>
+        <translation>Le classement a été annulé&#xa0;; modifiez une donnée pour classer à nouveau.</translation>
     </message>
 </context>
 <context>

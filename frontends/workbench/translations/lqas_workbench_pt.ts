@@ -780,6 +780,18 @@
         <source>n = %1, target %2, lower standard %3: r = %5 (d = %4); upper risk %6 %, lower risk %7 % (not both within the error levels)</source>
         <translation>n = %1, meta %2, limiar inferior %3: r = %5 (d = %4); risco superior %6 %, risco inferior %7 % (não ambos dentro dos níveis de erro)</translation>
     </message>
+    <message>
+        <source>Working out the grid</source>
+        <translation>A calcular a grelha</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Working out the grid was cancelled; change an input to work it out again.</source>
+        <translation>O cálculo da grelha foi cancelado; altere um dado para a calcular de novo.</translation>
+    </message>
 </context>
 <context>
     <name>lqas::SurveyPage</name>
@@ -980,6 +992,18 @@
     <message>
         <source>d high</source>
         <translation>d alta</translation>
+    </message>
+    <message>
+        <source>Classifying</source>
+        <translation>A classificar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The classification was cancelled; change an input to classify again.</source>
+        <translation>A classificação foi cancelada; altere um dado para classificar de novo.</translation>
     </message>
 </context>
 <context>

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calc/hypergeometric_risks.h"
 #include "calc/operating_characteristic.h"
 #include "report/rule_report.h"
+#include "tests/support/named_rows.h"
 
 namespace lqas {
 namespace {
@@ -143,6 +147,66 @@ TEST(DecisionRuleTable, GivesEachCellTheRuleChosenForItAlone) {
     }
   }
 }
+
+// A window's worker shows how far a grid is and stops it when its inputs
+// change: the shares rise to 1 by sample size, and a set flag ends the
+// grid at the n it reached.
+TEST(DecisionRuleTable, SaysHowFarItIsByEachSampleSize) {
+  const TRuleTableRequest request{.FirstSampleSize = 10, .LastSampleSize = 13};
+  std::vector<double> shares;
+  const std::vector<TRuleCell> cells =
+      DecisionRuleTable(request, nullptr, [&](double share) { shares.push_back(share); });
+  EXPECT_EQ(shares, (std::vector<double>{0.25, 0.5, 0.75, 1.0}));
+  EXPECT_EQ(cells, DecisionRuleTable(request));
+}
+
+TEST(DecisionRuleTable, StopsAtTheSampleSizeReachedOnceCancelled) {
+  const TRuleTableRequest request{.FirstSampleSize = 10, .LastSampleSize = 13};
+  std::atomic<bool> cancelled{false};
+  const std::vector<TRuleCell> cells = DecisionRuleTable(request, &cancelled, [&](double share) {
+    if (share >= 0.5) cancelled = true;
+  });
+  const std::vector<TRuleCell> whole = DecisionRuleTable(request);
+  ASSERT_EQ(static_cast<std::int64_t>(cells.size()), RuleTableCellCount(request) / 2);
+  EXPECT_TRUE(std::equal(cells.begin(), cells.end(), whole.begin()));
+}
+
+struct CellCountRow : test_support::TNamedRow {
+  TRuleTableRequest request;
+  std::int64_t cells;
+};
+
+class RuleTableCellCounts : public testing::TestWithParam<CellCountRow> {};
+
+TEST_P(RuleTableCellCounts, AreThoseTheTableGives) {
+  const CellCountRow& row = GetParam();
+  EXPECT_EQ(RuleTableCellCount(row.request), row.cells);
+  if (row.cells > 0) {
+    EXPECT_EQ(static_cast<std::int64_t>(DecisionRuleTable(row.request).size()), row.cells);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RuleTableCellCounts,
+                         testing::Values(CellCountRow{{"the_default_grid"}, {}, 19 * 18},
+                                         CellCountRow{{"a_step_past_the_last_target"},
+                                                      {.FirstSampleSize = 5,
+                                                       .LastSampleSize = 6,
+                                                       .FirstTarget = 1000,
+                                                       .LastTarget = 1999,
+                                                       .TargetStep = 500},
+                                                      2 * 2},
+                                         CellCountRow{{"the_largest_grid"},
+                                                      {.FirstSampleSize = 1,
+                                                       .LastSampleSize = 99,
+                                                       .FirstTarget = 100,
+                                                       .LastTarget = 9900,
+                                                       .TargetStep = 100},
+                                                      99 * 99},
+                                         CellCountRow{{"sample_sizes_the_wrong_way"},
+                                                      {.FirstSampleSize = 30, .LastSampleSize = 12},
+                                                      0},
+                                         CellCountRow{{"a_step_of_zero"}, {.TargetStep = 0}, 0}),
+                         test_support::RowName());
 
 TEST(ChooseDecisionRule, TiesTheSameWayForAStandardTypedWithDecimals) {
   // 34.63 % and 65.37 % add up to 100 %, though their Single values do not.
