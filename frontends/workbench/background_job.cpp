@@ -11,6 +11,10 @@ namespace lqas {
 struct BackgroundJob::TShared {
   std::atomic<bool> stop{false};
   std::atomic<int> permille{-1};  // none said yet
+  // Set once the work has returned. QThread::wait orders the work's writes
+  // before done reads them, but through a lock ThreadSanitizer cannot see
+  // in an uninstrumented Qt; this release/acquire pair says it to it.
+  std::atomic<bool> workEnded{false};
 };
 
 BackgroundJob::~BackgroundJob() {
@@ -28,14 +32,17 @@ void BackgroundJob::start(TWork work, std::function<void()> done) {
                                 shared.permille.store(static_cast<int>(std::clamp(share, 0.0, 1.0) * 1000));
                               }};
     work(control);
+    shared->workEnded.store(true, std::memory_order_release);
   });
   thread->setParent(this);
   current_ = thread;
   // Queued, as the thread emits it: it may arrive after the job was
   // dropped, even after another has started, and then only the thread goes.
-  connect(thread, &QThread::finished, this, [this, thread, done = std::move(done)] {
+  connect(thread, &QThread::finished, this, [this, thread, shared = shared_, done = std::move(done)] {
     const bool dropped = thread != current_;
     thread->wait();
+    // Always true once wait returns; the load is what orders the reads.
+    static_cast<void>(shared->workEnded.load(std::memory_order_acquire));
     delete thread;
     if (dropped) return;
     current_ = nullptr;
