@@ -3,11 +3,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "messages/fault_messages.h"
+
 namespace lqas {
+namespace {
+
+// A language the catalogue lacks is spoken in English.
+TLanguage Spoken(std::string_view code) { return LanguageFromCode(code).value_or(TLanguage::English); }
+
+}  // namespace
 
 nlohmann::json FieldFaultJson(const TFieldFault& fault, std::string_view language) {
-  static_cast<void>(language);
-  return {{"field", FieldName(fault.Field)}, {"reason", ReasonName(fault.Reason)}, {"message", fault.Message}};
+  return {{"field", FieldName(fault.Field)},
+          {"reason", ReasonName(fault.Reason)},
+          {"message", FieldFaultMessage(fault, Spoken(language))}};
 }
 
 nlohmann::json FaultsResult(const std::vector<TFieldFault>& faults, std::string_view language) {
@@ -17,13 +26,13 @@ nlohmann::json FaultsResult(const std::vector<TFieldFault>& faults, std::string_
 }
 
 nlohmann::json FileFaultResult(std::string_view file, const TCsvFault& fault, std::string_view language) {
-  static_cast<void>(language);
   nlohmann::json shown{{"file", file},
                        {"line", fault.Line},
                        {"column", fault.Column},
                        {"reason", FileReasonName(fault.Reason)},
                        {"values", fault.Values},
-                       {"message", fault.Message}};
+                       {"message", FileFaultMessage(fault, Spoken(language))},
+                       {"text", CsvFaultMessage(fault, Spoken(language))}};
   if (fault.Standard)
     shown["standard"] = {{"field", FieldName(fault.Standard->Field)},
                          {"reason", ReasonName(fault.Standard->Reason)}};

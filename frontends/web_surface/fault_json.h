@@ -24,7 +24,7 @@ nlohmann::json FieldFaultJson(const TFieldFault& fault, std::string_view languag
 nlohmann::json FaultsResult(const std::vector<TFieldFault>& faults, std::string_view language);
 
 // {"fileFault":{"file":"records","line":4,"column":2,"reason":…,
-// "values":[…],"message":…}}, with "standard":{field, reason} for an
+// "values":[…],"message":…,"text":"line 4, column 2: …"}}, with "standard":{field, reason} for an
 // indicator's refused standard.
 nlohmann::json FileFaultResult(std::string_view file, const TCsvFault& fault, std::string_view language);
 
