@@ -6,7 +6,6 @@
 // the request's language, which it shows as it is.
 
 #include <nlohmann/json_fwd.hpp>
-
 #include <string>
 #include <string_view>
 #include <vector>

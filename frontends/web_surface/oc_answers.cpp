@@ -2,7 +2,6 @@
 #include "web_surface/oc_answers.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <variant>
 
@@ -60,8 +59,8 @@ const std::vector<TOcPoint>& TCurveCache::Points(std::int32_t n, std::int32_t d,
   return points_;
 }
 
-TOcPlotLayout OcPlotOf(const std::vector<std::vector<TOcPoint>>& curves, const TPlanFields& fields, double width,
-                       double height, const TOcPlotTextSizes& texts) {
+TOcPlotLayout OcPlotOf(const std::vector<std::vector<TOcPoint>>& curves, const TPlanFields& fields,
+                       double width, double height, const TOcPlotTextSizes& texts) {
   const TCriteriaReading reading = ReadPlanCriteria(fields);
   const auto& criteria = std::get<TPlanCriteria>(reading);
   const TOcPlotMarks marks{.LowerStandard = criteria.LowerStandard,

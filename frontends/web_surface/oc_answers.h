@@ -5,9 +5,8 @@
 // read from its fields as typed (n, d, population) with the page's
 // shared step, standards and error levels.
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <vector>
 
@@ -32,8 +31,8 @@ class TCurveCache {
 
 // The curves laid out for the page's plot of width × height against the
 // standards and error levels of fields.
-TOcPlotLayout OcPlotOf(const std::vector<std::vector<TOcPoint>>& curves, const TPlanFields& fields, double width,
-                       double height, const TOcPlotTextSizes& texts);
+TOcPlotLayout OcPlotOf(const std::vector<std::vector<TOcPoint>>& curves, const TPlanFields& fields,
+                       double width, double height, const TOcPlotTextSizes& texts);
 
 // "oc": {"n":19,"d":12,"r":13,"population":null,"upperRisk":7,
 // "lowerRisk":8,"lower":"50","upper":"80","rows":[["0.00","1.000000"],…]}

@@ -80,8 +80,8 @@ nlohmann::json AnswerCurve(const nlohmann::json& request, TCurveCache& curves) {
   if (const auto fault = Refusal(calculation)) return FaultsResult({*fault}, language);
   const TOcPlanRisks& risks = *std::get<TOcCalculation>(calculation).Risks;
   const std::vector<TOcPoint>& points = curves.Points(n, d, reading.Population);
-  nlohmann::json answer = PlotLayoutJson(OcPlotOf({points}, reading.Fields, RequestNumber(request, "width", 0),
-                                                  RequestNumber(request, "height", 0), {}));
+  nlohmann::json answer = PlotLayoutJson(OcPlotOf(
+      {points}, reading.Fields, RequestNumber(request, "width", 0), RequestNumber(request, "height", 0), {}));
   nlohmann::json exact = nlohmann::json::array();
   for (const TOcPoint& point : points) exact.push_back({point.LevelHundredths, point.PAboveMillionths});
   answer["points"] = std::move(exact);

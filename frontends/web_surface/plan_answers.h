@@ -4,9 +4,8 @@
 // The Plans page's requests: its fields are the standards, the error
 // levels and the population as typed.
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <variant>
 #include <vector>

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "web_surface/plot_json.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace lqas {
 namespace {

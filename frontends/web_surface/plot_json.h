@@ -5,7 +5,6 @@
 // pixels to a tenth: enough for a drawing and far shorter than every digit.
 
 #include <nlohmann/json_fwd.hpp>
-
 #include <vector>
 
 #include "plot/oc_plot_layout.h"

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "web_surface/records_answers.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <variant>
 #include <vector>
 
@@ -100,7 +99,8 @@ nlohmann::json TabulationJson(const TTabulation& tabulation, std::size_t rowLimi
       row.push_back(TabulationCellText(tabulation.Areas[a], tabulation.Cell(a, k), marks));
     cells.push_back(std::move(row));
   }
-  for (std::size_t k = 0; k < tabulation.Indicators.size(); ++k) summaries.push_back(SummaryJson(tabulation, k));
+  for (std::size_t k = 0; k < tabulation.Indicators.size(); ++k)
+    summaries.push_back(SummaryJson(tabulation, k));
   return {{"indicators", std::move(indicators)},
           {"areas", std::move(areas)},
           {"count", tabulation.Areas.size()},
@@ -111,7 +111,9 @@ nlohmann::json TabulationJson(const TTabulation& tabulation, std::size_t rowLimi
 TClassMarks Marks(const nlohmann::json& request) {
   const auto marks = request.find("marks");
   if (marks == request.end() || !marks->is_object()) return {};
-  return {.Low = FieldText(*marks, "low"), .Moderate = FieldText(*marks, "moderate"), .High = FieldText(*marks, "high")};
+  return {.Low = FieldText(*marks, "low"),
+          .Moderate = FieldText(*marks, "moderate"),
+          .High = FieldText(*marks, "high")};
 }
 
 }  // namespace
@@ -164,10 +166,12 @@ nlohmann::json TSurveyFiles::Read(const nlohmann::json& request) {
 std::string_view TSurveyFiles::SurveyTable() const { return files_[0].Text; }
 
 nlohmann::json TSurveyFiles::Columns(const nlohmann::json& request) const {
-  CsvScanner scanner(files_[1].Text, {.MaxRowBytes = kMaxRecordsRowBytes, .MaxFieldBytes = kMaxRecordsFieldBytes});
+  CsvScanner scanner(files_[1].Text,
+                     {.MaxRowBytes = kMaxRecordsRowBytes, .MaxFieldBytes = kMaxRecordsFieldBytes});
   TCsvRecord header;
   std::optional<TCsvFault> fault;
-  if (!scanner.Next(header, fault) && fault) return FileFaultResult("records", *fault, RequestLanguage(request));
+  if (!scanner.Next(header, fault) && fault)
+    return FileFaultResult("records", *fault, RequestLanguage(request));
   nlohmann::json columns = nlohmann::json::array();
   for (const std::string& field : header.Fields) columns.push_back(TrimmedField(field));
   return {{"columns", std::move(columns)}};

@@ -6,11 +6,10 @@
 // line reads a file: the same limits, the same cut at an overlong line;
 // and the records page's requests over them.
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>

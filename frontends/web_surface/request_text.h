@@ -5,9 +5,8 @@
 // by the core's field names ("lower-standard", "first-target"), beside a
 // few choices ("language", "convention", "classes").
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 

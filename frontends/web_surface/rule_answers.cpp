@@ -2,7 +2,6 @@
 #include "web_surface/rule_answers.h"
 
 #include <nlohmann/json.hpp>
-
 #include <tuple>
 #include <variant>
 
@@ -44,8 +43,9 @@ void TRuleAnswers::Make(const TRuleTableRequest& request) {
   last_ = request;
   cell_data_.clear();
   for (const TRuleCell& cell : cells_)
-    cell_data_.insert(cell_data_.end(), {cell.DecisionRule.value_or(-1), static_cast<std::int32_t>(cell.UpperRisk),
-                                         static_cast<std::int32_t>(cell.LowerRisk), cell.Within ? 1 : 0});
+    cell_data_.insert(cell_data_.end(),
+                      {cell.DecisionRule.value_or(-1), static_cast<std::int32_t>(cell.UpperRisk),
+                       static_cast<std::int32_t>(cell.LowerRisk), cell.Within ? 1 : 0});
 }
 
 nlohmann::json TRuleAnswers::Grid(const nlohmann::json& request) {
@@ -54,7 +54,8 @@ nlohmann::json TRuleAnswers::Grid(const nlohmann::json& request) {
     return FaultsResult({*fault}, RequestLanguage(request));
   const TRuleTableRequest& grid = std::get<TRuleTableRequest>(reading);
   Make(grid);
-  const auto columns = cells_.size() / static_cast<std::size_t>(grid.LastSampleSize - grid.FirstSampleSize + 1);
+  const auto columns =
+      cells_.size() / static_cast<std::size_t>(grid.LastSampleSize - grid.FirstSampleSize + 1);
   nlohmann::json targets = nlohmann::json::array(), lowers = nlohmann::json::array();
   for (std::size_t i = 0; i < columns; ++i) {
     targets.push_back(PercentFromHundredths(cells_[i].Target));

@@ -6,9 +6,8 @@
 // "last-target", "target-step", "gap", the error levels, the population,
 // "convention").
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <vector>
 

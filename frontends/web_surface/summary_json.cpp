@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "web_surface/summary_json.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "report/report_fields.h"

@@ -2,7 +2,6 @@
 #include "web_surface/survey_answers.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <variant>
@@ -27,12 +26,15 @@ nlohmann::json AreaRowJson(const TClassificationRow& row) {
   nlohmann::json shown{row.Area, row.SampleSize, row.Positives, Optional(row.PopulationSize)};
   bool flagged = false;
   if (const auto& three = row.Decision.ThreeClass) {
-    for (const std::int64_t value : {three->LowThreshold, three->HighThreshold, three->UpperRisk, three->LowerRisk})
+    for (const std::int64_t value :
+         {three->LowThreshold, three->HighThreshold, three->UpperRisk, three->LowerRisk})
       shown.push_back(value);
   } else {
     const TRuleChoice& rule = row.Decision.Rule;
     const bool given = rule.DecisionRule.has_value();
-    const auto when = [given](std::int64_t value) { return given ? nlohmann::json(value) : nlohmann::json(); };
+    const auto when = [given](std::int64_t value) {
+      return given ? nlohmann::json(value) : nlohmann::json();
+    };
     shown.push_back(when(rule.DecisionRule.value_or(0)));
     shown.push_back(when(rule.DecisionRule.value_or(0) + 1));
     shown.push_back(when(rule.UpperRisk));
@@ -112,7 +114,7 @@ nlohmann::json AnswerClassifyCsv(const nlohmann::json& request, std::string_view
   if (!classified.Refused.is_null()) return classified.Refused;
   const std::vector<TClassificationRow> rows = ClassificationRows(*classified.Classification);
   return {{"csv", RequestFlag(request, "overall") ? FormatOverallCsv(rows, classified.Classification->Overall)
-                              : FormatClassificationCsv(rows, TCsvFor::Spreadsheets)}};
+                                                  : FormatClassificationCsv(rows, TCsvFor::Spreadsheets)}};
 }
 
 }  // namespace lqas

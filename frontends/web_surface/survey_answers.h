@@ -6,7 +6,6 @@
 // population as typed, "convention" and "classes".
 
 #include <nlohmann/json_fwd.hpp>
-
 #include <string_view>
 
 namespace lqas {

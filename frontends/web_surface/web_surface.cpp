@@ -2,7 +2,6 @@
 #include "web_surface/web_surface.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "web_surface/defaults_answer.h"

@@ -9,10 +9,9 @@
 // results too large for JSON at each key, the plans and the rule grid's
 // cells, are typed arrays beside the result.
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
