@@ -2,7 +2,6 @@
 #include "web_surface/defaults_answer.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "calc/domain_limits.h"

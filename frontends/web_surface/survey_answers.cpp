@@ -10,6 +10,7 @@
 #include "report/report_fields.h"
 #include "requests/classification_calculation.h"
 #include "requests/plan_fields_text.h"
+#include "requests/typed_area_classification.h"
 #include "web_surface/fault_json.h"
 #include "web_surface/plan_answers.h"
 #include "web_surface/request_text.h"
@@ -96,17 +97,20 @@ nlohmann::json AnswerClassifyCheck(const nlohmann::json& request) {
 }
 
 nlohmann::json AnswerClassifyArea(const nlohmann::json& request) {
-  // Quoted, so that whatever was typed stays in its own field.
-  const auto quoted = [](std::string_view text) {
-    std::string field = "\"";
-    for (const char c : text) field.append(c == '"' ? 2 : 1, c);
-    return field + "\"";
-  };
-  const std::string table = "area,n,positives\n\"\"," + quoted(FieldText(request, "sample-size")) + "," +
-                            quoted(FieldText(request, "positives")) + "\n";
-  const TClassified classified = Classified(request, table);
-  if (!classified.Refused.is_null()) return classified.Refused;
-  return {{"row", AreaRowJson(ClassificationRows(*classified.Classification).front())}};
+  const std::string language = RequestLanguage(request);
+  const TPlanFieldsText text = PlanFieldsText(request);
+  const TPlanFieldsReading reading = ReadPlanFieldsText(text);
+  if (!reading.Faults.empty()) return FaultsResult(reading.Faults, language);
+  const TTypedAreaResult classified =
+      ClassifyTypedArea({.Standards = reading.Fields,
+                         .DefaultPopulation = reading.Population,
+                         .Convention = RequestConvention(request),
+                         .Classes = RequestClasses(request)},
+                        FieldText(request, "sample-size"), FieldText(request, "positives"));
+  if (const auto* fault = std::get_if<TSurveyTableError>(&classified))
+    return FileFaultResult("survey", *fault, language);
+  if (const auto fault = Refusal(classified)) return FaultsResult({*fault}, language);
+  return {{"row", AreaRowJson(ClassificationRow(std::get<TClassifiedArea>(classified)))}};
 }
 
 nlohmann::json AnswerClassifyCsv(const nlohmann::json& request, std::string_view table) {

@@ -172,6 +172,31 @@ const AnswerRow kAnswers[] = {
      [](const json& result, const TWebSurface&) {
        EXPECT_EQ(result.at("row"), json::parse(R"(["",19,15,null,12,13,7,8,"above",false])"));
      }},
+    {{"classify_area_marks_positives_above_n"},
+     [] {
+       return With(PlanFields("classify-area"), {{"sample-size", "19"}, {"positives", "20"}});
+     },
+     [](const json& result, const TWebSurface&) {
+       EXPECT_EQ(result.at("fileFault").at("column"), 3);
+       EXPECT_EQ(result.at("fileFault").at("reason"), "positives-above-sample-size");
+     }},
+    {{"classify_area_marks_an_n_not_a_whole_number"},
+     [] {
+       return With(PlanFields("classify-area"), {{"sample-size", "1.5"}, {"positives", "0"}});
+     },
+     [](const json& result, const TWebSurface&) {
+       EXPECT_EQ(result.at("fileFault").at("column"), 2);
+       EXPECT_EQ(result.at("fileFault").at("values"), json::array({"n", "1.5"}));
+     }},
+    {{"classify_area_marks_n_above_the_population"},
+     [] {
+       return With(PlanFields("classify-area"),
+                   {{"sample-size", "19"}, {"positives", "2"}, {"population", "10"}});
+     },
+     [](const json& result, const TWebSurface&) {
+       EXPECT_EQ(result.at("fileFault").at("column"), 2);
+       EXPECT_EQ(result.at("fileFault").at("reason"), "sample-size-above-population");
+     }},
     {{"classify_csv_overall_has_the_overall_line_alone"},
      [] {
        return With(PlanFields("classify-csv"), {{"overall", true}});
