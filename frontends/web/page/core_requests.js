@@ -2,11 +2,7 @@
 // The page's long calls into the module, by name: the same code answers in
 // the core's worker (core_worker.js) and, where the browser gives no
 // worker, on the page itself, so that both give the same results.
-'use strict';
-
-self.Lqas = self.Lqas || {};
-
-self.Lqas.createCoreRequests = function (module) {
+export function createCoreRequests(module) {
   const call = (name, returns, args) => module.cwrap(name, returns, args);
   const records = {
     buffer: (kind, size) => module._lqas_records_buffer(kind, size),
@@ -14,13 +10,23 @@ self.Lqas.createCoreRequests = function (module) {
     columns: call('lqas_records_columns', 'string', []),
     answers: call('lqas_records_answers', 'string', ['string']),
     definitions: call('lqas_indicators_definitions', 'string', []),
-    tabulate: call('lqas_tabulate', 'string',
-                   ['string', 'string', 'number', 'number', 'number', 'number', 'string', 'string', 'string']),
+    tabulate: call('lqas_tabulate', 'string', [
+      'string',
+      'string',
+      'number',
+      'number',
+      'number',
+      'number',
+      'string',
+      'string',
+      'string',
+    ]),
     csv: call('lqas_tabulate_csv', 'string', ['number']),
   };
   const rules = call('lqas_rules', 'string', [...Array(10).fill('string'), 'number']);
   const rulesCsv = call('lqas_rules_csv', 'string', []);
-  const kRecords = 0, kIndicators = 2;
+  const kRecords = 0,
+    kIndicators = 2;
 
   // The module reports the share of a long read through onProgress.
   function withProgress(progress, work) {
@@ -50,7 +56,8 @@ self.Lqas.createCoreRequests = function (module) {
     answers: ({ column }, progress) => withProgress(progress, () => JSON.parse(records.answers(column))),
     tabulate: ({ indicators, area, upperError, lowerError, convention, rows, marks }, progress) =>
       withProgress(progress, () =>
-        JSON.parse(records.tabulate(indicators, area, upperError, lowerError, convention, rows, ...marks))),
+        JSON.parse(records.tabulate(indicators, area, upperError, lowerError, convention, rows, ...marks)),
+      ),
     tabulationCsv: ({ overall }) => records.csv(overall ? 1 : 0),
     // The grid of lqas_rules with a copy of its cells, which go to the page
     // by transfer.
@@ -63,4 +70,4 @@ self.Lqas.createCoreRequests = function (module) {
     },
     rulesCsv: () => rulesCsv(),
   };
-};
+}

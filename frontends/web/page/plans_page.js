@@ -2,15 +2,14 @@
 // The Plans page: reads the four inputs and the population as they are
 // typed, asks the module for every plan, lists them, and draws the curve
 // of the selected one.
-'use strict';
-
-window.Lqas = window.Lqas || {};
-
-window.Lqas.createPlansPage = function (app) {
+export function createPlansPage(app) {
   const $ = (id) => document.getElementById(id);
   const { core, limits, state } = app;
   const fields = {
-    lower: $('lower'), upper: $('upper'), upperError: $('upper-error'), lowerError: $('lower-error'),
+    lower: $('lower'),
+    upper: $('upper'),
+    upperError: $('upper-error'),
+    lowerError: $('lower-error'),
     population: $('population'),
   };
   // The spin arrows' bounds, from the module like every other limit.
@@ -28,7 +27,8 @@ window.Lqas.createPlansPage = function (app) {
   Object.defineProperty(state, 'plans', {
     enumerable: true,
     get() {
-      if (listed === null) listed = Array.from({ length: count }, (_, i) => Array.from(rows.subarray(4 * i, 4 * i + 4)));
+      if (listed === null)
+        listed = Array.from({ length: count }, (_, i) => Array.from(rows.subarray(4 * i, 4 * i + 4)));
       return listed;
     },
   });
@@ -38,17 +38,29 @@ window.Lqas.createPlansPage = function (app) {
 
   // The module's field names, by which its faults name the fields.
   const byCoreName = {
-    'lower-standard': fields.lower, 'upper-standard': fields.upper, 'upper-error-level': fields.upperError,
-    'lower-error-level': fields.lowerError, population: fields.population,
+    'lower-standard': fields.lower,
+    'upper-standard': fields.upper,
+    'upper-error-level': fields.upperError,
+    'lower-error-level': fields.lowerError,
+    population: fields.population,
   };
 
   // The inputs as the module takes them, every field read, checked and
   // marked by the core on every change, so that no field keeps a message
   // after it was mended; valid is false when one is at fault.
   function readInputs() {
-    const lower = app.coreNumber(fields.lower.value), upper = app.coreNumber(fields.upper.value);
-    const answer = JSON.parse(core.planFields(lower, upper, fields.upperError.value, fields.lowerError.value,
-                                              fields.population.value, app.groupSeparator));
+    const lower = app.coreNumber(fields.lower.value),
+      upper = app.coreNumber(fields.upper.value);
+    const answer = JSON.parse(
+      core.planFields(
+        lower,
+        upper,
+        fields.upperError.value,
+        fields.lowerError.value,
+        fields.population.value,
+        app.groupSeparator,
+      ),
+    );
     const faults = answer.error || [];
     for (const [name, field] of Object.entries(byCoreName)) {
       const fault = faults.find((f) => f.field === name);
@@ -56,8 +68,14 @@ window.Lqas.createPlansPage = function (app) {
     }
     if (faults.length > 0) return { valid: false };
     return {
-      valid: true, lower, upper, lowerTyped: fields.lower.value, upperTyped: fields.upper.value,
-      upperError: answer.fields.upperError, lowerError: answer.fields.lowerError, population: answer.fields.population,
+      valid: true,
+      lower,
+      upper,
+      lowerTyped: fields.lower.value,
+      upperTyped: fields.upper.value,
+      upperError: answer.fields.upperError,
+      lowerError: answer.fields.lowerError,
+      population: answer.fields.population,
     };
   }
 
@@ -67,7 +85,9 @@ window.Lqas.createPlansPage = function (app) {
   const kNoPlansPauseMs = 700;
   let populationTyped = false;
   let noPlansTimer = null;
-  fields.population.addEventListener('input', () => { populationTyped = true; });
+  fields.population.addEventListener('input', () => {
+    populationTyped = true;
+  });
   // Whether "no plans" waits for the typing to pause, for the tests.
   Object.defineProperty(state, 'noPlansPending', { enumerable: true, get: () => noPlansTimer !== null });
   fields.population.addEventListener('change', () => {
@@ -110,8 +130,7 @@ window.Lqas.createPlansPage = function (app) {
   }
 
   function indexOf(n, d) {
-    for (let i = 0; i < count; ++i)
-      if (rows[4 * i] === n && rows[4 * i + 1] === d) return i;
+    for (let i = 0; i < count; ++i) if (rows[4 * i] === n && rows[4 * i + 1] === d) return i;
     return -1;
   }
 
@@ -149,11 +168,28 @@ window.Lqas.createPlansPage = function (app) {
   }
 
   function rowHtml(i) {
-    const n = rows[4 * i], d = rows[4 * i + 1];
-    return '<tr data-row="' + i + '" aria-rowindex="' + (i + 2) + '"' +
-      (n === state.smallest ? ' class="smallest"' : '') + (i === state.selected ? ' aria-selected="true"' : '') +
-      '><td>' + n + '</td><td>' + d + '</td><td>' + (d + 1) + '</td><td>' + rows[4 * i + 2] + '</td><td>' +
-      rows[4 * i + 3] + '</td></tr>';
+    const n = rows[4 * i],
+      d = rows[4 * i + 1];
+    return (
+      '<tr data-row="' +
+      i +
+      '" aria-rowindex="' +
+      (i + 2) +
+      '"' +
+      (n === state.smallest ? ' class="smallest"' : '') +
+      (i === state.selected ? ' aria-selected="true"' : '') +
+      '><td>' +
+      n +
+      '</td><td>' +
+      d +
+      '</td><td>' +
+      (d + 1) +
+      '</td><td>' +
+      rows[4 * i + 2] +
+      '</td><td>' +
+      rows[4 * i + 3] +
+      '</td></tr>'
+    );
   }
 
   // Once, and after a change of size: one row laid out to measure.
@@ -198,8 +234,15 @@ window.Lqas.createPlansPage = function (app) {
 
   function curveContext() {
     const i = state.inputs;
-    return { population: i.population, lower: i.lower, upper: i.upper, lowerTyped: i.lowerTyped,
-             upperTyped: i.upperTyped, upperError: i.upperError, lowerError: i.lowerError };
+    return {
+      population: i.population,
+      lower: i.lower,
+      upper: i.upper,
+      lowerTyped: i.lowerTyped,
+      upperTyped: i.upperTyped,
+      upperError: i.upperError,
+      lowerError: i.lowerError,
+    };
   }
 
   function showCurve() {
@@ -241,15 +284,27 @@ window.Lqas.createPlansPage = function (app) {
   // Named after its inputs: plans-6.3-30-e10-3.csv, -N1000 for an area.
   function csvName() {
     const i = state.inputs;
-    return 'plans-' + i.lower.trim() + '-' + i.upper.trim() + '-e' + i.upperError + '-' + i.lowerError +
-      (i.population > 0 ? '-N' + i.population : '') + '.csv';
+    return (
+      'plans-' +
+      i.lower.trim() +
+      '-' +
+      i.upper.trim() +
+      '-e' +
+      i.upperError +
+      '-' +
+      i.lowerError +
+      (i.population > 0 ? '-N' + i.population : '') +
+      '.csv'
+    );
   }
 
   function downloadCsv() {
     const i = state.inputs;
     if (!i || state.stale || count === 0 || noPlansTimer !== null) return;
-    app.download(csvName(), new Blob([core.plansCsv(i.lower, i.upper, i.upperError, i.lowerError, i.population)],
-                                       { type: 'text/csv' }));
+    app.download(
+      csvName(),
+      new Blob([core.plansCsv(i.lower, i.upper, i.upperError, i.lowerError, i.population)], { type: 'text/csv' }),
+    );
   }
 
   function onTableKey(event) {
@@ -265,10 +320,14 @@ window.Lqas.createPlansPage = function (app) {
     if (row) choose(+row.dataset.row);
   });
   $('table-box').addEventListener('keydown', onTableKey);
-  box.addEventListener('scroll', () => {
-    geometry.scrollTop = box.scrollTop;
-    renderRows();
-  }, { passive: true });
+  box.addEventListener(
+    'scroll',
+    () => {
+      geometry.scrollTop = box.scrollTop;
+      renderRows();
+    },
+    { passive: true },
+  );
   // A new size (the window, the text size, the page shown again) is
   // measured after the browser laid it out.
   if ('ResizeObserver' in window) {
@@ -284,8 +343,13 @@ window.Lqas.createPlansPage = function (app) {
     name: 'plans',
     form: $('inputs'),
     // The address and the stored inputs, by the key each field has there.
-    fields: { lower: fields.lower, upper: fields.upper, 'upper-error': fields.upperError,
-              'lower-error': fields.lowerError, population: fields.population },
+    fields: {
+      lower: fields.lower,
+      upper: fields.upper,
+      'upper-error': fields.upperError,
+      'lower-error': fields.lowerError,
+      population: fields.population,
+    },
     update,
     stale: () => state.stale,
     // Shown again: its rows were laid out hidden, and the curve is its own.
@@ -302,4 +366,4 @@ window.Lqas.createPlansPage = function (app) {
       renderRows();
     },
   };
-};
+}

@@ -1,21 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The curve of one plan, drawn where the core's layout puts every line and
 // mark, and its downloads as SVG and PNG. Both pages draw through here.
-'use strict';
+export const svgNS = 'http://www.w3.org/2000/svg';
 
-window.Lqas = window.Lqas || {};
-
-window.Lqas.svgNS = 'http://www.w3.org/2000/svg';
-
-window.Lqas.svgElement = function (name, attributes, text) {
-  const element = document.createElementNS(window.Lqas.svgNS, name);
+export function svgElement(name, attributes, text) {
+  const element = document.createElementNS(svgNS, name);
   for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
   if (text !== undefined) element.textContent = text;
   return element;
-};
+}
 
 // Files carry their own light colours, whatever the screen shows.
-const kPaperStyle = '.plot-frame{fill:none;stroke:#1b1b1b}.plot-grid{stroke:#e4e4e4}' +
+const kPaperStyle =
+  '.plot-frame{fill:none;stroke:#1b1b1b}.plot-grid{stroke:#e4e4e4}' +
   '.plot-text{fill:#1b1b1b;font:12px sans-serif}.plot-curve{fill:none;stroke:#1f77b4;stroke-width:2}' +
   '.plot-curve-1{stroke:#1f77b4}.plot-curve-2{stroke:#c0392b;stroke-dasharray:8 4}' +
   '.plot-curve-3{stroke:#2e7d32;stroke-dasharray:2 3}.plot-legend{fill:#ffffff;stroke:#c8c8c8}' +
@@ -23,13 +20,13 @@ const kPaperStyle = '.plot-frame{fill:none;stroke:#1b1b1b}.plot-grid{stroke:#e4e
   '.plot-crossing{fill:#fff;stroke:#1b1b1b}';
 
 // A drawn plot saved as name, SVG or PNG by its suffix, on white paper.
-window.Lqas.savePlot = function (app, svg, width, height, name) {
+export function savePlot(app, svg, width, height, name) {
   if (!svg) return;
   const copy = svg.cloneNode(true);
   copy.setAttribute('width', width);
   copy.setAttribute('height', height);
-  copy.prepend(window.Lqas.svgElement('rect', { width: '100%', height: '100%', fill: '#ffffff' }));
-  copy.prepend(window.Lqas.svgElement('style', {}, kPaperStyle));
+  copy.prepend(svgElement('rect', { width: '100%', height: '100%', fill: '#ffffff' }));
+  copy.prepend(svgElement('style', {}, kPaperStyle));
   const text = new XMLSerializer().serializeToString(copy);
   if (name.endsWith('.svg')) {
     app.download(name, new Blob([text], { type: 'image/svg+xml' }));
@@ -47,15 +44,15 @@ window.Lqas.savePlot = function (app, svg, width, height, name) {
     canvas.toBlob((blob) => app.download(name, blob), 'image/png');
   };
   image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(text);
-};
+}
 
-window.Lqas.createCurve = function (app) {
+export function createCurve(app) {
   const $ = (id) => document.getElementById(id);
-  const { svgNS, svgElement } = window.Lqas;
 
   // The plot is laid out at the width it gets, so that its text keeps its
   // size on a phone.
-  let plotWidth = 640, plotHeight = 400;
+  let plotWidth = 640,
+    plotHeight = 400;
   // Kept up to date by an observer, so that drawing forces no layout.
   let curveBoxWidth = 640;
   // What to draw: a plan (n, d) and the inputs it is drawn against.
@@ -80,10 +77,12 @@ window.Lqas.createCurve = function (app) {
   function schedule() {
     if (pending) return;
     pending = true;
-    requestAnimationFrame(() => requestAnimationFrame(() => {
-      pending = false;
-      if (wanted) draw(wanted);
-    }));
+    requestAnimationFrame(() =>
+      requestAnimationFrame(() => {
+        pending = false;
+        if (wanted) draw(wanted);
+      }),
+    );
   }
 
   // context: population (-1 for none), lower and upper as the core reads
@@ -104,10 +103,27 @@ window.Lqas.createCurve = function (app) {
   function draw({ n, d, context }) {
     plotWidth = curveBoxWidth;
     plotHeight = Math.round(plotWidth * 0.62);
-    const curve = JSON.parse(app.core.curve(n, d, context.population, context.lower, context.upper,
-                                            context.upperError, context.lowerError, plotWidth, plotHeight));
-    app.state.curve = { n, d, population: context.population, lower: context.lower, upper: context.upper,
-                        points: curve.points };
+    const curve = JSON.parse(
+      app.core.curve(
+        n,
+        d,
+        context.population,
+        context.lower,
+        context.upper,
+        context.upperError,
+        context.lowerError,
+        plotWidth,
+        plotHeight,
+      ),
+    );
+    app.state.curve = {
+      n,
+      d,
+      population: context.population,
+      lower: context.lower,
+      upper: context.upper,
+      points: curve.points,
+    };
     const [left, top, width, height] = curve.area;
     const bottom = top + height;
     const svg = svgElement('svg', { viewBox: '0 0 ' + plotWidth + ' ' + plotHeight, xmlns: svgNS });
@@ -125,23 +141,48 @@ window.Lqas.createCurve = function (app) {
     const labels = [];
     for (const m of curve.marks) {
       svg.append(svgElement('line', { class: 'plot-mark', x1: m.from[0], y1: m.from[1], x2: m.to[0], y2: m.to[1] }));
-      const label = app.t(m.lower ? 'plot.lower-mark' : 'plot.upper-mark',
-                          { standard: m.lower ? context.lowerTyped : context.upperTyped, p: m.pAbove });
-      const text = svgElement('text', m.lower
-        ? { class: 'plot-text', x: m.to[0] + 4, y: m.from[1] - 5 }
-        : { class: 'plot-text', x: m.from[0] - 4, y: m.from[1] + 15, 'text-anchor': 'end' }, label);
+      const label = app.t(m.lower ? 'plot.lower-mark' : 'plot.upper-mark', {
+        standard: m.lower ? context.lowerTyped : context.upperTyped,
+        p: m.pAbove,
+      });
+      const text = svgElement(
+        'text',
+        m.lower
+          ? { class: 'plot-text', x: m.to[0] + 4, y: m.from[1] - 5 }
+          : { class: 'plot-text', x: m.from[0] - 4, y: m.from[1] + 15, 'text-anchor': 'end' },
+        label,
+      );
       svg.append(text);
       labels.push([text, m]);
     }
     svg.append(svgElement('polyline', { class: 'plot-curve', points: curve.line.map((p) => p.join(',')).join(' ') }));
-    for (const [x, y] of curve.crossings) svg.append(svgElement('circle', { class: 'plot-crossing', cx: x, cy: y, r: 3 }));
-    svg.append(svgElement('text', { class: 'plot-text', x: left + width / 2, y: plotHeight - 6, 'text-anchor': 'middle' },
-                          app.t('plot.x-axis')));
-    svg.append(svgElement('text', { class: 'plot-text', transform: 'translate(13 ' + (top + height / 2) + ') rotate(-90)',
-                                    'text-anchor': 'middle' }, app.t('plot.y-axis')));
-    svg.append(svgElement('text', { class: 'plot-text', x: left + 10, y: top + 18 },
-                          app.t(context.population > 0 ? 'plot.plan-in-area' : 'plot.plan',
-                                { n, d, population: context.population })));
+    for (const [x, y] of curve.crossings)
+      svg.append(svgElement('circle', { class: 'plot-crossing', cx: x, cy: y, r: 3 }));
+    svg.append(
+      svgElement(
+        'text',
+        { class: 'plot-text', x: left + width / 2, y: plotHeight - 6, 'text-anchor': 'middle' },
+        app.t('plot.x-axis'),
+      ),
+    );
+    svg.append(
+      svgElement(
+        'text',
+        {
+          class: 'plot-text',
+          transform: 'translate(13 ' + (top + height / 2) + ') rotate(-90)',
+          'text-anchor': 'middle',
+        },
+        app.t('plot.y-axis'),
+      ),
+    );
+    svg.append(
+      svgElement(
+        'text',
+        { class: 'plot-text', x: left + 10, y: top + 18 },
+        app.t(context.population > 0 ? 'plot.plan-in-area' : 'plot.plan', { n, d, population: context.population }),
+      ),
+    );
     $('curve').replaceChildren(svg);
     // A mark near an edge leaves no room for its label on its side: an
     // upper standard's goes after its mark instead of off the plot, and one
@@ -154,13 +195,21 @@ window.Lqas.createCurve = function (app) {
       }
       const { width: wide, x } = text.getBBox();
       if (x + wide <= left + width) continue;
-      text.setAttribute('x', Math.min(m.from[0], m.to[0]) - 4 - wide >= 0 ? Math.min(m.from[0], m.to[0]) - 4
-        : left + width - 4);
+      text.setAttribute(
+        'x',
+        Math.min(m.from[0], m.to[0]) - 4 - wide >= 0 ? Math.min(m.from[0], m.to[0]) - 4 : left + width - 4,
+      );
       text.setAttribute('text-anchor', 'end');
     }
     app.refreshCurveState();
-    $('curve-caption').textContent = app.t('plot.caption', { n, d, upperRisk: curve.upperRisk, upper: context.upperTyped,
-                                                             lowerRisk: curve.lowerRisk, lower: context.lowerTyped });
+    $('curve-caption').textContent = app.t('plot.caption', {
+      n,
+      d,
+      upperRisk: curve.upperRisk,
+      upper: context.upperTyped,
+      lowerRisk: curve.lowerRisk,
+      lower: context.lowerTyped,
+    });
   }
 
   function fileName(suffix) {
@@ -169,11 +218,11 @@ window.Lqas.createCurve = function (app) {
   }
 
   const plotSvg = () => $('curve').querySelector('svg');
-  const downloadSvg = () => window.Lqas.savePlot(app, plotSvg(), plotWidth, plotHeight, fileName('.svg'));
-  const downloadPng = () => window.Lqas.savePlot(app, plotSvg(), plotWidth, plotHeight, fileName('.png'));
+  const downloadSvg = () => savePlot(app, plotSvg(), plotWidth, plotHeight, fileName('.svg'));
+  const downloadPng = () => savePlot(app, plotSvg(), plotWidth, plotHeight, fileName('.png'));
 
   $('curve-svg').addEventListener('click', downloadSvg);
   $('curve-png').addEventListener('click', downloadPng);
   watchWidth();
   return { show, clear };
-};
+}

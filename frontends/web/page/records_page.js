@@ -4,18 +4,16 @@
 // or defined here, each answer of an indicator's column given its kind;
 // the tabulation as `lqas tabulate` makes it, its CSVs as that command
 // writes them, and the definitions saved as the indicators file it reads.
-'use strict';
+import { createCoreClient } from './core_client.js';
 
-window.Lqas = window.Lqas || {};
-
-window.Lqas.createRecordsPage = function (app) {
+export function createRecordsPage(app) {
   const $ = (id) => document.getElementById(id);
   const { module, limits, t } = app;
   // The files, their answers and the tabulation live in a worker of the
   // page's own: 10^5 records take a second, which the page spends
   // answering. The indicators file is written here, and a link's
   // indicators read here: both are quick.
-  const cores = window.Lqas.createCoreClient(module);
+  const cores = createCoreClient(module);
   // The answer select to give the keyboard back to once drawn again.
   let refocus = null;
   const core = {
@@ -25,7 +23,9 @@ window.Lqas.createRecordsPage = function (app) {
     indicatorsFile: module.cwrap('lqas_indicators_file', 'string', ['string']),
     overflow: module.cwrap('lqas_indicators_overflow', 'string', ['string', 'string']),
   };
-  const kRecords = 0, kAreas = 1, kIndicators = 2;
+  const kRecords = 0,
+    kAreas = 1,
+    kIndicators = 2;
   const kKinds = ['positive', 'negative', 'excluded'];
   // A long table shows its first rows; the CSV holds them all.
   const kShownRows = 1000;
@@ -140,11 +140,17 @@ window.Lqas.createRecordsPage = function (app) {
   </section>`;
   app.i18n.apply($('page-records'));
 
-  const inputs = { 'upper-error-level': $('records-upper-error-level'),
-                   'lower-error-level': $('records-lower-error-level') };
+  const inputs = {
+    'upper-error-level': $('records-upper-error-level'),
+    'lower-error-level': $('records-lower-error-level'),
+  };
   const rule = {
-    get value() { return $('records-table').checked ? 'table' : 'balanced'; },
-    set value(text) { $(text === 'table' ? 'records-table' : 'records-balanced').checked = true; },
+    get value() {
+      return $('records-table').checked ? 'table' : 'balanced';
+    },
+    set value(text) {
+      $(text === 'table' ? 'records-table' : 'records-balanced').checked = true;
+    },
   };
 
   // What the tests read: the files' names, the indicators as defined, the
@@ -152,16 +158,29 @@ window.Lqas.createRecordsPage = function (app) {
   // (ms), and whether a change is still on its way to the table (busy).
   // Every change is numbered (seq): only the newest draws, and busy clears
   // when it has.
-  const state = { records: null, areas: null, indicatorsFile: null, columns: [], indicators: [], selected: -1,
-                  answers: [], answersFor: null, result: null, fault: null, ms: null, busy: false, seq: 0,
-                  stale: false };
+  const state = {
+    records: null,
+    areas: null,
+    indicatorsFile: null,
+    columns: [],
+    indicators: [],
+    selected: -1,
+    answers: [],
+    answersFor: null,
+    result: null,
+    fault: null,
+    ms: null,
+    busy: false,
+    seq: 0,
+    stale: false,
+  };
   Object.defineProperty(state, 'runsIn', { get: () => cores.where, enumerable: true });
   app.state.records = state;
   // The files the worker holds, to give again to a fresh one after a
   // cancel; each records file read is a new generation of answers.
   let held = { records: null, areas: null };
   let generation = 0;
-  let pendingAnswers = null;  // {key, promise} of answers asked for
+  let pendingAnswers = null; // {key, promise} of answers asked for
   let busyTimer = null;
   let cancels = 0;
   // The state at the last table drawn, which a cancel goes back to.
@@ -176,15 +195,21 @@ window.Lqas.createRecordsPage = function (app) {
   const kLinkedIndicatorsBytes = 2000;
   const linked = { records: '', areas: '', indicators: '', area: '' };
   const nameField = (key, open) => ({
-    get value() { return open() ? open().name : linked[key]; },
-    set value(text) { linked[key] = text; },
+    get value() {
+      return open() ? open().name : linked[key];
+    },
+    set value(text) {
+      linked[key] = text;
+    },
   });
   const linkedFields = {
     'records-file': nameField('records', () => state.records),
     'areas-file': nameField('areas', () => state.areas),
     'indicators-file': nameField('indicators', () => state.indicatorsFile),
     'area-column': {
-      get value() { return state.records ? $('records-area-column').value : linked.area; },
+      get value() {
+        return state.records ? $('records-area-column').value : linked.area;
+      },
       set value(text) {
         linked.area = text;
         if (state.columns.includes(text)) $('records-area-column').value = text;
@@ -219,8 +244,12 @@ window.Lqas.createRecordsPage = function (app) {
   // A marking refused, as lqas_indicators_overflow gives its reason.
   function refusalText(overflow) {
     const d = state.indicators[overflow.indicator];
-    const values = { answer: overflow.answer, name: (d && d.name) || t('records.unnamed'),
-                     bytes: app.i18n.whole(overflow.bytes), mib: overflow.bytes / 1048576 };
+    const values = {
+      answer: overflow.answer,
+      name: (d && d.name) || t('records.unnamed'),
+      bytes: app.i18n.whole(overflow.bytes),
+      mib: overflow.bytes / 1048576,
+    };
     return t('records.refused-' + overflow.limit, values);
   }
 
@@ -238,7 +267,7 @@ window.Lqas.createRecordsPage = function (app) {
   async function readFile(kind, file) {
     const since = cancels;
     const bytes = file ? await file.arrayBuffer() : null;
-    if (since !== cancels) return undefined;  // cancelled while the browser read it
+    if (since !== cancels) return undefined; // cancelled while the browser read it
     return cores.request('readRecordsFile', { kind, bytes }, { transfer: bytes ? [bytes] : [] });
   }
 
@@ -282,15 +311,26 @@ window.Lqas.createRecordsPage = function (app) {
     const bar = $('records-progress');
     if (share === null) bar.removeAttribute('value');
     else bar.value = share;
-    $('records-progress-text').textContent = share === null ? label : label + ' ' + app.i18n.percent(Math.floor(share * 100));
+    $('records-progress-text').textContent =
+      share === null ? label : label + ' ' + app.i18n.percent(Math.floor(share * 100));
   }
 
   const progress = (label) => (share) => showProgress(label, share);
 
   function snapshot() {
-    return { records: state.records, areas: state.areas, columns: state.columns, area: $('records-area-column').value,
-             answers: state.answers, answersFor: state.answersFor, result: state.result, fault: state.fault,
-             asked: state.asked, held: { ...held }, message: fileMessage };
+    return {
+      records: state.records,
+      areas: state.areas,
+      columns: state.columns,
+      area: $('records-area-column').value,
+      answers: state.answers,
+      answersFor: state.answersFor,
+      result: state.result,
+      fault: state.fault,
+      asked: state.asked,
+      held: { ...held },
+      message: fileMessage,
+    };
   }
 
   // An indicator's column missing from the records stays listed, so that
@@ -335,8 +375,9 @@ window.Lqas.createRecordsPage = function (app) {
     const read = await readFile(kIndicators, file);
     if (read === undefined) return;
     if (read.failure || read.definitions.fault) {
-      showFileMessage(() => (read.failure ? app.readFailure(file.name, read.failure)
-        : app.fileFault(file.name, read.definitions.fault)));
+      showFileMessage(() =>
+        read.failure ? app.readFailure(file.name, read.failure) : app.fileFault(file.name, read.definitions.fault),
+      );
       if (newest(run)) finish(run);
       return;
     }
@@ -349,7 +390,11 @@ window.Lqas.createRecordsPage = function (app) {
   // The indicators the module read as an indicators file, the first selected.
   function takeIndicators(read) {
     state.indicators = read.indicators.map((d) => ({
-      name: d.name, column: d.column, lower: d.lower, upper: d.upper, classes: String(d.classes),
+      name: d.name,
+      column: d.column,
+      lower: d.lower,
+      upper: d.upper,
+      classes: String(d.classes),
       kinds: Object.fromEntries(d.answers.map(([folded, kind]) => [folded, { kind: kKinds[kind], spelled: folded }])),
     }));
     state.selected = state.indicators.length > 0 ? 0 : -1;
@@ -389,8 +434,15 @@ window.Lqas.createRecordsPage = function (app) {
     list.replaceChildren(...state.indicators.map((d, i) => option(String(i), listedName(d))));
     list.value = String(state.selected);
     const d = selectedIndicator();
-    for (const id of ['records-name', 'records-column', 'records-lower', 'records-upper', 'records-classes',
-                      'records-remove', 'records-indicator'])
+    for (const id of [
+      'records-name',
+      'records-column',
+      'records-lower',
+      'records-upper',
+      'records-classes',
+      'records-remove',
+      'records-indicator',
+    ])
       $(id).disabled = d === null;
     showColumns($('records-column'), d ? d.column : '', t('records.choose'));
     $('records-name').value = d ? d.name : '';
@@ -418,8 +470,12 @@ window.Lqas.createRecordsPage = function (app) {
   function showLeftOut() {
     const d = selectedIndicator();
     const fault = d && leftOut.get(d);
-    app.showAlert($('records-indicator-message'), fault
-      ? t('records.incomplete', { name: d.name || t('records.unnamed'), reason: app.i18n.fileFaultText(fault) }) : '');
+    app.showAlert(
+      $('records-indicator-message'),
+      fault
+        ? t('records.incomplete', { name: d.name || t('records.unnamed'), reason: app.i18n.fileFaultText(fault) })
+        : '',
+    );
   }
 
   function readEditor() {
@@ -442,8 +498,12 @@ window.Lqas.createRecordsPage = function (app) {
     if (key === state.answersFor) return Promise.resolve({ key, answers: state.answers });
     if (key === null) return Promise.resolve({ key, answers: [] });
     if (pendingAnswers && pendingAnswers.key === key) return pendingAnswers.promise;
-    const promise = cores.request('answers', { column: d.column },
-                                  { latest: 'answers', onProgress: progress(t('records.reading-answers')) })
+    const promise = cores
+      .request(
+        'answers',
+        { column: d.column },
+        { latest: 'answers', onProgress: progress(t('records.reading-answers')) },
+      )
       .then((read) => (read === undefined ? undefined : { key, answers: read.fault ? [] : read.answers }));
     pendingAnswers = { key, promise };
     return promise;
@@ -453,41 +513,57 @@ window.Lqas.createRecordsPage = function (app) {
   // excluded.
   function showAnswers() {
     const d = selectedIndicator();
-    $('records-answers-title').textContent = !d ? t('records.answers')
-      : t('records.answers-of', { name: d.name || t('records.the-indicator'), column: d.column || t('records.no-column') });
-    $('records-answers').tBodies[0].replaceChildren(...state.answers.map(([spelled, folded, count], i) => {
-      const tr = document.createElement('tr');
-      const id = 'records-answer-' + i;
-      tr.innerHTML = '<th scope="row"><label for="' + id + '">' + (folded === '' ? escape(t('records.blank')) : escape(spelled)) +
-        '</label></th><td>' + count + '</td><td></td>';
-      const select = document.createElement('select');
-      select.id = id;
-      select.dataset.folded = folded;
-      if (folded === '') {
-        select.append(option('excluded', t('kind.excluded')));
-        select.disabled = true;
-      } else {
-        select.append(option('', t('kind.none')), ...kKinds.map((kind) => option(kind, t('kind.' + kind))));
-        select.value = d.kinds[folded] ? d.kinds[folded].kind : '';
-      }
-      tr.cells[2].append(select);
-      tr.classList.toggle('unassigned', folded !== '' && select.value === '');
-      return tr;
-    }));
+    $('records-answers-title').textContent = !d
+      ? t('records.answers')
+      : t('records.answers-of', {
+          name: d.name || t('records.the-indicator'),
+          column: d.column || t('records.no-column'),
+        });
+    $('records-answers').tBodies[0].replaceChildren(
+      ...state.answers.map(([spelled, folded, count], i) => {
+        const tr = document.createElement('tr');
+        const id = 'records-answer-' + i;
+        tr.innerHTML =
+          '<th scope="row"><label for="' +
+          id +
+          '">' +
+          (folded === '' ? escape(t('records.blank')) : escape(spelled)) +
+          '</label></th><td>' +
+          count +
+          '</td><td></td>';
+        const select = document.createElement('select');
+        select.id = id;
+        select.dataset.folded = folded;
+        if (folded === '') {
+          select.append(option('excluded', t('kind.excluded')));
+          select.disabled = true;
+        } else {
+          select.append(option('', t('kind.none')), ...kKinds.map((kind) => option(kind, t('kind.' + kind))));
+          select.value = d.kinds[folded] ? d.kinds[folded].kind : '';
+        }
+        tr.cells[2].append(select);
+        tr.classList.toggle('unassigned', folded !== '' && select.value === '');
+        return tr;
+      }),
+    );
     if (refocus && $(refocus)) $(refocus).focus();
     refocus = null;
   }
 
   const answersOfKind = (d, kind) =>
-    Object.entries(d.kinds).filter(([folded, k]) => folded !== '' && k.kind === kind).map(([, k]) => k.spelled);
+    Object.entries(d.kinds)
+      .filter(([folded, k]) => folded !== '' && k.kind === kind)
+      .map(([, k]) => k.spelled);
 
   // \x1e between indicators, \x1f between fields, \x1d between answers:
   // the control characters no file read here may hold.
   function definitionsText(indicators = state.indicators) {
-    return indicators.map((d) => {
-      const lists = kKinds.map((kind) => answersOfKind(d, kind).join('\x1d'));
-      return [d.name, d.column, d.lower, d.upper, d.classes, ...lists].join('\x1f');
-    }).join('\x1e');
+    return indicators
+      .map((d) => {
+        const lists = kKinds.map((kind) => answersOfKind(d, kind).join('\x1d'));
+        return [d.name, d.column, d.lower, d.upper, d.classes, ...lists].join('\x1f');
+      })
+      .join('\x1e');
   }
 
   const indicatorsText = () => (state.indicators.length > 0 ? core.indicatorsFile(definitionsText()) : '');
@@ -501,27 +577,51 @@ window.Lqas.createRecordsPage = function (app) {
 
   // Which of the files a link or the last visit was made from are not open.
   function linkNote() {
-    const missing = [['records', state.records], ['areas', state.areas], ['indicators', state.indicators.length > 0]]
-      .filter(([key, open]) => !open && linked[key] !== '');
+    const missing = [
+      ['records', state.records],
+      ['areas', state.areas],
+      ['indicators', state.indicators.length > 0],
+    ].filter(([key, open]) => !open && linked[key] !== '');
     if (missing.length === 0) return '';
     const list = new Intl.ListFormat(app.i18n.language(), { type: 'conjunction' });
-    return t('records.link-note', { files: list.format(missing.map(([key]) => t('records.the-' + key + '-file'))),
-                                    names: list.format(missing.map(([key]) => linked[key])) });
+    return t('records.link-note', {
+      files: list.format(missing.map(([key]) => t('records.the-' + key + '-file'))),
+      names: list.format(missing.map(([key]) => linked[key])),
+    });
   }
 
   // Paper shows the choice of rule in words, the files, the area column
   // and each indicator's definition, whose fields it leaves out.
   function printLines() {
-    const files = [['records', state.records], ['areas', state.areas], ['indicators', state.indicatorsFile]]
-      .filter(([, file]) => file).map(([what, file]) => t('print.' + what + '-file', { file: file.name }));
+    const files = [
+      ['records', state.records],
+      ['areas', state.areas],
+      ['indicators', state.indicatorsFile],
+    ]
+      .filter(([, file]) => file)
+      .map(([what, file]) => t('print.' + what + '-file', { file: file.name }));
     const area = state.records ? t('print.area-column', { column: $('records-area-column').value }) : '';
     const separator = t('print.separator');
-    return [t('print.rule-' + rule.value), files.join(separator), area, ...state.indicators.map((d) => {
-      const lists = kKinds.map((kind) => [kind, answersOfKind(d, kind)]).filter(([, answers]) => answers.length > 0)
-        .map(([kind, answers]) => t('kind.' + kind) + ' ' + answers.map((answer) => '"' + answer + '"').join(', '));
-      return t('print.indicator', { name: d.name || t('records.unnamed'), column: d.column || '-', lower: d.lower,
-                                    upper: d.upper, count: d.classes }) + (lists.length > 0 ? separator + lists.join(separator) : '');
-    })];
+    return [
+      t('print.rule-' + rule.value),
+      files.join(separator),
+      area,
+      ...state.indicators.map((d) => {
+        const lists = kKinds
+          .map((kind) => [kind, answersOfKind(d, kind)])
+          .filter(([, answers]) => answers.length > 0)
+          .map(([kind, answers]) => t('kind.' + kind) + ' ' + answers.map((answer) => '"' + answer + '"').join(', '));
+        return (
+          t('print.indicator', {
+            name: d.name || t('records.unnamed'),
+            column: d.column || '-',
+            lower: d.lower,
+            upper: d.upper,
+            count: d.classes,
+          }) + (lists.length > 0 ? separator + lists.join(separator) : '')
+        );
+      }),
+    ];
   }
 
   const levelArg = (text) => (/^\s*\d{1,3}\s*$/.test(text) ? +text : -1);
@@ -529,9 +629,12 @@ window.Lqas.createRecordsPage = function (app) {
   // The tabulation the inputs ask for, as the worker takes it: the
   // indicators but those left out.
   const asked = (kept = state.indicators.filter((d) => !leftOut.has(d))) => ({
-    indicators: core.indicatorsFile(definitionsText(kept)), area: $('records-area-column').value,
-    upperError: levelArg(inputs['upper-error-level'].value), lowerError: levelArg(inputs['lower-error-level'].value),
-    convention: rule.value === 'table' ? 1 : 0, rows: kShownRows,
+    indicators: core.indicatorsFile(definitionsText(kept)),
+    area: $('records-area-column').value,
+    upperError: levelArg(inputs['upper-error-level'].value),
+    lowerError: levelArg(inputs['lower-error-level'].value),
+    convention: rule.value === 'table' ? 1 : 0,
+    rows: kShownRows,
     marks: ['low', 'moderate', 'high'].map((name) => t('mark.' + name)),
   });
 
@@ -539,9 +642,15 @@ window.Lqas.createRecordsPage = function (app) {
   // named first.
   function missingInput() {
     const linkedNote = linkNote();
-    return linkedNote && !state.records ? linkedNote : !state.records ? t('records.need-records')
-      : $('records-area-column').value === '' ? t('records.need-area')
-      : state.indicators.length === 0 ? linkedNote || t('records.need-indicators') : '';
+    return linkedNote && !state.records
+      ? linkedNote
+      : !state.records
+        ? t('records.need-records')
+        : $('records-area-column').value === ''
+          ? t('records.need-area')
+          : state.indicators.length === 0
+            ? linkedNote || t('records.need-indicators')
+            : '';
   }
 
   // A table of a link or of the last visit made without its areas file
@@ -550,9 +659,13 @@ window.Lqas.createRecordsPage = function (app) {
 
   const showStatus = () => {
     const names = [...leftOut.keys()].map((d) => d.name || t('records.unnamed'));
-    const left = names.length === 0 ? ''
-      : t('records.left-out', { count: names.length,
-                                names: new Intl.ListFormat(app.i18n.language(), { type: 'conjunction' }).format(names) });
+    const left =
+      names.length === 0
+        ? ''
+        : t('records.left-out', {
+            count: names.length,
+            names: new Intl.ListFormat(app.i18n.language(), { type: 'conjunction' }).format(names),
+          });
     const missing = missingInput() || (areasMissing() ? '' : linkNote());
     $('records-status').textContent = [missing, left].filter(Boolean).join(' ');
   };
@@ -561,9 +674,12 @@ window.Lqas.createRecordsPage = function (app) {
   // tabulated: its line in the indicators file the page writes, or its
   // column in the records.
   function faultyDraft(fault, kept) {
-    const of = fault.file === 'indicators' ? [kept[fault.line - 2]]
-      : fault.file === 'records' && fault.column > 0 ? kept.filter((d) => d.column === state.columns[fault.column - 1])
-      : [];
+    const of =
+      fault.file === 'indicators'
+        ? [kept[fault.line - 2]]
+        : fault.file === 'records' && fault.column > 0
+          ? kept.filter((d) => d.column === state.columns[fault.column - 1])
+          : [];
     return of.find((d) => d && d.draft);
   }
 
@@ -575,8 +691,13 @@ window.Lqas.createRecordsPage = function (app) {
     for (;;) {
       const kept = state.indicators.filter((d) => !left.has(d));
       const request = asked(kept);
-      const answer = kept.length === 0 ? null
-        : await cores.request('tabulate', request, { latest: 'tabulate', onProgress: progress(t('records.tabulating')) });
+      const answer =
+        kept.length === 0
+          ? null
+          : await cores.request('tabulate', request, {
+              latest: 'tabulate',
+              onProgress: progress(t('records.tabulating')),
+            });
       const draft = answer && answer.fault && faultyDraft(answer.fault, kept);
       if (!draft) {
         if (answer !== undefined) leftOut = left;
@@ -594,14 +715,22 @@ window.Lqas.createRecordsPage = function (app) {
     for (const field of Object.values(inputs)) app.mark(field, '');
     if (!answer) return;
     if (answer.error) {
-      app.mark(answer.error.field === 'lower-error-level' ? inputs['lower-error-level'] : inputs['upper-error-level'],
-               app.i18n.faultText(answer.error));
+      app.mark(
+        answer.error.field === 'lower-error-level' ? inputs['lower-error-level'] : inputs['upper-error-level'],
+        app.i18n.faultText(answer.error),
+      );
       return;
     }
     if (answer.fault) {
       const f = answer.fault;
-      const file = f.file === 'records' ? state.records.name : f.file === 'areas' ? state.areas.name
-        : state.indicatorsFile ? t('records.as-defined', { file: state.indicatorsFile.name }) : t('records.defined-here');
+      const file =
+        f.file === 'records'
+          ? state.records.name
+          : f.file === 'areas'
+            ? state.areas.name
+            : state.indicatorsFile
+              ? t('records.as-defined', { file: state.indicatorsFile.name })
+              : t('records.defined-here');
       state.fault = { ...f, shown: app.fileFault(file, f) };
       return;
     }
@@ -612,12 +741,17 @@ window.Lqas.createRecordsPage = function (app) {
   // worded from the module's figures.
   function summaryLine(s) {
     const percent = app.i18n.decimal;
-    const counts = t(s.classes === 3 ? 'records.summary-three' : s.noRule > 0 ? 'records.summary-two-no-rule'
-      : 'records.summary-two', { ...s, count: s.areas });
-    const shares = 'coverage' in s ? { coverage: percent(s.coverage), low: percent(s.ciLow), high: percent(s.ciHigh) } : {};
-    const coverage = !('coverage' in s) ? t('records.coverage-none')
-      : s.ciLow === null ? t(s.weighted ? 'records.coverage-undefined-weighted' : 'records.coverage-undefined-equal', shares)
-      : t(s.weighted ? 'records.coverage-weighted' : 'records.coverage-equal', shares);
+    const counts = t(
+      s.classes === 3 ? 'records.summary-three' : s.noRule > 0 ? 'records.summary-two-no-rule' : 'records.summary-two',
+      { ...s, count: s.areas },
+    );
+    const shares =
+      'coverage' in s ? { coverage: percent(s.coverage), low: percent(s.ciLow), high: percent(s.ciHigh) } : {};
+    const coverage = !('coverage' in s)
+      ? t('records.coverage-none')
+      : s.ciLow === null
+        ? t(s.weighted ? 'records.coverage-undefined-weighted' : 'records.coverage-undefined-equal', shares)
+        : t(s.weighted ? 'records.coverage-weighted' : 'records.coverage-equal', shares);
     return t('records.summary', { name: s.name, counts, coverage });
   }
 
@@ -639,15 +773,29 @@ window.Lqas.createRecordsPage = function (app) {
       $('records-more').hidden = true;
       return;
     }
-    table.tHead.innerHTML = '<tr><th scope="col">' + t('column.area') + '</th>' +
-      r.indicators.map((name) => '<th scope="col">' + escape(name) + '</th>').join('') + '</tr>';
-    table.tBodies[0].innerHTML = r.cells.map((cells, a) => '<tr><th scope="row">' + escape(r.areas[a]) + '</th>' +
-      cells.map((cell) => '<td>' + escape(cell) + '</td>').join('') + '</tr>').join('');
-    $('records-summaries').replaceChildren(...r.summaries.map(summaryLine).map((line) => {
-      const p = document.createElement('p');
-      p.textContent = line;
-      return p;
-    }));
+    table.tHead.innerHTML =
+      '<tr><th scope="col">' +
+      t('column.area') +
+      '</th>' +
+      r.indicators.map((name) => '<th scope="col">' + escape(name) + '</th>').join('') +
+      '</tr>';
+    table.tBodies[0].innerHTML = r.cells
+      .map(
+        (cells, a) =>
+          '<tr><th scope="row">' +
+          escape(r.areas[a]) +
+          '</th>' +
+          cells.map((cell) => '<td>' + escape(cell) + '</td>').join('') +
+          '</tr>',
+      )
+      .join('');
+    $('records-summaries').replaceChildren(
+      ...r.summaries.map(summaryLine).map((line) => {
+        const p = document.createElement('p');
+        p.textContent = line;
+        return p;
+      }),
+    );
     $('records-more').hidden = r.areas.length === r.count;
     $('records-more').textContent = t('survey.more', { shown: r.areas.length, count: r.count });
   }
@@ -699,8 +847,16 @@ window.Lqas.createRecordsPage = function (app) {
     cores.restart();
     pendingAnswers = null;
     const c = committed;
-    Object.assign(state, { records: c.records, areas: c.areas, columns: c.columns, answers: c.answers,
-                           answersFor: c.answersFor, result: c.result, fault: c.fault, asked: c.asked });
+    Object.assign(state, {
+      records: c.records,
+      areas: c.areas,
+      columns: c.columns,
+      answers: c.answers,
+      answersFor: c.answersFor,
+      result: c.result,
+      fault: c.fault,
+      asked: c.asked,
+    });
     held = { ...c.held };
     showColumns($('records-area-column'), c.area, t('records.choose-area'));
     fillEditor();
@@ -764,8 +920,15 @@ window.Lqas.createRecordsPage = function (app) {
   });
   $('records-add').addEventListener('click', () => {
     readEditor();
-    state.indicators.push({ name: t('records.new-indicator', { k: state.indicators.length + 1 }), column: '', lower: '50', upper: '80',
-                            classes: '2', kinds: {}, draft: true });
+    state.indicators.push({
+      name: t('records.new-indicator', { k: state.indicators.length + 1 }),
+      column: '',
+      lower: '50',
+      upper: '80',
+      classes: '2',
+      kinds: {},
+      draft: true,
+    });
     state.selected = state.indicators.length - 1;
     fillEditor();
     changed();
@@ -815,4 +978,4 @@ window.Lqas.createRecordsPage = function (app) {
     shown: () => undefined,
     printLines,
   };
-};
+}
