@@ -33,6 +33,8 @@ struct TRuleTableRequest {
   std::int32_t UpperErrorLevel = kDefaultErrorLevel, LowerErrorLevel = kDefaultErrorLevel;
   std::optional<std::int64_t> PopulationSize{};  // at least LastSampleSize
   TRuleConvention Convention = TRuleConvention::Balanced;
+
+  friend bool operator==(const TRuleTableRequest&, const TRuleTableRequest&) = default;
 };
 
 struct TRuleCell {

@@ -7,16 +7,17 @@
 #include <string>
 
 #include "input/spin_value.h"
+#include "requests/request_defaults.h"
 
 namespace lqas {
 
 struct TClassifyOptions {
   std::string File;  // "-" for standard input
   std::string LowerText, UpperText;
-  std::string UpperError = std::to_string(kDefaultErrorLevel),
-              LowerError = std::to_string(kDefaultErrorLevel);
-  std::string Population, Format = "table", Rule = "balanced", Classes = "2";
-  bool Overall = false;
+  std::string UpperError = std::to_string(kDefaultUpperErrorLevel),
+              LowerError = std::to_string(kDefaultLowerErrorLevel);
+  std::string Population, Format = "table", Rule{kDefaultRuleText}, Classes{kDefaultClassesText};
+  bool Overall = kDefaultOverall;
 };
 
 // lqas classify: its options on app, checked by their validators.

@@ -8,6 +8,7 @@
 #include "input/percent_text.h"
 #include "input/spin_value.h"
 #include "input/whole_number_text.h"
+#include "requests/request_defaults.h"
 
 namespace lqas {
 
@@ -89,11 +90,13 @@ CLI::Validator WholeNumberBetween(std::int64_t low, std::int64_t high) {
 
 void AddErrorLevelOptions(CLI::App& app, std::string& upperError, std::string& lowerError) {
   const CLI::Validator errorLevel = WholeNumberBetween(kMinErrorLevel, kMaxErrorLevel);
-  const std::string byDefault = " (default " + std::to_string(kDefaultErrorLevel) + ")";
-  app.add_option("--upper-error", upperError, "Upper error level in percent" + byDefault)
+  const auto byDefault = [](std::int32_t level) { return " (default " + std::to_string(level) + ")"; };
+  app.add_option("--upper-error", upperError,
+                 "Upper error level in percent" + byDefault(kDefaultUpperErrorLevel))
       ->check(errorLevel)
       ->type_name("N");
-  app.add_option("--lower-error", lowerError, "Lower error level in percent" + byDefault)
+  app.add_option("--lower-error", lowerError,
+                 "Lower error level in percent" + byDefault(kDefaultLowerErrorLevel))
       ->check(errorLevel)
       ->type_name("N");
 }

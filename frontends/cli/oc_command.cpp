@@ -2,6 +2,7 @@
 #include "cli/oc_command.h"
 
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "calc/hypergeometric_risks.h"
@@ -30,7 +31,9 @@ void DefineOcOptions(CLI::App& app, TOcOptions& options) {
       app.add_option("--upper", options.UpperText, "Upper standard in percent")->type_name("TEXT");
   lower->needs(upper);
   upper->needs(lower);
-  app.add_option("--step", options.Step, "Step between levels in percent, 0.01 to 100 (default 1)")
+  app.add_option(
+         "--step", options.Step,
+         "Step between levels in percent, 0.01 to 100 (default " + std::string(kDefaultCurveStepText) + ")")
       ->check(CLI::Validator(
           [](const std::string& text) {
             return ParseHundredths(text).value_or(0) > 0 ? std::string()

@@ -5,10 +5,13 @@
 #include <ostream>
 #include <string>
 
+#include "requests/request_defaults.h"
+
 namespace lqas {
 
 struct TOcOptions {
-  std::string SampleSize, DecisionRule, Population, Step = "1", LowerText, UpperText, Format = "table";
+  std::string SampleSize, DecisionRule, Population, Step{kDefaultCurveStepText}, LowerText, UpperText,
+      Format = "table";
 };
 
 // lqas oc: its options on app, checked by their validators.

@@ -2,6 +2,7 @@
 #include "cli/rules_command.h"
 
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "calc/decision_rules.h"
@@ -63,13 +64,17 @@ CLI::Validator Checked(bool (*valid)(const std::string&), const std::string& mes
 
 void DefineRulesOptions(CLI::App& app, TRulesOptions& options) {
   const std::string sizes = std::to_string(kMinAnySampleSize) + " to " + std::to_string(kMaxSampleSize);
-  app.add_option("--n", options.SampleSizes, "Sample size N or range A-B, " + sizes + " (default 12-30)")
+  app.add_option("--n", options.SampleSizes,
+                 "Sample size N or range A-B, " + sizes + " (default " +
+                     std::string(kDefaultRuleGridSampleSizesText) + ")")
       ->check(Checked([](const std::string& t) { return ParseSizes(t).has_value(); },
                       "must be a sample size or a range A-B within " + std::to_string(kMinAnySampleSize) +
                           " to " + std::to_string(kMaxSampleSize),
                       ""))
       ->type_name("N|A-B");
-  app.add_option("--targets", options.Targets, "Coverage targets in percent FROM:TO:STEP (default 10:95:5)")
+  app.add_option("--targets", options.Targets,
+                 "Coverage targets in percent FROM:TO:STEP (default " +
+                     std::string(kDefaultRuleGridTargetsText) + ")")
       ->check(CLI::Validator(
           [](const std::string& t) {
             const auto targets = ReadTargets(t);
@@ -78,7 +83,9 @@ void DefineRulesOptions(CLI::App& app, TRulesOptions& options) {
           },
           ""))
       ->type_name("FROM:TO:STEP");
-  app.add_option("--gap", options.Gap, "Points from the target down to the lower standard (default 30)")
+  app.add_option("--gap", options.Gap,
+                 "Points from the target down to the lower standard (default " +
+                     std::string(kDefaultRuleGridGapText) + ")")
       ->check(Checked([](const std::string& t) { return ParseHundredths(t).has_value(); },
                       "must be 0 to 100 with at most two decimals", ""))
       ->type_name("G");

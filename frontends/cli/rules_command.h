@@ -6,14 +6,16 @@
 #include <string>
 
 #include "input/spin_value.h"
+#include "requests/request_defaults.h"
 
 namespace lqas {
 
 struct TRulesOptions {
-  std::string SampleSizes = "12-30", Targets = "10:95:5", Gap = "30";
-  std::string UpperError = std::to_string(kDefaultErrorLevel),
-              LowerError = std::to_string(kDefaultErrorLevel);
-  std::string Population, Format = "table", Rule = "balanced";
+  std::string SampleSizes{kDefaultRuleGridSampleSizesText}, Targets{kDefaultRuleGridTargetsText},
+      Gap{kDefaultRuleGridGapText};
+  std::string UpperError = std::to_string(kDefaultUpperErrorLevel),
+              LowerError = std::to_string(kDefaultLowerErrorLevel);
+  std::string Population, Format = "table", Rule{kDefaultRuleText};
 };
 
 // lqas rules: its options on app, checked by their validators.

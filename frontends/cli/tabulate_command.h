@@ -6,15 +6,16 @@
 #include <string>
 
 #include "input/spin_value.h"
+#include "requests/request_defaults.h"
 
 namespace lqas {
 
 struct TTabulateOptions {
   std::string Records, Indicators, Areas, AreaColumn;
-  std::string UpperError = std::to_string(kDefaultErrorLevel),
-              LowerError = std::to_string(kDefaultErrorLevel);
-  std::string Format = "table", Rule = "balanced";
-  bool Overall = false;
+  std::string UpperError = std::to_string(kDefaultUpperErrorLevel),
+              LowerError = std::to_string(kDefaultLowerErrorLevel);
+  std::string Format = "table", Rule{kDefaultRuleText};
+  bool Overall = kDefaultOverall;
 };
 
 // lqas tabulate: its options on app, checked by their validators.

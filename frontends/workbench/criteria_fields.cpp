@@ -6,6 +6,7 @@
 #include <QSpinBox>
 
 #include "requests/request_checks.h"
+#include "requests/request_defaults.h"
 #include "workbench/field_marks.h"
 #include "workbench/form_rows.h"
 #include "workbench/input_fields.h"
@@ -25,7 +26,8 @@ CriteriaFields::CriteriaFields(const QString& populationLabel, QWidget* parent)
        std::initializer_list<QWidget*>{lower_, upper_, upperError_, lowerError_, population_})
     AddFormRow(form_, field);
   retranslate();
-  setValues(QStringLiteral("50"), QStringLiteral("80"), kDefaultErrorLevel, kDefaultErrorLevel);
+  setValues(QString::fromUtf8(kDefaultLowerStandardText), QString::fromUtf8(kDefaultUpperStandardText),
+            kDefaultUpperErrorLevel, kDefaultLowerErrorLevel);
   for (QLineEdit* field : {lower_, upper_, population_})
     connect(field, &QLineEdit::textChanged, this, &CriteriaFields::changed);
   for (QSpinBox* box : {upperError_, lowerError_})

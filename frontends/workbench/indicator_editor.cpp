@@ -15,6 +15,7 @@
 #include "input/answer_text.h"
 #include "input/file_fault.h"
 #include "requests/indicators_file_fit.h"
+#include "requests/request_defaults.h"
 #include "workbench/locale_numbers.h"
 
 namespace lqas {
@@ -203,7 +204,9 @@ void IndicatorEditor::addIndicator() {
   };
   QString column = firstNotIn(taken);
   if (column.isEmpty()) column = firstNotIn({areaColumn_});
-  addRow(tr("Indicator %1").arg(count() + 1), column, LocaleNumberText("50"), LocaleNumberText("80"), 2);
+  addRow(tr("Indicator %1").arg(count() + 1), column,
+         LocaleNumberText(std::string(kDefaultIndicatorLowerText)),
+         LocaleNumberText(std::string(kDefaultIndicatorUpperText)), 2);
   selectIndicator(count() - 1);
   emit changed();
 }

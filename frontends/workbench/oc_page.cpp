@@ -16,6 +16,7 @@
 #include "calc/sampling_plan.h"
 #include "report/oc_report.h"
 #include "requests/request_checks.h"
+#include "requests/request_defaults.h"
 #include "workbench/criteria_fields.h"
 #include "workbench/fault_text.h"
 #include "workbench/field_marks.h"
@@ -31,11 +32,7 @@ namespace lqas {
 
 namespace {
 
-struct TPlanDefault {
-  int SampleSize, DecisionRule;
-  bool Shown;
-};
-constexpr TPlanDefault kDefaults[OcPage::kPlans] = {{19, 12, true}, {30, 20, true}, {50, 34, false}};
+static_assert(kDefaultCurvePlans.size() == OcPage::kPlans);
 
 TTableCell Number(std::int64_t value) { return NumberCell(value, QLocale()); }
 
@@ -56,9 +53,9 @@ OcPage::OcPage(QWidget* parent)
   for (int i = 0; i < kPlans; ++i) {
     TOcPlanFields& fields = plans[i];
     fields.shown = new QCheckBox;
-    fields.shown->setChecked(kDefaults[i].Shown);
-    fields.sampleSize = WholeNumberBox(1, kMaxSampleSize, kDefaults[i].SampleSize, {});
-    fields.decisionRule = WholeNumberBox(0, kMaxSampleSize, kDefaults[i].DecisionRule, {});
+    fields.shown->setChecked(kDefaultCurvePlans[i].Shown);
+    fields.sampleSize = WholeNumberBox(1, kMaxSampleSize, kDefaultCurvePlans[i].SampleSize, {});
+    fields.decisionRule = WholeNumberBox(0, kMaxSampleSize, kDefaultCurvePlans[i].DecisionRule, {});
     fields.population = PopulationField({});
     grid->addWidget(fields.shown, i + 1, 0);
     grid->addWidget(fields.sampleSize, i + 1, 1);

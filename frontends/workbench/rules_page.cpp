@@ -20,6 +20,7 @@
 #include "calc/sampling_plan.h"
 #include "report/rule_report.h"
 #include "requests/request_checks.h"
+#include "requests/request_defaults.h"
 #include "workbench/fault_text.h"
 #include "workbench/field_marks.h"
 #include "workbench/form_rows.h"
@@ -59,13 +60,15 @@ QString Percent(std::int32_t hundredths) {
 
 RulesPage::RulesPage(QWidget* parent)
     : WorkbenchPage(parent),
-      firstSampleSize(WholeNumberBox(1, kMaxSampleSize, 12, {})),
-      lastSampleSize(WholeNumberBox(1, kMaxSampleSize, 30, {})),
-      firstTarget(PercentBox(kMinTargetHundredths / 100.0, kMaxStandardPercent, 10, {})),
-      lastTarget(PercentBox(kMinTargetHundredths / 100.0, kMaxStandardPercent, 95, {})),
+      firstSampleSize(WholeNumberBox(1, kMaxSampleSize, kDefaultRuleGrid.FirstSampleSize, {})),
+      lastSampleSize(WholeNumberBox(1, kMaxSampleSize, kDefaultRuleGrid.LastSampleSize, {})),
+      firstTarget(PercentBox(kMinTargetHundredths / 100.0, kMaxStandardPercent,
+                             kDefaultRuleGrid.FirstTarget / 100.0, {})),
+      lastTarget(PercentBox(kMinTargetHundredths / 100.0, kMaxStandardPercent,
+                            kDefaultRuleGrid.LastTarget / 100.0, {})),
       // From 0, so that a step typed as 0 is marked rather than silently raised.
-      targetStep(PercentBox(0, kMaxStandardPercent, 5, {})),
-      gap(PercentBox(0, kWholeHundredths / 100.0, 30, {})),
+      targetStep(PercentBox(0, kMaxStandardPercent, kDefaultRuleGrid.TargetStep / 100.0, {})),
+      gap(PercentBox(0, kWholeHundredths / 100.0, kDefaultRuleGrid.Gap / 100.0, {})),
       upperError(ErrorLevelBox({})),
       lowerError(ErrorLevelBox({})),
       population(PopulationField({})),
