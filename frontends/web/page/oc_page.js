@@ -3,9 +3,9 @@
 // read and checked by the module, their curves overlaid against the
 // standards and error levels, the table of `lqas oc` for each, and its
 // CSV. Where the labels and the legend go is the core's layout.
-import { axisTitles, crossings, curveLine, markLine, plotFrame } from './plot_frame.js';
 import { html, paragraphs, setHtml } from './dom.js';
 import { fieldTexts } from './field.js';
+import { axisTitles, crossings, curveLine, markLine, plotFrame } from './plot_frame.js';
 import { savePlot, svgElement } from './svg.js';
 import { bodyRow, fillTable, headRow } from './table.js';
 
@@ -113,12 +113,7 @@ export function createOcPage(app) {
       $('oc-headings'),
       state.plans.map(
         (plan, i) =>
-          html`<div class="oc-heading" data-plan="${plan.plan}">
-            <h3>
-              <span class="swatch plot-curve-${i + 1}" aria-hidden="true"></span>${t('oc.plan', { k: plan.plan })}
-            </h3>
-            ${paragraphs(tables[i].heading)}
-          </div>`,
+          html`<div class="oc-heading" data-plan="${plan.plan}"><h3><span class="swatch plot-curve-${i + 1}" aria-hidden="true"></span>${t('oc.plan', { k: plan.plan })}</h3>${paragraphs(tables[i].heading)}</div>`,
       ),
     );
     const levels = tables.length > 0 ? tables[0].rows.map((row) => row[0]) : [];

@@ -174,13 +174,7 @@ export function createPlansPage(app) {
       d = rows[4 * i + 1];
     const smallest = n === state.smallest ? html` class="smallest"` : '';
     const selected = i === state.selected ? html` aria-selected="true"` : '';
-    return html`<tr data-row="${i}" aria-rowindex="${i + 2}" ${smallest}${selected}>
-      <td>${n}</td>
-      <td>${d}</td>
-      <td>${d + 1}</td>
-      <td>${rows[4 * i + 2]}</td>
-      <td>${rows[4 * i + 3]}</td>
-    </tr>`;
+    return html`<tr data-row="${i}" aria-rowindex="${i + 2}"${smallest}${selected}><td>${n}</td><td>${d}</td><td>${d + 1}</td><td>${rows[4 * i + 2]}</td><td>${rows[4 * i + 3]}</td></tr>`;
   }
 
   // Once, and after a change of size: one row laid out to measure.

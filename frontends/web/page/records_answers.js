@@ -15,22 +15,14 @@ export function answerRows(answers, kinds, t) {
   return answers.map(([spelled, folded, count], i) => {
     const id = 'records-answer-' + i;
     if (folded === '') {
-      return html`<tr>
-        <th scope="row"><label for="${id}">${t('records.blank')}</label></th>
-        <td>${count}</td>
-        <td>
-          <select id="${id}" data-folded="" disabled>
-            ${option('excluded', t('kind.excluded'))}
-          </select>
-        </td>
-      </tr>`;
+      return html`<tr><th scope="row"><label for="${id}">${t('records.blank')}</label></th><td>${count}</td><td><select id="${id}" data-folded="" disabled>${option('excluded', t('kind.excluded'))}</select></td></tr>`;
     }
     const kind = kinds[folded] ? kinds[folded].kind : '';
     const choices = [
       option('', t('kind.none'), kind === ''),
       ...kKinds.map((k) => option(k, t('kind.' + k), kind === k)),
     ];
-    const open = kind === '' ? html`<tr class="unassigned"></tr>` : html`<tr></tr>`;
-    return html`${open}<th scope="row"><label for="${id}">${spelled}</label></th><td>${count}</td><td><select id="${id}" data-folded="${folded}">${choices}</select></td></tr>`;
+    const unassigned = kind === '' ? html` class="unassigned"` : '';
+    return html`<tr${unassigned}><th scope="row"><label for="${id}">${spelled}</label></th><td>${count}</td><td><select id="${id}" data-folded="${folded}">${choices}</select></td></tr>`;
   });
 }

@@ -7,6 +7,7 @@
 import { createCoreClient } from './core_client.js';
 import { paragraphs, setHtml } from './dom.js';
 import { createProgress } from './progress.js';
+import { createLinkedFields } from './records_link.js';
 import { answerRows, kKinds, option } from './records_answers.js';
 import { recordsMarkup } from './records_markup.js';
 import { printedIndicator, summaryLine } from './records_wording.js';
@@ -93,42 +94,10 @@ export function createRecordsPage(app) {
   // the fault that kept it out.
   let leftOut = new Map();
 
-  // The files cannot be in the address: their names are, with the area
-  // column and the indicators while their file is short enough for a
-  // link, so that a link opened without the files says which to open.
-  const kLinkedIndicatorsBytes = 2000;
-  const linked = { records: '', areas: '', indicators: '', area: '' };
-  const nameField = (key, open) => ({
-    get value() {
-      return open() ? open().name : linked[key];
-    },
-    set value(text) {
-      linked[key] = text;
-    },
+  const { linked, fields: linkedFields } = createLinkedFields(state, $('records-area-column'), {
+    text: () => indicatorsText(),
+    read: (text) => readLinkedIndicators(text),
   });
-  const linkedFields = {
-    'records-file': nameField('records', () => state.records),
-    'areas-file': nameField('areas', () => state.areas),
-    'indicators-file': nameField('indicators', () => state.indicatorsFile),
-    'area-column': {
-      get value() {
-        return state.records ? $('records-area-column').value : linked.area;
-      },
-      set value(text) {
-        linked.area = text;
-        if (state.columns.includes(text)) $('records-area-column').value = text;
-      },
-    },
-    indicators: {
-      get value() {
-        const text = indicatorsText();
-        return text.length <= kLinkedIndicatorsBytes ? text : '';
-      },
-      set value(text) {
-        if (text !== '' && text !== indicatorsText()) readLinkedIndicators(text);
-      },
-    },
-  };
 
   // The message about the files opened last, kept as how to word it, so
   // that it follows a change of language.

@@ -154,15 +154,7 @@ export function createRulesPage(app) {
     const { d, within } = cell(row, column);
     const text = d < 0 ? '-' : html`${ruleHtml(d)}${within ? '' : ' *'}`;
     const kind = d < 0 ? 'none' : within ? 'within' : 'flagged';
-    return html`<td
-      class="${kind}"
-      data-row="${row}"
-      data-column="${column}"
-      tabindex="-1"
-      title="${describe(row, column)}"
-    >
-      ${text}
-    </td>`;
+    return html`<td class="${kind}" data-row="${row}" data-column="${column}" tabindex="-1" title="${describe(row, column)}">${text}</td>`;
   }
 
   // The head and body of the grid's target columns from to to.
@@ -171,24 +163,12 @@ export function createRulesPage(app) {
     const targets = g.targets.slice(from, to),
       lowers = g.lowers.slice(from, to);
     const columnHeads = (values) => values.map((value) => html`<th scope="col">${decimal(value)}</th>`);
-    const head = html`<tr>
-        <th scope="col">${t('rules.target')}</th>
-        ${columnHeads(targets)}
-      </tr>
-      <tr class="lowers">
-        <th scope="col">${t('rules.lower')}</th>
-        ${columnHeads(lowers)}
-      </tr>`;
+    const head = html`<tr><th scope="col">${t('rules.target')}</th>${columnHeads(targets)}</tr><tr class="lowers"><th scope="col">${t('rules.lower')}</th>${columnHeads(lowers)}</tr>`;
     const body = [];
     for (let row = 0; row < g.rows; ++row) {
       const cells = [];
       for (let column = from; column < to; ++column) cells.push(cellHtml(row, column));
-      body.push(
-        html`<tr>
-          <th scope="row">n = ${g.sizes[0] + row}</th>
-          ${cells}
-        </tr>`,
-      );
+      body.push(html`<tr><th scope="row">n = ${g.sizes[0] + row}</th>${cells}</tr>`);
     }
     return { head, body };
   }
@@ -214,18 +194,7 @@ export function createRulesPage(app) {
     const size = Math.ceil(g.columns / parts);
     for (let from = 0; from < g.columns; from += size) {
       const { head, body } = gridHtml(from, Math.min(g.columns, from + size));
-      box.append(
-        fromHtml(
-          html`<table class="rules-printed">
-            <thead>
-              ${head}
-            </thead>
-            <tbody>
-              ${body}
-            </tbody>
-          </table>`,
-        ),
-      );
+      box.append(fromHtml(html`<table class="rules-printed"><thead>${head}</thead><tbody>${body}</tbody></table>`));
     }
   }
 
