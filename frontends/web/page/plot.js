@@ -103,19 +103,17 @@ export function createCurve(app) {
   function draw({ n, d, context }) {
     plotWidth = curveBoxWidth;
     plotHeight = Math.round(plotWidth * 0.62);
-    const curve = JSON.parse(
-      app.core.curve(
-        n,
-        d,
-        context.population,
-        context.lower,
-        context.upper,
-        context.upperError,
-        context.lowerError,
-        plotWidth,
-        plotHeight,
-      ),
-    );
+    const curve = app.core.ask('curve', {
+      'sample-size': n,
+      'decision-rule': d,
+      population: context.population > 0 ? String(context.population) : '',
+      'lower-standard': context.lower,
+      'upper-standard': context.upper,
+      'upper-error-level': String(context.upperError),
+      'lower-error-level': String(context.lowerError),
+      width: plotWidth,
+      height: plotHeight,
+    });
     app.state.curve = {
       n,
       d,
@@ -155,7 +153,9 @@ export function createCurve(app) {
       svg.append(text);
       labels.push([text, m]);
     }
-    svg.append(svgElement('polyline', { class: 'plot-curve', points: curve.line.map((p) => p.join(',')).join(' ') }));
+    svg.append(
+      svgElement('polyline', { class: 'plot-curve', points: curve.lines[0].map((p) => p.join(',')).join(' ') }),
+    );
     for (const [x, y] of curve.crossings)
       svg.append(svgElement('circle', { class: 'plot-crossing', cx: x, cy: y, r: 3 }));
     svg.append(
