@@ -4,6 +4,7 @@
 // browser's storage. All figures come from the module; the pages only
 // read, draw and download.
 import { createCoreSurface } from './core_surface.js';
+import { fieldTexts, markField } from './field.js';
 import { i18n } from './i18n.js';
 import './i18n_en.js';
 import { createOcPage } from './oc_page.js';
@@ -23,13 +24,6 @@ const $ = (id) => document.getElementById(id);
 // What the tests and the curve read: the last valid inputs and results.
 const state = { ready: false, curve: null };
 window.lqasPage = state;
-
-function mark(field, message) {
-  const box = $(field.id + '-message');
-  if (message) field.setAttribute('aria-invalid', 'true');
-  else field.removeAttribute('aria-invalid');
-  box.textContent = message || '';
-}
 
 function download(name, blob) {
   const link = document.createElement('a');
@@ -93,7 +87,7 @@ async function start() {
     core,
     module,
     state,
-    mark,
+    mark: markField,
     download,
     i18n,
     t: i18n.t,
@@ -163,7 +157,7 @@ async function start() {
   watchPrint(pages, () => active);
   watchScrollHints(['table-box', 'rule-box', 'oc-box', 'survey-box', 'records-box', 'records-answers-box']);
 
-  const values = (page) => Object.fromEntries(Object.entries(page.fields).map(([key, field]) => [key, field.value]));
+  const values = (page) => fieldTexts(page.fields);
   const apply = (page, given) => {
     for (const [key, field] of Object.entries(page.fields))
       if (typeof given[key] === 'string') field.value = given[key];

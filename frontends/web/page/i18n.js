@@ -4,6 +4,8 @@
 // when its language is first chosen; English is the source and stands in
 // for any text a catalogue lacks. The elements marked data-i18n… take their
 // text from it, and numbers are read and shown with its decimal sign.
+import { setHtml, trusted } from './dom.js';
+
 // Each language by its own name, the locale its numbers follow
 // (Portuguese as the Lusophone field manuals write it), and how a figure
 // takes its percent sign: as the core writes it in English, after a
@@ -96,7 +98,8 @@ function apply(root = document) {
     for (const element of root.querySelectorAll('[' + marker + ']'))
       element.setAttribute(attribute, t(element.getAttribute(marker)));
   // The page's own texts with markup (a command in <code>), never a user's.
-  for (const element of root.querySelectorAll('[data-i18n-html]')) element.innerHTML = t(element.dataset.i18nHtml);
+  for (const element of root.querySelectorAll('[data-i18n-html]'))
+    setHtml(element, trusted(t(element.dataset.i18nHtml)));
 }
 
 // Chooses a language: its catalogue loaded, every marked text and

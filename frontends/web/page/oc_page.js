@@ -3,7 +3,11 @@
 // read and checked by the module, their curves overlaid against the
 // standards and error levels, the table of `lqas oc` for each, and its
 // CSV. Where the labels and the legend go is the core's layout.
-import { savePlot, svgElement, svgNS } from './plot.js';
+import { axisTitles, crossings, curveLine, markLine, plotFrame } from './plot_frame.js';
+import { html, paragraphs, setHtml } from './dom.js';
+import { fieldTexts } from './field.js';
+import { savePlot, svgElement } from './svg.js';
+import { bodyRow, fillTable, headRow } from './table.js';
 
 export function createOcPage(app) {
   const $ = (id) => document.getElementById(id);
@@ -26,7 +30,7 @@ export function createOcPage(app) {
   const faultField = (field, k) => inputs[kPlanFields.includes(field) ? field + '-' + k : field];
 
   function update() {
-    const text = Object.fromEntries(Object.entries(inputs).map(([key, field]) => [key, field.value]));
+    const text = fieldTexts(inputs);
     const faults = new Map();
     const plans = [];
     for (const k of kPlans) {
@@ -91,47 +95,39 @@ export function createOcPage(app) {
     ];
   }
 
-  const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;');
-
   function renderTable() {
     const tables = state.plans.map((plan) => ({ heading: headingLines(plan), rows: plan.rows }));
-    $('oc-headings').innerHTML = state.plans
-      .map(
+    setHtml(
+      $('oc-headings'),
+      state.plans.map(
         (plan, i) =>
-          '<div class="oc-heading" data-plan="' +
-          plan.plan +
-          '"><h3><span class="swatch plot-curve-' +
-          (i + 1) +
-          '" aria-hidden="true"></span>' +
-          t('oc.plan', { k: plan.plan }) +
-          '</h3>' +
-          tables[i].heading.map((line) => '<p>' + escape(line) + '</p>').join('') +
-          '</div>',
-      )
-      .join('');
-    $('oc-table').tHead.innerHTML =
-      '<tr><th scope="col">' +
-      t('oc.level') +
-      '</th>' +
-      state.plans.map((plan) => '<th scope="col">' + t('oc.plan', { k: plan.plan }) + '</th>').join('') +
-      '</tr>';
-    const html = [];
-    const count = tables.length > 0 ? tables[0].rows.length : 0;
-    for (let row = 0; row < count; ++row) {
-      html.push('<tr><th scope="row">' + decimal(tables[0].rows[row][0]) + '</th>');
-      for (const table of tables) html.push('<td>' + decimal(table.rows[row][1]) + '</td>');
-      html.push('</tr>');
-    }
-    $('oc-table').tBodies[0].innerHTML = html.join('');
-    $('oc-downloads').replaceChildren(
-      ...state.plans.map((plan, slot) => {
-        const button = document.createElement('button');
-        button.type = 'button';
-        button.textContent = t('oc.plan-csv', { k: plan.plan });
-        button.addEventListener('click', () => downloadCsv(slot));
-        return button;
-      }),
+          html`<div class="oc-heading" data-plan="${plan.plan}">
+            <h3>
+              <span class="swatch plot-curve-${i + 1}" aria-hidden="true"></span>${t('oc.plan', { k: plan.plan })}
+            </h3>
+            ${paragraphs(tables[i].heading)}
+          </div>`,
+      ),
     );
+    const levels = tables.length > 0 ? tables[0].rows.map((row) => row[0]) : [];
+    fillTable(
+      $('oc-table'),
+      headRow([t('oc.level'), ...state.plans.map((plan) => t('oc.plan', { k: plan.plan }))]),
+      levels.map((level, row) =>
+        bodyRow(
+          decimal(level),
+          tables.map((table) => decimal(table.rows[row][1])),
+        ),
+      ),
+    );
+    const downloads = $('oc-downloads');
+    setHtml(
+      downloads,
+      state.plans.map((plan) => html`<button type="button">${t('oc.plan-csv', { k: plan.plan })}</button>`),
+    );
+    downloads
+      .querySelectorAll('button')
+      .forEach((button, slot) => button.addEventListener('click', () => downloadCsv(slot)));
   }
 
   // Named after the plan: oc-n19-d12.csv, -N1000 for an area, -s0.5 for
@@ -213,32 +209,12 @@ export function createOcPage(app) {
       legend: plot.legend,
       marks: plot.marks.map((m) => [m.from, m.to]),
     };
-    const [left, top, width, height] = plot.area;
-    const bottom = top + height;
-    const svg = svgElement('svg', { viewBox: '0 0 ' + plotWidth + ' ' + plotHeight, xmlns: svgNS });
-    for (const [value, x] of plot.xTicks) {
-      svg.append(svgElement('line', { class: 'plot-grid', x1: x, y1: top, x2: x, y2: bottom }));
-      svg.append(svgElement('text', { class: 'plot-text', x, y: bottom + 16, 'text-anchor': 'middle' }, value));
-    }
-    for (const [value, y] of plot.yTicks) {
-      svg.append(svgElement('line', { class: 'plot-grid', x1: left, y1: y, x2: left + width, y2: y }));
-      svg.append(svgElement('text', { class: 'plot-text', x: left - 6, y: y + 4, 'text-anchor': 'end' }, value));
-    }
-    svg.append(svgElement('rect', { class: 'plot-frame', x: left, y: top, width, height }));
-    for (const x of plot.standards)
-      svg.append(svgElement('line', { class: 'plot-standard', x1: x, y1: top, x2: x, y2: bottom }));
-    for (const m of plot.marks)
-      svg.append(svgElement('line', { class: 'plot-mark', x1: m.from[0], y1: m.from[1], x2: m.to[0], y2: m.to[1] }));
-    plot.lines.forEach((line, i) =>
-      svg.append(
-        svgElement('polyline', {
-          class: 'plot-curve plot-curve-' + (i + 1),
-          points: line.map((p) => p.join(',')).join(' '),
-        }),
-      ),
+    const svg = plotFrame(plot, plotWidth, plotHeight);
+    svg.append(
+      ...plot.marks.map(markLine),
+      ...plot.lines.map((line, i) => curveLine('plot-curve plot-curve-' + (i + 1), line)),
+      ...crossings(plot.crossings),
     );
-    for (const [x, y] of plot.crossings)
-      svg.append(svgElement('circle', { class: 'plot-crossing', cx: x, cy: y, r: 3 }));
     plot.labels.forEach(([x, y], i) =>
       svg.append(svgElement('text', { class: 'plot-text plot-label', x, y: y + 12 }, labels[i])),
     );
@@ -259,24 +235,7 @@ export function createOcPage(app) {
         svg.append(svgElement('text', { class: 'plot-text', x: x + 2 * kPadding + kSwatch, y: middle + 4 }, line));
       });
     }
-    svg.append(
-      svgElement(
-        'text',
-        { class: 'plot-text', x: left + width / 2, y: plotHeight - 6, 'text-anchor': 'middle' },
-        t('plot.x-axis'),
-      ),
-    );
-    svg.append(
-      svgElement(
-        'text',
-        {
-          class: 'plot-text',
-          transform: 'translate(13 ' + (top + height / 2) + ') rotate(-90)',
-          'text-anchor': 'middle',
-        },
-        t('plot.y-axis'),
-      ),
-    );
+    svg.append(...axisTitles(plot, plotHeight, t));
     $('oc-plot').replaceChildren(svg);
     $('oc-caption').textContent = state.plans
       .map((plan) =>

@@ -2,6 +2,8 @@
 // The Plans page: reads the four inputs and the population as they are
 // typed, asks the module for every plan, lists them, and draws the curve
 // of the selected one.
+import { html, setHtml } from './dom.js';
+
 export function createPlansPage(app) {
   const $ = (id) => document.getElementById(id);
   const { core, limits, state } = app;
@@ -161,33 +163,22 @@ export function createPlansPage(app) {
   function rowHtml(i) {
     const n = rows[4 * i],
       d = rows[4 * i + 1];
-    return (
-      '<tr data-row="' +
-      i +
-      '" aria-rowindex="' +
-      (i + 2) +
-      '"' +
-      (n === state.smallest ? ' class="smallest"' : '') +
-      (i === state.selected ? ' aria-selected="true"' : '') +
-      '><td>' +
-      n +
-      '</td><td>' +
-      d +
-      '</td><td>' +
-      (d + 1) +
-      '</td><td>' +
-      rows[4 * i + 2] +
-      '</td><td>' +
-      rows[4 * i + 3] +
-      '</td></tr>'
-    );
+    const smallest = n === state.smallest ? html` class="smallest"` : '';
+    const selected = i === state.selected ? html` aria-selected="true"` : '';
+    return html`<tr data-row="${i}" aria-rowindex="${i + 2}" ${smallest}${selected}>
+      <td>${n}</td>
+      <td>${d}</td>
+      <td>${d + 1}</td>
+      <td>${rows[4 * i + 2]}</td>
+      <td>${rows[4 * i + 3]}</td>
+    </tr>`;
   }
 
   // Once, and after a change of size: one row laid out to measure.
   function measure() {
     geometry.view = box.clientHeight;
     if (geometry.view === 0 || count === 0) return;
-    body.innerHTML = rowHtml(0);
+    setHtml(body, rowHtml(0));
     geometry.row = body.rows[0].getBoundingClientRect().height || 28;
     geometry.header = $('plans').tHead.getBoundingClientRect().height;
     geometry.scrollTop = box.scrollTop;
@@ -200,9 +191,9 @@ export function createPlansPage(app) {
 
   function renderRows() {
     if (printing) {
-      const html = [];
-      for (let i = 0; i < count; ++i) html.push(rowHtml(i));
-      body.innerHTML = html.join('');
+      const all = [];
+      for (let i = 0; i < count; ++i) all.push(rowHtml(i));
+      setHtml(body, all);
       drawn = { first: -1 };
       return;
     }
@@ -215,12 +206,13 @@ export function createPlansPage(app) {
     if (drawn.first === first && drawn.last === last && drawn.rows === rows && drawn.selected === state.selected)
       return;
     drawn = { first, last, rows, selected: state.selected };
-    const html = [];
-    if (first > 0) html.push('<tr class="spacer" aria-hidden="true" style="height:' + first * height + 'px"></tr>');
-    for (let i = first; i < last; ++i) html.push(rowHtml(i));
-    if (last < count)
-      html.push('<tr class="spacer" aria-hidden="true" style="height:' + (count - last) * height + 'px"></tr>');
-    body.innerHTML = html.join('');
+    const spacer = (rowsHidden) =>
+      html`<tr class="spacer" aria-hidden="true" style="height:${rowsHidden * height}px"></tr>`;
+    const shown = [];
+    if (first > 0) shown.push(spacer(first));
+    for (let i = first; i < last; ++i) shown.push(rowHtml(i));
+    if (last < count) shown.push(spacer(count - last));
+    setHtml(body, shown);
   }
 
   function curveContext() {

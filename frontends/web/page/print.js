@@ -3,6 +3,7 @@
 // text over the results, since paper has no fields to read, and the page
 // may lay out its results for paper (every row of a table drawn, a wide
 // grid split) before the print and go back after.
+import { fromHtml, html, paragraphs, setHtml } from './dom.js';
 import { i18n } from './i18n.js';
 
 // A label's own words, without the hint beside them.
@@ -60,20 +61,11 @@ function writeSummary(page) {
   const section = document.getElementById('page-' + page.name);
   let box = section.querySelector(':scope > .print-summary');
   if (!box) {
-    box = document.createElement('div');
-    box.className = 'print-summary';
+    box = fromHtml(html`<div class="print-summary"></div>`);
     section.prepend(box);
   }
   const lines = [entries(page.form).join(t('print.separator')), ...(page.printLines ? page.printLines() : [])];
-  box.replaceChildren(
-    ...lines
-      .filter((line) => line !== '')
-      .map((line) => {
-        const p = document.createElement('p');
-        p.textContent = line;
-        return p;
-      }),
-  );
+  setHtml(box, paragraphs(lines.filter((line) => line !== '')));
 }
 
 // pages: the page objects; active: the one shown. A phone has no

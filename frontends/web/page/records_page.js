@@ -5,6 +5,12 @@
 // the tabulation as `lqas tabulate` makes it, its CSVs as that command
 // writes them, and the definitions saved as the indicators file it reads.
 import { createCoreClient } from './core_client.js';
+import { paragraphs, setHtml } from './dom.js';
+import { createProgress } from './progress.js';
+import { answerRows, kKinds, option } from './records_answers.js';
+import { recordsMarkup } from './records_markup.js';
+import { printedIndicator, summaryLine } from './records_wording.js';
+import { bodyRow, fillTable, headRow } from './table.js';
 
 export function createRecordsPage(app) {
   const $ = (id) => document.getElementById(id);
@@ -20,119 +26,18 @@ export function createRecordsPage(app) {
   const kRecords = 0,
     kAreas = 1,
     kIndicators = 2;
-  const kKinds = ['positive', 'negative', 'excluded'];
   // A long table shows its first rows; the CSV holds them all.
   const kShownRows = 1000;
   // Progress and Cancel show only for a run the user would wait for.
   const kProgressDelayMs = 250;
 
-  $('page-records').innerHTML = `
-  <form id="records-inputs" class="inputs" autocomplete="off" novalidate>
-    <div class="field">
-      <label for="records-upper-error-level" data-i18n="field.upper-error-level">Upper error level (%)</label>
-      <input id="records-upper-error-level" inputmode="numeric" value="${limits.defaultErrorLevel}" aria-describedby="records-upper-error-level-message">
-      <p class="message" id="records-upper-error-level-message" role="alert"></p>
-    </div>
-    <div class="field">
-      <label for="records-lower-error-level" data-i18n="field.lower-error-level">Lower error level (%)</label>
-      <input id="records-lower-error-level" inputmode="numeric" value="${limits.defaultErrorLevel}" aria-describedby="records-lower-error-level-message">
-      <p class="message" id="records-lower-error-level-message" role="alert"></p>
-    </div>
-    <fieldset class="field wide">
-      <legend data-i18n="rule.legend">Rule</legend>
-      <label class="choice"><input type="radio" name="records-rule" id="records-balanced" value="balanced" checked> <span data-i18n="rule.balanced">Balanced: both risks within, smallest sum</span></label>
-      <label class="choice"><input type="radio" name="records-rule" id="records-table" value="table"> <span data-i18n="rule.table">Table: largest d with the upper risk within</span></label>
-    </fieldset>
-    <fieldset class="field wide" id="records-editor" data-print-skip>
-      <legend data-i18n="records.indicators">Indicators</legend>
-      <label for="records-indicator" data-i18n="records.indicator">Indicator</label>
-      <select id="records-indicator" aria-describedby="records-indicator-message"></select>
-      <p class="message" id="records-indicator-message" role="status"></p>
-      <div class="actions editor-actions">
-        <button type="button" id="records-add" data-i18n="records.add">Add an indicator</button>
-        <button type="button" id="records-remove" data-i18n="records.remove">Remove the indicator</button>
-      </div>
-      <div class="field">
-        <label for="records-name" data-i18n="records.name">Name</label>
-        <input id="records-name">
-      </div>
-      <div class="field">
-        <label for="records-column" data-i18n="records.column">Records column</label>
-        <select id="records-column"></select>
-      </div>
-      <div class="plan-fields">
-        <div>
-          <label for="records-lower" data-i18n="records.lower">Lower (%)</label>
-          <input id="records-lower" inputmode="decimal">
-        </div>
-        <div>
-          <label for="records-upper" data-i18n="records.upper">Upper (%)</label>
-          <input id="records-upper" inputmode="decimal">
-        </div>
-        <div>
-          <label for="records-classes" data-i18n="survey.classes">Classes</label>
-          <select id="records-classes"><option value="2">2</option><option value="3">3</option></select>
-        </div>
-      </div>
-    </fieldset>
-  </form>
-
-  <section id="records-results" class="results" aria-labelledby="records-title">
-    <div class="section-head">
-      <h2 id="records-title"><span data-i18n="records.title">Survey records</span> <span id="records-count"></span></h2>
-      <div class="actions">
-        <button type="button" id="records-csv" data-i18n="records.csv">Tabulation as CSV</button>
-        <button type="button" id="records-overall-csv" data-i18n="survey.overall-csv">Overall as CSV</button>
-        <button type="button" id="records-save-indicators" data-i18n="records.save-indicators">Indicators as CSV</button>
-        <button type="button" id="print-records" data-print data-i18n="print.button">Print</button>
-      </div>
-    </div>
-    <div id="records-drop" class="drop">
-      <label for="records-file" data-i18n="records.file">Field records (CSV, a header, one row per respondent)</label>
-      <input type="file" id="records-file" accept=".csv,.tsv,.txt,text/csv,text/plain" aria-describedby="records-privacy">
-      <label for="records-indicators-file" data-i18n="records.indicators-file">Indicators file (optional: or define them beside)</label>
-      <input type="file" id="records-indicators-file" accept=".csv,.tsv,.txt,text/csv,text/plain">
-      <label for="records-areas-file" data-i18n="records.areas-file">Areas file (optional: area, population)</label>
-      <input type="file" id="records-areas-file" accept=".csv,.tsv,.txt,text/csv,text/plain">
-      <button type="button" id="records-no-areas" data-i18n="records.no-areas">No areas file</button>
-      <p class="note" id="records-privacy" data-i18n="records.privacy">Or drop the records here. The files are read in this browser only: nothing leaves the device.</p>
-    </div>
-    <div class="field screen-only">
-      <label for="records-area-column" data-i18n="records.area-column">Area column</label>
-      <select id="records-area-column"></select>
-    </div>
-    <p class="message" id="records-file-message" role="alert"></p>
-    <p class="message" id="records-fault" role="alert"></p>
-    <p class="message warning" id="records-areas-missing" role="alert"></p>
-    <p class="note" id="records-status" aria-live="polite"></p>
-    <div id="records-busy" class="busy screen-only" hidden>
-      <progress id="records-progress" max="1" aria-labelledby="records-progress-text"></progress>
-      <span id="records-progress-text"></span>
-      <button type="button" id="records-cancel" data-i18n="records.cancel">Cancel</button>
-    </div>
-    <h3 id="records-answers-title" class="screen-only">Answers</h3>
-    <p class="message screen-only" id="records-answer-message" role="alert"></p>
-    <div id="records-answers-box" class="screen-only">
-      <table id="records-answers" aria-labelledby="records-answers-title">
-        <thead><tr><th scope="col" data-i18n="records.answer">Answer</th><th scope="col" data-i18n="records.count">Count</th><th scope="col" data-i18n="records.kind">Kind</th></tr></thead>
-        <tbody></tbody>
-      </table>
-    </div>
-    <div id="records-key">
-      <p class="note rule-reading" id="records-reading" data-i18n="rule.reading">An area is classified above when at least r = d + 1 of its n sampled cases are positive (the decision rule r of field manuals); with d or fewer it is below.</p>
-      <p class="note" data-i18n="records.key-cells">Each cell: positives/n and the class, ▲ above or ▼ below the rule (two classes), L low, M moderate or H high (three classes).</p>
-      <p class="note" data-i18n="records.key-marks">* marks a rule whose risks are not both within the error levels; ? an n without a rule; - an area without records.</p>
-    </div>
-    <div id="records-box" tabindex="0" role="region" aria-label="Tabulation" data-i18n-label="records.table">
-      <table id="records-tabulation">
-        <thead></thead>
-        <tbody></tbody>
-      </table>
-    </div>
-    <p class="note" id="records-more" hidden></p>
-    <div id="records-summaries"></div>
-  </section>`;
+  setHtml($('page-records'), recordsMarkup(limits));
   app.i18n.apply($('page-records'));
+  const progressBox = createProgress(
+    { box: $('records-busy'), bar: $('records-progress'), text: $('records-progress-text') },
+    kProgressDelayMs,
+    app.i18n.percent,
+  );
 
   const inputs = {
     'upper-error-level': $('records-upper-error-level'),
@@ -175,7 +80,6 @@ export function createRecordsPage(app) {
   let held = { records: null, areas: null };
   let generation = 0;
   let pendingAnswers = null; // {key, promise} of answers asked for
-  let busyTimer = null;
   let cancels = 0;
   // The state at the last table drawn, which a cancel goes back to.
   let committed = null;
@@ -247,14 +151,6 @@ export function createRecordsPage(app) {
     return t('records.refused-' + overflow.limit, values);
   }
 
-  const escape = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;');
-  const option = (value, text) => {
-    const o = document.createElement('option');
-    o.value = value;
-    o.textContent = text;
-    return o;
-  };
-
   // A file's bytes to the worker by transfer, no copy kept here: {failure}
   // ('' when read) with the records' header or the indicators'
   // definitions; no file forgets the areas file.
@@ -271,13 +167,7 @@ export function createRecordsPage(app) {
     const run = { seq: ++state.seq, since };
     state.busy = true;
     $('records-csv').disabled = $('records-overall-csv').disabled = true;
-    if (!quiet && $('records-busy').hidden && busyTimer === null) {
-      showProgress(t('records.tabulating'), null);
-      busyTimer = setTimeout(() => {
-        busyTimer = null;
-        if (state.busy && cores.cancellable) $('records-busy').hidden = false;
-      }, kProgressDelayMs);
-    }
+    if (!quiet) progressBox.showSoon(t('records.tabulating'), () => state.busy && cores.cancellable);
     return run;
   }
 
@@ -286,22 +176,12 @@ export function createRecordsPage(app) {
   function finish(run) {
     state.busy = false;
     state.ms = performance.now() - run.since;
-    clearTimeout(busyTimer);
-    busyTimer = null;
-    $('records-busy').hidden = true;
+    progressBox.hide();
     committed = snapshot();
     render();
   }
 
-  function showProgress(label, share) {
-    const bar = $('records-progress');
-    if (share === null) bar.removeAttribute('value');
-    else bar.value = share;
-    $('records-progress-text').textContent =
-      share === null ? label : label + ' ' + app.i18n.percent(Math.floor(share * 100));
-  }
-
-  const progress = (label) => (share) => showProgress(label, share);
+  const progress = (label) => (share) => progressBox.show(label, share);
 
   function snapshot() {
     return {
@@ -323,7 +203,7 @@ export function createRecordsPage(app) {
   // its fault shows instead of the choice changing.
   function showColumns(select, chosen, none) {
     const columns = chosen === '' || state.columns.includes(chosen) ? state.columns : [...state.columns, chosen];
-    select.replaceChildren(option('', none), ...columns.map((c) => option(c, c)));
+    setHtml(select, [option('', none), ...columns.map((c) => option(c, c))]);
     select.value = chosen;
   }
 
@@ -417,7 +297,10 @@ export function createRecordsPage(app) {
   function fillEditor() {
     showRefusal(() => '');
     const list = $('records-indicator');
-    list.replaceChildren(...state.indicators.map((d, i) => option(String(i), listedName(d))));
+    setHtml(
+      list,
+      state.indicators.map((d, i) => option(String(i), listedName(d))),
+    );
     list.value = String(state.selected);
     const d = selectedIndicator();
     for (const id of [
@@ -503,33 +386,7 @@ export function createRecordsPage(app) {
           name: d.name || t('records.the-indicator'),
           column: d.column || t('records.no-column'),
         });
-    $('records-answers').tBodies[0].replaceChildren(
-      ...state.answers.map(([spelled, folded, count], i) => {
-        const tr = document.createElement('tr');
-        const id = 'records-answer-' + i;
-        tr.innerHTML =
-          '<th scope="row"><label for="' +
-          id +
-          '">' +
-          (folded === '' ? escape(t('records.blank')) : escape(spelled)) +
-          '</label></th><td>' +
-          count +
-          '</td><td></td>';
-        const select = document.createElement('select');
-        select.id = id;
-        select.dataset.folded = folded;
-        if (folded === '') {
-          select.append(option('excluded', t('kind.excluded')));
-          select.disabled = true;
-        } else {
-          select.append(option('', t('kind.none')), ...kKinds.map((kind) => option(kind, t('kind.' + kind))));
-          select.value = d.kinds[folded] ? d.kinds[folded].kind : '';
-        }
-        tr.cells[2].append(select);
-        tr.classList.toggle('unassigned', folded !== '' && select.value === '');
-        return tr;
-      }),
-    );
+    setHtml($('records-answers').tBodies[0], answerRows(state.answers, d ? d.kinds : {}, t));
     if (refocus && $(refocus)) $(refocus).focus();
     refocus = null;
   }
@@ -591,21 +448,13 @@ export function createRecordsPage(app) {
       t('print.rule-' + rule.value),
       files.join(separator),
       area,
-      ...state.indicators.map((d) => {
-        const lists = kKinds
-          .map((kind) => [kind, answersOfKind(d, kind)])
-          .filter(([, answers]) => answers.length > 0)
-          .map(([kind, answers]) => t('kind.' + kind) + ' ' + answers.map((answer) => '"' + answer + '"').join(', '));
-        return (
-          t('print.indicator', {
-            name: d.name || t('records.unnamed'),
-            column: d.column || '-',
-            lower: d.lower,
-            upper: d.upper,
-            count: d.classes,
-          }) + (lists.length > 0 ? separator + lists.join(separator) : '')
-        );
-      }),
+      ...state.indicators.map((d) =>
+        printedIndicator(
+          d,
+          kKinds.map((kind) => [kind, answersOfKind(d, kind)]),
+          t,
+        ),
+      ),
     ];
   }
 
@@ -727,24 +576,6 @@ export function createRecordsPage(app) {
     state.result = answer;
   }
 
-  // An indicator's line under the table, as `lqas tabulate` writes it,
-  // worded from the module's figures.
-  function summaryLine(s) {
-    const percent = app.i18n.decimal;
-    const counts = t(
-      s.classes === 3 ? 'records.summary-three' : s.noRule > 0 ? 'records.summary-two-no-rule' : 'records.summary-two',
-      { ...s, count: s.areas },
-    );
-    const shares =
-      'coverage' in s ? { coverage: percent(s.coverage), low: percent(s.ciLow), high: percent(s.ciHigh) } : {};
-    const coverage = !('coverage' in s)
-      ? t('records.coverage-none')
-      : s.ciLow === null
-        ? t(s.weighted ? 'records.coverage-undefined-weighted' : 'records.coverage-undefined-equal', shares)
-        : t(s.weighted ? 'records.coverage-weighted' : 'records.coverage-equal', shares);
-    return t('records.summary', { name: s.name, counts, coverage });
-  }
-
   function render() {
     const r = state.result;
     $('records-fault').textContent = state.fault ? t('records.nothing-tabulated', { fault: state.fault.shown }) : '';
@@ -758,34 +589,17 @@ export function createRecordsPage(app) {
     $('records-count').textContent = r ? t('count.areas', { count: r.count }) : '';
     const table = $('records-tabulation');
     if (r === null) {
-      table.tHead.innerHTML = table.tBodies[0].innerHTML = '';
+      fillTable(table);
       $('records-summaries').replaceChildren();
       $('records-more').hidden = true;
       return;
     }
-    table.tHead.innerHTML =
-      '<tr><th scope="col">' +
-      t('column.area') +
-      '</th>' +
-      r.indicators.map((name) => '<th scope="col">' + escape(name) + '</th>').join('') +
-      '</tr>';
-    table.tBodies[0].innerHTML = r.cells
-      .map(
-        (cells, a) =>
-          '<tr><th scope="row">' +
-          escape(r.areas[a]) +
-          '</th>' +
-          cells.map((cell) => '<td>' + escape(cell) + '</td>').join('') +
-          '</tr>',
-      )
-      .join('');
-    $('records-summaries').replaceChildren(
-      ...r.summaries.map(summaryLine).map((line) => {
-        const p = document.createElement('p');
-        p.textContent = line;
-        return p;
-      }),
+    fillTable(
+      table,
+      headRow([t('column.area'), ...r.indicators]),
+      r.cells.map((cells, a) => bodyRow(r.areas[a], cells)),
     );
+    setHtml($('records-summaries'), paragraphs(r.summaries.map((summary) => summaryLine(summary, app.i18n))));
     $('records-more').hidden = r.areas.length === r.count;
     $('records-more').textContent = t('survey.more', { shown: r.areas.length, count: r.count });
   }
@@ -854,9 +668,7 @@ export function createRecordsPage(app) {
     showStatus();
     showFileMessage(c.message);
     for (const id of ['records-file', 'records-areas-file', 'records-indicators-file']) $(id).value = '';
-    clearTimeout(busyTimer);
-    busyTimer = null;
-    $('records-busy').hidden = true;
+    progressBox.hide();
     const run = begin(performance.now(), { quiet: true });
     state.stale = c.asked !== undefined && c.asked !== null && JSON.stringify(asked()) !== JSON.stringify(c.asked);
     render();

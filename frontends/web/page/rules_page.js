@@ -3,6 +3,8 @@
 // the module, a grid of one rule per sample size and target, the curve of
 // the selected cell, and the grid as the CSV of `lqas rules`.
 import { createCoreClient } from './core_client.js';
+import { fromHtml, html } from './dom.js';
+import { fillTable } from './table.js';
 
 export function createRulesPage(app) {
   const $ = (id) => document.getElementById(id);
@@ -127,25 +129,21 @@ export function createRulesPage(app) {
   // The manuals' rule r first, then the d the module gives: "13 (d 12)",
   // as the workbench writes it; d in smaller type, so that r leads and a
   // laptop's grid keeps its usual targets in view.
-  const ruleHtml = (d) => d + 1 + ' <span class="rule-d">(d ' + d + ')</span>';
+  const ruleHtml = (d) => html`${d + 1} <span class="rule-d">(d ${d})</span>`;
 
   function cellHtml(row, column) {
     const { d, within } = cell(row, column);
-    const text = d < 0 ? '-' : ruleHtml(d) + (within ? '' : ' *');
+    const text = d < 0 ? '-' : html`${ruleHtml(d)}${within ? '' : ' *'}`;
     const kind = d < 0 ? 'none' : within ? 'within' : 'flagged';
-    return (
-      '<td class="' +
-      kind +
-      '" data-row="' +
-      row +
-      '" data-column="' +
-      column +
-      '" tabindex="-1" title="' +
-      describe(row, column) +
-      '">' +
-      text +
-      '</td>'
-    );
+    return html`<td
+      class="${kind}"
+      data-row="${row}"
+      data-column="${column}"
+      tabindex="-1"
+      title="${describe(row, column)}"
+    >
+      ${text}
+    </td>`;
   }
 
   // The head and body of the grid's target columns from to to.
@@ -153,25 +151,33 @@ export function createRulesPage(app) {
     const g = state.grid;
     const targets = g.targets.slice(from, to),
       lowers = g.lowers.slice(from, to);
-    const head = ['<tr><th scope="col">' + t('rules.target') + '</th>'];
-    for (const target of targets) head.push('<th scope="col">' + decimal(target) + '</th>');
-    head.push('</tr><tr class="lowers"><th scope="col">' + t('rules.lower') + '</th>');
-    for (const lower of lowers) head.push('<th scope="col">' + decimal(lower) + '</th>');
-    head.push('</tr>');
+    const columnHeads = (values) => values.map((value) => html`<th scope="col">${decimal(value)}</th>`);
+    const head = html`<tr>
+        <th scope="col">${t('rules.target')}</th>
+        ${columnHeads(targets)}
+      </tr>
+      <tr class="lowers">
+        <th scope="col">${t('rules.lower')}</th>
+        ${columnHeads(lowers)}
+      </tr>`;
     const body = [];
     for (let row = 0; row < g.rows; ++row) {
-      body.push('<tr><th scope="row">n = ' + (g.sizes[0] + row) + '</th>');
-      for (let column = from; column < to; ++column) body.push(cellHtml(row, column));
-      body.push('</tr>');
+      const cells = [];
+      for (let column = from; column < to; ++column) cells.push(cellHtml(row, column));
+      body.push(
+        html`<tr>
+          <th scope="row">n = ${g.sizes[0] + row}</th>
+          ${cells}
+        </tr>`,
+      );
     }
-    return { head: head.join(''), body: body.join('') };
+    return { head, body };
   }
 
   function render() {
     const g = state.grid;
     const { head, body } = gridHtml(0, g.columns);
-    $('rules').tHead.innerHTML = head;
-    $('rules').tBodies[0].innerHTML = body;
+    fillTable($('rules'), head, body);
     $('rule-count').textContent = '(' + g.rows + ' × ' + g.columns + ')';
   }
 
@@ -189,10 +195,18 @@ export function createRulesPage(app) {
     const size = Math.ceil(g.columns / parts);
     for (let from = 0; from < g.columns; from += size) {
       const { head, body } = gridHtml(from, Math.min(g.columns, from + size));
-      const table = document.createElement('table');
-      table.className = 'rules-printed';
-      table.innerHTML = '<thead>' + head + '</thead><tbody>' + body + '</tbody>';
-      box.append(table);
+      box.append(
+        fromHtml(
+          html`<table class="rules-printed">
+            <thead>
+              ${head}
+            </thead>
+            <tbody>
+              ${body}
+            </tbody>
+          </table>`,
+        ),
+      );
     }
   }
 

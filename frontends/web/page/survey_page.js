@@ -3,6 +3,9 @@
 // dropped and read in the browser only, classified by the module as
 // `lqas classify` does (two or three classes, the overall coverage), its
 // CSV as that command writes it; and one area typed by hand.
+import { paragraphs, setHtml } from './dom.js';
+import { bodyRow, fillTable, headRow } from './table.js';
+
 export function createSurveyPage(app) {
   const $ = (id) => document.getElementById(id);
   const { core, limits } = app;
@@ -181,8 +184,7 @@ export function createSurveyPage(app) {
     $('survey-csv').disabled = $('survey-overall-csv').disabled = stale || state.result === null;
   }
 
-  const escape = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;');
-  const cellText = (value) => (value === null ? '-' : escape(value));
+  const cellText = (value) => (value === null ? '-' : value);
 
   function render() {
     const r = state.result;
@@ -191,19 +193,12 @@ export function createSurveyPage(app) {
       showReading();
       $('survey-count').textContent = '';
       $('survey-overall').replaceChildren();
-      $('survey-areas').tHead.innerHTML = '';
-      $('survey-areas').tBodies[0].innerHTML = '';
+      fillTable($('survey-areas'));
       $('survey-more').hidden = true;
       return;
     }
     $('survey-count').textContent = app.t('count.areas', { count: r.count });
-    $('survey-overall').replaceChildren(
-      ...overallLines(r.overall, r.classes).map((line) => {
-        const p = document.createElement('p');
-        p.textContent = line;
-        return p;
-      }),
-    );
+    setHtml($('survey-overall'), paragraphs(overallLines(r.overall, r.classes)));
     const rules = r.classes === 3 ? ['d_low', 'd_high'] : ['d', 'r'];
     const columns = [
       app.t('column.area'),
@@ -215,27 +210,15 @@ export function createSurveyPage(app) {
       app.t('column.lower-risk'),
       app.t('column.class'),
     ];
-    $('survey-areas').tHead.innerHTML =
-      '<tr>' + columns.map((name) => '<th scope="col">' + name + '</th>').join('') + '</tr>';
     // Each cell names its column, which a phone's card shows before it.
-    const cellHtml = (text, column) =>
-      '<td data-label="' + escape(columns[column]).replace(/"/g, '&quot;') + '">' + text + '</td>';
-    $('survey-areas').tBodies[0].innerHTML = r.rows
-      .map(
-        (row) =>
-          '<tr' +
-          (row[9] ? ' class="flagged"' : '') +
-          '><th scope="row">' +
-          escape(row[0]) +
-          '</th>' +
-          row
-            .slice(1, 8)
-            .map((value, i) => cellHtml(cellText(value), i + 1))
-            .join('') +
-          cellHtml(escape(className(row[8])), 8) +
-          '</tr>',
-      )
-      .join('');
+    const labels = columns.slice(1);
+    fillTable(
+      $('survey-areas'),
+      headRow(columns),
+      r.rows.map((row) =>
+        bodyRow(row[0], [...row.slice(1, 8).map(cellText), className(row[8])], { labels, flagged: Boolean(row[9]) }),
+      ),
+    );
     $('survey-more').hidden = r.rows.length === r.count;
     $('survey-more').textContent = app.t('survey.more', { shown: r.rows.length, count: r.count });
     showReading();
