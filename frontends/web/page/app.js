@@ -101,17 +101,22 @@ async function start() {
     coreNumber: (text) => (i18n.commaDecimal() ? text.replaceAll(',', '.') : text),
     // A refused field's message, the core's words; '' for none.
     faultMessage: (fault) => (fault ? fault.message : ''),
-    // A fault of a file at its line and column: the core's own text in
+    // A file's fault at its line and column, worded by the core in the
+    // page's language at the time it is shown: the core's own text in
     // English, else its message placed as the language places it.
-    fileFault: (name, fault) =>
-      i18n.language() === 'en'
-        ? name + ': ' + fault.text
+    fileFault: (name, fault) => {
+      const worded = app.fileFaultWords(fault);
+      return i18n.language() === 'en'
+        ? name + ': ' + worded.text
         : i18n.t(fault.column > 0 ? 'file.fault-column' : 'file.fault-line', {
             file: name,
             line: fault.line,
             column: fault.column,
-            message: fault.message,
-          }),
+            message: worded.message,
+          });
+    },
+    // What is wrong at the line, in the page's language.
+    fileFaultWords: (fault) => core.ask('file-fault-words', { fault }),
     // An alert's text, set only when it changes: an alert is said again
     // at each change, and a page is updated at every key.
     showAlert: (element, text) => {

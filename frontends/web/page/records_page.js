@@ -341,7 +341,9 @@ export function createRecordsPage(app) {
     const fault = d && leftOut.get(d);
     app.showAlert(
       $('records-indicator-message'),
-      fault ? t('records.incomplete', { name: d.name || t('records.unnamed'), reason: fault.message }) : '',
+      fault
+        ? t('records.incomplete', { name: d.name || t('records.unnamed'), reason: app.fileFaultWords(fault).message })
+        : '',
     );
   }
 
