@@ -38,10 +38,11 @@ done
 # Google Benchmark are here. The fonts are what the window draws with;
 # Qt's own translations are the workbench's standard dialogs in its
 # languages, Python runs the check of its translation files, and help2man
-# writes the manual pages from the programs' --help.
+# writes the manual pages from the programs' --help. nlohmann-json is the
+# web page's JSON, whose surface the native tests run too.
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libboost-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libboost-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
   fonts-liberation fonts-dejavu-core python3 help2man
 )

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "catalogue/catalogue.h"
+
 namespace lqas {
 
 namespace {
@@ -187,10 +189,6 @@ std::string_view TrimmedField(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-std::string DescribeCsvFault(const TCsvFault& fault) {
-  std::string text = "line " + std::to_string(fault.Line);
-  if (fault.Column > 0) text += ", column " + std::to_string(fault.Column);
-  return text + ": " + fault.Message;
-}
+std::string DescribeCsvFault(const TCsvFault& fault) { return CsvFaultWords(fault, kEnglishColumn); }
 
 }  // namespace lqas

@@ -1,79 +1,144 @@
 // SPDX-License-Identifier: MIT
 #include "input/file_fault.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <span>
 #include <utility>
+#include <variant>
 
 #include "calc/domain_limits.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/message_filling.h"
 
 namespace lqas {
 
 namespace {
 
+// A value a message quotes, by its name in the catalogue's texts; a
+// number is shown in each language's notation, any other value as it is.
+struct TValueName {
+  std::string_view Name;
+  bool Number = false;
+};
+constexpr bool kNumber = true;
+
 struct TFileReasonText {
   TFileReason Reason;
-  std::string_view Name, English;
+  std::string_view Name;
+  // None for the one reason whose words are its standard's own.
+  std::optional<TMessage> Message;
+  std::array<TValueName, 4> Values{};
 };
 
-// In the enum's order, which FileFaultText relies on (checked below).
+// In the enum's order, which Entry relies on (checked below).
 constexpr std::array<TFileReasonText, 45> kReasons = {{
-    {TFileReason::RowTooLong, "row-too-long", "the row is longer than {1} bytes"},
-    {TFileReason::FieldTooLong, "field-too-long", "the field is longer than {1} bytes"},
-    {TFileReason::ControlCharacter, "control-character", "a control character ({1}) is not allowed"},
-    {TFileReason::TextAfterClosingQuote, "text-after-closing-quote",
-     "text after the closing quote of a quoted field"},
-    {TFileReason::QuoteInsideField, "quote-inside-field",
-     "a quote inside a field that does not start with one"},
-    {TFileReason::QuoteNeverClosed, "quote-never-closed", "a quoted field is never closed"},
-    {TFileReason::FileEmpty, "file-empty", "the file is empty"},
-    {TFileReason::ColumnMissing, "column-missing", "the header has no column \"{1}\" (its columns are {2})"},
-    {TFileReason::ColumnNamedTwice, "column-named-twice",
-     "the header names the column \"{1}\" twice, in column {2} and here"},
-    {TFileReason::WrongFieldCount, "wrong-field-count", "expected {1} fields as in the header, found {2}"},
-    {TFileReason::TooManySurveyAreas, "too-many-survey-areas", "the table has more than {1} areas"},
-    {TFileReason::NoSurveyAreas, "no-survey-areas", "the table has a header but no areas"},
-    {TFileReason::NotAWholeNumber, "not-a-whole-number", "{1} \"{2}\" is not a whole number"},
-    {TFileReason::SampleSizeTooSmall, "sample-size-too-small", "n must be at least {1}"},
-    {TFileReason::SampleSizeTooLarge, "sample-size-too-large", "n must be at most {1}"},
-    {TFileReason::PositivesNegative, "positives-negative", "positives may not be negative"},
-    {TFileReason::PositivesAboveSampleSize, "positives-above-sample-size", "positives may not exceed n"},
-    {TFileReason::PopulationOutOfRange, "population-out-of-range", "population must be from {1} to {2}"},
-    {TFileReason::SampleSizeAbovePopulation, "sample-size-above-population",
-     "n may not exceed the population"},
-    {TFileReason::TooManyListedAreas, "too-many-listed-areas", "the file has more than {1} areas"},
-    {TFileReason::NoListedAreas, "no-listed-areas", "the file has a header but no areas"},
-    {TFileReason::AreaWithoutName, "area-without-name", "the area has no name"},
-    {TFileReason::AreaListedTwice, "area-listed-twice", "the area \"{1}\" is already listed on line {2}"},
-    {TFileReason::TooManyIndicators, "too-many-indicators", "the file has more than {1} indicators"},
-    {TFileReason::NoIndicators, "no-indicators", "the file has a header but no indicators"},
-    {TFileReason::IndicatorDefinedTwice, "indicator-defined-twice",
-     "the indicator \"{1}\" is already defined on line {2}"},
-    {TFileReason::IndicatorWithoutName, "indicator-without-name", "the indicator has no name"},
-    {TFileReason::IndicatorWithoutColumn, "indicator-without-column",
-     "the indicator names no records column"},
-    {TFileReason::EmptyAnswerListed, "empty-answer-listed",
-     "an empty answer in the list (a blank answer is always excluded)"},
-    {TFileReason::AnswerListedTwice, "answer-listed-twice", "the answer \"{1}\" is already listed as {2}"},
-    {TFileReason::NoPositiveAnswer, "no-positive-answer", "no answer is listed as positive"},
-    {TFileReason::NoNegativeAnswer, "no-negative-answer", "no answer is listed as negative"},
-    {TFileReason::StandardRefused, "standard-refused", "{1}"},
-    {TFileReason::ClassesNotTwoOrThree, "classes-not-two-or-three", "classes \"{1}\" is neither 2 nor 3"},
-    {TFileReason::TooManyRecords, "too-many-records", "the file has more than {1} records"},
-    {TFileReason::TooManyTabulatedAreas, "too-many-tabulated-areas",
-     "the records name more than {1} areas, the most a tabulation of {2} indicators holds ({3} cells)"},
-    {TFileReason::NoRecords, "no-records", "the file has a header but no records"},
-    {TFileReason::RecordsColumnMissing, "records-column-missing",
-     "the records have no column \"{1}\" (their columns are {2})"},
-    {TFileReason::RecordWithoutArea, "record-without-area", "the record names no area"},
-    {TFileReason::AreaNotListed, "area-not-listed", "the area \"{1}\" is not in the areas file"},
-    {TFileReason::AnswerInNoList, "answer-in-no-list",
-     "the answer \"{1}\" in the column \"{2}\" is in none of the lists of the indicator \"{3}\""},
-    {TFileReason::TooManyAnswers, "too-many-answers",
-     "the area \"{1}\" has more than {2} answers for the indicator \"{3}\""},
-    {TFileReason::PopulationBelowSampleSize, "population-below-sample-size",
-     "the population {1} of the area \"{2}\" is below its n of {3} for the indicator \"{4}\""},
-    {TFileReason::CountCancelled, "count-cancelled", "the count was cancelled"},
-    {TFileReason::ReadCancelled, "read-cancelled", "the read was cancelled"},
+    {TFileReason::RowTooLong, "row-too-long", TMessage::RowTooLong, {{{"bytes", kNumber}}}},
+    {TFileReason::FieldTooLong, "field-too-long", TMessage::FieldTooLong, {{{"bytes", kNumber}}}},
+    {TFileReason::ControlCharacter, "control-character", TMessage::ControlCharacter, {{{"character"}}}},
+    {TFileReason::TextAfterClosingQuote, "text-after-closing-quote", TMessage::TextAfterClosingQuote, {}},
+    {TFileReason::QuoteInsideField, "quote-inside-field", TMessage::QuoteInsideField, {}},
+    {TFileReason::QuoteNeverClosed, "quote-never-closed", TMessage::QuoteNeverClosed, {}},
+    {TFileReason::FileEmpty, "file-empty", TMessage::FileEmpty, {}},
+    {TFileReason::ColumnMissing, "column-missing", TMessage::ColumnMissing, {{{"column"}, {"columns"}}}},
+    {TFileReason::ColumnNamedTwice,
+     "column-named-twice",
+     TMessage::ColumnNamedTwice,
+     {{{"column"}, {"earlier", kNumber}}}},
+    {TFileReason::WrongFieldCount,
+     "wrong-field-count",
+     TMessage::WrongFieldCount,
+     {{{"expected", kNumber}, {"found", kNumber}}}},
+    {TFileReason::TooManySurveyAreas,
+     "too-many-survey-areas",
+     TMessage::TooManySurveyAreas,
+     {{{"max", kNumber}}}},
+    {TFileReason::NoSurveyAreas, "no-survey-areas", TMessage::NoSurveyAreas, {}},
+    {TFileReason::NotAWholeNumber,
+     "not-a-whole-number",
+     TMessage::NotAWholeNumber,
+     {{{"column"}, {"value"}}}},
+    {TFileReason::SampleSizeTooSmall,
+     "sample-size-too-small",
+     TMessage::SampleSizeTooSmall,
+     {{{"min", kNumber}}}},
+    {TFileReason::SampleSizeTooLarge,
+     "sample-size-too-large",
+     TMessage::SampleSizeTooLarge,
+     {{{"max", kNumber}}}},
+    {TFileReason::PositivesNegative, "positives-negative", TMessage::PositivesNegative, {}},
+    {TFileReason::PositivesAboveSampleSize,
+     "positives-above-sample-size",
+     TMessage::PositivesAboveSampleSize,
+     {}},
+    {TFileReason::PopulationOutOfRange,
+     "population-out-of-range",
+     TMessage::FilePopulationOutOfRange,
+     {{{"min", kNumber}, {"max", kNumber}}}},
+    {TFileReason::SampleSizeAbovePopulation,
+     "sample-size-above-population",
+     TMessage::SampleSizeAbovePopulation,
+     {}},
+    {TFileReason::TooManyListedAreas,
+     "too-many-listed-areas",
+     TMessage::TooManyListedAreas,
+     {{{"max", kNumber}}}},
+    {TFileReason::NoListedAreas, "no-listed-areas", TMessage::NoListedAreas, {}},
+    {TFileReason::AreaWithoutName, "area-without-name", TMessage::AreaWithoutName, {}},
+    {TFileReason::AreaListedTwice,
+     "area-listed-twice",
+     TMessage::AreaListedTwice,
+     {{{"area"}, {"line", kNumber}}}},
+    {TFileReason::TooManyIndicators,
+     "too-many-indicators",
+     TMessage::TooManyIndicators,
+     {{{"max", kNumber}}}},
+    {TFileReason::NoIndicators, "no-indicators", TMessage::NoIndicators, {}},
+    {TFileReason::IndicatorDefinedTwice,
+     "indicator-defined-twice",
+     TMessage::IndicatorDefinedTwice,
+     {{{"indicator"}, {"line", kNumber}}}},
+    {TFileReason::IndicatorWithoutName, "indicator-without-name", TMessage::IndicatorWithoutName, {}},
+    {TFileReason::IndicatorWithoutColumn, "indicator-without-column", TMessage::IndicatorWithoutColumn, {}},
+    {TFileReason::EmptyAnswerListed, "empty-answer-listed", TMessage::EmptyAnswerListed, {}},
+    {TFileReason::AnswerListedTwice,
+     "answer-listed-twice",
+     TMessage::AnswerListedTwice,
+     {{{"answer"}, {"list"}}}},
+    {TFileReason::NoPositiveAnswer, "no-positive-answer", TMessage::NoPositiveAnswer, {}},
+    {TFileReason::NoNegativeAnswer, "no-negative-answer", TMessage::NoNegativeAnswer, {}},
+    {TFileReason::StandardRefused, "standard-refused", std::nullopt, {}},
+    {TFileReason::ClassesNotTwoOrThree,
+     "classes-not-two-or-three",
+     TMessage::ClassesNotTwoOrThree,
+     {{{"value"}}}},
+    {TFileReason::TooManyRecords, "too-many-records", TMessage::TooManyRecords, {{{"max", kNumber}}}},
+    {TFileReason::TooManyTabulatedAreas,
+     "too-many-tabulated-areas",
+     TMessage::TooManyTabulatedAreas,
+     {{{"areas", kNumber}, {"indicators", kNumber}, {"cells", kNumber}}}},
+    {TFileReason::NoRecords, "no-records", TMessage::NoRecords, {}},
+    {TFileReason::RecordsColumnMissing,
+     "records-column-missing",
+     TMessage::RecordsColumnMissing,
+     {{{"column"}, {"columns"}}}},
+    {TFileReason::RecordWithoutArea, "record-without-area", TMessage::RecordWithoutArea, {}},
+    {TFileReason::AreaNotListed, "area-not-listed", TMessage::AreaNotListed, {{{"area"}}}},
+    {TFileReason::AnswerInNoList,
+     "answer-in-no-list",
+     TMessage::AnswerInNoList,
+     {{{"answer"}, {"column"}, {"indicator"}}}},
+    {TFileReason::TooManyAnswers,
+     "too-many-answers",
+     TMessage::TooManyAnswers,
+     {{{"area"}, {"max", kNumber}, {"indicator"}}}},
+    {TFileReason::PopulationBelowSampleSize,
+     "population-below-sample-size",
+     TMessage::PopulationBelowSampleSize,
+     {{{"population", kNumber}, {"area"}, {"n", kNumber}, {"indicator"}}}},
+    {TFileReason::CountCancelled, "count-cancelled", TMessage::CountCancelled, {}},
+    {TFileReason::ReadCancelled, "read-cancelled", TMessage::ReadCancelled, {}},
 }};
 
 constexpr bool InEnumOrder() {
@@ -85,38 +150,53 @@ static_assert(InEnumOrder(), "kReasons lists every reason once, in the enum's or
 
 const TFileReasonText& Entry(TFileReason reason) { return kReasons[static_cast<std::size_t>(reason)]; }
 
-// "{k}" replaced by the k-th value; a place without a value is left as it
-// stands, so that a missing value shows instead of vanishing.
-std::string Filled(std::string_view english, const std::vector<std::string>& values) {
-  std::string text;
-  for (std::size_t at = 0; at < english.size();) {
-    if (english[at] == '{' && at + 2 < english.size() && english[at + 2] == '}' && english[at + 1] >= '1' &&
-        english[at + 1] <= '9') {
-      const std::size_t k = static_cast<std::size_t>(english[at + 1] - '1');
-      if (k < values.size()) {
-        text += values[k];
-        at += 3;
-        continue;
-      }
-    }
-    text += english[at++];
-  }
-  return text;
+// A number's value where the text is one in the core's digits, else the
+// text itself.
+std::variant<std::string_view, TQuotedNumber> Shown(const std::string& value, bool number) {
+  std::int64_t whole = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), whole);
+  if (number && error == std::errc() && end == value.data() + value.size() && std::to_string(whole) == value)
+    return TQuotedNumber{.Units = whole};
+  return std::string_view(value);
+}
+
+std::string Words(const TCsvFault& fault, std::size_t language) {
+  const TFileReasonText& entry = Entry(fault.Reason);
+  if (!entry.Message) return fault.Values.empty() ? std::string() : fault.Values.front();
+  std::array<TMessageValue, 4> values;
+  const std::size_t count = std::min(fault.Values.size(), values.size());
+  for (std::size_t k = 0; k < count; ++k)
+    values[k] = {.Name = entry.Values[k].Name, .Value = Shown(fault.Values[k], entry.Values[k].Number)};
+  return FilledMessage(*entry.Message, language, std::span(values.data(), count));
 }
 
 }  // namespace
 
 TCsvFault CsvFault(std::int64_t line, std::int64_t column, TFileReason reason,
                    std::vector<std::string> values) {
-  std::string message = Filled(Entry(reason).English, values);
-  return {.Line = line,
-          .Column = column,
-          .Reason = reason,
-          .Values = std::move(values),
-          .Message = std::move(message)};
+  TCsvFault fault{
+      .Line = line, .Column = column, .Reason = reason, .Values = std::move(values), .Message = {}};
+  fault.Message = Words(fault, kEnglishColumn);
+  return fault;
 }
 
-std::string_view FileFaultTemplate(TFileReason reason) { return Entry(reason).English; }
+std::string FileFaultWords(const TCsvFault& fault, std::size_t language) {
+  if (fault.Standard) return FieldFaultWords(*fault.Standard, language);
+  return Words(fault, language);
+}
+
+std::string CsvFaultWords(const TCsvFault& fault, std::size_t language) {
+  const std::string what = FileFaultWords(fault, language);
+  const TQuotedNumber line{.Units = fault.Line}, at{.Units = fault.Column};
+  if (fault.Column > 0) {
+    const std::array<TMessageValue, 3> values{
+        {{.Name = "line", .Value = line}, {.Name = "column", .Value = at}, {.Name = "fault", .Value = what}}};
+    return FilledMessage(TMessage::LineColumn, language, values);
+  }
+  const std::array<TMessageValue, 2> values{
+      {{.Name = "line", .Value = line}, {.Name = "fault", .Value = what}}};
+  return FilledMessage(TMessage::Line, language, values);
+}
 
 std::string_view FileReasonName(TFileReason reason) { return Entry(reason).Name; }
 

@@ -2,11 +2,9 @@
 #pragma once
 
 // Why a line of a file is refused: where (line, column), a reason code,
-// the values the message quotes, and the English message made from them.
-// Each reason has one English template here, with {1}, {2}… for its
-// values in order, so that a front end can word the same fault in another
-// language from the code and the values alone. The codes' names are
-// stable, as the field faults' are.
+// the values the message quotes, and the English message the catalogue
+// words from them; every language's words come from the code and the
+// values alone. The codes' names are stable, as the field faults' are.
 
 #include <cstdint>
 #include <optional>
@@ -86,8 +84,13 @@ struct TCsvFault {
 TCsvFault CsvFault(std::int64_t line, std::int64_t column, TFileReason reason,
                    std::vector<std::string> values = {});
 
-// "the header has no column \"{1}\"": the English with its places.
-std::string_view FileFaultTemplate(TFileReason reason);
+// What is wrong at the line, in a catalogue language: the standard's own
+// words where the fault is its standard's.
+std::string FileFaultWords(const TCsvFault& fault, std::size_t language);
+
+// "line 4, column 2: …", or "line 4: …" for a whole line, in a catalogue
+// language.
+std::string CsvFaultWords(const TCsvFault& fault, std::size_t language);
 
 // "column-missing", "answer-in-no-list": kebab case, never changed once
 // released.

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "input/input_fault.h"
 
+#include <array>
+#include <utility>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/message_filling.h"
+
 namespace lqas {
 
 std::string_view FieldName(TInputField field) {
@@ -75,6 +81,27 @@ std::string_view ReasonName(TReason reason) {
       return "gap-out-of-range";
   }
   return {};
+}
+
+TFieldFault FieldFault(TInputField field, TReason reason, TMessage message, TQuotedBounds bounds,
+                       std::optional<TExceedance> exceeds) {
+  TFieldFault fault{.Field = field,
+                    .Reason = reason,
+                    .Message = {},
+                    .Exceeds = exceeds,
+                    .MessageId = message,
+                    .Bounds = std::move(bounds)};
+  fault.Message = FieldFaultWords(fault, kEnglishColumn);
+  return fault;
+}
+
+std::string FieldFaultWords(const TFieldFault& fault, std::size_t language) {
+  if (!fault.MessageId) return fault.Message;
+  std::array<TMessageValue, 2> values;
+  std::size_t count = 0;
+  if (fault.Bounds.Min) values[count++] = {.Name = "min", .Value = *fault.Bounds.Min};
+  if (fault.Bounds.Max) values[count++] = {.Name = "max", .Value = *fault.Bounds.Max};
+  return FilledMessage(*fault.MessageId, language, std::span(values.data(), count));
 }
 
 }  // namespace lqas

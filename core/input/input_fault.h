@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Why an input is refused: the field at fault, a reason code and the
-// English message. The codes and their names are stable, so that a front
-// end or a translation can key on them instead of on the message.
+// Why an input is refused: the field at fault, a reason code, the
+// catalogue's message with the figures it quotes, and that message in
+// English. The codes and their names are stable, so that a front end can
+// key on them instead of on the message.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "catalogue/message_id.h"
+#include "catalogue/quoted_number.h"
 
 namespace lqas {
 
@@ -64,13 +69,35 @@ struct TExceedance {
   friend bool operator==(const TExceedance&, const TExceedance&) = default;
 };
 
+// The range a message names: "from {min} to {max}", "at most {max}".
+struct TQuotedBounds {
+  std::optional<TQuotedNumber> Min{}, Max{};
+
+  friend bool operator==(const TQuotedBounds&, const TQuotedBounds&) = default;
+};
+
 struct TFieldFault {
   TInputField Field;
   TReason Reason;
   std::string Message;
   std::optional<TExceedance> Exceeds{};
+  // What Message is worded from; none in a fault built by hand.
+  std::optional<TMessage> MessageId{};
+  TQuotedBounds Bounds{};
 
-  friend bool operator==(const TFieldFault&, const TFieldFault&) = default;
+  // Two faults are the same when they refuse the same field for the same
+  // reason in the same words: the id and bounds only make those words.
+  friend bool operator==(const TFieldFault& a, const TFieldFault& b) {
+    return a.Field == b.Field && a.Reason == b.Reason && a.Message == b.Message && a.Exceeds == b.Exceeds;
+  }
 };
+
+// A fault with its English made from the catalogue.
+TFieldFault FieldFault(TInputField field, TReason reason, TMessage message, TQuotedBounds bounds = {},
+                       std::optional<TExceedance> exceeds = std::nullopt);
+
+// The fault's words in a catalogue language (its column); a fault without an id has only
+// its Message.
+std::string FieldFaultWords(const TFieldFault& fault, std::size_t language);
 
 }  // namespace lqas

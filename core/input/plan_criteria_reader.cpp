@@ -8,6 +8,9 @@ namespace lqas {
 
 namespace {
 
+// The calculator has always named the maximum with one decimal.
+constexpr TQuotedNumber kCalculatorMaximum{.Units = kMaxStandardPercent * 10, .Decimals = 1};
+
 // Rounding to Single keeps the order of the decimals, so only equal Singles
 // can hide an exact order.
 bool UpperBelowLower(const TNumberReading& lower, const TNumberReading& upper, const TPlanFields& fields,
@@ -21,25 +24,21 @@ bool UpperBelowLower(const TNumberReading& lower, const TNumberReading& upper, c
 TCriteriaReading ReadPlanCriteria(const TPlanFields& fields, TStandardOrder order) {
   const TNumberReading lower = ReadStandardNumber(fields.LowerStandard);
   if (lower.Status == TNumberStatus::NotANumber)
-    return TInputRejection{TInputField::LowerStandard, TReason::NotANumber,
-                           "You must specify a number (%) for the lower level."};
+    return FieldFault(TInputField::LowerStandard, TReason::NotANumber, TMessage::StandardNotANumberLower);
   if (lower.Status == TNumberStatus::Overflow) return TInputOverflow{.Field = TInputField::LowerStandard};
 
   const TNumberReading upper = ReadStandardNumber(fields.UpperStandard);
   if (upper.Status == TNumberStatus::NotANumber)
-    return TInputRejection{TInputField::UpperStandard, TReason::NotANumber,
-                           "You must specify a number (%) for the upper level."};
+    return FieldFault(TInputField::UpperStandard, TReason::NotANumber, TMessage::StandardNotANumberUpper);
   if (upper.Status == TNumberStatus::Overflow) return TInputOverflow{.Field = TInputField::UpperStandard};
 
   if (UpperBelowLower(lower, upper, fields, order))
-    return TInputRejection{TInputField::UpperStandard, TReason::UpperBelowLower,
-                           "Upper level may not be less than lower level."};
+    return FieldFault(TInputField::UpperStandard, TReason::UpperBelowLower, TMessage::UpperBelowLower);
   if (upper.Value > kMaxStandardPercent)
-    return TInputRejection{TInputField::UpperStandard, TReason::UpperAboveMaximum,
-                           "Upper level may not exceed 99.0%."};
+    return FieldFault(TInputField::UpperStandard, TReason::UpperAboveMaximum, TMessage::UpperAboveMaximum,
+                      {.Max = kCalculatorMaximum});
   if (lower.Value < 0)
-    return TInputRejection{TInputField::LowerStandard, TReason::LowerBelowZero,
-                           "You cannot enter percentages below zero"};
+    return FieldFault(TInputField::LowerStandard, TReason::LowerBelowZero, TMessage::LowerBelowZero);
 
   return TPlanCriteria{.LowerStandard = lower.Value,
                        .UpperStandard = upper.Value,
@@ -47,6 +46,10 @@ TCriteriaReading ReadPlanCriteria(const TPlanFields& fields, TStandardOrder orde
                        .UpperText = std::string(fields.UpperStandard),
                        .UpperErrorLimit = fields.UpperErrorLevel,
                        .LowerErrorLimit = fields.LowerErrorLevel};
+}
+
+TFieldFault OverflowFault(const TInputOverflow& overflow) {
+  return FieldFault(overflow.Field, TReason::Overflow, TMessage::Overflow);
 }
 
 }  // namespace lqas

@@ -8,6 +8,7 @@
 
 #include "calc/domain_limits.h"
 #include "calc/plan_criteria.h"
+#include "catalogue/catalogue.h"
 #include "input/input_fault.h"
 
 namespace lqas {
@@ -30,10 +31,13 @@ using TInputRejection = TFieldFault;
 // calculation as an application error with this message. Field is the
 // standard whose text overflowed, the lower one being read first.
 struct TInputOverflow {
-  std::string Message = "Floating point overflow.";
+  std::string Message = std::string(CatalogueText(TMessage::Overflow, kEnglishColumn));
   TInputField Field = TInputField::LowerStandard;
   friend bool operator==(const TInputOverflow&, const TInputOverflow&) = default;
 };
+
+// The overflow as the checks report it, at its field.
+TFieldFault OverflowFault(const TInputOverflow& overflow);
 
 using TCriteriaReading = std::variant<TPlanCriteria, TInputRejection, TInputOverflow>;
 

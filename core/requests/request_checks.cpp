@@ -10,33 +10,18 @@ namespace lqas {
 
 namespace {
 
-// 10000000 as "10,000,000": the messages are English.
-std::string Grouped(std::int64_t value) {
-  std::string digits = std::to_string(value);
-  for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
-    digits.insert(static_cast<std::size_t>(at), ",");
-  return digits;
-}
-
-TFieldFault Fault(TInputField field, TReason reason, std::string message) {
-  return {.Field = field, .Reason = reason, .Message = std::move(message)};
-}
-
-TFieldFault Fault(TInputField field, TReason reason, std::string message, TExceedance exceeds) {
-  return {.Field = field, .Reason = reason, .Message = std::move(message), .Exceeds = exceeds};
-}
+constexpr TQuotedNumber Whole(std::int64_t value) { return {.Units = value}; }
 
 std::optional<TFieldFault> CheckSampleSize(std::int32_t n, TInputField field) {
   if (n >= kMinAnySampleSize && n <= kMaxSampleSize) return std::nullopt;
-  return Fault(field, TReason::SampleSizeOutOfRange,
-               "The sample size must be a whole number from " + std::to_string(kMinAnySampleSize) + " to " +
-                   std::to_string(kMaxSampleSize) + ".");
+  return FieldFault(field, TReason::SampleSizeOutOfRange, TMessage::SampleSizeOutOfRange,
+                    {.Min = Whole(kMinAnySampleSize), .Max = Whole(kMaxSampleSize)});
 }
 
 std::optional<TFieldFault> CheckTarget(std::int32_t hundredths, TInputField field) {
   if (hundredths >= kMinTargetHundredths && hundredths <= kMaxStandardPercent * 100) return std::nullopt;
-  return Fault(field, TReason::TargetOutOfRange,
-               "A target must be above 0 and at most " + std::to_string(kMaxStandardPercent) + " %.");
+  return FieldFault(field, TReason::TargetOutOfRange, TMessage::TargetOutOfRange,
+                    {.Max = Whole(kMaxStandardPercent)});
 }
 
 }  // namespace
@@ -44,41 +29,39 @@ std::optional<TFieldFault> CheckTarget(std::int32_t hundredths, TInputField fiel
 std::optional<TFieldFault> CheckStandards(const TPlanFields& fields, TStandardOrder order) {
   TCriteriaReading reading = ReadPlanCriteria(fields, order);
   if (auto* rejection = std::get_if<TInputRejection>(&reading)) return std::move(*rejection);
-  if (const auto* overflow = std::get_if<TInputOverflow>(&reading))
-    return Fault(overflow->Field, TReason::Overflow, overflow->Message);
+  if (const auto* overflow = std::get_if<TInputOverflow>(&reading)) return OverflowFault(*overflow);
   return std::nullopt;
 }
 
 namespace {
 
-std::string PopulationMessage(std::int32_t smallest) {
-  return "The population size must be a whole number from " + Grouped(smallest) + " to " +
-         Grouped(kMaxPopulationSize) + ".";
+// Every population fault names the same range, from the request's smallest.
+TFieldFault PopulationFault(TReason reason, std::int32_t smallest, std::optional<TExceedance> exceeds = {}) {
+  return FieldFault(TInputField::Population, reason, TMessage::PopulationOutOfRange,
+                    {.Min = Whole(smallest), .Max = Whole(kMaxPopulationSize)}, exceeds);
 }
 
 }  // namespace
 
 std::optional<TFieldFault> CheckErrorLevels(std::int32_t upper, std::int32_t lower) {
-  const std::string message = "The error level must be a whole number from " +
-                              std::to_string(kMinErrorLevel) + " to " + std::to_string(kMaxErrorLevel) + ".";
-  if (upper < kMinErrorLevel || upper > kMaxErrorLevel)
-    return Fault(TInputField::UpperErrorLevel, TReason::ErrorLevelOutOfRange, message);
-  if (lower < kMinErrorLevel || lower > kMaxErrorLevel)
-    return Fault(TInputField::LowerErrorLevel, TReason::ErrorLevelOutOfRange, message);
+  const auto fault = [](TInputField field) {
+    return FieldFault(field, TReason::ErrorLevelOutOfRange, TMessage::ErrorLevelOutOfRange,
+                      {.Min = Whole(kMinErrorLevel), .Max = Whole(kMaxErrorLevel)});
+  };
+  if (upper < kMinErrorLevel || upper > kMaxErrorLevel) return fault(TInputField::UpperErrorLevel);
+  if (lower < kMinErrorLevel || lower > kMaxErrorLevel) return fault(TInputField::LowerErrorLevel);
   return std::nullopt;
 }
 
-TFieldFault UnreadPopulation(std::int32_t smallest) {
-  return Fault(TInputField::Population, TReason::NotANumber, PopulationMessage(smallest));
-}
+TFieldFault UnreadPopulation(std::int32_t smallest) { return PopulationFault(TReason::NotANumber, smallest); }
 
 std::optional<TFieldFault> CheckPopulation(std::optional<std::int64_t> population, std::int32_t smallest,
                                            TInputField sampleSize) {
   if (!population || (*population >= smallest && *population <= kMaxPopulationSize)) return std::nullopt;
   if (*population >= kMinPopulationSize && *population < smallest)
-    return Fault(TInputField::Population, TReason::SampleSizeAbovePopulation, PopulationMessage(smallest),
-                 {.Larger = sampleSize, .Limit = TInputField::Population});
-  return Fault(TInputField::Population, TReason::PopulationOutOfRange, PopulationMessage(smallest));
+    return PopulationFault(TReason::SampleSizeAbovePopulation, smallest,
+                           TExceedance{.Larger = sampleSize, .Limit = TInputField::Population});
+  return PopulationFault(TReason::PopulationOutOfRange, smallest);
 }
 
 namespace {
@@ -100,14 +83,16 @@ std::optional<TFieldFault> CheckPlanRequest(const TPlanFields& fields,
 std::optional<TFieldFault> CheckOcRequest(const TOcRequest& request) {
   if (auto fault = CheckSampleSize(request.SampleSize, TInputField::SampleSize)) return fault;
   if (request.DecisionRule < 0)
-    return Fault(TInputField::DecisionRule, TReason::DecisionRuleOutOfRange,
-                 "The decision rule d may not be below 0.");
+    return FieldFault(TInputField::DecisionRule, TReason::DecisionRuleOutOfRange,
+                      TMessage::DecisionRuleBelowZero);
   if (request.DecisionRule > request.SampleSize)
-    return Fault(TInputField::DecisionRule, TReason::DecisionRuleAboveSampleSize,
-                 "The decision rule d may not exceed the sample size n.",
-                 {.Larger = TInputField::DecisionRule, .Limit = TInputField::SampleSize});
+    return FieldFault(TInputField::DecisionRule, TReason::DecisionRuleAboveSampleSize,
+                      TMessage::DecisionRuleAboveSampleSize, {},
+                      TExceedance{.Larger = TInputField::DecisionRule, .Limit = TInputField::SampleSize});
   if (request.StepHundredths < kMinStepHundredths || request.StepHundredths > kWholeHundredths)
-    return Fault(TInputField::Step, TReason::StepOutOfRange, "The step must be from 0.01 to 100 %.");
+    return FieldFault(
+        TInputField::Step, TReason::StepOutOfRange, TMessage::StepOutOfRange,
+        {.Min = PercentOfHundredths(kMinStepHundredths), .Max = PercentOfHundredths(kWholeHundredths)});
   if (auto fault = CheckPopulation(request.PopulationSize, request.SampleSize, TInputField::SampleSize))
     return fault;
   if (request.LowerStandard && request.UpperStandard)
@@ -120,22 +105,21 @@ std::optional<TFieldFault> CheckRuleGridRequest(const TRuleTableRequest& request
   if (auto fault = CheckSampleSize(request.FirstSampleSize, TInputField::FirstSampleSize)) return fault;
   if (auto fault = CheckSampleSize(request.LastSampleSize, TInputField::LastSampleSize)) return fault;
   if (request.FirstSampleSize > request.LastSampleSize)
-    return Fault(TInputField::LastSampleSize, TReason::SampleSizesReversed,
-                 "The largest sample size may not be below the smallest.");
+    return FieldFault(TInputField::LastSampleSize, TReason::SampleSizesReversed,
+                      TMessage::SampleSizesReversed);
   if (auto fault = CheckTarget(request.FirstTarget, TInputField::FirstTarget)) return fault;
   if (auto fault = CheckTarget(request.LastTarget, TInputField::LastTarget)) return fault;
   if (request.FirstTarget > request.LastTarget)
-    return Fault(TInputField::LastTarget, TReason::TargetsReversed,
-                 "The last target may not be below the first.");
+    return FieldFault(TInputField::LastTarget, TReason::TargetsReversed, TMessage::TargetsReversed);
   if (request.TargetStep < kMinStepHundredths)
-    return Fault(TInputField::TargetStep, TReason::StepOutOfRange,
-                 "The target step must be at least 0.01 %.");
+    return FieldFault(TInputField::TargetStep, TReason::StepOutOfRange, TMessage::TargetStepTooSmall,
+                      {.Min = PercentOfHundredths(kMinStepHundredths)});
   if ((request.LastTarget - request.FirstTarget) / request.TargetStep + 1 > kMaxRuleTargets)
-    return Fault(
-        TInputField::TargetStep, TReason::TooManyTargets,
-        "At most " + std::to_string(kMaxRuleTargets) + " targets fit the grid: choose a larger step.");
+    return FieldFault(TInputField::TargetStep, TReason::TooManyTargets, TMessage::TooManyTargets,
+                      {.Max = Whole(kMaxRuleTargets)});
   if (request.Gap < 0 || request.Gap > kWholeHundredths)
-    return Fault(TInputField::Gap, TReason::GapOutOfRange, "The gap must be from 0 to 100 %.");
+    return FieldFault(TInputField::Gap, TReason::GapOutOfRange, TMessage::GapOutOfRange,
+                      {.Min = Whole(0), .Max = PercentOfHundredths(kWholeHundredths)});
   if (auto fault = CheckErrorLevels(request.UpperErrorLevel, request.LowerErrorLevel)) return fault;
   return CheckPopulation(request.PopulationSize, request.LastSampleSize, TInputField::LastSampleSize);
 }

@@ -19,18 +19,18 @@ namespace lqas {
 namespace {
 
 // What a percentage field says when its text is no percentage at all.
-std::optional<std::string> UnreadPercentMessage(TInputField field) {
+std::optional<TFieldFault> UnreadPercent(TInputField field) {
   switch (field) {
     case TInputField::FirstTarget:
     case TInputField::LastTarget:
-      return "A target must be a number above 0 and at most " + std::to_string(kMaxStandardPercent) +
-             " %, with at most two decimals.";
+      return FieldFault(field, TReason::NotANumber, TMessage::TargetUnread,
+                        {.Max = TQuotedNumber{.Units = kMaxStandardPercent}});
     case TInputField::TargetStep:
-      return "The target step must be a number of at least " + PercentFromHundredths(kMinStepHundredths) +
-             " %, with at most two decimals.";
+      return FieldFault(field, TReason::NotANumber, TMessage::TargetStepUnread,
+                        {.Min = PercentOfHundredths(kMinStepHundredths)});
     case TInputField::Gap:
-      return "The gap must be a number from 0 to " + PercentFromHundredths(kWholeHundredths) +
-             " %, with at most two decimals.";
+      return FieldFault(field, TReason::NotANumber, TMessage::GapUnread,
+                        {.Min = TQuotedNumber{}, .Max = PercentOfHundredths(kWholeHundredths)});
     default:
       return std::nullopt;
   }
@@ -82,7 +82,7 @@ std::variant<TRuleTableRequest, TFieldFault> ReadRuleGridText(const TRuleGridTex
   };
   if (unread(fault->Field)) {
     fault->Reason = TReason::NotANumber;
-    if (auto message = UnreadPercentMessage(fault->Field)) fault->Message = std::move(*message);
+    if (auto unread = UnreadPercent(fault->Field)) fault = std::move(unread);
   }
   return std::move(*fault);
 }

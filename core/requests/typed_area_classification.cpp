@@ -15,14 +15,7 @@ TTypedAreaResult ClassifyTypedArea(const TClassificationRequest& request, std::s
   auto typed = ReadTypedArea(sampleSize, positives, request.DefaultPopulation);
   if (auto* fault = std::get_if<TSurveyTableError>(&typed)) return std::move(*fault);
   const TPlanCriteria& criteria = std::get<TPlanCriteria>(reading);
-  StandardsClassifier classifier({.LowerText = request.Standards.LowerStandard,
-                                  .UpperText = request.Standards.UpperStandard,
-                                  .Lower = criteria.LowerStandard,
-                                  .Upper = criteria.UpperStandard,
-                                  .Classes = request.Classes,
-                                  .UpperErrorLevel = criteria.UpperErrorLimit,
-                                  .LowerErrorLevel = criteria.LowerErrorLimit,
-                                  .Convention = request.Convention});
+  StandardsClassifier classifier(StandardsOf(request, criteria));
   TSurveyArea& area = std::get<TSurveyArea>(typed);
   const TAreaDecision decision =
       classifier.Classify({.SampleSize = static_cast<std::int32_t>(area.SampleSize),

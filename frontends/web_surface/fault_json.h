@@ -6,6 +6,7 @@
 // the request's language, which it shows as it is.
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,10 @@ nlohmann::json FaultsResult(const std::vector<TFieldFault>& faults, std::string_
 // "values":[…],"message":…,"text":"line 4, column 2: …"}}, with "standard":{field, reason} for an
 // indicator's refused standard.
 nlohmann::json FileFaultResult(std::string_view file, const TCsvFault& fault, std::string_view language);
+
+// A file's fault as FileFaultResult gave it, read back, so that it can
+// be worded again in another language; nothing for an unknown reason.
+std::optional<TCsvFault> CsvFaultFromJson(const nlohmann::json& shown);
 
 // {"readFailure":{"reason":"Is a directory","largerThan":"256 MiB"}}.
 nlohmann::json ReadFailureResult(const TReadFailure& failure);

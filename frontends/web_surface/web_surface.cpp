@@ -5,11 +5,26 @@
 #include <string>
 
 #include "web_surface/defaults_answer.h"
+#include "web_surface/fault_json.h"
 #include "web_surface/plan_answers.h"
 #include "web_surface/request_text.h"
 #include "web_surface/survey_answers.h"
 
 namespace lqas {
+
+namespace {
+
+// "file-fault-words": a file's "fault" as a result gave it, worded again
+// in the request's language: {"message":…,"text":…}.
+nlohmann::json FileFaultWords(const nlohmann::json& request) {
+  const auto given = request.find("fault");
+  const auto fault = given != request.end() ? CsvFaultFromJson(*given) : std::nullopt;
+  if (!fault) return {{"faults", nlohmann::json::array()}};
+  const nlohmann::json worded = FileFaultResult("", *fault, RequestLanguage(request))["fileFault"];
+  return {{"message", worded["message"]}, {"text", worded["text"]}};
+}
+
+}  // namespace
 
 TWebSurface::TWebSurface() = default;
 
@@ -38,6 +53,7 @@ nlohmann::json TWebSurface::Respond(const nlohmann::json& request) {
   if (kind == "indicators-overflow") return AnswerIndicatorsOverflow(request);
   if (kind == "tabulate") return files_.Tabulate(request);
   if (kind == "tabulation-csv") return files_.TabulationCsv(request);
+  if (kind == "file-fault-words") return FileFaultWords(request);
   return {{"faults", nlohmann::json::array()}};
 }
 

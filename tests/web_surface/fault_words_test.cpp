@@ -98,3 +98,40 @@ TEST(FaultWords, AnUnknownLanguageIsSpokenInEnglish) {
 
 }  // namespace
 }  // namespace lqas
+
+namespace lqas {
+namespace {
+
+// A file's fault shown in one language, worded again in another when the
+// page switches: the same words as the core gives in that language.
+TEST(FaultWords, AFileFaultIsWordedAgainInAnyLanguage) {
+  const TCsvFault faults[] = {
+      CsvFault(4, 2, TFileReason::NotAWholeNumber, {"n", "abc"}),
+      CsvFault(3, 0, TFileReason::ColumnMissing, {"area", "\"id\", \"n\""}),
+      []() {
+        TCsvFault refused = CsvFault(2, 5, TFileReason::StandardRefused, {"80"});
+        refused.Standard = TFieldFault{
+            .Field = TInputField::UpperStandard, .Reason = TReason::UpperAboveMaximum, .Message = ""};
+        return refused;
+      }(),
+  };
+  TWebSurface surface;
+  for (const TCsvFault& fault : faults) {
+    const json shown = FileFaultResult("records", fault, "fr")["fileFault"];
+    for (const TLanguage language : kLanguages) {
+      const json worded = surface.Respond(
+          json{{"kind", "file-fault-words"}, {"language", LanguageCode(language)}, {"fault", shown}});
+      EXPECT_EQ(worded["message"], FileFaultMessage(fault, language)) << FileReasonName(fault.Reason);
+      EXPECT_EQ(worded["text"], CsvFaultMessage(fault, language)) << FileReasonName(fault.Reason);
+    }
+  }
+}
+
+TEST(FaultWords, AFaultOfNoKnownReasonIsNotWorded) {
+  TWebSurface surface;
+  EXPECT_EQ(surface.Respond(json{{"kind", "file-fault-words"}, {"fault", {{"reason", "sunspots"}}}}),
+            json({{"faults", json::array()}}));
+}
+
+}  // namespace
+}  // namespace lqas

@@ -3,6 +3,7 @@
 // the pages, and keeps each page's inputs in the address and in the
 // browser's storage. All figures come from the module; the pages only
 // read, draw and download.
+import { createCoreSurface } from './core_surface.js';
 import { fieldTexts, markField } from './field.js';
 import { i18n } from './i18n.js';
 import './i18n_en.js';
@@ -55,35 +56,33 @@ function readStorage() {
 // The fields typed as decimals, whose sign follows the language.
 const decimalFields = () => document.querySelectorAll('input[inputmode="decimal"]');
 
+// The fields' first texts, from the core: the page writes none of its own.
+function fillFirstTexts({ fields, curvePlans }) {
+  const texts = {
+    lower: fields['lower-standard'],
+    upper: fields['upper-standard'],
+    'upper-error': fields['upper-error-level'],
+    'lower-error': fields['lower-error-level'],
+    'oc-sample-size-1': curvePlans[0]['sample-size'],
+    'oc-decision-rule-1': curvePlans[0]['decision-rule'],
+    'oc-step': fields.step,
+  };
+  for (const page of ['oc', 'survey'])
+    for (const name of ['lower-standard', 'upper-standard', 'upper-error-level', 'lower-error-level'])
+      texts[page + '-' + name] = fields[name];
+  for (const [id, text] of Object.entries(texts)) {
+    $(id).defaultValue = text;
+    $(id).value = text;
+  }
+}
+
 async function start() {
   // English stands in when a catalogue cannot be loaded.
   const [module] = await Promise.all([createLqasModule(), i18n.use(i18n.initial()).catch(() => i18n.use('en'))]);
   performance.mark('lqas-module-ready');
-  const core = {
-    planTable: module.cwrap('lqas_plan_table', 'number', ['string', 'string', 'number', 'number', 'number']),
-    planFields: module.cwrap('lqas_plan_fields', 'string', Array(6).fill('string')),
-    plansCsv: module.cwrap('lqas_plans_csv', 'string', ['string', 'string', 'number', 'number', 'number']),
-    curve: module.cwrap('lqas_curve', 'string', [
-      'number',
-      'number',
-      'number',
-      'string',
-      'string',
-      'number',
-      'number',
-      'number',
-      'number',
-    ]),
-    rulesCheck: module.cwrap('lqas_rules_check', 'string', [...Array(10).fill('string'), 'number']),
-    population: module.cwrap('lqas_population', 'string', ['string', 'string']),
-    oc: module.cwrap('lqas_oc', 'string', ['number', ...Array(9).fill('string')]),
-    ocClear: module.cwrap('lqas_oc_clear', null, ['number']),
-    ocCsv: module.cwrap('lqas_oc_csv', 'string', ['number']),
-    ocPlot: module.cwrap('lqas_oc_plot', 'string', Array(7).fill('number')),
-    classify: module.cwrap('lqas_classify', 'string', [...Array(6).fill('string'), 'number', 'number', 'number']),
-    classifyArea: module.cwrap('lqas_classify_area', 'string', [...Array(8).fill('string'), 'number', 'number']),
-    classifyCsv: module.cwrap('lqas_classify_csv', 'string', ['number']),
-  };
+  // Requests to the core: a kind and fields as typed, keyed by the core's
+  // field names, in the page's language.
+  const core = createCoreSurface(module, () => i18n.language());
   const app = {
     core,
     module,
@@ -97,20 +96,27 @@ async function start() {
     get groupSeparator() {
       return i18n.groupSeparator();
     },
-    limits: JSON.parse(module.cwrap('lqas_limits', 'string', [])()),
+    limits: core.ask('defaults'),
     // A comma is the decimal separator where the language writes one.
     coreNumber: (text) => (i18n.commaDecimal() ? text.replaceAll(',', '.') : text),
-    // A fault of a file at its line and column: the core's own text in
-    // English, else worded from its reason.
-    fileFault: (name, fault) =>
-      i18n.language() === 'en'
-        ? name + ': ' + fault.text
+    // A refused field's message, the core's words; '' for none.
+    faultMessage: (fault) => (fault ? fault.message : ''),
+    // A file's fault at its line and column, worded by the core in the
+    // page's language at the time it is shown: the core's own text in
+    // English, else its message placed as the language places it.
+    fileFault: (name, fault) => {
+      const worded = app.fileFaultWords(fault);
+      return i18n.language() === 'en'
+        ? name + ': ' + worded.text
         : i18n.t(fault.column > 0 ? 'file.fault-column' : 'file.fault-line', {
             file: name,
             line: fault.line,
             column: fault.column,
-            message: i18n.fileFaultText(fault),
-          }),
+            message: worded.message,
+          });
+    },
+    // What is wrong at the line, in the page's language.
+    fileFaultWords: (fault) => core.ask('file-fault-words', { fault }),
     // An alert's text, set only when it changes: an alert is said again
     // at each change, and a page is updated at every key.
     showAlert: (element, text) => {
@@ -118,22 +124,18 @@ async function start() {
     },
     // A text the core gives: its own English, else the catalogue's.
     coreText: (english, key, values) => (i18n.language() === 'en' ? english : i18n.t(key, values)),
-    // Why a file cannot be read, as the module gives it ({text,
+    // Why a file cannot be read, as the module gives it ({reason,
     // largerThan}): its limit worded here, any other reason as it is.
     readFailure: (name, failure) =>
       i18n.t('file.cannot-read', {
         file: name,
-        reason: failure.largerThan ? i18n.t('file.larger-than', { size: failure.largerThan }) : failure.text,
+        reason: failure.largerThan ? i18n.t('file.larger-than', { size: failure.largerThan }) : failure.reason,
       }),
-    // A survey file's bytes into the module, at most one beyond the
-    // largest table it reads: null when read, else why it cannot be.
-    readSurvey: (bytes) => {
-      const first = bytes.subarray(0, Math.min(bytes.length, app.limits.maxSurveyBytes + 1));
-      const at = module._lqas_survey_buffer(first.length);
-      module.HEAPU8.set(first, at);
-      const failure = module.cwrap('lqas_survey_read', 'string', [])();
-      return failure === '' ? null : JSON.parse(failure);
-    },
+    // A file's bytes into the module as "survey", "records", "areas" or
+    // "indicators", at most one beyond what the core reads of it: null
+    // when read, else why it cannot be.
+    readFile: (file, bytes) => core.readFile(file, bytes),
+    readSurvey: (bytes) => core.readFile('survey', bytes),
     activePage: () => active.name,
     // The curve is out of date with its page, and has no files to give
     // then or when there is none.
@@ -144,6 +146,7 @@ async function start() {
       $('curve-png').disabled = $('curve-svg').disabled = stale || !drawn;
     },
   };
+  fillFirstTexts(app.limits);
   const pages = [];
   let active = null;
   app.curve = createCurve(app);

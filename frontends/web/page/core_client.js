@@ -6,7 +6,8 @@
 // page opened from a file), the same calls run on the page's own module.
 import { createCoreRequests } from './core_requests.js';
 
-export function createCoreClient(pageModule) {
+// language: the page's, as each request is made, for the core's words.
+export function createCoreClient(pageModule, language) {
   let worker = null;
   let where = 'none'; // then 'starting', 'worker' or 'page'
   let onPage = null; // the requests on the page's module, once needed
@@ -109,7 +110,8 @@ export function createCoreClient(pageModule) {
           const before = waiting.findIndex((request) => request.latest === latest);
           if (before >= 0) drop(waiting.splice(before, 1)[0]);
         }
-        waiting.push({ id: nextId++, name, payload, transfer, onProgress, latest, resolve, reject });
+        const asked = { ...payload, language: language() };
+        waiting.push({ id: nextId++, name, payload: asked, transfer, onProgress, latest, resolve, reject });
         pump();
       });
     },

@@ -85,62 +85,7 @@ function decimal(text) {
 // A whole number of percent, as the language writes it.
 const percent = (whole) => String(whole) + current.percent;
 
-// What a field's text is refused for, in the core's English where the
-// page speaks English or has no wording of its own: a text that cannot
-// be read is worded as its field's range, except where the core words it
-// apart.
-const kUnreadAs = {
-  population: 'population-out-of-range',
-  'sample-size': 'sample-size-out-of-range',
-  'first-sample-size': 'sample-size-out-of-range',
-  'last-sample-size': 'sample-size-out-of-range',
-  'decision-rule': 'decision-rule-out-of-range',
-  step: 'step-out-of-range',
-  'upper-error-level': 'error-level-out-of-range',
-  'lower-error-level': 'error-level-out-of-range',
-};
-function faultText(fault) {
-  if (!fault) return '';
-  if (current.code === 'en' || !fault.reason) return fault.message;
-  const own = (reason) =>
-    lookup(current.code, 'fault.' + reason + '.' + fault.field) ?? lookup(current.code, 'fault.' + reason);
-  const entry = own(fault.reason) ?? (fault.reason === 'not-a-number' ? own(kUnreadAs[fault.field]) : undefined);
-  if (entry === undefined) return fault.message;
-  const values = Object.fromEntries(
-    Object.entries(fault.values || {}).map(([name, value]) => [
-      name,
-      /^\d+$/.test(value) ? whole(value) : decimal(value),
-    ]),
-  );
-  return filledOr(entry, values, fault.message);
-}
-
 const whole = (digits) => new Intl.NumberFormat(current.locale).format(+digits);
-
-// A text whose every placeholder has a value, else the core's English.
-function filledOr(entry, values, english) {
-  const text = fill(entry, values);
-  return /\{\w+\}/.test(text) ? english : text;
-}
-
-// What a file's fault says is wrong at its line and column, worded from
-// its reason and the values it quotes; a value the English quotes is
-// text, any other in digits a number in the language's digit groups.
-function fileFaultText(fault) {
-  if (current.code === 'en' || !fault.reason) return fault.message;
-  if (fault.standard) return faultText({ ...fault.standard, message: fault.message });
-  const key = 'file-fault.' + fault.reason;
-  const entry = lookup(current.code, key),
-    english = lookup('en', key);
-  if (entry === undefined || english === undefined) return fault.message;
-  const values = Object.fromEntries(
-    (fault.values || []).map((value, i) => [
-      i + 1,
-      !english.includes('"{' + (i + 1) + '}"') && /^\d+$/.test(value) ? whole(value) : value,
-    ]),
-  );
-  return filledOr(entry, values, fault.message);
-}
 
 function apply(root = document) {
   for (const element of root.querySelectorAll('[data-i18n]')) element.textContent = t(element.dataset.i18n);
@@ -188,8 +133,6 @@ export const i18n = {
   decimal,
   percent,
   whole,
-  faultText,
-  fileFaultText,
   apply,
   language: () => current.code,
   commaDecimal: () => decimalSign === ',',

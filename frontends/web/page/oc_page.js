@@ -36,29 +36,28 @@ export function createOcPage(app) {
     for (const k of kPlans) {
       const own = kPlanFields.map((name) => text[name + '-' + k].trim());
       if (k > 1 && own.every((value) => value === '')) continue;
-      // A refused plan empties its slot, which the next plan takes.
-      const answer = JSON.parse(
-        core.oc(
-          plans.length,
-          text['sample-size-' + k],
-          text['decision-rule-' + k],
-          text['population-' + k],
-          app.groupSeparator,
-          app.coreNumber(text.step),
-          app.coreNumber(text['lower-standard']),
-          app.coreNumber(text['upper-standard']),
-          text['upper-error-level'],
-          text['lower-error-level'],
-        ),
-      );
-      if (answer.error) {
-        const field = faultField(answer.error.field, k);
-        if (!faults.has(field)) faults.set(field, app.i18n.faultText(answer.error));
+      const fields = {
+        'sample-size': text['sample-size-' + k],
+        'decision-rule': text['decision-rule-' + k],
+        population: text['population-' + k],
+        'group-separator': app.groupSeparator,
+        step: app.coreNumber(text.step),
+        'lower-standard': app.coreNumber(text['lower-standard']),
+        'upper-standard': app.coreNumber(text['upper-standard']),
+        'upper-error-level': text['upper-error-level'],
+        'lower-error-level': text['lower-error-level'],
+      };
+      const answer = core.ask('oc', fields);
+      if (answer.faults) {
+        const [fault] = answer.faults;
+        const field = faultField(fault.field, k);
+        if (!faults.has(field)) faults.set(field, fault.message);
         continue;
       }
+      answer.population = answer.population ?? -1;
+      answer.fields = fields;
       plans.push({ ...answer, plan: k });
     }
-    for (let slot = plans.length; slot < kPlans.length; ++slot) core.ocClear(slot);
     for (const field of Object.values(inputs)) app.mark(field, faults.get(field) || '');
     if (faults.size > 0) {
       setStale(state.plans.length > 0);
@@ -84,17 +83,6 @@ export function createOcPage(app) {
       button.disabled = stale || state.plans.length === 0;
   }
 
-  // `lqas oc`'s table text: its heading lines, then "Level P(above)" and a
-  // row per level.
-  function parseRows(table) {
-    const body = table.split('\n\n')[1];
-    return body
-      .split('\n')
-      .slice(1)
-      .filter((line) => line !== '')
-      .map((line) => line.trim().split(/\s+/));
-  }
-
   // The lines above `lqas oc`'s table, worded from the plan's figures.
   function headingLines(plan) {
     const values = { ...plan, lower: decimal(plan.lower), upper: decimal(plan.upper) };
@@ -108,7 +96,7 @@ export function createOcPage(app) {
   }
 
   function renderTable() {
-    const tables = state.plans.map((plan) => ({ heading: headingLines(plan), rows: parseRows(plan.table) }));
+    const tables = state.plans.map((plan) => ({ heading: headingLines(plan), rows: plan.rows }));
     setHtml(
       $('oc-headings'),
       state.plans.map(
@@ -148,7 +136,7 @@ export function createOcPage(app) {
     const step = state.inputs.step === '1' ? '' : '-s' + state.inputs.step;
     app.download(
       'oc-' + planName(state.plans[slot]) + step + '.csv',
-      new Blob([core.ocCsv(slot)], { type: 'text/csv' }),
+      new Blob([core.ask('oc-csv', state.plans[slot].fields).csv], { type: 'text/csv' }),
     );
   }
 
@@ -182,7 +170,8 @@ export function createOcPage(app) {
     plotWidth = Math.round(Math.min(720, Math.max(280, $('oc-plot').clientWidth || 640)));
     plotHeight = Math.round(plotWidth * 0.62);
     // First the marks, for the labels' texts, then the texts' places.
-    const marks = JSON.parse(core.ocPlot(plotWidth, plotHeight, 0, 0, 0, 0, 0)).marks;
+    const plans = state.plans.map((plan) => plan.fields);
+    const marks = core.ask('oc-plot', { plans, width: plotWidth, height: plotHeight }).marks;
     const { lower, upper } = state.inputs;
     const labels = marks.map((m) =>
       t(m.lower ? 'plot.lower-mark' : 'plot.upper-mark', { standard: m.lower ? lower : upper, p: m.pAbove }),
@@ -197,17 +186,16 @@ export function createOcPage(app) {
     );
     const legendWidth = 2 * kPadding + kSwatch + kPadding + Math.max(...legendLines.map(measure));
     const legendHeight = 2 * kPadding + kLineHeight * legendLines.length;
-    const plot = JSON.parse(
-      core.ocPlot(
-        plotWidth,
-        plotHeight,
-        measure(labels[0] || ''),
-        measure(labels[1] || ''),
-        labels.length > 0 ? kLabelHeight : 0,
-        legendWidth,
-        legendHeight,
-      ),
-    );
+    const plot = core.ask('oc-plot', {
+      plans,
+      width: plotWidth,
+      height: plotHeight,
+      'lower-label-width': measure(labels[0] || ''),
+      'upper-label-width': measure(labels[1] || ''),
+      'label-height': labels.length > 0 ? kLabelHeight : 0,
+      'legend-width': legendWidth,
+      'legend-height': legendHeight,
+    });
     state.plot = {
       width: plotWidth,
       height: plotHeight,

@@ -53,20 +53,17 @@ export function createPlansPage(app) {
   function readInputs() {
     const lower = app.coreNumber(fields.lower.value),
       upper = app.coreNumber(fields.upper.value);
-    const answer = JSON.parse(
-      core.planFields(
-        lower,
-        upper,
-        fields.upperError.value,
-        fields.lowerError.value,
-        fields.population.value,
-        app.groupSeparator,
-      ),
-    );
-    const faults = answer.error || [];
+    const answer = core.ask('plans', {
+      'lower-standard': lower,
+      'upper-standard': upper,
+      'upper-error-level': fields.upperError.value,
+      'lower-error-level': fields.lowerError.value,
+      population: fields.population.value,
+      'group-separator': app.groupSeparator,
+    });
+    const faults = answer.faults || [];
     for (const [name, field] of Object.entries(byCoreName)) {
-      const fault = faults.find((f) => f.field === name);
-      app.mark(field, app.i18n.faultText(fault));
+      app.mark(field, app.faultMessage(faults.find((f) => f.field === name)));
     }
     if (faults.length > 0) return { valid: false };
     return {
@@ -75,9 +72,10 @@ export function createPlansPage(app) {
       upper,
       lowerTyped: fields.lower.value,
       upperTyped: fields.upper.value,
-      upperError: answer.fields.upperError,
-      lowerError: answer.fields.lowerError,
-      population: answer.fields.population,
+      upperError: answer['upper-error-level'],
+      lowerError: answer['lower-error-level'],
+      population: answer.population ?? -1,
+      found: answer.count,
     };
   }
 
@@ -107,21 +105,14 @@ export function createPlansPage(app) {
       setStale(state.inputs !== null);
       return;
     }
-    const found = core.planTable(typed.lower, typed.upper, typed.upperError, typed.lowerError, typed.population);
-    if (found < 0) {
-      setStale(state.inputs !== null);
-      return;
-    }
+    const { valid, found, ...inputs } = typed;
     if (found === 0 && typing && state.inputs !== null) {
       noPlansTimer = setTimeout(update, kNoPlansPauseMs);
       return;
     }
-    // A copy: the module's memory may grow and move on its next call.
-    const at = app.module._lqas_plan_rows() >> 2;
-    rows = app.module.HEAP32.slice(at, at + 4 * found);
+    rows = core.planRows(4 * found);
     count = found;
     listed = null;
-    const { valid, ...inputs } = typed;
     state.inputs = inputs;
     setStale(false);
     renderTable();
@@ -284,13 +275,19 @@ export function createPlansPage(app) {
     );
   }
 
+  // Inputs already read, as a request takes them.
+  const planFields = (i) => ({
+    'lower-standard': i.lower,
+    'upper-standard': i.upper,
+    'upper-error-level': String(i.upperError),
+    'lower-error-level': String(i.lowerError),
+    population: i.population > 0 ? String(i.population) : '',
+  });
+
   function downloadCsv() {
     const i = state.inputs;
     if (!i || state.stale || count === 0 || noPlansTimer !== null) return;
-    app.download(
-      csvName(),
-      new Blob([core.plansCsv(i.lower, i.upper, i.upperError, i.lowerError, i.population)], { type: 'text/csv' }),
-    );
+    app.download(csvName(), new Blob([core.ask('plans-csv', planFields(i)).csv], { type: 'text/csv' }));
   }
 
   function onTableKey(event) {

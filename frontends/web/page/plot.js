@@ -61,19 +61,17 @@ export function createCurve(app) {
   function draw({ n, d, context }) {
     plotWidth = curveBoxWidth;
     plotHeight = Math.round(plotWidth * 0.62);
-    const curve = JSON.parse(
-      app.core.curve(
-        n,
-        d,
-        context.population,
-        context.lower,
-        context.upper,
-        context.upperError,
-        context.lowerError,
-        plotWidth,
-        plotHeight,
-      ),
-    );
+    const curve = app.core.ask('curve', {
+      'sample-size': n,
+      'decision-rule': d,
+      population: context.population > 0 ? String(context.population) : '',
+      'lower-standard': context.lower,
+      'upper-standard': context.upper,
+      'upper-error-level': String(context.upperError),
+      'lower-error-level': String(context.lowerError),
+      width: plotWidth,
+      height: plotHeight,
+    });
     app.state.curve = {
       n,
       d,
@@ -102,7 +100,7 @@ export function createCurve(app) {
       labels.push([text, m]);
     }
     svg.append(
-      curveLine('plot-curve', curve.line),
+      curveLine('plot-curve', curve.lines[0]),
       ...crossings(curve.crossings),
       ...axisTitles(curve, plotHeight, app.t),
     );

@@ -20,16 +20,10 @@ export function createRecordsPage(app) {
   // page's own: 10^5 records take a second, which the page spends
   // answering. The indicators file is written here, and a link's
   // indicators read here: both are quick.
-  const cores = createCoreClient(module);
+  const cores = createCoreClient(module, () => app.i18n.language());
   // The answer select to give the keyboard back to once drawn again.
   let refocus = null;
-  const core = {
-    buffer: (kind, size) => module._lqas_records_buffer(kind, size),
-    read: module.cwrap('lqas_records_read', 'string', ['number', 'number']),
-    definitions: module.cwrap('lqas_indicators_definitions', 'string', []),
-    indicatorsFile: module.cwrap('lqas_indicators_file', 'string', ['string']),
-    overflow: module.cwrap('lqas_indicators_overflow', 'string', ['string', 'string']),
-  };
+  const { core } = app;
   const kRecords = 0,
     kAreas = 1,
     kIndicators = 2;
@@ -136,14 +130,6 @@ export function createRecordsPage(app) {
     return cores.request('readRecordsFile', { kind, bytes }, { transfer: bytes ? [bytes] : [] });
   }
 
-  // A file's bytes into the page's own module, for what is read here.
-  function readBytes(kind, bytes) {
-    const at = core.buffer(kind, bytes.length);
-    const copied = bytes.subarray(0, module._lqas_records_buffer_size(kind));
-    module.HEAPU8.set(copied, at);
-    return core.read(kind, 1);
-  }
-
   // A change on its way to the table: numbered, the page marked busy, and
   // after a moment the progress with Cancel (only a worker can be stopped).
   function begin(since = performance.now(), { quiet = false } = {}) {
@@ -207,7 +193,7 @@ export function createRecordsPage(app) {
       held.records = null;
     } else {
       state.records = { name: file.name, generation: ++generation };
-      if (read.header.fault) showFileMessage(() => app.fileFault(file.name, read.header.fault));
+      if (read.header.fileFault) showFileMessage(() => app.fileFault(file.name, read.header.fileFault));
       else state.columns = read.header.columns;
     }
     const area = state.columns.includes(linked.area) ? linked.area : state.columns.find((c) => /area/i.test(c)) || '';
@@ -223,9 +209,9 @@ export function createRecordsPage(app) {
     showFileMessage(() => '');
     const read = await readFile(kIndicators, file);
     if (read === undefined) return;
-    if (read.failure || read.definitions.fault) {
+    if (read.failure || read.definitions.fileFault) {
       showFileMessage(() =>
-        read.failure ? app.readFailure(file.name, read.failure) : app.fileFault(file.name, read.definitions.fault),
+        read.failure ? app.readFailure(file.name, read.failure) : app.fileFault(file.name, read.definitions.fileFault),
       );
       if (newest(run)) finish(run);
       return;
@@ -325,7 +311,7 @@ export function createRecordsPage(app) {
     app.showAlert(
       $('records-indicator-message'),
       fault
-        ? t('records.incomplete', { name: d.name || t('records.unnamed'), reason: app.i18n.fileFaultText(fault) })
+        ? t('records.incomplete', { name: d.name || t('records.unnamed'), reason: app.fileFaultWords(fault).message })
         : '',
     );
   }
@@ -356,7 +342,7 @@ export function createRecordsPage(app) {
         { column: d.column },
         { latest: 'answers', onProgress: progress(t('records.reading-answers')) },
       )
-      .then((read) => (read === undefined ? undefined : { key, answers: read.fault ? [] : read.answers }));
+      .then((read) => (read === undefined ? undefined : { key, answers: read.fileFault ? [] : read.answers }));
     pendingAnswers = { key, promise };
     return promise;
   }
@@ -381,24 +367,25 @@ export function createRecordsPage(app) {
       .filter(([folded, k]) => folded !== '' && k.kind === kind)
       .map(([, k]) => k.spelled);
 
-  // \x1e between indicators, \x1f between fields, \x1d between answers:
-  // the control characters no file read here may hold.
-  function definitionsText(indicators = state.indicators) {
-    return indicators
-      .map((d) => {
-        const lists = kKinds.map((kind) => answersOfKind(d, kind).join('\x1d'));
-        return [d.name, d.column, d.lower, d.upper, d.classes, ...lists].join('\x1f');
-      })
-      .join('\x1e');
-  }
+  // The definitions as the core writes them into an indicators file.
+  const definitions = (indicators = state.indicators) =>
+    indicators.map((d) => ({
+      name: d.name,
+      column: d.column,
+      lower: d.lower,
+      upper: d.upper,
+      classes: +d.classes,
+      ...Object.fromEntries(kKinds.map((kind) => [kind, answersOfKind(d, kind)])),
+    }));
+  const indicatorsFile = (indicators) => core.ask('indicators-file', { indicators: definitions(indicators) }).csv;
 
-  const indicatorsText = () => (state.indicators.length > 0 ? core.indicatorsFile(definitionsText()) : '');
+  const indicatorsText = () => (state.indicators.length > 0 ? indicatorsFile() : '');
 
   // The indicators of a link, read by the module as an indicators file.
   function readLinkedIndicators(text) {
-    if (readBytes(kIndicators, new TextEncoder().encode(text)) !== '') return;
-    const read = JSON.parse(core.definitions());
-    if (!read.fault) takeIndicators(read);
+    if (core.readFile('indicators', new TextEncoder().encode(text)) !== null) return;
+    const read = core.ask('indicators-definitions');
+    if (!read.fileFault) takeIndicators(read);
   }
 
   // Which of the files a link or the last visit was made from are not open.
@@ -447,13 +434,13 @@ export function createRecordsPage(app) {
   // The tabulation the inputs ask for, as the worker takes it: the
   // indicators but those left out.
   const asked = (kept = state.indicators.filter((d) => !leftOut.has(d))) => ({
-    indicators: core.indicatorsFile(definitionsText(kept)),
-    area: $('records-area-column').value,
-    upperError: levelArg(inputs['upper-error-level'].value),
-    lowerError: levelArg(inputs['lower-error-level'].value),
-    convention: rule.value === 'table' ? 1 : 0,
-    rows: kShownRows,
-    marks: ['low', 'moderate', 'high'].map((name) => t('mark.' + name)),
+    indicators: indicatorsFile(kept),
+    'area-column': $('records-area-column').value,
+    'upper-error-level': levelArg(inputs['upper-error-level'].value),
+    'lower-error-level': levelArg(inputs['lower-error-level'].value),
+    convention: rule.value,
+    'row-limit': kShownRows,
+    marks: Object.fromEntries(['low', 'moderate', 'high'].map((name) => [name, t('mark.' + name)])),
   });
 
   // What the table still waits for; a link's files not yet opened are
@@ -512,16 +499,20 @@ export function createRecordsPage(app) {
       const answer =
         kept.length === 0
           ? null
-          : await cores.request('tabulate', request, {
-              latest: 'tabulate',
-              onProgress: progress(t('records.tabulating')),
-            });
-      const draft = answer && answer.fault && faultyDraft(answer.fault, kept);
+          : await cores.request(
+              'tabulate',
+              { fields: request },
+              {
+                latest: 'tabulate',
+                onProgress: progress(t('records.tabulating')),
+              },
+            );
+      const draft = answer && answer.fileFault && faultyDraft(answer.fileFault, kept);
       if (!draft) {
         if (answer !== undefined) leftOut = left;
         return answer === undefined ? undefined : { request, answer };
       }
-      left.set(draft, answer.fault);
+      left.set(draft, answer.fileFault);
     }
   }
 
@@ -532,15 +523,16 @@ export function createRecordsPage(app) {
     state.asked = request;
     for (const field of Object.values(inputs)) app.mark(field, '');
     if (!answer) return;
-    if (answer.error) {
+    if (answer.faults) {
+      const [fault] = answer.faults;
       app.mark(
-        answer.error.field === 'lower-error-level' ? inputs['lower-error-level'] : inputs['upper-error-level'],
-        app.i18n.faultText(answer.error),
+        fault.field === 'lower-error-level' ? inputs['lower-error-level'] : inputs['upper-error-level'],
+        fault.message,
       );
       return;
     }
-    if (answer.fault) {
-      const f = answer.fault;
+    if (answer.fileFault) {
+      const f = answer.fileFault;
       const file =
         f.file === 'records'
           ? state.records.name
@@ -684,12 +676,12 @@ export function createRecordsPage(app) {
     if (event.target.value === '') delete d.kinds[folded];
     else d.kinds[folded] = { kind: event.target.value, spelled };
     // A marking the indicators file could not hold is not made.
-    const overflow = event.target.value === '' ? '' : core.overflow(definitionsText(), spelled);
-    if (overflow !== '') {
+    const refused =
+      event.target.value === '' ? {} : core.ask('indicators-overflow', { indicators: definitions(), answer: spelled });
+    if (refused.limit) {
       if (before) d.kinds[folded] = before;
       else delete d.kinds[folded];
       event.target.value = before ? before.kind : '';
-      const refused = JSON.parse(overflow);
       showRefusal(() => refusalText(refused));
       return;
     }
@@ -732,7 +724,7 @@ export function createRecordsPage(app) {
   $('records-overall-csv').addEventListener('click', () => saveCsv(baseName() + '-tabulation-overall.csv', true));
   $('records-cancel').addEventListener('click', cancel);
   $('records-save-indicators').addEventListener('click', () => {
-    if (state.indicators.length > 0) save('indicators.csv', core.indicatorsFile(definitionsText()));
+    if (state.indicators.length > 0) save('indicators.csv', indicatorsFile());
   });
   const drop = $('page-records');
   drop.addEventListener('dragover', (event) => {

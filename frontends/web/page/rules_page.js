@@ -11,7 +11,7 @@ export function createRulesPage(app) {
   const { core, limits, t } = app;
   const { decimal } = app.i18n;
   // The grid is made in a worker: the largest takes a second or more.
-  const grids = createCoreClient(app.module);
+  const grids = createCoreClient(app.module, () => app.i18n.language());
   // The module's field names, which are also the fields' keys in the address.
   const kFieldNames = [
     'first-sample-size',
@@ -29,18 +29,8 @@ export function createRulesPage(app) {
     field.min = limits.minErrorLevel;
     field.max = limits.maxErrorLevel;
   }
-  const defaults = limits.ruleDefaults;
-  const kDefaults = {
-    'first-sample-size': defaults.firstSampleSize,
-    'last-sample-size': defaults.lastSampleSize,
-    'first-target': defaults.firstTarget,
-    'last-target': defaults.lastTarget,
-    'target-step': defaults.targetStep,
-    gap: defaults.gap,
-    'upper-error-level': String(limits.defaultErrorLevel),
-    'lower-error-level': String(limits.defaultErrorLevel),
-    population: '',
-  };
+  // The core's first texts, a population left empty.
+  const kDefaults = { ...limits.fields, population: '' };
   for (const name of kFieldNames) inputs[name].value = kDefaults[name];
   const convention = {
     get value() {
@@ -68,40 +58,31 @@ export function createRulesPage(app) {
 
   function update() {
     const text = typed();
-    const args = [
-      text['first-sample-size'],
-      text['last-sample-size'],
-      text['first-target'],
-      text['last-target'],
-      text['target-step'],
-      text.gap,
-      text['upper-error-level'],
-      text['lower-error-level'],
-      text.population,
-      app.groupSeparator,
-      text.rule === 'table' ? 1 : 0,
-    ];
+    const fields = {
+      ...Object.fromEntries(kFieldNames.map((name) => [name, text[name]])),
+      'group-separator': app.groupSeparator,
+      convention: text.rule,
+    };
     // The fields are checked here at once; only the grid waits.
-    const checked = JSON.parse(core.rulesCheck(...args));
-    const faulty = checked.error ? checked.error.field : null;
-    for (const name of kFieldNames) app.mark(inputs[name], name === faulty ? app.i18n.faultText(checked.error) : '');
+    const fault = (core.ask('rules-check', fields).faults || [])[0];
+    for (const name of kFieldNames) app.mark(inputs[name], fault && name === fault.field ? fault.message : '');
     const seq = ++state.seq;
-    if (checked.error) {
+    if (fault) {
       setPending(false);
       setStale(state.grid !== null);
       return;
     }
     setPending(true);
-    grids.request('rules', { args }, { latest: 'rules' }).then((made) => {
+    grids.request('rules', { fields }, { latest: 'rules' }).then((made) => {
       if (made === undefined || seq !== state.seq) return;
-      show(made, text, seq);
+      show(made, text, seq, fields);
     });
   }
 
-  function show({ answer, cells }, text, seq) {
+  function show({ answer, cells }, text, seq, fields) {
     const rows = answer.sizes[1] - answer.sizes[0] + 1;
     const columns = answer.targets.length;
-    state.grid = { ...answer, rows, columns, cells, inputs: text, seq };
+    state.grid = { ...answer, population: answer.population ?? -1, rows, columns, cells, inputs: text, fields, seq };
     setStale(false);
     render();
     const keep =
@@ -311,7 +292,7 @@ export function createRulesPage(app) {
   async function downloadCsv() {
     if (!state.grid || state.stale || state.pending) return;
     const name = csvName();
-    const csv = await grids.request('rulesCsv');
+    const csv = await grids.request('rulesCsv', { fields: state.grid.fields });
     if (csv !== undefined) app.download(name, new Blob([csv], { type: 'text/csv' }));
   }
 

@@ -58,25 +58,22 @@ export function createSurveyPage(app) {
     return { ...text, classes: +classes.value, rule: rule.value };
   }
 
-  // The page's fields as the module's calls take them, after their own.
-  const fieldArgs = (t) => [
-    t['lower-standard'],
-    t['upper-standard'],
-    t['upper-error-level'],
-    t['lower-error-level'],
-    t.population,
-    app.groupSeparator,
-    t.rule === 'table' ? 1 : 0,
-    t.classes,
-  ];
-  const classifyArea = (t, n, positives) => JSON.parse(core.classifyArea(n, positives, ...fieldArgs(t)));
+  // The page's fields as the core's requests take them.
+  const fields = (t) => ({
+    'lower-standard': t['lower-standard'],
+    'upper-standard': t['upper-standard'],
+    'upper-error-level': t['upper-error-level'],
+    'lower-error-level': t['lower-error-level'],
+    population: t.population,
+    'group-separator': app.groupSeparator,
+    convention: t.rule,
+    classes: t.classes,
+  });
+  const classifyArea = (t, n, positives) => core.ask('classify-area', { ...fields(t), 'sample-size': n, positives });
 
   function markFields(answer) {
-    const faults = Array.isArray(answer.error) ? answer.error : [];
-    for (const name of kFieldNames) {
-      const fault = faults.find((f) => f.field === name);
-      app.mark(inputs[name], app.i18n.faultText(fault));
-    }
+    const faults = answer.faults || [];
+    for (const name of kFieldNames) app.mark(inputs[name], app.faultMessage(faults.find((f) => f.field === name)));
     return faults.length > 0;
   }
 
@@ -93,20 +90,20 @@ export function createSurveyPage(app) {
       state.file || linkedFile === '' ? '' : app.t('survey.link-note', { file: linkedFile });
     if (!state.file) {
       showFileMessage(readFailure());
-      markFields(classifyArea(t, '10', '0'));
+      markFields(core.ask('classify-check', fields(t)));
       setStale(false);
       return;
     }
-    const answer = JSON.parse(core.classify(...fieldArgs(t), kShownRows));
+    const answer = core.ask('classify', { ...fields(t), 'row-limit': kShownRows });
     if (markFields(answer)) {
       setStale(state.result !== null);
       return;
     }
-    if (answer.tableError) {
+    if (answer.fileFault) {
       // A faulty table gives no result, as lqas classify gives none.
       state.result = null;
-      state.tableError = answer.tableError;
-      showFileMessage(app.fileFault(state.file.name, answer.tableError));
+      state.tableError = answer.fileFault;
+      showFileMessage(app.fileFault(state.file.name, answer.fileFault));
       $('survey-file').setAttribute('aria-invalid', 'true');
       render();
       setStale(false);
@@ -131,14 +128,14 @@ export function createSurveyPage(app) {
       return;
     }
     const answer = classifyArea(t, n, positives);
-    if (answer.error) {
+    if (answer.faults) {
       $('survey-area-result').textContent = '';
       return;
     }
-    if (answer.tableError) {
+    if (answer.fileFault) {
       app.mark(
-        answer.tableError.column === 3 ? areaInputs.positives : areaInputs['sample-size'],
-        app.i18n.fileFaultText(answer.tableError),
+        answer.fileFault.column === 3 ? areaInputs.positives : areaInputs['sample-size'],
+        answer.fileFault.message,
       );
       $('survey-area-result').textContent = '';
       return;
@@ -246,7 +243,7 @@ export function createSurveyPage(app) {
     if (state.stale || !state.result) return;
     app.download(
       csvName(overall ? 'overall' : 'classified'),
-      new Blob([core.classifyCsv(overall ? 1 : 0)], { type: 'text/csv' }),
+      new Blob([core.ask('classify-csv', { ...fields(state.result.inputs), overall }).csv], { type: 'text/csv' }),
     );
   }
 
