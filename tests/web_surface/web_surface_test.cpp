@@ -99,8 +99,8 @@ const AnswerRow kAnswers[] = {
      [](const json& result, const TWebSurface&) {
        EXPECT_EQ(result.at("r"), 13);
        ASSERT_EQ(result.at("rows").size(), 101U);
-       EXPECT_EQ(result.at("rows").front(), json::array({"0.00", "0.000000"}));
-       EXPECT_EQ(result.at("rows").back(), json::array({"100.00", "1.000000"}));
+       EXPECT_EQ(result.at("rows").front(), json::array({"0.00%", "0.000000"}));
+       EXPECT_EQ(result.at("rows").back(), json::array({"100.00%", "1.000000"}));
        EXPECT_EQ(result.at("lower"), "50");
      }},
     {{"oc_csv_is_the_command_lines"},
