@@ -38,17 +38,20 @@ done
 # Google Benchmark are here. The fonts are what the window draws with;
 # Qt's own translations are the workbench's standard dialogs in its
 # languages, Python runs the check of its translation files, and help2man
-# writes the manual pages from the programs' --help.
+# writes the manual pages from the programs' --help. nlohmann-json is the
+# web page's JSON, whose surface the native tests run too.
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libboost-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libboost-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
   fonts-liberation fonts-dejavu-core python3 help2man
 )
-# The quick loop's: the format check, the compiler cache, and the package
-# checks among the release tests: lintian over the .deb, appstreamcli over
-# the AppStream entries, bash-completion to run the completion.
-quick_packages=(clang-format ccache lintian appstream bash-completion)
+# The quick loop's: the format check, the compiler cache, Node.js (with
+# npm) for the web page's lint, format check and bundler (from npm,
+# frontends/web/package-lock.json), and the package checks among the
+# release tests: lintian over the .deb, appstreamcli over the AppStream
+# entries, bash-completion to run the completion.
+quick_packages=(clang-format ccache nodejs lintian appstream bash-completion)
 # Those, clang with its libFuzzer runtime for
 # the fuzz targets, and the X tools the screenshot scripts drive a real
 # window with.
@@ -72,6 +75,9 @@ test_packages+=(chromium poppler-utils)
 if [ "$list" = yes ]; then
   echo "run: ${run_packages[*]}"
   [ "$quick_set" = no ] || echo "quick: ${quick_packages[*]}"
+  if [ "$quick_set" = yes ] || [ "$test_set" = yes ]; then
+    echo "quick (npm, web/package-lock.json): esbuild eslint @eslint/js globals prettier"
+  fi
   if [ "$test_set" = yes ]; then
     echo "test: ${test_packages[*]}"
     echo "test (npm, web/tests/package-lock.json): puppeteer-core"
@@ -98,10 +104,19 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# The versions a package-lock.json pins, installed again when it changed.
+npm_ci() {
+  (
+    cd "$(dirname "$0")/../$1"
+    if [ ! -d "node_modules/$2" ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+      npm ci --no-audit --no-fund --loglevel=error
+    fi
+  )
+}
+if [ "$quick_set" = yes ] || [ "$test_set" = yes ]; then
+  npm_ci frontends/web esbuild
+fi
 if [ "$test_set" = yes ]; then
-  # The versions package-lock.json pins; puppeteer-core downloads no browser.
-  cd "$(dirname "$0")/../frontends/web/tests"
-  if [ ! -d node_modules/puppeteer-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
-    npm ci --no-audit --no-fund --loglevel=error
-  fi
+  # puppeteer-core downloads no browser.
+  npm_ci frontends/web/tests puppeteer-core
 fi

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <tuple>
 
 #include "calc/domain_limits.h"
 #include "input/csv_records.h"
@@ -28,6 +29,19 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return value;
+}
+
+// n and positives out of their ranges, at the column of the one at fault.
+std::optional<TSurveyTableError> CountsFault(const TSurveyArea& area, std::int64_t line, std::int64_t nColumn,
+                                             std::int64_t positivesColumn) {
+  if (area.SampleSize < kMinAnySampleSize)
+    return CsvFault(line, nColumn, TFileReason::SampleSizeTooSmall, {std::to_string(kMinAnySampleSize)});
+  if (area.SampleSize > kMaxSampleSize)
+    return CsvFault(line, nColumn, TFileReason::SampleSizeTooLarge, {std::to_string(kMaxSampleSize)});
+  if (area.Positives < 0) return CsvFault(line, positivesColumn, TFileReason::PositivesNegative);
+  if (area.Positives > area.SampleSize)
+    return CsvFault(line, positivesColumn, TFileReason::PositivesAboveSampleSize);
+  return std::nullopt;
 }
 
 class TableReader {
@@ -102,15 +116,8 @@ class TableReader {
     area.Name.assign(TrimmedField(record.Fields[*columns_.Area]));
     if (auto fault = NumberAt(record, *columns_.SampleSize, "n", area.SampleSize)) return fault;
     if (auto fault = NumberAt(record, *columns_.Positives, "positives", area.Positives)) return fault;
-    if (area.SampleSize < kMinAnySampleSize)
-      return At(record, *columns_.SampleSize, TFileReason::SampleSizeTooSmall,
-                {std::to_string(kMinAnySampleSize)});
-    if (area.SampleSize > kMaxSampleSize)
-      return At(record, *columns_.SampleSize, TFileReason::SampleSizeTooLarge,
-                {std::to_string(kMaxSampleSize)});
-    if (area.Positives < 0) return At(record, *columns_.Positives, TFileReason::PositivesNegative);
-    if (area.Positives > area.SampleSize)
-      return At(record, *columns_.Positives, TFileReason::PositivesAboveSampleSize);
+    if (auto fault = CountsFault(area, record.Line, *columns_.SampleSize + 1, *columns_.Positives + 1))
+      return fault;
     if (columns_.Population && !TrimmedField(record.Fields[*columns_.Population]).empty()) {
       std::int64_t population = 0;
       if (auto fault = NumberAt(record, *columns_.Population, "population", population)) return fault;
@@ -147,6 +154,25 @@ std::optional<TSurveyTableError> ScanSurveyTable(std::string_view text,
                                                  std::optional<std::int64_t> defaultPopulation,
                                                  const std::function<void(const TSurveyArea&)>& onArea) {
   return TableReader(text, defaultPopulation).Scan(onArea);
+}
+
+std::variant<TSurveyArea, TSurveyTableError> ReadTypedArea(std::string_view n, std::string_view positives,
+                                                           std::optional<std::int64_t> defaultPopulation) {
+  constexpr std::int64_t kLine = 2, kNColumn = 2, kPositivesColumn = 3;
+  TSurveyArea area;
+  area.Line = kLine;
+  for (const auto& [text, column, name, value] :
+       {std::tuple{n, kNColumn, "n", &area.SampleSize},
+        std::tuple{positives, kPositivesColumn, "positives", &area.Positives}}) {
+    const std::string_view trimmed = TrimmedField(text);
+    const auto number = WholeNumber(trimmed);
+    if (!number) return CsvFault(kLine, column, TFileReason::NotAWholeNumber, {name, FieldPrefix(trimmed)});
+    *value = *number;
+  }
+  if (auto fault = CountsFault(area, kLine, kNColumn, kPositivesColumn)) return *fault;
+  if (defaultPopulation && area.SampleSize > *defaultPopulation)
+    return CsvFault(kLine, kNColumn, TFileReason::SampleSizeAbovePopulation);
+  return area;
 }
 
 std::string DescribeSurveyTableError(const TSurveyTableError& error) { return DescribeCsvFault(error); }

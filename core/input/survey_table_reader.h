@@ -46,6 +46,12 @@ std::optional<TSurveyTableError> ScanSurveyTable(std::string_view text,
                                                  std::optional<std::int64_t> defaultPopulation,
                                                  const std::function<void(const TSurveyArea&)>& onArea);
 
+// One area's n and positives as typed by hand, read and checked as a
+// table's row would be: a fault names line 2 and column 2 (n) or 3
+// (positives).
+std::variant<TSurveyArea, TSurveyTableError> ReadTypedArea(
+    std::string_view n, std::string_view positives, std::optional<std::int64_t> defaultPopulation = {});
+
 // "line 4, column 2: …", or "line 4: …" for a whole-line fault.
 std::string DescribeSurveyTableError(const TSurveyTableError& error);
 

@@ -20,6 +20,10 @@ std::string Padded(const std::string& text, std::size_t width) {
 
 }  // namespace
 
+std::string OcLevelText(const TOcPoint& point) { return FixedPoint(point.LevelHundredths, 2) + "%"; }
+
+std::string OcProbabilityText(const TOcPoint& point) { return FixedPoint(point.PAboveMillionths, 6); }
+
 // Built by appending: GCC 12 reports a false -Wrestrict for a literal
 // followed by std::string operator+ chains.
 std::string FormatOcTable(const TOcHeading& heading, const std::vector<TOcPoint>& points) {
@@ -47,8 +51,8 @@ std::string FormatOcTable(const TOcHeading& heading, const std::vector<TOcPoint>
   }
   out.append("\n   Level  P(above)\n");
   for (const TOcPoint& point : points)
-    out.append(Padded(FixedPoint(point.LevelHundredths, 2), 7))
-        .append("%  ")
+    out.append(Padded(OcLevelText(point), 8))
+        .append("  ")
         .append(FixedPoint(point.PAboveMillionths, 6))
         .append("\n");
   return out;

@@ -23,6 +23,10 @@ struct TOcHeading {
 
 std::string FormatOcTable(const TOcHeading& heading, const std::vector<TOcPoint>& points);
 
+// A row's two figures as the table writes them: "6.30%" and "0.123456".
+std::string OcLevelText(const TOcPoint& point);
+std::string OcProbabilityText(const TOcPoint& point);
+
 // "level,p_above", then one row per level.
 std::string FormatOcCsv(const std::vector<TOcPoint>& points);
 

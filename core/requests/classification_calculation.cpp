@@ -18,6 +18,17 @@ TAreaSample SampleOf(const TSurveyArea& area, std::optional<std::int64_t> defaul
 
 }  // namespace
 
+TStandardsClassification StandardsOf(const TClassificationRequest& request, const TPlanCriteria& criteria) {
+  return {.LowerText = request.Standards.LowerStandard,
+          .UpperText = request.Standards.UpperStandard,
+          .Lower = criteria.LowerStandard,
+          .Upper = criteria.UpperStandard,
+          .Classes = request.Classes,
+          .UpperErrorLevel = criteria.UpperErrorLimit,
+          .LowerErrorLevel = criteria.LowerErrorLimit,
+          .Convention = request.Convention};
+}
+
 TSurveyCheck CheckSurvey(const TClassificationRequest& request,
                          const std::function<void(const TSurveyArea&)>& onArea) {
   TCriteriaReading reading = ReadPlanCriteria(request.Standards, TStandardOrder::Exact);
@@ -38,14 +49,7 @@ TClassificationTotals ClassifyCheckedSurvey(const TClassificationRequest& reques
                                             const std::function<void(const TClassifiedArea&)>& onArea) {
   const TPlanCriteria& criteria = check.Criteria;
   // Read once: a standard may be a long text, and many areas share it.
-  StandardsClassifier classifier({.LowerText = request.Standards.LowerStandard,
-                                  .UpperText = request.Standards.UpperStandard,
-                                  .Lower = criteria.LowerStandard,
-                                  .Upper = criteria.UpperStandard,
-                                  .Classes = request.Classes,
-                                  .UpperErrorLevel = criteria.UpperErrorLimit,
-                                  .LowerErrorLevel = criteria.LowerErrorLimit,
-                                  .Convention = request.Convention});
+  StandardsClassifier classifier(StandardsOf(request, criteria));
   TClassificationTotals totals{.Areas = check.Weights.Areas()};
   CoverageSum coverage(check.Weights);
   TClassifiedArea classified;

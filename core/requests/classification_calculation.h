@@ -16,6 +16,7 @@
 #include "input/survey_table_reader.h"
 #include "report/classification_report.h"
 #include "requests/request_result.h"
+#include "requests/standards_classifier.h"
 
 namespace lqas {
 
@@ -64,6 +65,9 @@ TClassificationTotals ClassifyCheckedSurvey(const TClassificationRequest& reques
                                             const std::function<void(const TClassifiedArea&)>& onArea);
 
 // How many of the areas fall in each class.
+// What the request's classifier takes, its standards read as criteria.
+TStandardsClassification StandardsOf(const TClassificationRequest& request, const TPlanCriteria& criteria);
+
 TClassCounts ClassCounts(const TClassification& classification);
 
 // An area as the reports take it, naming what area holds.

@@ -4,16 +4,15 @@
 // numbered and sent one at a time; each gives back a promise of its
 // result. Where the browser gives no worker (Chromium refuses one to a
 // page opened from a file), the same calls run on the page's own module.
-'use strict';
+import { createCoreRequests } from './core_requests.js';
 
-window.Lqas = window.Lqas || {};
-
-window.Lqas.createCoreClient = function (pageModule) {
+// language: the page's, as each request is made, for the core's words.
+export function createCoreClient(pageModule, language) {
   let worker = null;
-  let where = 'none';  // then 'starting', 'worker' or 'page'
-  let onPage = null;  // the requests on the page's module, once needed
+  let where = 'none'; // then 'starting', 'worker' or 'page'
+  let onPage = null; // the requests on the page's module, once needed
   let nextId = 1;
-  let current = null;  // sent, not yet answered
+  let current = null; // sent, not yet answered
   const waiting = [];
 
   // A dropped request (superseded, or cancelled with its worker) resolves
@@ -66,7 +65,7 @@ window.Lqas.createCoreClient = function (pageModule) {
     if (worker) worker.terminate();
     worker = null;
     where = 'page';
-    onPage = onPage || window.Lqas.createCoreRequests(pageModule);
+    onPage = onPage || createCoreRequests(pageModule);
     pump();
   }
 
@@ -93,10 +92,14 @@ window.Lqas.createCoreClient = function (pageModule) {
 
   return {
     // 'worker' or 'page' once started, for the tests.
-    get where() { return where; },
+    get where() {
+      return where;
+    },
     // Whether a running call can be stopped: only a worker can be, and one
     // is started for the first request unless the page runs them.
-    get cancellable() { return where !== 'page'; },
+    get cancellable() {
+      return where !== 'page';
+    },
 
     // latest: a key; a request of that key still waiting is dropped for
     // this one, so that a burst of keys makes one call of what they left.
@@ -107,7 +110,8 @@ window.Lqas.createCoreClient = function (pageModule) {
           const before = waiting.findIndex((request) => request.latest === latest);
           if (before >= 0) drop(waiting.splice(before, 1)[0]);
         }
-        waiting.push({ id: nextId++, name, payload, transfer, onProgress, latest, resolve, reject });
+        const asked = { ...payload, language: language() };
+        waiting.push({ id: nextId++, name, payload: asked, transfer, onProgress, latest, resolve, reject });
         pump();
       });
     },
@@ -124,4 +128,4 @@ window.Lqas.createCoreClient = function (pageModule) {
       waiting.splice(0).forEach(drop);
     },
   };
-};
+}

@@ -1,29 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The page's long calls into the module, by name: the same code answers in
 // the core's worker (core_worker.js) and, where the browser gives no
-// worker, on the page itself, so that both give the same results.
-'use strict';
+// worker, on the page itself, so that both give the same results. Each
+// payload names the page's language, in which the core words its faults.
+import { createCoreSurface } from './core_surface.js';
 
-self.Lqas = self.Lqas || {};
+export function createCoreRequests(module) {
+  let language = 'en';
+  const core = createCoreSurface(module, () => language);
+  const kFiles = ['records', 'areas', 'indicators'];
 
-self.Lqas.createCoreRequests = function (module) {
-  const call = (name, returns, args) => module.cwrap(name, returns, args);
-  const records = {
-    buffer: (kind, size) => module._lqas_records_buffer(kind, size),
-    read: call('lqas_records_read', 'string', ['number', 'number']),
-    columns: call('lqas_records_columns', 'string', []),
-    answers: call('lqas_records_answers', 'string', ['string']),
-    definitions: call('lqas_indicators_definitions', 'string', []),
-    tabulate: call('lqas_tabulate', 'string',
-                   ['string', 'string', 'number', 'number', 'number', 'number', 'string', 'string', 'string']),
-    csv: call('lqas_tabulate_csv', 'string', ['number']),
-  };
-  const rules = call('lqas_rules', 'string', [...Array(10).fill('string'), 'number']);
-  const rulesCsv = call('lqas_rules_csv', 'string', []);
-  const kRecords = 0, kIndicators = 2;
-
-  // The module reports the share of a long read through onProgress.
-  function withProgress(progress, work) {
+  // The payload's language for the request, and the module's share of a
+  // long read to onProgress meanwhile.
+  function asked(payload, progress, work) {
+    language = payload.language || 'en';
     module.onProgress = progress;
     try {
       return work();
@@ -34,33 +24,31 @@ self.Lqas.createCoreRequests = function (module) {
 
   return {
     // A Survey records file's bytes (an ArrayBuffer, or none to forget the
-    // areas file): why it cannot be read ({text, largerThan}, null when
-    // read), with the records' header or the indicators' definitions.
-    readRecordsFile({ kind, bytes }) {
-      const given = bytes ? new Uint8Array(bytes) : new Uint8Array(0);
-      const at = records.buffer(kind, given.length);
-      module.HEAPU8.set(given.subarray(0, module._lqas_records_buffer_size(kind)), at);
-      const read = records.read(kind, bytes ? 1 : 0);
-      const failure = read === '' ? null : JSON.parse(read);
-      if (failure) return { failure };
-      if (kind === kRecords) return { failure, header: JSON.parse(records.columns()) };
-      if (kind === kIndicators) return { failure, definitions: JSON.parse(records.definitions()) };
-      return { failure };
-    },
-    answers: ({ column }, progress) => withProgress(progress, () => JSON.parse(records.answers(column))),
-    tabulate: ({ indicators, area, upperError, lowerError, convention, rows, marks }, progress) =>
-      withProgress(progress, () =>
-        JSON.parse(records.tabulate(indicators, area, upperError, lowerError, convention, rows, ...marks))),
-    tabulationCsv: ({ overall }) => records.csv(overall ? 1 : 0),
-    // The grid of lqas_rules with a copy of its cells, which go to the page
-    // by transfer.
-    rules({ args }) {
-      const answer = JSON.parse(rules(...args));
-      if (answer.error) return { answer };
-      const count = (answer.sizes[1] - answer.sizes[0] + 1) * answer.targets.length * 4;
-      const at = module._lqas_rule_cells() >> 2;
-      return { answer, cells: module.HEAP32.slice(at, at + count) };
-    },
-    rulesCsv: () => rulesCsv(),
+    // areas file) by kind (0 records, 1 areas, 2 indicators): why it
+    // cannot be read ({reason, largerThan}, null when read), with the
+    // records' header or the indicators' definitions.
+    readRecordsFile: (payload) =>
+      asked(payload, null, () => {
+        const file = kFiles[payload.kind];
+        const given = payload.bytes ? new Uint8Array(payload.bytes) : new Uint8Array(0);
+        const failure = core.readFile(file, given, Boolean(payload.bytes));
+        if (failure) return { failure };
+        if (file === 'records') return { failure, header: core.ask('records-columns') };
+        if (file === 'indicators') return { failure, definitions: core.ask('indicators-definitions') };
+        return { failure };
+      }),
+    answers: (payload, progress) =>
+      asked(payload, progress, () => core.ask('records-answers', { column: payload.column })),
+    tabulate: (payload, progress) => asked(payload, progress, () => core.ask('tabulate', payload.fields)),
+    tabulationCsv: (payload) => asked(payload, null, () => core.ask('tabulation-csv', payload).csv),
+    // The grid with a copy of its cells, which go to the page by transfer.
+    rules: (payload) =>
+      asked(payload, null, () => {
+        const answer = core.ask('rules', payload.fields);
+        if (answer.faults) return { answer };
+        const count = (answer.sizes[1] - answer.sizes[0] + 1) * answer.targets.length * 4;
+        return { answer, cells: core.ruleCells(count) };
+      }),
+    rulesCsv: (payload) => asked(payload, null, () => core.ask('rules-csv', payload.fields).csv),
   };
-};
+}

@@ -4,17 +4,23 @@
 // answer. Requests come one at a time, {id, name, payload}; the answer is
 // {id, result} or {id, error}, and a long read posts {id, progress} as it
 // goes.
-'use strict';
+import { createCoreRequests } from './core_requests.js';
 
-importScripts('lqas.js', 'core_requests.js');
+importScripts('lqas.js');
 
 // Typed arrays in a result go by transfer: a grid's cells are not copied.
 const transfers = (result) =>
-  result && typeof result === 'object' ? Object.values(result).filter(ArrayBuffer.isView).map((v) => v.buffer) : [];
+  result && typeof result === 'object'
+    ? Object.values(result)
+        .filter(ArrayBuffer.isView)
+        .map((v) => v.buffer)
+    : [];
 
-const requests = createLqasModule().then((module) => self.Lqas.createCoreRequests(module));
-requests.then(() => self.postMessage({ ready: true }),
-              (error) => self.postMessage({ failed: String((error && error.message) || error) }));
+const requests = createLqasModule().then((module) => createCoreRequests(module));
+requests.then(
+  () => self.postMessage({ ready: true }),
+  (error) => self.postMessage({ failed: String((error && error.message) || error) }),
+);
 
 self.onmessage = async (event) => {
   const { id, name, payload } = event.data;

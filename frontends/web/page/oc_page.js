@@ -3,13 +3,14 @@
 // read and checked by the module, their curves overlaid against the
 // standards and error levels, the table of `lqas oc` for each, and its
 // CSV. Where the labels and the legend go is the core's layout.
-'use strict';
+import { html, paragraphs, setHtml } from './dom.js';
+import { fieldTexts } from './field.js';
+import { axisTitles, crossings, curveLine, markLine, plotFrame } from './plot_frame.js';
+import { savePlot, svgElement } from './svg.js';
+import { bodyRow, fillTable, headRow } from './table.js';
 
-window.Lqas = window.Lqas || {};
-
-window.Lqas.createOcPage = function (app) {
+export function createOcPage(app) {
   const $ = (id) => document.getElementById(id);
-  const { svgNS, svgElement } = window.Lqas;
   const { core, t } = app;
   const { decimal } = app.i18n;
   const kPlans = [1, 2, 3];
@@ -29,34 +30,45 @@ window.Lqas.createOcPage = function (app) {
   const faultField = (field, k) => inputs[kPlanFields.includes(field) ? field + '-' + k : field];
 
   function update() {
-    const text = Object.fromEntries(Object.entries(inputs).map(([key, field]) => [key, field.value]));
+    const text = fieldTexts(inputs);
     const faults = new Map();
     const plans = [];
     for (const k of kPlans) {
       const own = kPlanFields.map((name) => text[name + '-' + k].trim());
       if (k > 1 && own.every((value) => value === '')) continue;
-      // A refused plan empties its slot, which the next plan takes.
-      const answer = JSON.parse(core.oc(plans.length, text['sample-size-' + k], text['decision-rule-' + k],
-                                        text['population-' + k], app.groupSeparator, app.coreNumber(text.step),
-                                        app.coreNumber(text['lower-standard']),
-                                        app.coreNumber(text['upper-standard']), text['upper-error-level'],
-                                        text['lower-error-level']));
-      if (answer.error) {
-        const field = faultField(answer.error.field, k);
-        if (!faults.has(field)) faults.set(field, app.i18n.faultText(answer.error));
+      const fields = {
+        'sample-size': text['sample-size-' + k],
+        'decision-rule': text['decision-rule-' + k],
+        population: text['population-' + k],
+        'group-separator': app.groupSeparator,
+        step: app.coreNumber(text.step),
+        'lower-standard': app.coreNumber(text['lower-standard']),
+        'upper-standard': app.coreNumber(text['upper-standard']),
+        'upper-error-level': text['upper-error-level'],
+        'lower-error-level': text['lower-error-level'],
+      };
+      const answer = core.ask('oc', fields);
+      if (answer.faults) {
+        const [fault] = answer.faults;
+        const field = faultField(fault.field, k);
+        if (!faults.has(field)) faults.set(field, fault.message);
         continue;
       }
+      answer.population = answer.population ?? -1;
+      answer.fields = fields;
       plans.push({ ...answer, plan: k });
     }
-    for (let slot = plans.length; slot < kPlans.length; ++slot) core.ocClear(slot);
     for (const field of Object.values(inputs)) app.mark(field, faults.get(field) || '');
     if (faults.size > 0) {
       setStale(state.plans.length > 0);
       return;
     }
     state.plans = plans;
-    state.inputs = { step: app.coreNumber(text.step).trim(), lower: text['lower-standard'].trim(),
-                     upper: text['upper-standard'].trim() };
+    state.inputs = {
+      step: app.coreNumber(text.step).trim(),
+      lower: text['lower-standard'].trim(),
+      upper: text['upper-standard'].trim(),
+    };
     setStale(false);
     renderTable();
     if (app.activePage() === 'oc') schedule();
@@ -71,46 +83,46 @@ window.Lqas.createOcPage = function (app) {
       button.disabled = stale || state.plans.length === 0;
   }
 
-  // `lqas oc`'s table text: its heading lines, then "Level P(above)" and a
-  // row per level.
-  function parseRows(table) {
-    const body = table.split('\n\n')[1];
-    return body.split('\n').slice(1).filter((line) => line !== '').map((line) => line.trim().split(/\s+/));
-  }
-
   // The lines above `lqas oc`'s table, worded from the plan's figures.
   function headingLines(plan) {
     const values = { ...plan, lower: decimal(plan.lower), upper: decimal(plan.upper) };
-    return [t('oc.heading-plan', values), t('oc.heading-rule', values),
-            t(plan.population > 0 ? 'oc.heading-population' : 'oc.heading-infinite', values),
-            t('oc.heading-lower', values), t('oc.heading-upper', values)];
+    return [
+      t('oc.heading-plan', values),
+      t('oc.heading-rule', values),
+      t(plan.population > 0 ? 'oc.heading-population' : 'oc.heading-infinite', values),
+      t('oc.heading-lower', values),
+      t('oc.heading-upper', values),
+    ];
   }
 
-  const escape = (text) => text.replace(/&/g, '&amp;').replace(/</g, '&lt;');
-
   function renderTable() {
-    const tables = state.plans.map((plan) => ({ heading: headingLines(plan), rows: parseRows(plan.table) }));
-    $('oc-headings').innerHTML = state.plans.map((plan, i) =>
-      '<div class="oc-heading" data-plan="' + plan.plan + '"><h3><span class="swatch plot-curve-' + (i + 1) +
-      '" aria-hidden="true"></span>' + t('oc.plan', { k: plan.plan }) + '</h3>' +
-      tables[i].heading.map((line) => '<p>' + escape(line) + '</p>').join('') + '</div>').join('');
-    $('oc-table').tHead.innerHTML = '<tr><th scope="col">' + t('oc.level') + '</th>' +
-      state.plans.map((plan) => '<th scope="col">' + t('oc.plan', { k: plan.plan }) + '</th>').join('') + '</tr>';
-    const html = [];
-    const count = tables.length > 0 ? tables[0].rows.length : 0;
-    for (let row = 0; row < count; ++row) {
-      html.push('<tr><th scope="row">' + decimal(tables[0].rows[row][0]) + '</th>');
-      for (const table of tables) html.push('<td>' + decimal(table.rows[row][1]) + '</td>');
-      html.push('</tr>');
-    }
-    $('oc-table').tBodies[0].innerHTML = html.join('');
-    $('oc-downloads').replaceChildren(...state.plans.map((plan, slot) => {
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.textContent = t('oc.plan-csv', { k: plan.plan });
-      button.addEventListener('click', () => downloadCsv(slot));
-      return button;
-    }));
+    const tables = state.plans.map((plan) => ({ heading: headingLines(plan), rows: plan.rows }));
+    setHtml(
+      $('oc-headings'),
+      state.plans.map(
+        (plan, i) =>
+          html`<div class="oc-heading" data-plan="${plan.plan}"><h3><span class="swatch plot-curve-${i + 1}" aria-hidden="true"></span>${t('oc.plan', { k: plan.plan })}</h3>${paragraphs(tables[i].heading)}</div>`,
+      ),
+    );
+    const levels = tables.length > 0 ? tables[0].rows.map((row) => row[0]) : [];
+    fillTable(
+      $('oc-table'),
+      headRow([t('oc.level'), ...state.plans.map((plan) => t('oc.plan', { k: plan.plan }))]),
+      levels.map((level, row) =>
+        bodyRow(
+          decimal(level),
+          tables.map((table) => decimal(table.rows[row][1])),
+        ),
+      ),
+    );
+    const downloads = $('oc-downloads');
+    setHtml(
+      downloads,
+      state.plans.map((plan) => html`<button type="button">${t('oc.plan-csv', { k: plan.plan })}</button>`),
+    );
+    downloads
+      .querySelectorAll('button')
+      .forEach((button, slot) => button.addEventListener('click', () => downloadCsv(slot)));
   }
 
   // Named after the plan: oc-n19-d12.csv, -N1000 for an area, -s0.5 for
@@ -122,8 +134,10 @@ window.Lqas.createOcPage = function (app) {
   function downloadCsv(slot) {
     if (state.stale || !state.plans[slot]) return;
     const step = state.inputs.step === '1' ? '' : '-s' + state.inputs.step;
-    app.download('oc-' + planName(state.plans[slot]) + step + '.csv',
-                 new Blob([core.ocCsv(slot)], { type: 'text/csv' }));
+    app.download(
+      'oc-' + planName(state.plans[slot]) + step + '.csv',
+      new Blob([core.ask('oc-csv', state.plans[slot].fields).csv], { type: 'text/csv' }),
+    );
   }
 
   // Text measured in the font the plot draws it in (style.css's .plot-text).
@@ -134,7 +148,10 @@ window.Lqas.createOcPage = function (app) {
       return Math.ceil(context.measureText(text).width);
     };
   })();
-  const kLineHeight = 16, kLabelHeight = 16, kSwatch = 24, kPadding = 6;
+  const kLineHeight = 16,
+    kLabelHeight = 16,
+    kSwatch = 24,
+    kPadding = 6;
 
   let pending = false;
   function schedule() {
@@ -146,64 +163,89 @@ window.Lqas.createOcPage = function (app) {
     });
   }
 
-  let plotWidth = 640, plotHeight = 400;
+  let plotWidth = 640,
+    plotHeight = 400;
 
   function draw() {
     plotWidth = Math.round(Math.min(720, Math.max(280, $('oc-plot').clientWidth || 640)));
     plotHeight = Math.round(plotWidth * 0.62);
     // First the marks, for the labels' texts, then the texts' places.
-    const marks = JSON.parse(core.ocPlot(plotWidth, plotHeight, 0, 0, 0, 0, 0)).marks;
+    const plans = state.plans.map((plan) => plan.fields);
+    const marks = core.ask('oc-plot', { plans, width: plotWidth, height: plotHeight }).marks;
     const { lower, upper } = state.inputs;
-    const labels = marks.map((m) => t(m.lower ? 'plot.lower-mark' : 'plot.upper-mark',
-                                      { standard: m.lower ? lower : upper, p: m.pAbove }));
-    const legendLines = state.plans.map((plan) => t(plan.population > 0 ? 'oc.legend-in-area' : 'oc.legend',
-                                                    { k: plan.plan, n: plan.n, d: plan.d, population: plan.population }));
+    const labels = marks.map((m) =>
+      t(m.lower ? 'plot.lower-mark' : 'plot.upper-mark', { standard: m.lower ? lower : upper, p: m.pAbove }),
+    );
+    const legendLines = state.plans.map((plan) =>
+      t(plan.population > 0 ? 'oc.legend-in-area' : 'oc.legend', {
+        k: plan.plan,
+        n: plan.n,
+        d: plan.d,
+        population: plan.population,
+      }),
+    );
     const legendWidth = 2 * kPadding + kSwatch + kPadding + Math.max(...legendLines.map(measure));
     const legendHeight = 2 * kPadding + kLineHeight * legendLines.length;
-    const plot = JSON.parse(core.ocPlot(plotWidth, plotHeight, measure(labels[0] || ''), measure(labels[1] || ''),
-                                        labels.length > 0 ? kLabelHeight : 0, legendWidth, legendHeight));
-    state.plot = { width: plotWidth, height: plotHeight, area: plot.area, labels: plot.labels, legend: plot.legend,
-                   marks: plot.marks.map((m) => [m.from, m.to]) };
-    const [left, top, width, height] = plot.area;
-    const bottom = top + height;
-    const svg = svgElement('svg', { viewBox: '0 0 ' + plotWidth + ' ' + plotHeight, xmlns: svgNS });
-    for (const [value, x] of plot.xTicks) {
-      svg.append(svgElement('line', { class: 'plot-grid', x1: x, y1: top, x2: x, y2: bottom }));
-      svg.append(svgElement('text', { class: 'plot-text', x, y: bottom + 16, 'text-anchor': 'middle' }, value));
-    }
-    for (const [value, y] of plot.yTicks) {
-      svg.append(svgElement('line', { class: 'plot-grid', x1: left, y1: y, x2: left + width, y2: y }));
-      svg.append(svgElement('text', { class: 'plot-text', x: left - 6, y: y + 4, 'text-anchor': 'end' }, value));
-    }
-    svg.append(svgElement('rect', { class: 'plot-frame', x: left, y: top, width, height }));
-    for (const x of plot.standards)
-      svg.append(svgElement('line', { class: 'plot-standard', x1: x, y1: top, x2: x, y2: bottom }));
-    for (const m of plot.marks)
-      svg.append(svgElement('line', { class: 'plot-mark', x1: m.from[0], y1: m.from[1], x2: m.to[0], y2: m.to[1] }));
-    plot.lines.forEach((line, i) => svg.append(svgElement('polyline', {
-      class: 'plot-curve plot-curve-' + (i + 1), points: line.map((p) => p.join(',')).join(' '),
-    })));
-    for (const [x, y] of plot.crossings) svg.append(svgElement('circle', { class: 'plot-crossing', cx: x, cy: y, r: 3 }));
+    const plot = core.ask('oc-plot', {
+      plans,
+      width: plotWidth,
+      height: plotHeight,
+      'lower-label-width': measure(labels[0] || ''),
+      'upper-label-width': measure(labels[1] || ''),
+      'label-height': labels.length > 0 ? kLabelHeight : 0,
+      'legend-width': legendWidth,
+      'legend-height': legendHeight,
+    });
+    state.plot = {
+      width: plotWidth,
+      height: plotHeight,
+      area: plot.area,
+      labels: plot.labels,
+      legend: plot.legend,
+      marks: plot.marks.map((m) => [m.from, m.to]),
+    };
+    const svg = plotFrame(plot, plotWidth, plotHeight);
+    svg.append(
+      ...plot.marks.map(markLine),
+      ...plot.lines.map((line, i) => curveLine('plot-curve plot-curve-' + (i + 1), line)),
+      ...crossings(plot.crossings),
+    );
     plot.labels.forEach(([x, y], i) =>
-      svg.append(svgElement('text', { class: 'plot-text plot-label', x, y: y + 12 }, labels[i])));
+      svg.append(svgElement('text', { class: 'plot-text plot-label', x, y: y + 12 }, labels[i])),
+    );
     if (plot.legend) {
       const [x, y, w, h] = plot.legend;
       svg.append(svgElement('rect', { class: 'plot-legend', x, y, width: w, height: h, rx: 3 }));
       legendLines.forEach((line, i) => {
         const middle = y + kPadding + kLineHeight * i + kLineHeight / 2;
-        svg.append(svgElement('line', { class: 'plot-curve plot-curve-' + (i + 1), x1: x + kPadding,
-                                        y1: middle, x2: x + kPadding + kSwatch, y2: middle }));
+        svg.append(
+          svgElement('line', {
+            class: 'plot-curve plot-curve-' + (i + 1),
+            x1: x + kPadding,
+            y1: middle,
+            x2: x + kPadding + kSwatch,
+            y2: middle,
+          }),
+        );
         svg.append(svgElement('text', { class: 'plot-text', x: x + 2 * kPadding + kSwatch, y: middle + 4 }, line));
       });
     }
-    svg.append(svgElement('text', { class: 'plot-text', x: left + width / 2, y: plotHeight - 6, 'text-anchor': 'middle' },
-                          t('plot.x-axis')));
-    svg.append(svgElement('text', { class: 'plot-text', transform: 'translate(13 ' + (top + height / 2) + ') rotate(-90)',
-                                    'text-anchor': 'middle' }, t('plot.y-axis')));
+    svg.append(...axisTitles(plot, plotHeight, t));
     $('oc-plot').replaceChildren(svg);
-    $('oc-caption').textContent = state.plans.map((plan) => t(plan.population > 0 ? 'oc.caption-in-area' : 'oc.caption',
-      { k: plan.plan, n: plan.n, d: plan.d, population: plan.population, upperRisk: plan.upperRisk, upper,
-        lowerRisk: plan.lowerRisk, lower })).join(' ');
+    $('oc-caption').textContent = state.plans
+      .map((plan) =>
+        t(plan.population > 0 ? 'oc.caption-in-area' : 'oc.caption', {
+          k: plan.plan,
+          n: plan.n,
+          d: plan.d,
+          population: plan.population,
+          upperRisk: plan.upperRisk,
+          upper,
+          lowerRisk: plan.lowerRisk,
+          lower,
+        }),
+      )
+      .join(' ');
   }
 
   function plotName(suffix) {
@@ -212,10 +254,10 @@ window.Lqas.createOcPage = function (app) {
 
   const plotSvg = () => $('oc-plot').querySelector('svg');
   $('oc-svg').addEventListener('click', () => {
-    if (!state.stale) window.Lqas.savePlot(app, plotSvg(), plotWidth, plotHeight, plotName('.svg'));
+    if (!state.stale) savePlot(app, plotSvg(), plotWidth, plotHeight, plotName('.svg'));
   });
   $('oc-png').addEventListener('click', () => {
-    if (!state.stale) window.Lqas.savePlot(app, plotSvg(), plotWidth, plotHeight, plotName('.png'));
+    if (!state.stale) savePlot(app, plotSvg(), plotWidth, plotHeight, plotName('.png'));
   });
   if ('ResizeObserver' in window) {
     let seen = 0;
@@ -238,4 +280,4 @@ window.Lqas.createOcPage = function (app) {
     ownCurve: true,
     shown: schedule,
   };
-};
+}

@@ -2,15 +2,16 @@
 // The Plans page: reads the four inputs and the population as they are
 // typed, asks the module for every plan, lists them, and draws the curve
 // of the selected one.
-'use strict';
+import { html, setHtml } from './dom.js';
 
-window.Lqas = window.Lqas || {};
-
-window.Lqas.createPlansPage = function (app) {
+export function createPlansPage(app) {
   const $ = (id) => document.getElementById(id);
   const { core, limits, state } = app;
   const fields = {
-    lower: $('lower'), upper: $('upper'), upperError: $('upper-error'), lowerError: $('lower-error'),
+    lower: $('lower'),
+    upper: $('upper'),
+    upperError: $('upper-error'),
+    lowerError: $('lower-error'),
     population: $('population'),
   };
   // The spin arrows' bounds, from the module like every other limit.
@@ -28,7 +29,8 @@ window.Lqas.createPlansPage = function (app) {
   Object.defineProperty(state, 'plans', {
     enumerable: true,
     get() {
-      if (listed === null) listed = Array.from({ length: count }, (_, i) => Array.from(rows.subarray(4 * i, 4 * i + 4)));
+      if (listed === null)
+        listed = Array.from({ length: count }, (_, i) => Array.from(rows.subarray(4 * i, 4 * i + 4)));
       return listed;
     },
   });
@@ -38,26 +40,42 @@ window.Lqas.createPlansPage = function (app) {
 
   // The module's field names, by which its faults name the fields.
   const byCoreName = {
-    'lower-standard': fields.lower, 'upper-standard': fields.upper, 'upper-error-level': fields.upperError,
-    'lower-error-level': fields.lowerError, population: fields.population,
+    'lower-standard': fields.lower,
+    'upper-standard': fields.upper,
+    'upper-error-level': fields.upperError,
+    'lower-error-level': fields.lowerError,
+    population: fields.population,
   };
 
   // The inputs as the module takes them, every field read, checked and
   // marked by the core on every change, so that no field keeps a message
   // after it was mended; valid is false when one is at fault.
   function readInputs() {
-    const lower = app.coreNumber(fields.lower.value), upper = app.coreNumber(fields.upper.value);
-    const answer = JSON.parse(core.planFields(lower, upper, fields.upperError.value, fields.lowerError.value,
-                                              fields.population.value, app.groupSeparator));
-    const faults = answer.error || [];
+    const lower = app.coreNumber(fields.lower.value),
+      upper = app.coreNumber(fields.upper.value);
+    const answer = core.ask('plans', {
+      'lower-standard': lower,
+      'upper-standard': upper,
+      'upper-error-level': fields.upperError.value,
+      'lower-error-level': fields.lowerError.value,
+      population: fields.population.value,
+      'group-separator': app.groupSeparator,
+    });
+    const faults = answer.faults || [];
     for (const [name, field] of Object.entries(byCoreName)) {
-      const fault = faults.find((f) => f.field === name);
-      app.mark(field, app.i18n.faultText(fault));
+      app.mark(field, app.faultMessage(faults.find((f) => f.field === name)));
     }
     if (faults.length > 0) return { valid: false };
     return {
-      valid: true, lower, upper, lowerTyped: fields.lower.value, upperTyped: fields.upper.value,
-      upperError: answer.fields.upperError, lowerError: answer.fields.lowerError, population: answer.fields.population,
+      valid: true,
+      lower,
+      upper,
+      lowerTyped: fields.lower.value,
+      upperTyped: fields.upper.value,
+      upperError: answer['upper-error-level'],
+      lowerError: answer['lower-error-level'],
+      population: answer.population ?? -1,
+      found: answer.count,
     };
   }
 
@@ -67,7 +85,9 @@ window.Lqas.createPlansPage = function (app) {
   const kNoPlansPauseMs = 700;
   let populationTyped = false;
   let noPlansTimer = null;
-  fields.population.addEventListener('input', () => { populationTyped = true; });
+  fields.population.addEventListener('input', () => {
+    populationTyped = true;
+  });
   // Whether "no plans" waits for the typing to pause, for the tests.
   Object.defineProperty(state, 'noPlansPending', { enumerable: true, get: () => noPlansTimer !== null });
   fields.population.addEventListener('change', () => {
@@ -85,21 +105,14 @@ window.Lqas.createPlansPage = function (app) {
       setStale(state.inputs !== null);
       return;
     }
-    const found = core.planTable(typed.lower, typed.upper, typed.upperError, typed.lowerError, typed.population);
-    if (found < 0) {
-      setStale(state.inputs !== null);
-      return;
-    }
+    const { valid, found, ...inputs } = typed;
     if (found === 0 && typing && state.inputs !== null) {
       noPlansTimer = setTimeout(update, kNoPlansPauseMs);
       return;
     }
-    // A copy: the module's memory may grow and move on its next call.
-    const at = app.module._lqas_plan_rows() >> 2;
-    rows = app.module.HEAP32.slice(at, at + 4 * found);
+    rows = core.planRows(4 * found);
     count = found;
     listed = null;
-    const { valid, ...inputs } = typed;
     state.inputs = inputs;
     setStale(false);
     renderTable();
@@ -110,8 +123,7 @@ window.Lqas.createPlansPage = function (app) {
   }
 
   function indexOf(n, d) {
-    for (let i = 0; i < count; ++i)
-      if (rows[4 * i] === n && rows[4 * i + 1] === d) return i;
+    for (let i = 0; i < count; ++i) if (rows[4 * i] === n && rows[4 * i + 1] === d) return i;
     return -1;
   }
 
@@ -149,18 +161,18 @@ window.Lqas.createPlansPage = function (app) {
   }
 
   function rowHtml(i) {
-    const n = rows[4 * i], d = rows[4 * i + 1];
-    return '<tr data-row="' + i + '" aria-rowindex="' + (i + 2) + '"' +
-      (n === state.smallest ? ' class="smallest"' : '') + (i === state.selected ? ' aria-selected="true"' : '') +
-      '><td>' + n + '</td><td>' + d + '</td><td>' + (d + 1) + '</td><td>' + rows[4 * i + 2] + '</td><td>' +
-      rows[4 * i + 3] + '</td></tr>';
+    const n = rows[4 * i],
+      d = rows[4 * i + 1];
+    const smallest = n === state.smallest ? html` class="smallest"` : '';
+    const selected = i === state.selected ? html` aria-selected="true"` : '';
+    return html`<tr data-row="${i}" aria-rowindex="${i + 2}"${smallest}${selected}><td>${n}</td><td>${d}</td><td>${d + 1}</td><td>${rows[4 * i + 2]}</td><td>${rows[4 * i + 3]}</td></tr>`;
   }
 
   // Once, and after a change of size: one row laid out to measure.
   function measure() {
     geometry.view = box.clientHeight;
     if (geometry.view === 0 || count === 0) return;
-    body.innerHTML = rowHtml(0);
+    setHtml(body, rowHtml(0));
     geometry.row = body.rows[0].getBoundingClientRect().height || 28;
     geometry.header = $('plans').tHead.getBoundingClientRect().height;
     geometry.scrollTop = box.scrollTop;
@@ -173,9 +185,9 @@ window.Lqas.createPlansPage = function (app) {
 
   function renderRows() {
     if (printing) {
-      const html = [];
-      for (let i = 0; i < count; ++i) html.push(rowHtml(i));
-      body.innerHTML = html.join('');
+      const all = [];
+      for (let i = 0; i < count; ++i) all.push(rowHtml(i));
+      setHtml(body, all);
       drawn = { first: -1 };
       return;
     }
@@ -188,18 +200,26 @@ window.Lqas.createPlansPage = function (app) {
     if (drawn.first === first && drawn.last === last && drawn.rows === rows && drawn.selected === state.selected)
       return;
     drawn = { first, last, rows, selected: state.selected };
-    const html = [];
-    if (first > 0) html.push('<tr class="spacer" aria-hidden="true" style="height:' + first * height + 'px"></tr>');
-    for (let i = first; i < last; ++i) html.push(rowHtml(i));
-    if (last < count)
-      html.push('<tr class="spacer" aria-hidden="true" style="height:' + (count - last) * height + 'px"></tr>');
-    body.innerHTML = html.join('');
+    const spacer = (rowsHidden) =>
+      html`<tr class="spacer" aria-hidden="true" style="height:${rowsHidden * height}px"></tr>`;
+    const shown = [];
+    if (first > 0) shown.push(spacer(first));
+    for (let i = first; i < last; ++i) shown.push(rowHtml(i));
+    if (last < count) shown.push(spacer(count - last));
+    setHtml(body, shown);
   }
 
   function curveContext() {
     const i = state.inputs;
-    return { population: i.population, lower: i.lower, upper: i.upper, lowerTyped: i.lowerTyped,
-             upperTyped: i.upperTyped, upperError: i.upperError, lowerError: i.lowerError };
+    return {
+      population: i.population,
+      lower: i.lower,
+      upper: i.upper,
+      lowerTyped: i.lowerTyped,
+      upperTyped: i.upperTyped,
+      upperError: i.upperError,
+      lowerError: i.lowerError,
+    };
   }
 
   function showCurve() {
@@ -241,15 +261,33 @@ window.Lqas.createPlansPage = function (app) {
   // Named after its inputs: plans-6.3-30-e10-3.csv, -N1000 for an area.
   function csvName() {
     const i = state.inputs;
-    return 'plans-' + i.lower.trim() + '-' + i.upper.trim() + '-e' + i.upperError + '-' + i.lowerError +
-      (i.population > 0 ? '-N' + i.population : '') + '.csv';
+    return (
+      'plans-' +
+      i.lower.trim() +
+      '-' +
+      i.upper.trim() +
+      '-e' +
+      i.upperError +
+      '-' +
+      i.lowerError +
+      (i.population > 0 ? '-N' + i.population : '') +
+      '.csv'
+    );
   }
+
+  // Inputs already read, as a request takes them.
+  const planFields = (i) => ({
+    'lower-standard': i.lower,
+    'upper-standard': i.upper,
+    'upper-error-level': String(i.upperError),
+    'lower-error-level': String(i.lowerError),
+    population: i.population > 0 ? String(i.population) : '',
+  });
 
   function downloadCsv() {
     const i = state.inputs;
     if (!i || state.stale || count === 0 || noPlansTimer !== null) return;
-    app.download(csvName(), new Blob([core.plansCsv(i.lower, i.upper, i.upperError, i.lowerError, i.population)],
-                                       { type: 'text/csv' }));
+    app.download(csvName(), new Blob([core.ask('plans-csv', planFields(i)).csv], { type: 'text/csv' }));
   }
 
   function onTableKey(event) {
@@ -265,10 +303,14 @@ window.Lqas.createPlansPage = function (app) {
     if (row) choose(+row.dataset.row);
   });
   $('table-box').addEventListener('keydown', onTableKey);
-  box.addEventListener('scroll', () => {
-    geometry.scrollTop = box.scrollTop;
-    renderRows();
-  }, { passive: true });
+  box.addEventListener(
+    'scroll',
+    () => {
+      geometry.scrollTop = box.scrollTop;
+      renderRows();
+    },
+    { passive: true },
+  );
   // A new size (the window, the text size, the page shown again) is
   // measured after the browser laid it out.
   if ('ResizeObserver' in window) {
@@ -284,8 +326,13 @@ window.Lqas.createPlansPage = function (app) {
     name: 'plans',
     form: $('inputs'),
     // The address and the stored inputs, by the key each field has there.
-    fields: { lower: fields.lower, upper: fields.upper, 'upper-error': fields.upperError,
-              'lower-error': fields.lowerError, population: fields.population },
+    fields: {
+      lower: fields.lower,
+      upper: fields.upper,
+      'upper-error': fields.upperError,
+      'lower-error': fields.lowerError,
+      population: fields.population,
+    },
     update,
     stale: () => state.stale,
     // Shown again: its rows were laid out hidden, and the curve is its own.
@@ -302,4 +349,4 @@ window.Lqas.createPlansPage = function (app) {
       renderRows();
     },
   };
-};
+}

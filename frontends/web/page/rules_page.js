@@ -2,35 +2,43 @@
 // The Decision rules page: the inputs of `lqas rules`, read and checked by
 // the module, a grid of one rule per sample size and target, the curve of
 // the selected cell, and the grid as the CSV of `lqas rules`.
-'use strict';
+import { createCoreClient } from './core_client.js';
+import { fromHtml, html } from './dom.js';
+import { fillTable } from './table.js';
 
-window.Lqas = window.Lqas || {};
-
-window.Lqas.createRulesPage = function (app) {
+export function createRulesPage(app) {
   const $ = (id) => document.getElementById(id);
   const { core, limits, t } = app;
   const { decimal } = app.i18n;
   // The grid is made in a worker: the largest takes a second or more.
-  const grids = window.Lqas.createCoreClient(app.module);
+  const grids = createCoreClient(app.module, () => app.i18n.language());
   // The module's field names, which are also the fields' keys in the address.
-  const kFieldNames = ['first-sample-size', 'last-sample-size', 'first-target', 'last-target', 'target-step', 'gap',
-                       'upper-error-level', 'lower-error-level', 'population'];
+  const kFieldNames = [
+    'first-sample-size',
+    'last-sample-size',
+    'first-target',
+    'last-target',
+    'target-step',
+    'gap',
+    'upper-error-level',
+    'lower-error-level',
+    'population',
+  ];
   const inputs = Object.fromEntries(kFieldNames.map((name) => [name, $('rules-' + name)]));
   for (const field of [inputs['upper-error-level'], inputs['lower-error-level']]) {
     field.min = limits.minErrorLevel;
     field.max = limits.maxErrorLevel;
   }
-  const defaults = limits.ruleDefaults;
-  const kDefaults = {
-    'first-sample-size': defaults.firstSampleSize, 'last-sample-size': defaults.lastSampleSize,
-    'first-target': defaults.firstTarget, 'last-target': defaults.lastTarget, 'target-step': defaults.targetStep,
-    gap: defaults.gap, 'upper-error-level': String(limits.defaultErrorLevel),
-    'lower-error-level': String(limits.defaultErrorLevel), population: '',
-  };
+  // The core's first texts, a population left empty.
+  const kDefaults = { ...limits.fields, population: '' };
   for (const name of kFieldNames) inputs[name].value = kDefaults[name];
   const convention = {
-    get value() { return $('rules-table').checked ? 'table' : 'balanced'; },
-    set value(text) { $(text === 'table' ? 'rules-table' : 'rules-balanced').checked = true; },
+    get value() {
+      return $('rules-table').checked ? 'table' : 'balanced';
+    },
+    set value(text) {
+      $(text === 'table' ? 'rules-table' : 'rules-balanced').checked = true;
+    },
   };
 
   // What the tests read: the grid shown, the inputs it was made from,
@@ -50,34 +58,37 @@ window.Lqas.createRulesPage = function (app) {
 
   function update() {
     const text = typed();
-    const args = [text['first-sample-size'], text['last-sample-size'], text['first-target'], text['last-target'],
-                  text['target-step'], text.gap, text['upper-error-level'], text['lower-error-level'], text.population,
-                  app.groupSeparator, text.rule === 'table' ? 1 : 0];
+    const fields = {
+      ...Object.fromEntries(kFieldNames.map((name) => [name, text[name]])),
+      'group-separator': app.groupSeparator,
+      convention: text.rule,
+    };
     // The fields are checked here at once; only the grid waits.
-    const checked = JSON.parse(core.rulesCheck(...args));
-    const faulty = checked.error ? checked.error.field : null;
-    for (const name of kFieldNames) app.mark(inputs[name], name === faulty ? app.i18n.faultText(checked.error) : '');
+    const fault = (core.ask('rules-check', fields).faults || [])[0];
+    for (const name of kFieldNames) app.mark(inputs[name], fault && name === fault.field ? fault.message : '');
     const seq = ++state.seq;
-    if (checked.error) {
+    if (fault) {
       setPending(false);
       setStale(state.grid !== null);
       return;
     }
     setPending(true);
-    grids.request('rules', { args }, { latest: 'rules' }).then((made) => {
+    grids.request('rules', { fields }, { latest: 'rules' }).then((made) => {
       if (made === undefined || seq !== state.seq) return;
-      show(made, text, seq);
+      show(made, text, seq, fields);
     });
   }
 
-  function show({ answer, cells }, text, seq) {
+  function show({ answer, cells }, text, seq, fields) {
     const rows = answer.sizes[1] - answer.sizes[0] + 1;
     const columns = answer.targets.length;
-    state.grid = { ...answer, rows, columns, cells, inputs: text, seq };
+    state.grid = { ...answer, population: answer.population ?? -1, rows, columns, cells, inputs: text, fields, seq };
     setStale(false);
     render();
-    const keep = state.selected && state.selected.row < rows && state.selected.column < columns
-      ? state.selected : { row: 0, column: 0 };
+    const keep =
+      state.selected && state.selected.row < rows && state.selected.column < columns
+        ? state.selected
+        : { row: 0, column: 0 };
     select(keep.row, keep.column, false);
     setPending(false);
   }
@@ -118,39 +129,35 @@ window.Lqas.createRulesPage = function (app) {
   // The manuals' rule r first, then the d the module gives: "13 (d 12)",
   // as the workbench writes it; d in smaller type, so that r leads and a
   // laptop's grid keeps its usual targets in view.
-  const ruleHtml = (d) => (d + 1) + ' <span class="rule-d">(d ' + d + ')</span>';
+  const ruleHtml = (d) => html`${d + 1} <span class="rule-d">(d ${d})</span>`;
 
   function cellHtml(row, column) {
     const { d, within } = cell(row, column);
-    const text = d < 0 ? '-' : ruleHtml(d) + (within ? '' : ' *');
+    const text = d < 0 ? '-' : html`${ruleHtml(d)}${within ? '' : ' *'}`;
     const kind = d < 0 ? 'none' : within ? 'within' : 'flagged';
-    return '<td class="' + kind + '" data-row="' + row + '" data-column="' + column + '" tabindex="-1" title="' +
-      describe(row, column) + '">' + text + '</td>';
+    return html`<td class="${kind}" data-row="${row}" data-column="${column}" tabindex="-1" title="${describe(row, column)}">${text}</td>`;
   }
 
   // The head and body of the grid's target columns from to to.
   function gridHtml(from, to) {
     const g = state.grid;
-    const targets = g.targets.slice(from, to), lowers = g.lowers.slice(from, to);
-    const head = ['<tr><th scope="col">' + t('rules.target') + '</th>'];
-    for (const target of targets) head.push('<th scope="col">' + decimal(target) + '</th>');
-    head.push('</tr><tr class="lowers"><th scope="col">' + t('rules.lower') + '</th>');
-    for (const lower of lowers) head.push('<th scope="col">' + decimal(lower) + '</th>');
-    head.push('</tr>');
+    const targets = g.targets.slice(from, to),
+      lowers = g.lowers.slice(from, to);
+    const columnHeads = (values) => values.map((value) => html`<th scope="col">${decimal(value)}</th>`);
+    const head = html`<tr><th scope="col">${t('rules.target')}</th>${columnHeads(targets)}</tr><tr class="lowers"><th scope="col">${t('rules.lower')}</th>${columnHeads(lowers)}</tr>`;
     const body = [];
     for (let row = 0; row < g.rows; ++row) {
-      body.push('<tr><th scope="row">n = ' + (g.sizes[0] + row) + '</th>');
-      for (let column = from; column < to; ++column) body.push(cellHtml(row, column));
-      body.push('</tr>');
+      const cells = [];
+      for (let column = from; column < to; ++column) cells.push(cellHtml(row, column));
+      body.push(html`<tr><th scope="row">n = ${g.sizes[0] + row}</th>${cells}</tr>`);
     }
-    return { head: head.join(''), body: body.join('') };
+    return { head, body };
   }
 
   function render() {
     const g = state.grid;
     const { head, body } = gridHtml(0, g.columns);
-    $('rules').tHead.innerHTML = head;
-    $('rules').tBodies[0].innerHTML = body;
+    fillTable($('rules'), head, body);
     $('rule-count').textContent = '(' + g.rows + ' × ' + g.columns + ')';
   }
 
@@ -168,10 +175,7 @@ window.Lqas.createRulesPage = function (app) {
     const size = Math.ceil(g.columns / parts);
     for (let from = 0; from < g.columns; from += size) {
       const { head, body } = gridHtml(from, Math.min(g.columns, from + size));
-      const table = document.createElement('table');
-      table.className = 'rules-printed';
-      table.innerHTML = '<thead>' + head + '</thead><tbody>' + body + '</tbody>';
-      box.append(table);
+      box.append(fromHtml(html`<table class="rules-printed"><thead>${head}</thead><tbody>${body}</tbody></table>`));
     }
   }
 
@@ -185,7 +189,8 @@ window.Lqas.createRulesPage = function (app) {
     const box = $('rule-box');
     const head = $('rules').tHead.offsetHeight;
     const side = element.parentElement.cells[0].offsetWidth;
-    const top = element.offsetTop, left = element.offsetLeft;
+    const top = element.offsetTop,
+      left = element.offsetLeft;
     if (top - head < box.scrollTop) box.scrollTop = top - head;
     else if (top + element.offsetHeight > box.scrollTop + box.clientHeight)
       box.scrollTop = top + element.offsetHeight - box.clientHeight;
@@ -225,17 +230,29 @@ window.Lqas.createRulesPage = function (app) {
       app.curve.clear(t('rules.no-curve', { n, target: decimal(g.targets[column]) }));
       return;
     }
-    app.curve.show(n, d, { population: g.population, lower: g.lowers[column], upper: g.targets[column],
-                           lowerTyped: decimal(g.lowers[column]), upperTyped: decimal(g.targets[column]),
-                           upperError: g.levels[0], lowerError: g.levels[1] });
+    app.curve.show(n, d, {
+      population: g.population,
+      lower: g.lowers[column],
+      upper: g.targets[column],
+      lowerTyped: decimal(g.lowers[column]),
+      upperTyped: decimal(g.targets[column]),
+      upperError: g.levels[0],
+      lowerError: g.levels[1],
+    });
   }
 
   function onGridKey(event) {
     if (!state.grid || !state.selected) return;
     const { row, column } = state.selected;
     const moves = {
-      ArrowDown: [1, 0], ArrowUp: [-1, 0], ArrowRight: [0, 1], ArrowLeft: [0, -1], PageDown: [10, 0],
-      PageUp: [-10, 0], Home: [0, -Infinity], End: [0, Infinity],
+      ArrowDown: [1, 0],
+      ArrowUp: [-1, 0],
+      ArrowRight: [0, 1],
+      ArrowLeft: [0, -1],
+      PageDown: [10, 0],
+      PageUp: [-10, 0],
+      Home: [0, -Infinity],
+      End: [0, Infinity],
     };
     const move = moves[event.key];
     if (!move) return;
@@ -248,11 +265,22 @@ window.Lqas.createRulesPage = function (app) {
   // differs from the defaults after it.
   function csvName() {
     const i = state.grid.inputs;
-    let name = 'rules-n' + i['first-sample-size'] + '-' + i['last-sample-size'] + '-t' + i['first-target'] + '-' +
-      i['last-target'] + '-' + i['target-step'];
+    let name =
+      'rules-n' +
+      i['first-sample-size'] +
+      '-' +
+      i['last-sample-size'] +
+      '-t' +
+      i['first-target'] +
+      '-' +
+      i['last-target'] +
+      '-' +
+      i['target-step'];
     if (i.gap !== kDefaults.gap) name += '-gap' + i.gap;
-    if (i['upper-error-level'] !== kDefaults['upper-error-level'] ||
-        i['lower-error-level'] !== kDefaults['lower-error-level'])
+    if (
+      i['upper-error-level'] !== kDefaults['upper-error-level'] ||
+      i['lower-error-level'] !== kDefaults['lower-error-level']
+    )
       name += '-e' + i['upper-error-level'] + '-' + i['lower-error-level'];
     if (state.grid.population > 0) name += '-N' + state.grid.population;
     if (i.rule === 'table') name += '-table';
@@ -264,7 +292,7 @@ window.Lqas.createRulesPage = function (app) {
   async function downloadCsv() {
     if (!state.grid || state.stale || state.pending) return;
     const name = csvName();
-    const csv = await grids.request('rulesCsv');
+    const csv = await grids.request('rulesCsv', { fields: state.grid.fields });
     if (csv !== undefined) app.download(name, new Blob([csv], { type: 'text/csv' }));
   }
 
@@ -288,4 +316,4 @@ window.Lqas.createRulesPage = function (app) {
     printLines: () => [t('print.rule-' + convention.value)],
     afterPrint: () => $('rules-print').replaceChildren(),
   };
-};
+}

@@ -3,11 +3,7 @@
 // the sides it has more on (data-more="start end"), which style.css shows
 // as a shadow beside the pinned labels and a fade at the far edge, so that
 // a table cut at the box's border does not look complete.
-'use strict';
-
-window.Lqas = window.Lqas || {};
-
-window.Lqas.watchScrollHints = function (ids) {
+export function watchScrollHints(ids) {
   function mark(box) {
     const hidden = box.scrollWidth - box.clientWidth;
     const sides = [];
@@ -18,11 +14,12 @@ window.Lqas.watchScrollHints = function (ids) {
     else if (box.dataset.more !== more) box.dataset.more = more;
   }
   // The box's own size and its table's: a table drawn anew changes the latter.
-  const observer = 'ResizeObserver' in window
-    ? new ResizeObserver((entries) => {
-      for (const entry of entries) mark(entry.target.closest('[data-scroll-hints]'));
-    })
-    : null;
+  const observer =
+    'ResizeObserver' in window
+      ? new ResizeObserver((entries) => {
+          for (const entry of entries) mark(entry.target.closest('[data-scroll-hints]'));
+        })
+      : null;
   for (const id of ids) {
     const box = document.getElementById(id);
     box.dataset.scrollHints = '';
@@ -33,4 +30,4 @@ window.Lqas.watchScrollHints = function (ids) {
     }
     mark(box);
   }
-};
+}

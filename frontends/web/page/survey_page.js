@@ -3,11 +3,10 @@
 // dropped and read in the browser only, classified by the module as
 // `lqas classify` does (two or three classes, the overall coverage), its
 // CSV as that command writes it; and one area typed by hand.
-'use strict';
+import { paragraphs, setHtml } from './dom.js';
+import { bodyRow, fillTable, headRow } from './table.js';
 
-window.Lqas = window.Lqas || {};
-
-window.Lqas.createSurveyPage = function (app) {
+export function createSurveyPage(app) {
   const $ = (id) => document.getElementById(id);
   const { core, limits } = app;
   // The module's field names, prefixed here by "survey-".
@@ -15,13 +14,21 @@ window.Lqas.createSurveyPage = function (app) {
   const inputs = Object.fromEntries(kFieldNames.map((name) => [name, $('survey-' + name)]));
   const areaInputs = { 'sample-size': $('survey-area-sample-size'), positives: $('survey-area-positives') };
   const radios = (name, values) => ({
-    get value() { return values.find((value) => $(name + '-' + value).checked); },
-    set value(text) { if (values.includes(text)) $(name + '-' + text).checked = true; },
+    get value() {
+      return values.find((value) => $(name + '-' + value).checked);
+    },
+    set value(text) {
+      if (values.includes(text)) $(name + '-' + text).checked = true;
+    },
   });
   const classes = radios('survey-classes', ['2', '3']);
   const rule = {
-    get value() { return $('survey-table').checked ? 'table' : 'balanced'; },
-    set value(text) { $(text === 'table' ? 'survey-table' : 'survey-balanced').checked = true; },
+    get value() {
+      return $('survey-table').checked ? 'table' : 'balanced';
+    },
+    set value(text) {
+      $(text === 'table' ? 'survey-table' : 'survey-balanced').checked = true;
+    },
   };
   // A long table shows its first rows; the CSV holds them all.
   const kShownRows = 1000;
@@ -37,8 +44,12 @@ window.Lqas.createSurveyPage = function (app) {
   let readFailure = () => '';
   const showFileMessage = (text) => app.showAlert($('survey-file-message'), text);
   const fileName = {
-    get value() { return state.file ? state.file.name : linkedFile; },
-    set value(text) { linkedFile = text; },
+    get value() {
+      return state.file ? state.file.name : linkedFile;
+    },
+    set value(text) {
+      linkedFile = text;
+    },
   };
 
   function typed() {
@@ -47,17 +58,22 @@ window.Lqas.createSurveyPage = function (app) {
     return { ...text, classes: +classes.value, rule: rule.value };
   }
 
-  // The page's fields as the module's calls take them, after their own.
-  const fieldArgs = (t) => [t['lower-standard'], t['upper-standard'], t['upper-error-level'], t['lower-error-level'],
-                            t.population, app.groupSeparator, t.rule === 'table' ? 1 : 0, t.classes];
-  const classifyArea = (t, n, positives) => JSON.parse(core.classifyArea(n, positives, ...fieldArgs(t)));
+  // The page's fields as the core's requests take them.
+  const fields = (t) => ({
+    'lower-standard': t['lower-standard'],
+    'upper-standard': t['upper-standard'],
+    'upper-error-level': t['upper-error-level'],
+    'lower-error-level': t['lower-error-level'],
+    population: t.population,
+    'group-separator': app.groupSeparator,
+    convention: t.rule,
+    classes: t.classes,
+  });
+  const classifyArea = (t, n, positives) => core.ask('classify-area', { ...fields(t), 'sample-size': n, positives });
 
   function markFields(answer) {
-    const faults = Array.isArray(answer.error) ? answer.error : [];
-    for (const name of kFieldNames) {
-      const fault = faults.find((f) => f.field === name);
-      app.mark(inputs[name], app.i18n.faultText(fault));
-    }
+    const faults = answer.faults || [];
+    for (const name of kFieldNames) app.mark(inputs[name], app.faultMessage(faults.find((f) => f.field === name)));
     return faults.length > 0;
   }
 
@@ -70,24 +86,24 @@ window.Lqas.createSurveyPage = function (app) {
     const t = typed();
     updateArea(t);
     showReading();
-    $('survey-status').textContent = state.file || linkedFile === '' ? ''
-      : app.t('survey.link-note', { file: linkedFile });
+    $('survey-status').textContent =
+      state.file || linkedFile === '' ? '' : app.t('survey.link-note', { file: linkedFile });
     if (!state.file) {
       showFileMessage(readFailure());
-      markFields(classifyArea(t, '10', '0'));
+      markFields(core.ask('classify-check', fields(t)));
       setStale(false);
       return;
     }
-    const answer = JSON.parse(core.classify(...fieldArgs(t), kShownRows));
+    const answer = core.ask('classify', { ...fields(t), 'row-limit': kShownRows });
     if (markFields(answer)) {
       setStale(state.result !== null);
       return;
     }
-    if (answer.tableError) {
+    if (answer.fileFault) {
       // A faulty table gives no result, as lqas classify gives none.
       state.result = null;
-      state.tableError = answer.tableError;
-      showFileMessage(app.fileFault(state.file.name, answer.tableError));
+      state.tableError = answer.fileFault;
+      showFileMessage(app.fileFault(state.file.name, answer.fileFault));
       $('survey-file').setAttribute('aria-invalid', 'true');
       render();
       setStale(false);
@@ -102,7 +118,8 @@ window.Lqas.createSurveyPage = function (app) {
   }
 
   function updateArea(t) {
-    const n = areaInputs['sample-size'].value, positives = areaInputs.positives.value;
+    const n = areaInputs['sample-size'].value,
+      positives = areaInputs.positives.value;
     app.mark(areaInputs['sample-size'], '');
     app.mark(areaInputs.positives, '');
     state.area = null;
@@ -111,13 +128,15 @@ window.Lqas.createSurveyPage = function (app) {
       return;
     }
     const answer = classifyArea(t, n, positives);
-    if (answer.error) {
+    if (answer.faults) {
       $('survey-area-result').textContent = '';
       return;
     }
-    if (answer.tableError) {
-      app.mark(answer.tableError.column === 3 ? areaInputs.positives : areaInputs['sample-size'],
-               app.i18n.fileFaultText(answer.tableError));
+    if (answer.fileFault) {
+      app.mark(
+        answer.fileFault.column === 3 ? areaInputs.positives : areaInputs['sample-size'],
+        answer.fileFault.message,
+      );
       $('survey-area-result').textContent = '';
       return;
     }
@@ -136,17 +155,23 @@ window.Lqas.createSurveyPage = function (app) {
     return app.t(flagged ? 'survey.area-flagged' : 'survey.area', values);
   }
 
-
   // The lines under the table, as `lqas classify --overall` writes them,
   // worded from the module's figures.
   function overallLines(o, classCount) {
     const percent = app.i18n.decimal;
-    const counts = classCount === 3 ? (o.noRule > 0 ? 'survey.overall-three-no-rule' : 'survey.overall-three')
-      : o.noRule > 0 ? 'survey.overall-two-no-rule' : 'survey.overall-two';
+    const counts =
+      classCount === 3
+        ? o.noRule > 0
+          ? 'survey.overall-three-no-rule'
+          : 'survey.overall-three'
+        : o.noRule > 0
+          ? 'survey.overall-two-no-rule'
+          : 'survey.overall-two';
     return [
       app.t(counts, o),
       app.t(o.weighted ? 'survey.coverage-weighted' : 'survey.coverage-equal', { coverage: percent(o.coverage) }),
-      o.ciLow === null ? app.t('survey.interval-undefined')
+      o.ciLow === null
+        ? app.t('survey.interval-undefined')
         : app.t('survey.interval', { low: percent(o.ciLow), high: percent(o.ciHigh) }),
     ];
   }
@@ -159,8 +184,7 @@ window.Lqas.createSurveyPage = function (app) {
     $('survey-csv').disabled = $('survey-overall-csv').disabled = stale || state.result === null;
   }
 
-  const escape = (text) => String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;');
-  const cellText = (value) => (value === null ? '-' : escape(value));
+  const cellText = (value) => (value === null ? '-' : value);
 
   function render() {
     const r = state.result;
@@ -169,29 +193,32 @@ window.Lqas.createSurveyPage = function (app) {
       showReading();
       $('survey-count').textContent = '';
       $('survey-overall').replaceChildren();
-      $('survey-areas').tHead.innerHTML = '';
-      $('survey-areas').tBodies[0].innerHTML = '';
+      fillTable($('survey-areas'));
       $('survey-more').hidden = true;
       return;
     }
     $('survey-count').textContent = app.t('count.areas', { count: r.count });
-    $('survey-overall').replaceChildren(...overallLines(r.overall, r.classes).map((line) => {
-      const p = document.createElement('p');
-      p.textContent = line;
-      return p;
-    }));
+    setHtml($('survey-overall'), paragraphs(overallLines(r.overall, r.classes)));
     const rules = r.classes === 3 ? ['d_low', 'd_high'] : ['d', 'r'];
-    const columns = [app.t('column.area'), 'n', app.t('field.positives'), app.t('field.population-short'), ...rules,
-                     app.t('column.upper-risk'), app.t('column.lower-risk'), app.t('column.class')];
-    $('survey-areas').tHead.innerHTML = '<tr>' + columns.map((name) => '<th scope="col">' + name + '</th>').join('') +
-      '</tr>';
+    const columns = [
+      app.t('column.area'),
+      'n',
+      app.t('field.positives'),
+      app.t('field.population-short'),
+      ...rules,
+      app.t('column.upper-risk'),
+      app.t('column.lower-risk'),
+      app.t('column.class'),
+    ];
     // Each cell names its column, which a phone's card shows before it.
-    const cellHtml = (text, column) =>
-      '<td data-label="' + escape(columns[column]).replace(/"/g, '&quot;') + '">' + text + '</td>';
-    $('survey-areas').tBodies[0].innerHTML = r.rows.map((row) =>
-      '<tr' + (row[9] ? ' class="flagged"' : '') + '><th scope="row">' + escape(row[0]) + '</th>' +
-      row.slice(1, 8).map((value, i) => cellHtml(cellText(value), i + 1)).join('') +
-      cellHtml(escape(className(row[8])), 8) + '</tr>').join('');
+    const labels = columns.slice(1);
+    fillTable(
+      $('survey-areas'),
+      headRow(columns),
+      r.rows.map((row) =>
+        bodyRow(row[0], [...row.slice(1, 8).map(cellText), className(row[8])], { labels, flagged: Boolean(row[9]) }),
+      ),
+    );
     $('survey-more').hidden = r.rows.length === r.count;
     $('survey-more').textContent = app.t('survey.more', { shown: r.rows.length, count: r.count });
     showReading();
@@ -214,8 +241,10 @@ window.Lqas.createSurveyPage = function (app) {
 
   function downloadCsv(overall) {
     if (state.stale || !state.result) return;
-    app.download(csvName(overall ? 'overall' : 'classified'),
-                 new Blob([core.classifyCsv(overall ? 1 : 0)], { type: 'text/csv' }));
+    app.download(
+      csvName(overall ? 'overall' : 'classified'),
+      new Blob([core.ask('classify-csv', { ...fields(state.result.inputs), overall }).csv], { type: 'text/csv' }),
+    );
   }
 
   async function open(file) {
@@ -256,16 +285,24 @@ window.Lqas.createSurveyPage = function (app) {
   return {
     name: 'survey',
     form: $('survey-inputs'),
-    fields: { ...inputs, classes, rule, 'area-sample-size': areaInputs['sample-size'],
-              'area-positives': areaInputs.positives, file: fileName },
+    fields: {
+      ...inputs,
+      classes,
+      rule,
+      'area-sample-size': areaInputs['sample-size'],
+      'area-positives': areaInputs.positives,
+      file: fileName,
+    },
     update,
     stale: () => state.stale,
     ownCurve: true,
     shown: () => undefined,
     // Paper shows the choice of rule in words, the file's name and the area
     // typed by hand, whose fields it leaves out.
-    printLines: () => [app.t('print.rule-' + rule.value),
-                       state.file ? app.t('print.table-of-areas', { file: state.file.name }) : '',
-                       state.area ? $('survey-area-result').textContent : ''],
+    printLines: () => [
+      app.t('print.rule-' + rule.value),
+      state.file ? app.t('print.table-of-areas', { file: state.file.name }) : '',
+      state.area ? $('survey-area-result').textContent : '',
+    ],
   };
-};
+}

@@ -5,33 +5,57 @@
 'use strict';
 
 const kCache = 'lqas-@PROJECT_VERSION@-@LQAS_WEB_FILES_HASH@';
-const kFiles = ['./', 'index.html', 'style.css', 'i18n.js', 'i18n_en.js', 'i18n_fr.js', 'i18n_es.js', 'i18n_pt.js',
-                'app.js', 'plot.js', 'plans_page.js', 'rules_page.js', 'oc_page.js', 'survey_page.js', 'records_page.js',
-                'print.js', 'scroll_hints.js', 'core_client.js', 'core_requests.js', 'core_worker.js', 'lqas.js', 'manifest.webmanifest',
-                'icon.svg', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
+// The page's scripts are two bundles, app.js and core_worker.js, the
+// English texts inside the former.
+const kFiles = [
+  './',
+  'index.html',
+  'style.css',
+  'i18n_fr.js',
+  'i18n_es.js',
+  'i18n_pt.js',
+  'app.js',
+  'core_worker.js',
+  'lqas.js',
+  'manifest.webmanifest',
+  'icon.svg',
+  'icon-192.png',
+  'icon-512.png',
+  'icon-maskable-512.png',
+];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));
+  event.waitUntil(
+    caches
+      .open(kCache)
+      .then((cache) => cache.addAll(kFiles))
+      .then(() => self.skipWaiting()),
+  );
 });
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(caches.keys()
-    .then((names) => Promise.all(names.filter((name) => name !== kCache).map((name) => caches.delete(name))))
-    .then(() => self.clients.claim()));
+  event.waitUntil(
+    caches
+      .keys()
+      .then((names) => Promise.all(names.filter((name) => name !== kCache).map((name) => caches.delete(name))))
+      .then(() => self.clients.claim()),
+  );
 });
 
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
-  event.respondWith(caches.open(kCache).then(async (cache) => {
-    const cached = await cache.match(event.request, { ignoreSearch: true });
-    const refreshed = fetch(event.request).then((response) => {
-      if (response.ok) cache.put(event.request, response.clone());
-      return response;
-    });
-    if (cached) {
-      refreshed.catch(() => undefined);
-      return cached;
-    }
-    return refreshed;
-  }));
+  event.respondWith(
+    caches.open(kCache).then(async (cache) => {
+      const cached = await cache.match(event.request, { ignoreSearch: true });
+      const refreshed = fetch(event.request).then((response) => {
+        if (response.ok) cache.put(event.request, response.clone());
+        return response;
+      });
+      if (cached) {
+        refreshed.catch(() => undefined);
+        return cached;
+      }
+      return refreshed;
+    }),
+  );
 });
