@@ -81,7 +81,8 @@ std::string_view FaultFileName(TFaultFile file) {
 }  // namespace
 
 nlohmann::json RequestFaultResult(const TRequestFault& fault, std::string_view language) {
-  if (const TFileFault* file = FileFaultOf(fault)) return FileFaultResult(FaultFileName(file->File), file->Fault, language);
+  if (const TFileFault* file = FileFaultOf(fault))
+    return FileFaultResult(FaultFileName(file->File), file->Fault, language);
   return FaultsResult({*FieldFaultOf(fault)}, language);
 }
 

@@ -72,7 +72,8 @@ TOcPlotLayout OcPlotOf(const std::vector<std::vector<TOcPoint>>& curves, const T
 
 nlohmann::json AnswerOc(const nlohmann::json& request) {
   const auto reading = ReadOcRequest(request);
-  if (const TRequestFault* fault = FaultOf(reading)) return RequestFaultResult(*fault, RequestLanguage(request));
+  if (const TRequestFault* fault = FaultOf(reading))
+    return RequestFaultResult(*fault, RequestLanguage(request));
   const TOcRequest& plan = std::get<TOcTextRequest>(reading).Request;
   const TOcCalculation calculation = std::get<TOcCalculation>(CalculateOperatingCharacteristic(plan));
   return {{"n", plan.SampleSize},
@@ -88,7 +89,8 @@ nlohmann::json AnswerOc(const nlohmann::json& request) {
 
 nlohmann::json AnswerOcCsv(const nlohmann::json& request) {
   const auto reading = ReadOcRequest(request);
-  if (const TRequestFault* fault = FaultOf(reading)) return RequestFaultResult(*fault, RequestLanguage(request));
+  if (const TRequestFault* fault = FaultOf(reading))
+    return RequestFaultResult(*fault, RequestLanguage(request));
   const TOcRequest& plan = std::get<TOcTextRequest>(reading).Request;
   return {{"csv", FormatOcCsv(std::get<TOcCalculation>(CalculateOperatingCharacteristic(plan)).Points)}};
 }

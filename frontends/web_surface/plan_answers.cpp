@@ -30,7 +30,8 @@ TPlansOf PlansOf(const nlohmann::json& request) {
   const TPlanFieldsReading reading = ReadPlanFieldsText(text);
   if (!reading.Faults.empty()) return {.Refused = FaultsResult(reading.Faults, language)};
   TPlanCalculationResult calculation = CalculatePlansWithoutReport(reading.Fields, reading.Population);
-  if (const TRequestFault* fault = FaultOf(calculation)) return {.Refused = RequestFaultResult(*fault, language)};
+  if (const TRequestFault* fault = FaultOf(calculation))
+    return {.Refused = RequestFaultResult(*fault, language)};
   return {.UpperErrorLevel = reading.Fields.UpperErrorLevel,
           .LowerErrorLevel = reading.Fields.LowerErrorLevel,
           .Population = reading.Population,

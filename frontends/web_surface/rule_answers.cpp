@@ -50,7 +50,8 @@ void TRuleAnswers::Make(const TRuleTableRequest& request) {
 
 nlohmann::json TRuleAnswers::Grid(const nlohmann::json& request) {
   const auto reading = ReadGridRequest(request);
-  if (const TRequestFault* fault = FaultOf(reading)) return RequestFaultResult(*fault, RequestLanguage(request));
+  if (const TRequestFault* fault = FaultOf(reading))
+    return RequestFaultResult(*fault, RequestLanguage(request));
   const TRuleTableRequest& grid = std::get<TRuleTableRequest>(reading);
   Make(grid);
   const auto columns =
@@ -69,13 +70,15 @@ nlohmann::json TRuleAnswers::Grid(const nlohmann::json& request) {
 
 nlohmann::json TRuleAnswers::Check(const nlohmann::json& request) {
   const auto reading = ReadGridRequest(request);
-  if (const TRequestFault* fault = FaultOf(reading)) return RequestFaultResult(*fault, RequestLanguage(request));
+  if (const TRequestFault* fault = FaultOf(reading))
+    return RequestFaultResult(*fault, RequestLanguage(request));
   return nlohmann::json::object();
 }
 
 nlohmann::json TRuleAnswers::Csv(const nlohmann::json& request) {
   const auto reading = ReadGridRequest(request);
-  if (const TRequestFault* fault = FaultOf(reading)) return RequestFaultResult(*fault, RequestLanguage(request));
+  if (const TRequestFault* fault = FaultOf(reading))
+    return RequestFaultResult(*fault, RequestLanguage(request));
   Make(std::get<TRuleTableRequest>(reading));
   return {{"csv", FormatRuleCsv(cells_)}};
 }

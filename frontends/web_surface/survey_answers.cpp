@@ -64,7 +64,8 @@ TClassified Classified(const nlohmann::json& request, std::string_view table) {
                                                      .Table = table,
                                                      .Convention = RequestConvention(request),
                                                      .Classes = RequestClasses(request)});
-  if (const TRequestFault* fault = FaultOf(classified)) return {.Refused = RequestFaultResult(*fault, language)};
+  if (const TRequestFault* fault = FaultOf(classified))
+    return {.Refused = RequestFaultResult(*fault, language)};
   return {.Classification = std::move(std::get<TClassification>(classified))};
 }
 
