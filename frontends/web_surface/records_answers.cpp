@@ -16,6 +16,7 @@
 #include "report/tabulation_report.h"
 #include "requests/indicators_file_fit.h"
 #include "requests/tabulation_calculation.h"
+#include "requests/unread_fields.h"
 #include "web_surface/fault_json.h"
 #include "web_surface/request_text.h"
 #include "web_surface/summary_json.h"
@@ -198,9 +199,9 @@ nlohmann::json TSurveyFiles::Tabulate(const nlohmann::json& request) {
   last_tabulation_.reset();
   const std::string language = RequestLanguage(request);
   const std::string indicators = FieldText(request, "indicators"), area = FieldText(request, "area-column");
-  const auto level = [&](const char* name) {
-    return static_cast<std::int32_t>(RequestNumber(request, name, kDefaultErrorLevel));
-  };
+  // As typed: a text that is no whole number is refused by the request's
+  // own check of the levels.
+  const auto level = [&](const char* name) { return WholeOrUnread(TrimmedField(FieldText(request, name))); };
   TTabulationRequest tabulation{.Records = files_[1].Text,
                                 .Indicators = indicators,
                                 .AreaColumn = area,

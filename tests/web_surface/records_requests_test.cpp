@@ -38,8 +38,8 @@ class RecordsRequests : public testing::Test {
     json request{{"kind", "tabulate"},
                  {"indicators", kFixtureIndicators},
                  {"area-column", kFixtureAreaColumn},
-                 {"upper-error-level", 10},
-                 {"lower-error-level", 10},
+                 {"upper-error-level", "10"},
+                 {"lower-error-level", "10"},
                  {"row-limit", 2},
                  {"marks", {{"low", "B"}, {"moderate", "M"}, {"high", "A"}}}};
     request.update(more);
@@ -115,7 +115,7 @@ TEST_P(TabulationRefusals, NameTheFileOrTheField) {
 
 const RefusalRow kRefusals[] = {
     {{"an_error_level_out_of_range"},
-     {{"upper-error-level", 30}},
+     {{"upper-error-level", "30"}},
      "faults",
      "upper-error-level",
      "error-level-out-of-range"},

@@ -429,15 +429,13 @@ export function createRecordsPage(app) {
     ];
   }
 
-  const levelArg = (text) => (/^\s*\d{1,3}\s*$/.test(text) ? +text : -1);
-
   // The tabulation the inputs ask for, as the worker takes it: the
   // indicators but those left out.
   const asked = (kept = state.indicators.filter((d) => !leftOut.has(d))) => ({
     indicators: indicatorsFile(kept),
     'area-column': $('records-area-column').value,
-    'upper-error-level': levelArg(inputs['upper-error-level'].value),
-    'lower-error-level': levelArg(inputs['lower-error-level'].value),
+    'upper-error-level': inputs['upper-error-level'].value,
+    'lower-error-level': inputs['lower-error-level'].value,
     convention: rule.value,
     'row-limit': kShownRows,
     marks: Object.fromEntries(['low', 'moderate', 'high'].map((name) => [name, t('mark.' + name)])),
