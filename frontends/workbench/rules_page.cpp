@@ -228,7 +228,8 @@ QString RulesPage::readRequest(TRuleTableRequest& request) {
   request.PopulationSize = reading.Size;
   const std::optional<TFieldFault> fault =
       reading.Valid ? CheckRuleGridRequest(request) : UnreadPopulation(request.LastSampleSize);
-  std::optional<TInputField> faulty = fault ? std::optional(fault->Field) : std::nullopt;
+  std::optional<TInputField> faulty;
+  if (fault) faulty = fault->Field;
   QString problem = fault ? FaultText(*fault) : QString();
   const std::pair<QAbstractSpinBox*, TInputField> boxes[] = {
       {firstSampleSize, TInputField::FirstSampleSize}, {lastSampleSize, TInputField::LastSampleSize},
