@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Interim: ρ(p) and η until the lot tails' own conversion is in.
-#include <boost/multiprecision/cpp_int.hpp>
+#include "designs/interim_cluster_mixing.h"
 
-#include "designs/cluster_mixing.h"
+#include <boost/multiprecision/cpp_int.hpp>
 
 namespace lqas {
 
@@ -15,7 +15,7 @@ TExactRational Decimal(const TExactDecimal& d, std::int32_t extraPlaces) {
 }
 }  // namespace
 
-TClusterMixing ClusterMixingAt(const TClusterDesign& design, const TExactDecimal& levelPercent) {
+TClusterMixing InterimClusterMixingAt(const TClusterDesign& design, const TExactDecimal& levelPercent) {
   const TExactRational p = Decimal(levelPercent, 2);
   const TExactRational spread = p * (1 - p);
   TClusterMixing mixing;

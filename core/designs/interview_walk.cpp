@@ -4,6 +4,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include "arithmetic/contract.h"
+#include "designs/interim_cluster_mixing.h"
 #include "designs/scaled_cluster_counts.h"
 
 namespace lqas {
@@ -81,7 +82,7 @@ template <class T>
 std::vector<T> ClusterChances(const TClusterDesign& cluster, const TExactDecimal& levelPercent) {
   LQAS_EXPECTS(cluster.Model != TClusterModel::Effective);
   const TExactRational exactP = LevelFraction(levelPercent);
-  const TClusterMixing mixing = ClusterMixingAt(cluster, levelPercent);
+  const TClusterMixing mixing = InterimClusterMixingAt(cluster, levelPercent);
   const T p = Fraction<T>(exactP);
   const std::int32_t m = cluster.PerCluster;
   if (cluster.Model == TClusterModel::BinomialScaled) {

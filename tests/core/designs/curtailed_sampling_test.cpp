@@ -8,6 +8,7 @@
 
 #include "calc/hypergeometric_risks.h"
 #include "designs/expected_interviews.h"
+#include "designs/interim_cluster_mixing.h"
 #include "designs/scaled_cluster_counts.h"
 #include "tests/support/named_rows.h"
 
@@ -144,7 +145,7 @@ class BruteForce {
   TExactRational ClusterOrderChance(std::int32_t x) const {
     const TClusterDesign& cluster = *plan_.Lot.Cluster;
     const std::int32_t m = cluster.PerCluster;
-    const TClusterMixing mixing = ClusterMixingAt(cluster, level_);
+    const TClusterMixing mixing = InterimClusterMixingAt(cluster, level_);
     if (cluster.Model == TClusterModel::BinomialScaled) {
       if (mixing.Eta == 0) return Power(p_, x) * Power(1 - p_, m - x);
       TExactRational chance = 0;
