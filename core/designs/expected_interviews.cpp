@@ -57,9 +57,9 @@ class BlockWalk {
       for (std::int32_t s = inBlock; s >= 0; --s) {
         T& here = mass_[Cell(row, s)];
         if (here == 0) continue;
-        const T positive = here * walk.Chance(s, inBlock);
-        mass_[Cell(row, s + 1)] += positive;
-        here -= positive;
+        const std::size_t at = walk.At(s, inBlock);
+        mass_[Cell(row, s + 1)] += here * walk.Positive[at];
+        here *= walk.Negative[at];
       }
   }
 
@@ -80,15 +80,20 @@ class BlockWalk {
   std::vector<T> mass_;
 };
 
-}  // namespace
+// E[N] as Sum / Scale: the mass after t interviews is held over the
+// product of the scales of the steps so far, and so is the sum.
+template <class T>
+struct TScaledSum {
+  T Sum{}, Scale{};
+};
 
 template <class T>
-T ExpectedInterviews(const TInterviewWalk<T>& walk, const TCurtailedPlan& plan) {
+TScaledSum<T> ScaledExpectation(const TInterviewWalk<T>& walk, const TCurtailedPlan& plan) {
   const auto counts = static_cast<std::size_t>(plan.Lot.SampleSize) + 1;
   std::vector<T> first(counts);
-  first[0] = 1;
+  first[0] = T(1);
   TBlockStart<T> start = Support(std::move(first));
-  T expected{};
+  TScaledSum<T> expected{.Scale = T(1)};
   for (std::int32_t block = 0; block < walk.Blocks && start.Highest >= 0; ++block) {
     BlockWalk<T> people(start, walk.BlockSize);
     for (std::int32_t inBlock = 0; inBlock < walk.BlockSize; ++inBlock) {
@@ -96,15 +101,26 @@ T ExpectedInterviews(const TInterviewWalk<T>& walk, const TCurtailedPlan& plan) 
       if (interviewed % walk.CheckEvery == 0) people.DropStopped(plan, interviewed, inBlock);
       const T alive = people.Alive(inBlock);
       if (alive == 0) return expected;
-      expected += alive;
+      expected.Sum += alive;
       people.Interview(walk, inBlock);
+      expected.Sum *= walk.Scale[inBlock];
+      expected.Scale *= walk.Scale[inBlock];
     }
     start = Support(people.End(counts));
   }
   return expected;
 }
 
-template double ExpectedInterviews(const TInterviewWalk<double>&, const TCurtailedPlan&);
-template TExactRational ExpectedInterviews(const TInterviewWalk<TExactRational>&, const TCurtailedPlan&);
+}  // namespace
+
+double ExpectedInterviews(const TInterviewWalk<double>& walk, const TCurtailedPlan& plan) {
+  return ScaledExpectation(walk, plan).Sum;
+}
+
+TExactRational ExpectedInterviews(const TInterviewWalk<boost::multiprecision::cpp_int>& walk,
+                                  const TCurtailedPlan& plan) {
+  const auto expected = ScaledExpectation(walk, plan);
+  return TExactRational(expected.Sum, expected.Scale);
+}
 
 }  // namespace lqas

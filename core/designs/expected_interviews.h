@@ -9,8 +9,8 @@
 
 namespace lqas {
 
-// T is double or TExactRational.
-template <class T>
-T ExpectedInterviews(const TInterviewWalk<T>& walk, const TCurtailedPlan& plan);
+double ExpectedInterviews(const TInterviewWalk<double>& walk, const TCurtailedPlan& plan);
+TExactRational ExpectedInterviews(const TInterviewWalk<boost::multiprecision::cpp_int>& walk,
+                                  const TCurtailedPlan& plan);
 
 }  // namespace lqas

@@ -40,7 +40,7 @@ std::int64_t PositivesInArea(std::int64_t population, const TExactDecimal& level
 }
 
 // chance(s, t) for every t below the block's size and s ≤ t, in the order
-// TInterviewWalk::Chance reads them.
+// of TInterviewWalk::At.
 template <class T, class Chance>
 std::vector<T> ChancesInBlock(std::int32_t blockSize, Chance chance) {
   std::vector<T> chances;
@@ -100,8 +100,15 @@ std::vector<T> ClusterChances(const TClusterDesign& cluster, const TExactDecimal
   });
 }
 
+// The chances in a block, and how the lot is made of blocks.
 template <class T>
-TInterviewWalk<T> MakeWalk(const TCurtailedPlan& plan, const TExactDecimal& levelPercent) {
+struct TBlockChances {
+  std::int32_t Blocks = 1, BlockSize = 1, CheckEvery = 1;
+  std::vector<T> NextPositive{};  // as TInterviewWalk::At orders them
+};
+
+template <class T>
+TBlockChances<T> BlockChances(const TCurtailedPlan& plan, const TExactDecimal& levelPercent) {
   const TLotDesign& lot = plan.Lot;
   if (lot.Cluster) {
     const std::int32_t m = lot.Cluster->PerCluster;
@@ -125,15 +132,39 @@ TInterviewWalk<T> MakeWalk(const TCurtailedPlan& plan, const TExactDecimal& leve
       .Blocks = lot.SampleSize, .BlockSize = 1, .NextPositive = {Fraction<T>(LevelFraction(levelPercent))}};
 }
 
+// Each point of the block's chances over their least common denominator.
+TInterviewWalk<cpp_int> OverCommonDenominators(const TBlockChances<TExactRational>& chances) {
+  TInterviewWalk<cpp_int> walk{
+      .Blocks = chances.Blocks, .BlockSize = chances.BlockSize, .CheckEvery = chances.CheckEvery};
+  for (std::int32_t t = 0; t < chances.BlockSize; ++t) {
+    cpp_int scale = 1;
+    for (std::int32_t s = 0; s <= t; ++s)
+      scale = lcm(scale, denominator(chances.NextPositive[walk.At(s, t)]));
+    for (std::int32_t s = 0; s <= t; ++s) {
+      const TExactRational& chance = chances.NextPositive[walk.At(s, t)];
+      walk.Positive.push_back(numerator(chance) * (scale / denominator(chance)));
+      walk.Negative.push_back(scale - walk.Positive.back());
+    }
+    walk.Scale.push_back(std::move(scale));
+  }
+  return walk;
+}
+
 }  // namespace
 
 TInterviewWalk<double> InterviewWalk(const TCurtailedPlan& plan, const TExactDecimal& levelPercent) {
-  return MakeWalk<double>(plan, levelPercent);
+  TBlockChances<double> chances = BlockChances<double>(plan, levelPercent);
+  TInterviewWalk<double> walk{.Blocks = chances.Blocks,
+                              .BlockSize = chances.BlockSize,
+                              .CheckEvery = chances.CheckEvery,
+                              .Positive = std::move(chances.NextPositive),
+                              .Scale = std::vector<double>(chances.BlockSize, 1.0)};
+  for (double chance : walk.Positive) walk.Negative.push_back(1 - chance);
+  return walk;
 }
 
-TInterviewWalk<TExactRational> ExactInterviewWalk(const TCurtailedPlan& plan,
-                                                  const TExactDecimal& levelPercent) {
-  return MakeWalk<TExactRational>(plan, levelPercent);
+TInterviewWalk<cpp_int> ExactInterviewWalk(const TCurtailedPlan& plan, const TExactDecimal& levelPercent) {
+  return OverCommonDenominators(BlockChances<TExactRational>(plan, levelPercent));
 }
 
 }  // namespace lqas
