@@ -82,6 +82,15 @@ enum class TMessage : std::uint8_t {
   // An option of the command line refused, named by its option.
   OptionExceeds,
   OptionWholeNumberRange,
+  // A curtailed plan's stopping rule in words, and what curtailed counts do to an estimate.
+  StopAboveAndBelow,
+  StopAbove,
+  StopBelow,
+  StopLowHighAndModerate,
+  StopHigh,
+  StopLow,
+  StopAtClusterEnd,
+  CurtailedCountsBias,
 };
 
 }  // namespace lqas
