@@ -2,6 +2,7 @@
 #include "designs/expected_interviews.h"
 
 #include <cstddef>
+#include <type_traits>
 
 #include "designs/stopping_rule.h"
 
@@ -28,56 +29,63 @@ TBlockStart<T> Support(std::vector<T> mass) {
   return start;
 }
 
-// One block's walk: mass by (positives before it − lowest, positives in it).
+// One block's walk: mass by (positives in it, positives before it −
+// lowest), each count in the block a run of rows, so that one interview
+// is a few passes over whole runs.
 template <class T>
 class BlockWalk {
  public:
   BlockWalk(const TBlockStart<T>& start, std::int32_t size)
-      : lowest_(start.Lowest), width_(size + 1), mass_((start.Highest - start.Lowest + 1) * width_) {
-    for (std::int32_t row = 0; row < Rows(); ++row) mass_[Cell(row, 0)] = start.Mass[lowest_ + row];
+      : lowest_(start.Lowest), rows_(start.Highest - start.Lowest + 1), mass_(std::size_t(size + 1) * rows_) {
+    for (std::int32_t row = 0; row < rows_; ++row) mass_[Cell(0, row)] = start.Mass[lowest_ + row];
   }
 
   void DropStopped(const TCurtailedPlan& plan, std::int32_t interviewed, std::int32_t inBlock) {
-    for (std::int32_t row = 0; row < Rows(); ++row)
-      for (std::int32_t s = 0; s <= inBlock; ++s)
-        if (StopsAfter(plan, interviewed, lowest_ + row + s)) mass_[Cell(row, s)] = T{};
+    stopped_.resize(static_cast<std::size_t>(rows_ + inBlock));
+    for (std::int32_t k = 0; k < rows_ + inBlock; ++k)
+      stopped_[k] = StopsAfter(plan, interviewed, lowest_ + k);
+    for (std::int32_t s = 0; s <= inBlock; ++s)
+      for (std::int32_t row = 0; row < rows_; ++row)
+        if (stopped_[s + row]) mass_[Cell(s, row)] = T{};
   }
 
   T Alive(std::int32_t inBlock) const {
     T alive{};
-    for (std::int32_t row = 0; row < Rows(); ++row)
-      for (std::int32_t s = 0; s <= inBlock; ++s) alive += mass_[Cell(row, s)];
+    for (std::size_t k = 0; k < std::size_t(inBlock + 1) * rows_; ++k) alive += mass_[k];
     return alive;
   }
 
   // The next interview, in place: the highest count first, as each count
   // passes its positives one up.
   void Interview(const TInterviewWalk<T>& walk, std::int32_t inBlock) {
-    for (std::int32_t row = 0; row < Rows(); ++row)
-      for (std::int32_t s = inBlock; s >= 0; --s) {
-        T& here = mass_[Cell(row, s)];
-        if (here == 0) continue;
-        const std::size_t at = walk.At(s, inBlock);
-        mass_[Cell(row, s + 1)] += here * walk.Positive[at];
-        here *= walk.Negative[at];
+    for (std::int32_t s = inBlock; s >= 0; --s) {
+      const T& positive = walk.Positive[walk.At(s, inBlock)];
+      const T& negative = walk.Negative[walk.At(s, inBlock)];
+      T* here = &mass_[Cell(s, 0)];
+      T* up = &mass_[Cell(s + 1, 0)];
+      for (std::int32_t row = 0; row < rows_; ++row) {
+        // Whole numbers: a zero costs nothing to skip and much to multiply.
+        if constexpr (!std::is_floating_point_v<T>)
+          if (here[row] == 0) continue;
+        up[row] += here[row] * positive;
+        here[row] *= negative;
       }
+    }
   }
 
   std::vector<T> End(std::size_t counts) const {
     std::vector<T> mass(counts);
-    for (std::int32_t row = 0; row < Rows(); ++row)
-      for (std::int32_t s = 0; s < width_; ++s) mass[lowest_ + row + s] += mass_[Cell(row, s)];
+    for (std::size_t s = 0; s < mass_.size() / rows_; ++s)
+      for (std::int32_t row = 0; row < rows_; ++row) mass[lowest_ + row + s] += mass_[Cell(s, row)];
     return mass;
   }
 
  private:
-  std::int32_t Rows() const { return static_cast<std::int32_t>(mass_.size()) / width_; }
-  std::size_t Cell(std::int32_t row, std::int32_t s) const {
-    return static_cast<std::size_t>(row) * width_ + s;
-  }
+  std::size_t Cell(std::size_t s, std::int32_t row) const { return s * rows_ + row; }
 
-  std::int32_t lowest_, width_;
+  std::int32_t lowest_, rows_;
   std::vector<T> mass_;
+  std::vector<char> stopped_;  // by positives − lowest, at the last look
 };
 
 // E[N] as Sum / Scale: the mass after t interviews is held over the
