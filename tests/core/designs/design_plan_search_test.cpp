@@ -68,6 +68,27 @@ TEST(DesignPlanSearch, EffectiveModelListsEachEffectiveRuleOnceAsItsReportedRule
   EXPECT_EQ(reported, expected);
 }
 
+// σ = 10 points: deff = 2 at 90 %, 1.48 at 75 %. The rules are the upper
+// standard's, d = 2 d_eff; the lower risk reads d at its own deff.
+TEST(DesignPlanSearch, EffectiveModelWithAnSdReportsRulesByTheUpperStandardsDesignEffect) {
+  const TClusterDesign design{.Clusters = 20,
+                              .PerCluster = 10,
+                              .Model = TClusterModel::Effective,
+                              .Parameter = {.Kind = TClusterParameterKind::ClusterSd, .Value = {.Digits = 10}}};
+  const std::vector<TDesignPlan> plans =
+      FindDesignPlans({.Lower = Percent(75), .Upper = Percent(90), .Lots = {ClusterLot(design)}});
+  ASSERT_FALSE(plans.empty());
+  const LotTails upper({.SampleSize = 100}, Percent(90)), lower({.SampleSize = 135}, Percent(75));
+  for (const TDesignPlan& plan : plans) {
+    const std::int32_t d = plan.DecisionRule;
+    EXPECT_EQ(d % 2, 0) << d;
+    EXPECT_EQ(plan.UpperRisk.Tenths, UpperDesignRisk(upper, d / 2, 10, TRiskRule::WholePercent).Tenths) << d;
+    // round(d / 1.48) = round(25 d / 37), halves up
+    EXPECT_EQ(plan.LowerRisk.Tenths, LowerDesignRisk(lower, (50 * d + 37) / 74, 10, TRiskRule::WholePercent).Tenths)
+        << d;
+  }
+}
+
 TEST(DesignPlanSearch, LotsStopWhereTheLotWouldPassAThousandPeople) {
   const TClusterDesign design{.Clusters = 30, .PerCluster = 7};
   EXPECT_EQ(LotsByClusters(design, 200).size(), 142u);
