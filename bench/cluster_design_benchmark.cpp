@@ -50,6 +50,14 @@ BENCHMARK_CAPTURE(ClusterPlanSearch, binomial_scaled_sd_ten_75_90, kSdTen, {75, 
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// σ = 0.05 points: η near 10^6, a long mixture over coverage per cluster.
+BENCHMARK_CAPTURE(ClusterPlanSearch, binomial_scaled_sd_five_hundredths_75_90,
+                  TenPerCluster(TClusterModel::BinomialScaled, TClusterParameterKind::ClusterSd, {5, 2}), {75, 0},
+                  {90, 0}, lqas::TRiskRule::WholePercent)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // P(above) at 0 … 100 % by 1 % (the default step) for k clusters of 10.
 void ClusterCurve(benchmark::State& state, lqas::TClusterDesign design) {
   design.Clusters = static_cast<std::int32_t>(state.range(0));

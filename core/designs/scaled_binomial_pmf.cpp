@@ -2,6 +2,8 @@
 #include "designs/scaled_binomial_pmf.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "designs/binomial_pmf.h"
 #include "designs/ratio_pmf.h"
@@ -10,13 +12,14 @@ namespace lqas {
 
 using boost::multiprecision::cpp_int;
 
-std::vector<double> ScaledBinomialPmf(std::int32_t m, const TExactRational& p, std::int64_t eta) {
-  if (eta == 0 || p == 0 || p == 1) return BinomialPmf(m, p);
+namespace {
+
+std::vector<double> MixedOverCoverage(std::int32_t m, const TExactRational& p, std::int64_t eta) {
   const double pd = p.convert_to<double>();
   const double odds = TExactRational(p / (1 - p)).convert_to<double>();
   const std::int64_t mode = std::min<std::int64_t>(eta, static_cast<std::int64_t>(static_cast<double>(eta + 1) * pd));
-  // The coverages double can tell from nothing: a few hundred standard
-  // deviations at most, however large η is.
+  // Only the coverages double can tell from nothing beside the mode: some
+  // forty standard deviations either side, however large η is.
   const TWindowPmf coverage = PmfAroundMode(eta, mode, [&](std::int64_t i) {
     return static_cast<double>(eta - i) / static_cast<double>(i + 1) * odds;
   });
@@ -27,6 +30,28 @@ std::vector<double> ScaledBinomialPmf(std::int32_t m, const TExactRational& p, s
     for (std::size_t x = 0; x < pmf.size(); ++x) pmf[x] += coverage.Terms[j] * given[x];
   }
   return pmf;
+}
+
+// A small σ makes η large and the mixture over coverage long (σ = 0.05
+// points at 50 %: some 4 × 10^4 coverages), while a search asks for the same cluster
+// at its two standards for every lot: the two latest are kept, per thread.
+struct TKeptCluster {
+  std::int32_t PerCluster = 0;
+  TExactRational Level;
+  std::int64_t Eta = 0;
+  std::vector<double> Pmf;
+};
+
+}  // namespace
+
+std::vector<double> ScaledBinomialPmf(std::int32_t m, const TExactRational& p, std::int64_t eta) {
+  if (eta == 0 || p == 0 || p == 1) return BinomialPmf(m, p);
+  thread_local std::array<TKeptCluster, 2> kept{};
+  for (const TKeptCluster& cluster : kept)
+    if (cluster.PerCluster == m && cluster.Eta == eta && cluster.Level == p) return cluster.Pmf;
+  std::swap(kept[0], kept[1]);
+  kept[0] = {.PerCluster = m, .Level = p, .Eta = eta, .Pmf = MixedOverCoverage(m, p, eta)};
+  return kept[0].Pmf;
 }
 
 namespace {
