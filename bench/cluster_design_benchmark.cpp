@@ -15,10 +15,12 @@ using lqas::TClusterParameterKind;
 
 lqas::TClusterDesign TenPerCluster(TClusterModel model, TClusterParameterKind kind, lqas::TExactDecimal value,
                                    std::int32_t clusters = 1) {
-  return {.Clusters = clusters, .PerCluster = 10, .Model = model, .Parameter = {.Kind = kind, .Value = value}};
+  return {
+      .Clusters = clusters, .PerCluster = 10, .Model = model, .Parameter = {.Kind = kind, .Value = value}};
 }
 
-const lqas::TClusterDesign kIccTenth = TenPerCluster(TClusterModel::BetaBinomial, TClusterParameterKind::Icc, {1, 1});
+const lqas::TClusterDesign kIccTenth =
+    TenPerCluster(TClusterModel::BetaBinomial, TClusterParameterKind::Icc, {1, 1});
 const lqas::TClusterDesign kSdTen =
     TenPerCluster(TClusterModel::BinomialScaled, TClusterParameterKind::ClusterSd, {10, 0});
 
@@ -52,8 +54,8 @@ BENCHMARK_CAPTURE(ClusterPlanSearch, binomial_scaled_sd_ten_75_90, kSdTen, {75, 
 
 // σ = 0.05 points: η near 10^6, a long mixture over coverage per cluster.
 BENCHMARK_CAPTURE(ClusterPlanSearch, binomial_scaled_sd_five_hundredths_75_90,
-                  TenPerCluster(TClusterModel::BinomialScaled, TClusterParameterKind::ClusterSd, {5, 2}), {75, 0},
-                  {90, 0}, lqas::TRiskRule::WholePercent)
+                  TenPerCluster(TClusterModel::BinomialScaled, TClusterParameterKind::ClusterSd, {5, 2}),
+                  {75, 0}, {90, 0}, lqas::TRiskRule::WholePercent)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -98,6 +100,10 @@ BENCHMARK_CAPTURE(ClusterExactTails, beta_binomial_icc_tenth, kIccTenth)
     ->Arg(37)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ClusterExactTails, binomial_scaled_sd_ten, kSdTen)->Arg(6)->Arg(37)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ClusterExactTails, binomial_scaled_sd_ten, kSdTen)
+    ->Arg(6)
+    ->Arg(37)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
