@@ -16,8 +16,8 @@ namespace lqas {
 using TExactRational = boost::multiprecision::cpp_rational;
 
 struct TClusterMixing {
-  TExactRational Rho;           // 0 … 1
-  std::int64_t Eta = 0;         // binomial-scaled: η = max(1, round(p(1 − p) / σ²)); 0 for σ = 0 (binomial)
+  TExactRational Rho;    // 0 … 1
+  std::int64_t Eta = 0;  // binomial-scaled: η = max(1, round(p(1 − p) / σ²)); 0 for σ = 0 (binomial)
   TExactRational DesignEffect;  // 1 + (f·m − 1)ρ, at least 1
 };
 

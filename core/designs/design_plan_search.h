@@ -35,6 +35,7 @@ std::vector<TLotDesign> LotsByClusters(const TClusterDesign& design, std::int32_
 std::vector<TLotDesign> LotsByPerCluster(const TClusterDesign& design, std::int32_t maxPerCluster);
 
 // onLot runs after each lot has been examined.
-std::vector<TDesignPlan> FindDesignPlans(const TDesignPlanSearch& search, const std::function<void()>& onLot = {});
+std::vector<TDesignPlan> FindDesignPlans(const TDesignPlanSearch& search,
+                                         const std::function<void()>& onLot = {});
 
 }  // namespace lqas

@@ -2,10 +2,11 @@
 // Two-class curves under any design, each point rounded from the exact
 // tail where the double is near a half millionth.
 
+#include "designs/design_curve.h"
+
 #include <gtest/gtest.h>
 
 #include "calc/hypergeometric_risks.h"
-#include "designs/design_curve.h"
 #include "designs/lot_tails.h"
 
 namespace lqas {
@@ -18,16 +19,16 @@ TEST(CurveLevels, AreTheStepsFromZeroWithHundredPercentLast) {
 }
 
 TEST(DesignCurve, IsTheExactUpperTailInMillionthsAtEveryLevel) {
-  const TLotDesign lot = ClusterLot({.Clusters = 6,
-                                     .PerCluster = 10,
-                                     .Parameter = {.Kind = TClusterParameterKind::Icc, .Value = {.Digits = 1, .Places = 1}}});
+  const TLotDesign lot =
+      ClusterLot({.Clusters = 6,
+                  .PerCluster = 10,
+                  .Parameter = {.Kind = TClusterParameterKind::Icc, .Value = {.Digits = 1, .Places = 1}}});
   const std::vector<TOcPoint> curve = DesignCurve(lot, 50, 500);
   ASSERT_EQ(curve.size(), 21u);
   EXPECT_EQ(curve.front(), (TOcPoint{0, 0}));
   EXPECT_EQ(curve.back(), (TOcPoint{10000, 1'000'000}));
   for (const TOcPoint& point : curve) {
-    const TExactRational exact =
-        LotTails(lot, {.Digits = point.LevelHundredths, .Places = 2}).ExactAbove(50);
+    const TExactRational exact = LotTails(lot, {.Digits = point.LevelHundredths, .Places = 2}).ExactAbove(50);
     EXPECT_EQ(point.PAboveMillionths, ExactRounded(numerator(exact), denominator(exact), 1'000'000))
         << point.LevelHundredths;
   }

@@ -3,11 +3,11 @@
 // a lot size that has no plan between two that have, which is why the
 // whole list is searched.
 
+#include "designs/design_plan_search.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
-#include "designs/design_plan_search.h"
 
 namespace lqas {
 namespace {
@@ -15,9 +15,10 @@ namespace {
 TExactDecimal Percent(std::int64_t whole) { return {.Digits = whole, .Places = 0}; }
 
 TEST(DesignPlanSearch, CampaignDesignOfTenPerClusterWithSdTenFirstPassesAtEightClusters) {
-  const TClusterDesign design{.PerCluster = 10,
-                              .Model = TClusterModel::BinomialScaled,
-                              .Parameter = {.Kind = TClusterParameterKind::ClusterSd, .Value = {.Digits = 10}}};
+  const TClusterDesign design{
+      .PerCluster = 10,
+      .Model = TClusterModel::BinomialScaled,
+      .Parameter = {.Kind = TClusterParameterKind::ClusterSd, .Value = {.Digits = 10}}};
   const std::vector<TDesignPlan> plans = FindDesignPlans({.Lower = Percent(75),
                                                           .Upper = Percent(90),
                                                           .Lots = LotsByClusters(design, kDefaultMaxClusters),
@@ -33,13 +34,17 @@ TEST(DesignPlanSearch, CampaignDesignOfTenPerClusterWithSdTenFirstPassesAtEightC
 // Read by whole percents, 34 to 36 clusters pass with risks of 10 % after
 // rounding (k = 34, d = 315: 9.52 and 10.07 %); by the exact rule they do not.
 TEST(DesignPlanSearch, BetaBinomialIccTenthAt90And95HasNoExactPlanAt34To36ClustersButHasAt37) {
-  const TClusterDesign design{.PerCluster = 10,
-                              .Model = TClusterModel::BetaBinomial,
-                              .Parameter = {.Kind = TClusterParameterKind::Icc, .Value = {.Digits = 1, .Places = 1}}};
-  const std::vector<TDesignPlan> plans = FindDesignPlans(
-      {.Lower = Percent(90), .Upper = Percent(95), .Rule = TRiskRule::Exact, .Lots = LotsByClusters(design, 40)});
+  const TClusterDesign design{
+      .PerCluster = 10,
+      .Model = TClusterModel::BetaBinomial,
+      .Parameter = {.Kind = TClusterParameterKind::Icc, .Value = {.Digits = 1, .Places = 1}}};
+  const std::vector<TDesignPlan> plans = FindDesignPlans({.Lower = Percent(90),
+                                                          .Upper = Percent(95),
+                                                          .Rule = TRiskRule::Exact,
+                                                          .Lots = LotsByClusters(design, 40)});
   const auto hasPlan = [&](std::int32_t k) {
-    return std::any_of(plans.begin(), plans.end(), [&](const TDesignPlan& plan) { return plan.Lot.Cluster->Clusters == k; });
+    return std::any_of(plans.begin(), plans.end(),
+                       [&](const TDesignPlan& plan) { return plan.Lot.Cluster->Clusters == k; });
   };
   EXPECT_FALSE(hasPlan(34));
   EXPECT_FALSE(hasPlan(35));
@@ -50,12 +55,13 @@ TEST(DesignPlanSearch, BetaBinomialIccTenthAt90And95HasNoExactPlanAt34To36Cluste
 // With ρ = 0.1 deff = 1.9 at both standards: each effective rule d_eff of
 // n_eff = round(n / 1.9) is listed once, as round(d_eff × 1.9).
 TEST(DesignPlanSearch, EffectiveModelListsEachEffectiveRuleOnceAsItsReportedRule) {
-  const TClusterDesign design{.Clusters = 20,
-                              .PerCluster = 10,
-                              .Model = TClusterModel::Effective,
-                              .Parameter = {.Kind = TClusterParameterKind::Icc, .Value = {.Digits = 1, .Places = 1}}};
-  const std::vector<TDesignPlan> plans = FindDesignPlans(
-      {.Lower = Percent(50), .Upper = Percent(80), .Lots = {ClusterLot(design)}});
+  const TClusterDesign design{
+      .Clusters = 20,
+      .PerCluster = 10,
+      .Model = TClusterModel::Effective,
+      .Parameter = {.Kind = TClusterParameterKind::Icc, .Value = {.Digits = 1, .Places = 1}}};
+  const std::vector<TDesignPlan> plans =
+      FindDesignPlans({.Lower = Percent(50), .Upper = Percent(80), .Lots = {ClusterLot(design)}});
   ASSERT_FALSE(plans.empty());
   const LotTails upper({.SampleSize = 105}, Percent(80)), lower({.SampleSize = 105}, Percent(50));
   std::vector<std::int32_t> expected;
@@ -66,6 +72,29 @@ TEST(DesignPlanSearch, EffectiveModelListsEachEffectiveRuleOnceAsItsReportedRule
   std::vector<std::int32_t> reported;
   for (const TDesignPlan& plan : plans) reported.push_back(plan.DecisionRule);
   EXPECT_EQ(reported, expected);
+}
+
+// σ = 10 points: deff = 2 at 90 %, 1.48 at 75 %. The rules are the upper
+// standard's, d = 2 d_eff; the lower risk reads d at its own deff.
+TEST(DesignPlanSearch, EffectiveModelWithAnSdReportsRulesByTheUpperStandardsDesignEffect) {
+  const TClusterDesign design{
+      .Clusters = 20,
+      .PerCluster = 10,
+      .Model = TClusterModel::Effective,
+      .Parameter = {.Kind = TClusterParameterKind::ClusterSd, .Value = {.Digits = 10}}};
+  const std::vector<TDesignPlan> plans =
+      FindDesignPlans({.Lower = Percent(75), .Upper = Percent(90), .Lots = {ClusterLot(design)}});
+  ASSERT_FALSE(plans.empty());
+  const LotTails upper({.SampleSize = 100}, Percent(90)), lower({.SampleSize = 135}, Percent(75));
+  for (const TDesignPlan& plan : plans) {
+    const std::int32_t d = plan.DecisionRule;
+    EXPECT_EQ(d % 2, 0) << d;
+    EXPECT_EQ(plan.UpperRisk.Tenths, UpperDesignRisk(upper, d / 2, 10, TRiskRule::WholePercent).Tenths) << d;
+    // round(d / 1.48) = round(25 d / 37), halves up
+    EXPECT_EQ(plan.LowerRisk.Tenths,
+              LowerDesignRisk(lower, (50 * d + 37) / 74, 10, TRiskRule::WholePercent).Tenths)
+        << d;
+  }
 }
 
 TEST(DesignPlanSearch, LotsStopWhereTheLotWouldPassAThousandPeople) {

@@ -3,6 +3,8 @@
 // in rationals: every outcome of every cluster enumerated, each cluster's
 // probability from its mixture over coverage.
 
+#include "designs/lot_tails.h"
+
 #include <gtest/gtest.h>
 
 #include <boost/multiprecision/cpp_int.hpp>
@@ -12,7 +14,6 @@
 
 #include "calc/hypergeometric_risks.h"
 #include "designs/cluster_mixing.h"
-#include "designs/lot_tails.h"
 #include "tests/support/named_rows.h"
 
 namespace lqas {
@@ -39,8 +40,8 @@ TExactRational BinomialTerm(std::int64_t n, std::int64_t x, const TExactRational
 }
 
 // One cluster's P(x) straight from each model's definition.
-TExactRational ClusterTerm(const TClusterDesign& design, const TClusterMixing& mixing, const TExactRational& p,
-                           std::int32_t x) {
+TExactRational ClusterTerm(const TClusterDesign& design, const TClusterMixing& mixing,
+                           const TExactRational& p, std::int32_t x) {
   const std::int32_t m = design.PerCluster;
   if (design.Model == TClusterModel::BinomialScaled && mixing.Eta > 0) {
     TExactRational sum = 0;  // over the coverages i / η
@@ -49,7 +50,8 @@ TExactRational ClusterTerm(const TClusterDesign& design, const TClusterMixing& m
     return sum;
   }
   const TExactRational& rho = mixing.Rho;
-  if (design.Model == TClusterModel::BinomialScaled || rho == 0 || p == 0 || p == 1) return BinomialTerm(m, x, p);
+  if (design.Model == TClusterModel::BinomialScaled || rho == 0 || p == 0 || p == 1)
+    return BinomialTerm(m, x, p);
   if (rho == 1) return x == 0 ? 1 - p : x == m ? p : TExactRational(0);
   const TExactRational a = p * (1 - rho) / rho, b = (1 - p) * (1 - rho) / rho;
   TExactRational term = TExactRational(Choose(m, x));
@@ -61,20 +63,21 @@ TExactRational ClusterTerm(const TClusterDesign& design, const TClusterMixing& m
 
 // P(X ≤ d), every cluster's outcome enumerated.
 TExactRational LiteralAtMost(const TClusterDesign& design, const TExactDecimal& level, std::int32_t d) {
-  const TExactRational p = TExactRational(level.Digits, 100) / boost::multiprecision::pow(cpp_int(10), level.Places);
+  const TExactRational p =
+      TExactRational(level.Digits, 100) / boost::multiprecision::pow(cpp_int(10), level.Places);
   const TClusterMixing mixing = ClusterMixingAt(design, level);
   std::vector<TExactRational> one;
   for (std::int32_t x = 0; x <= design.PerCluster; ++x) one.push_back(ClusterTerm(design, mixing, p, x));
   TExactRational total = 0;
-  const std::function<void(std::int32_t, std::int32_t, TExactRational)> visit = [&](std::int32_t cluster,
-                                                                                    std::int32_t positives,
-                                                                                    TExactRational probability) {
-    if (cluster == design.Clusters) {
-      if (positives <= d) total += probability;
-      return;
-    }
-    for (std::int32_t x = 0; x <= design.PerCluster; ++x) visit(cluster + 1, positives + x, probability * one[x]);
-  };
+  const std::function<void(std::int32_t, std::int32_t, TExactRational)> visit =
+      [&](std::int32_t cluster, std::int32_t positives, TExactRational probability) {
+        if (cluster == design.Clusters) {
+          if (positives <= d) total += probability;
+          return;
+        }
+        for (std::int32_t x = 0; x <= design.PerCluster; ++x)
+          visit(cluster + 1, positives + x, probability * one[x]);
+      };
   visit(0, 0, 1);
   return total;
 }
@@ -111,18 +114,39 @@ constexpr TClusterModel kBeta = TClusterModel::BetaBinomial, kScaled = TClusterM
 
 INSTANTIATE_TEST_SUITE_P(
     Designs, SmallLots,
-    testing::Values(
-        TSmallLotRow{{"beta_binomial_icc_tenth"}, {.Clusters = 3, .PerCluster = 4, .Model = kBeta, .Parameter = Icc(1, 1)}, {75, 0}},
-        TSmallLotRow{{"beta_binomial_decimal_level"}, {.Clusters = 2, .PerCluster = 3, .Model = kBeta, .Parameter = Icc(37, 2)}, {635, 1}},
-        TSmallLotRow{{"beta_binomial_from_sd"}, {.Clusters = 3, .PerCluster = 3, .Model = kBeta, .Parameter = Sd(15, 0)}, {40, 0}},
-        TSmallLotRow{{"beta_binomial_sd_beyond_whole_clusters"}, {.Clusters = 3, .PerCluster = 3, .Model = kBeta, .Parameter = Sd(45, 0)}, {80, 0}},
-        TSmallLotRow{{"beta_binomial_from_design_effect"}, {.Clusters = 2, .PerCluster = 4, .Model = kBeta, .Parameter = Deff(25, 1)}, {50, 0}},
-        TSmallLotRow{{"beta_binomial_at_zero"}, {.Clusters = 2, .PerCluster = 3, .Model = kBeta, .Parameter = Icc(2, 1)}, {0, 0}},
-        TSmallLotRow{{"beta_binomial_at_hundred"}, {.Clusters = 2, .PerCluster = 3, .Model = kBeta, .Parameter = Icc(2, 1)}, {100, 0}},
-        TSmallLotRow{{"binomial_scaled_sd_ten"}, {.Clusters = 3, .PerCluster = 4, .Model = kScaled, .Parameter = Sd(10, 0)}, {90, 0}},
-        TSmallLotRow{{"binomial_scaled_eta_below_m"}, {.Clusters = 2, .PerCluster = 5, .Model = kScaled, .Parameter = Sd(30, 0)}, {50, 0}},
-        TSmallLotRow{{"binomial_scaled_from_icc"}, {.Clusters = 3, .PerCluster = 3, .Model = kScaled, .Parameter = Icc(4, 1)}, {25, 0}},
-        TSmallLotRow{{"binomial_scaled_sd_zero"}, {.Clusters = 2, .PerCluster = 4, .Model = kScaled, .Parameter = Sd(0, 0)}, {33, 0}}),
+    testing::Values(TSmallLotRow{{"beta_binomial_icc_tenth"},
+                                 {.Clusters = 3, .PerCluster = 4, .Model = kBeta, .Parameter = Icc(1, 1)},
+                                 {75, 0}},
+                    TSmallLotRow{{"beta_binomial_decimal_level"},
+                                 {.Clusters = 2, .PerCluster = 3, .Model = kBeta, .Parameter = Icc(37, 2)},
+                                 {635, 1}},
+                    TSmallLotRow{{"beta_binomial_from_sd"},
+                                 {.Clusters = 3, .PerCluster = 3, .Model = kBeta, .Parameter = Sd(15, 0)},
+                                 {40, 0}},
+                    TSmallLotRow{{"beta_binomial_sd_beyond_whole_clusters"},
+                                 {.Clusters = 3, .PerCluster = 3, .Model = kBeta, .Parameter = Sd(45, 0)},
+                                 {80, 0}},
+                    TSmallLotRow{{"beta_binomial_from_design_effect"},
+                                 {.Clusters = 2, .PerCluster = 4, .Model = kBeta, .Parameter = Deff(25, 1)},
+                                 {50, 0}},
+                    TSmallLotRow{{"beta_binomial_at_zero"},
+                                 {.Clusters = 2, .PerCluster = 3, .Model = kBeta, .Parameter = Icc(2, 1)},
+                                 {0, 0}},
+                    TSmallLotRow{{"beta_binomial_at_hundred"},
+                                 {.Clusters = 2, .PerCluster = 3, .Model = kBeta, .Parameter = Icc(2, 1)},
+                                 {100, 0}},
+                    TSmallLotRow{{"binomial_scaled_sd_ten"},
+                                 {.Clusters = 3, .PerCluster = 4, .Model = kScaled, .Parameter = Sd(10, 0)},
+                                 {90, 0}},
+                    TSmallLotRow{{"binomial_scaled_eta_below_m"},
+                                 {.Clusters = 2, .PerCluster = 5, .Model = kScaled, .Parameter = Sd(30, 0)},
+                                 {50, 0}},
+                    TSmallLotRow{{"binomial_scaled_from_icc"},
+                                 {.Clusters = 3, .PerCluster = 3, .Model = kScaled, .Parameter = Icc(4, 1)},
+                                 {25, 0}},
+                    TSmallLotRow{{"binomial_scaled_sd_zero"},
+                                 {.Clusters = 2, .PerCluster = 4, .Model = kScaled, .Parameter = Sd(0, 0)},
+                                 {33, 0}}),
     RowName{});
 
 struct TAccuracyRow : TNamedRow {
