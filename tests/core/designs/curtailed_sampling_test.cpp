@@ -264,6 +264,31 @@ INSTANTIATE_TEST_SUITE_P(
                      {55, 0}}),
     test_support::RowName());
 
+// Lots too large to enumerate: the double sum against the exact one.
+class LargerPlans : public testing::TestWithParam<CurtailedRow> {};
+
+TEST_P(LargerPlans, DoubleSumIsTheExactOneToTwelveDigits) {
+  const TExactRational exact = ExactExpected(GetParam().plan, GetParam().level);
+  const TExpectedSampleSize expected = ExpectedSampleSize(GetParam().plan, GetParam().level);
+  EXPECT_NEAR(expected.Value, exact.convert_to<double>(), 1e-12 * expected.Value);
+  EXPECT_EQ(expected.Hundredths, ExactRounded(numerator(exact), denominator(exact), 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LargerPlans,
+    testing::Values(CurtailedRow{"ninety_nine_in_an_area",
+                                 TwoClasses({.SampleSize = 99, .Population = 1000}, 40),
+                                 {3333, 2}},
+                    CurtailedRow{"sixty_in_three_classes", ThreeClasses(Simple(60), 20, 40), {45, 0}},
+                    CurtailedRow{"ten_clusters_of_ten",
+                                 TwoClasses(Clusters(10, 10, TClusterModel::BetaBinomial, kSd), 60),
+                                 {625, 1}},
+                    CurtailedRow{"twenty_scaled_clusters_of_five",
+                                 TwoClasses(Clusters(20, 5, TClusterModel::BinomialScaled, kSd), 70,
+                                            TCurtailment::Below, TCurtailCheck::Cluster),
+                                 {75, 0}}),
+    test_support::RowName());
+
 TEST(ExpectedSampleSize, NineteenWithRuleTwelveAtFiftyAndEightyPercent) {
   const TCurtailedPlan plan = TwoClasses(Simple(19), 12);
   for (const auto& [level, hundredths] :
