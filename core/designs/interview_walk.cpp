@@ -2,6 +2,7 @@
 #include "designs/interview_walk.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
+#include <type_traits>
 
 #include "arithmetic/contract.h"
 #include "designs/exact_fractions.h"
