@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <optional>
-
 #include <string_view>
 
 #include "arithmetic/standard_positives.h"

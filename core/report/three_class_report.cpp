@@ -12,9 +12,12 @@ constexpr std::size_t kLevelWidth = 8, kLowWidth = 8, kModerateWidth = 11, kHigh
 
 std::string Probability(std::int64_t millionths) { return FixedPointText(millionths, 6); }
 
-std::string ExpectedText(const TExpectedSampleSize& expected) { return FixedPointText(expected.Hundredths, 2); }
+std::string ExpectedText(const TExpectedSampleSize& expected) {
+  return FixedPointText(expected.Hundredths, 2);
+}
 
-void ExpectOnePerPoint(const std::vector<TThreeClassPoint>& points, const std::vector<TExpectedSampleSize>& expected) {
+void ExpectOnePerPoint(const std::vector<TThreeClassPoint>& points,
+                       const std::vector<TExpectedSampleSize>& expected) {
   LQAS_EXPECTS(expected.empty() || expected.size() == points.size());
 }
 
@@ -47,22 +50,29 @@ void AppendDesign(std::string& out, const TThreeClassHeading& heading) {
 std::string ClassAverage(std::string_view name, std::int64_t millionths, std::int32_t levels) {
   std::string text(name);
   if (levels == 0) return text.append(" (no level)");
-  return text.append(" ").append(Probability(millionths)).append(" over ").append(std::to_string(levels)).append(
-      levels == 1 ? " level" : " levels");
+  return text.append(" ")
+      .append(Probability(millionths))
+      .append(" over ")
+      .append(std::to_string(levels))
+      .append(levels == 1 ? " level" : " levels");
 }
 
 }  // namespace
 
 // Built by appending: GCC 12 reports a false -Wrestrict for a literal
 // followed by std::string operator+ chains.
-std::string FormatThreeClassTable(const TThreeClassHeading& heading, const std::vector<TThreeClassPoint>& points,
+std::string FormatThreeClassTable(const TThreeClassHeading& heading,
+                                  const std::vector<TThreeClassPoint>& points,
                                   const std::vector<TExpectedSampleSize>& expected) {
   ExpectOnePerPoint(points, expected);
   std::string out;
   AppendRule(out, heading);
   AppendDesign(out, heading);
   out.append("\n").append(Padded("Level", kLevelWidth)).append("  ").append(Padded("P(low)", kLowWidth));
-  out.append("  ").append(Padded("P(moderate)", kModerateWidth)).append("  ").append(Padded("P(high)", kHighWidth));
+  out.append("  ")
+      .append(Padded("P(moderate)", kModerateWidth))
+      .append("  ")
+      .append(Padded("P(high)", kHighWidth));
   if (!expected.empty()) out.append("  ").append(Padded("E[N]", kExpectedWidth));
   out.append("\n");
   for (std::size_t i = 0; i < points.size(); ++i) {
@@ -85,7 +95,10 @@ std::string FormatThreeClassCsv(const std::vector<TThreeClassPoint>& points,
   for (std::size_t i = 0; i < points.size(); ++i) {
     const TThreeClassPoint& point = points[i];
     out.append(FixedPointText(point.LevelHundredths, 2)).append(",").append(Probability(point.LowMillionths));
-    out.append(",").append(Probability(point.ModerateMillionths)).append(",").append(Probability(point.HighMillionths));
+    out.append(",")
+        .append(Probability(point.ModerateMillionths))
+        .append(",")
+        .append(Probability(point.HighMillionths));
     if (!expected.empty()) out.append(",").append(ExpectedText(expected[i]));
     out.append("\n");
   }

@@ -28,7 +28,8 @@ struct TThreeClassHeading {
 };
 
 // expected: E[N] at each point's level, or empty for no such column.
-std::string FormatThreeClassTable(const TThreeClassHeading& heading, const std::vector<TThreeClassPoint>& points,
+std::string FormatThreeClassTable(const TThreeClassHeading& heading,
+                                  const std::vector<TThreeClassPoint>& points,
                                   const std::vector<TExpectedSampleSize>& expected = {});
 
 // "level,p_low,p_moderate,p_high", and ",expected_n" with E[N] at each level.
