@@ -21,13 +21,28 @@ std::vector<double> PointMass(std::int64_t last, std::int64_t value) {
 
 namespace {
 
-template <class Term>
-std::vector<Term> Convolved(const std::vector<Term>& a, const std::vector<Term>& b) {
-  std::vector<Term> sum(a.size() + b.size() - 1);
+// The lot a outer, the cluster b inner: the big numbers' zeros (whole
+// clusters, degenerate levels) are skipped.
+std::vector<cpp_int> Convolved(const std::vector<cpp_int>& a, const std::vector<cpp_int>& b) {
+  std::vector<cpp_int> sum(a.size() + b.size() - 1);
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (a[i] == 0) continue;
     for (std::size_t j = 0; j < b.size(); ++j)
       if (b[j] != 0) sum[i + j] += a[i] * b[j];
+  }
+  return sum;
+}
+
+// The short cluster b outer, so that the inner loop runs along the lot
+// and vectorises.
+std::vector<double> Convolved(const std::vector<double>& a, const std::vector<double>& b) {
+  std::vector<double> sum(a.size() + b.size() - 1);
+  for (std::size_t j = 0; j < b.size(); ++j) {
+    const double weight = b[j];
+    if (weight == 0) continue;
+    double* const out = sum.data() + j;
+    const double* const in = a.data();
+    for (std::size_t i = 0; i < a.size(); ++i) out[i] += in[i] * weight;
   }
   return sum;
 }
