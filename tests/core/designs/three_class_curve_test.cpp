@@ -174,6 +174,8 @@ TExactDecimal Percent(std::int64_t digits, std::int32_t places = 0) {
   return {.Digits = digits, .Places = places};
 }
 
+// Each row's expected summary: correct low, moderate, high and overall,
+// gross misclassification, then the levels of each true class.
 INSTANTIATE_TEST_SUITE_P(
     Cases, SummariseThreeClassesByHand,
     testing::Values(
@@ -186,14 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    Percent(30),
                    Percent(70),
-                   {.LowCorrect = 721'517,
-                    .ModerateCorrect = 473'300,
-                    .HighCorrect = 738'517,
-                    .Overall = 627'330,
-                    .GrossMisclassification = 30'017,
-                    .LowLevels = 30,
-                    .ModerateLevels = 40,
-                    .HighLevels = 30}},
+                   {721'517, 473'300, 738'517, 627'330, 30'017, 30, 40, 30}},
         // A level at a standard is in the class below it; 29.99 leaves 30 % moderate.
         SummaryRow{"standard_just_below_a_level",
                    {.SampleSize = 2},
@@ -201,14 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    Percent(2999, 2),
                    Percent(70),
-                   {.LowCorrect = 729'500,
-                    .ModerateCorrect = 472'000,
-                    .HighCorrect = 738'517,
-                    .Overall = 626'630,
-                    .GrossMisclassification = 29'000,
-                    .LowLevels = 29,
-                    .ModerateLevels = 41,
-                    .HighLevels = 30}},
+                   {729'500, 472'000, 738'517, 626'630, 29'000, 29, 41, 30}},
         // n = 3: low (1 − p)³ at 1 and 2 % averages (970299 + 941192) / 2 × 10^−6
         // = 0.9557455, a half millionth exactly, which goes to the even 955746.
         SummaryRow{"average_exactly_at_a_half_millionth",
@@ -217,14 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    Percent(2),
                    Percent(50),
-                   {.LowCorrect = 955'746,
-                    .ModerateCorrect = 360'101,
-                    .HighCorrect = 817'475,
-                    .Overall = 600'701,
-                    .GrossMisclassification = 28'887,
-                    .LowLevels = 2,
-                    .ModerateLevels = 48,
-                    .HighLevels = 50}},
+                   {955'746, 360'101, 817'475, 600'701, 28'887, 2, 48, 50}},
         // The exact rational sums of the binomial, rounded.
         SummaryRow{"coverage_survey_40_at_30_70",
                    {.SampleSize = 40},
@@ -232,14 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                    28,
                    Percent(30),
                    Percent(70),
-                   {.LowCorrect = 923'594,
-                    .ModerateCorrect = 844'999,
-                    .HighCorrect = 902'258,
-                    .Overall = 885'755,
-                    .GrossMisclassification = 0,
-                    .LowLevels = 30,
-                    .ModerateLevels = 40,
-                    .HighLevels = 30}}),
+                   {923'594, 844'999, 902'258, 885'755, 0, 30, 40, 30}}),
     test_support::RowName{});
 
 }  // namespace
