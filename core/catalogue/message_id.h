@@ -104,6 +104,15 @@ enum class TMessage : std::uint8_t {
   OptionsExcludeOneAnother,
   OptionNeedsOneOf,
   OptionMustBeBelow,
+  // A curtailed plan's stopping rule in words, and what curtailed counts do to an estimate.
+  StopAboveAndBelow,
+  StopAbove,
+  StopBelow,
+  StopLowHighAndModerate,
+  StopHigh,
+  StopLow,
+  StopAtClusterEnd,
+  CurtailedCountsBias,
 };
 
 }  // namespace lqas

@@ -73,9 +73,11 @@ void AddClusterOptions(CLI::App& app, TDesignOptions& options, bool search) {
 }
 
 void AddCurtailOptions(CLI::App& app, TDesignOptions& options) {
-  CLI::Option* curtail = app.add_flag("--curtail{full}", options.Curtail,
+  CLI::Option* curtail = app.add_option("--curtail", options.Curtail,
                "Stop interviewing once the class is certain (full, the default), only once it is above, or "
                "only once it is below; adds the expected sample size E[N]")
+      ->expected(0, 1)
+      ->default_str("full")
       ->check(CLI::IsMember({"full", "above", "below"}))
       ->type_name("WHEN");
   app.add_option("--curtail-check", options.CurtailCheck,
