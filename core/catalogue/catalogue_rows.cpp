@@ -438,7 +438,7 @@ constexpr std::array<TCatalogueRow, 98> kRows = {{
 constexpr bool InMessageOrder() {
   for (std::size_t k = 0; k < kRows.size(); ++k)
     if (static_cast<std::size_t>(kRows[k].Id) != k) return false;
-  return static_cast<std::size_t>(TMessage::OptionMustBeBelow) + 1 == kRows.size();
+  return static_cast<std::size_t>(TMessage::CurtailedCountsBias) + 1 == kRows.size();
 }
 static_assert(InMessageOrder(), "the catalogue holds every message once, in the order of TMessage");
 

@@ -38,7 +38,8 @@ void AddClusterOptions(CLI::App& app, TDesignOptions& options, bool search) {
       ->check(WholeNumberFor(TInputField::PerCluster))
       ->type_name("M");
   app.add_option("--clusters", options.Clusters,
-                 search ? "Clusters k: search the people per cluster m instead" : "Clusters k")
+                 search ? "Clusters k: search the people per cluster m instead (with --per-cluster, only that lot)"
+                        : "Clusters k")
       ->check(WholeNumberFor(TInputField::Clusters))
       ->type_name("K");
   if (search) {
