@@ -251,8 +251,10 @@ void AddTwoClassReport(TDesignCurveCalculation& calculation, const std::optional
       .DecisionRule = d,
       .CurtailedLines = CurtailedLines(calculation.Lot, d, d, calculation.Request.Curtail)};
   if (standards) {
-    heading.LowerRisk = RiskAt(calculation.Lot, d, standards->LowerText, standards->Lower, true);
-    heading.UpperRisk = RiskAt(calculation.Lot, d, standards->UpperText, standards->Upper, false);
+    calculation.LowerRisk = heading.LowerRisk =
+        RiskAt(calculation.Lot, d, standards->LowerText, standards->Lower, true);
+    calculation.UpperRisk = heading.UpperRisk =
+        RiskAt(calculation.Lot, d, standards->UpperText, standards->Upper, false);
   }
   calculation.Report = FormatDesignCurveTable(heading, calculation.Points);
   calculation.Csv = FormatDesignCurveCsv(calculation.Points);

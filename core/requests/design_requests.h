@@ -79,6 +79,8 @@ struct TDesignCurveCalculation {
   std::int32_t DLow = 0, DHigh = 0;  // two classes: both d
   std::vector<TDesignCurvePoint> Points{};
   std::optional<TThreeClassSummary> Summary{};
+  // Two classes with the standards: P(above) at the lower, P(below) at the upper.
+  std::optional<TStandardRisk> LowerRisk{}, UpperRisk{};
   std::string Report{};  // the table with its heading
   std::string Csv{};     // "level,p_above[,expected_n]" or "level,p_low,p_moderate,p_high[,expected_n]"
 };

@@ -111,10 +111,14 @@ void DefineDesignOcOptions(CLI::App& app, TDesignOcOptions& options) {
 }
 
 bool DesignCurveAsked(const std::vector<std::string>& args) {
-  return args.size() > 1 && args[1] == "oc" &&
-         HasAnyOption(args, {"--clusters", "--per-cluster", "--icc", "--cluster-sd", "--design-effect",
-                             "--cluster-model", "--lot-clusters", "--classes", "--d-low", "--d-high", "--summary",
-                             "--curtail", "--curtail-check"});
+  if (args.size() < 2 || args[1] != "oc") return false;
+  // Two classes named outright are today's curve.
+  for (std::size_t k = 2; k < args.size(); ++k)
+    if (args[k] == "--classes=3" || (args[k] == "--classes" && k + 1 < args.size() && args[k + 1] != "2"))
+      return true;
+  return HasAnyOption(args, {"--clusters", "--per-cluster", "--icc", "--cluster-sd", "--design-effect",
+                             "--cluster-model", "--lot-clusters", "--d-low", "--d-high", "--summary", "--curtail",
+                             "--curtail-check"});
 }
 
 void RelaxForDesignCurves(CLI::App& app) {
