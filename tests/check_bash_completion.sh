@@ -43,6 +43,8 @@ complete_line "nothing for a number" "" _lqas "$lqas" classify --lower ""
 complete_line "a file after a file option" "example-indicators.csv" _lqas "$lqas" tabulate --indicators example-i
 complete_line "a file after = too" "example-areas.csv" _lqas "$lqas" tabulate --areas = example-a
 complete_line "a file as the argument" "example-survey.csv" _lqas "$lqas" classify example-s
+complete_line "a cluster model" "beta-binomial binomial-scaled effective" _lqas "$lqas" plans --cluster-model ""
+complete_line "a curtailment after =" "above" _lqas "$lqas" oc --curtail = a
 complete_line "lqas-plans' options" "--format" _lqas_plans "$lqas_plans" --for
 complete_line "lqas-plans' choices" "csv report" _lqas_plans "$lqas_plans" --format ""
 complete_line "options where lqas-plans takes no file" \

@@ -17,6 +17,8 @@
 #include "designs/design_plan_search.h"
 #include "designs/lot_design.h"
 #include "input/plan_criteria_reader.h"
+#include "report/design_curve_report.h"
+#include "report/design_plan_report.h"
 #include "requests/request_result.h"
 
 namespace lqas {
@@ -48,12 +50,6 @@ struct TDesignPlanRequest {
   std::optional<TCurtailFields> Curtail{};  // adds E[N] at both standards
 };
 
-struct TDesignPlanRow {
-  TDesignPlan Plan;
-  // E[N] at the lower and the upper standard, when curtailed.
-  std::optional<TExpectedSampleSize> ExpectedAtLower{}, ExpectedAtUpper{};
-};
-
 struct TDesignPlanCalculation {
   TDesignPlanRequest Request;
   std::vector<TDesignPlanRow> Rows{};
@@ -77,19 +73,14 @@ struct TDesignCurveRequest {
   bool Summary = false;                     // three classes: the summary of correct classification
 };
 
-struct TDesignCurvePoint {
-  std::int32_t LevelHundredths = 0;
-  std::int64_t PAboveMillionths = 0;                                      // two classes
-  std::int64_t LowMillionths = 0, ModerateMillionths = 0, HighMillionths = 0;  // three classes
-  std::optional<TExpectedSampleSize> Expected{};
-};
-
 struct TDesignCurveCalculation {
   TDesignCurveRequest Request;
   TLotDesign Lot{};
   std::int32_t DLow = 0, DHigh = 0;  // two classes: both d
   std::vector<TDesignCurvePoint> Points{};
   std::optional<TThreeClassSummary> Summary{};
+  // Two classes with the standards: P(above) at the lower, P(below) at the upper.
+  std::optional<TStandardRisk> LowerRisk{}, UpperRisk{};
   std::string Report{};  // the table with its heading
   std::string Csv{};     // "level,p_above[,expected_n]" or "level,p_low,p_moderate,p_high[,expected_n]"
 };
