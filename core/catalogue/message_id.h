@@ -82,6 +82,11 @@ enum class TMessage : std::uint8_t {
   // An option of the command line refused, named by its option.
   OptionExceeds,
   OptionWholeNumberRange,
+  // SLEAC coverage: its table, its recovering factor and the standards' warning.
+  SleacCountTooLarge,
+  CasesAbovePopulation,
+  RecoveringFactorOutOfRange,
+  StandardsCloseTogether,
 };
 
 }  // namespace lqas

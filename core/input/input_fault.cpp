@@ -39,6 +39,8 @@ std::string_view FieldName(TInputField field) {
       return "target-step";
     case TInputField::Gap:
       return "gap";
+    case TInputField::RecoveringFactor:
+      return "recovering-factor";
   }
   return {};
 }
@@ -79,6 +81,8 @@ std::string_view ReasonName(TReason reason) {
       return "too-many-targets";
     case TReason::GapOutOfRange:
       return "gap-out-of-range";
+    case TReason::RecoveringFactorOutOfRange:
+      return "recovering-factor-out-of-range";
   }
   return {};
 }

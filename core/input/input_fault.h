@@ -33,6 +33,8 @@ enum class TInputField {
   LastTarget,
   TargetStep,
   Gap,
+  // SLEAC coverage.
+  RecoveringFactor,
 };
 
 enum class TReason {
@@ -53,6 +55,8 @@ enum class TReason {
   TargetsReversed,
   TooManyTargets,
   GapOutOfRange,
+  // SLEAC coverage.
+  RecoveringFactorOutOfRange,
 };
 
 // "lower-standard", "upper-below-lower": kebab case, never changed once

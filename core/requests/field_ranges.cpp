@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "calc/domain_limits.h"
+#include "designs/sleac.h"
 
 namespace lqas {
 
@@ -30,6 +31,8 @@ std::optional<TFieldRange> RangeOf(TInputField field) {
       return TFieldRange{kMinStepHundredths, std::numeric_limits<std::int32_t>::max()};
     case TInputField::Gap:
       return TFieldRange{0, kWholeHundredths};
+    case TInputField::RecoveringFactor:
+      return TFieldRange{kMinRecoveringFactor, kMaxRecoveringFactor};
     case TInputField::LowerStandard:
     case TInputField::UpperStandard:
       break;  // read and checked as the window reads them
