@@ -60,7 +60,8 @@ std::string PooledLine(std::string_view label, const TSleacPooled& pooled) {
   line.append(": ");
   if (!pooled.Estimate) return line.append("no area has cases\n");
   const TOverallCoverage& estimate = *pooled.Estimate;
-  line.append(PercentText(estimate.Coverage)).append("%");
+  line.append(PercentText(estimate.Coverage))
+      .append(estimate.PopulationWeighted ? "% (weighted by population)" : "% (equal weights)");
   if (estimate.Low && estimate.High)
     line.append(", 95% interval ")
         .append(PercentText(*estimate.Low))
@@ -182,11 +183,8 @@ std::string FormatSleacCsv(const std::vector<TSleacRow>& rows) {
 std::string FormatSleacOverall(const TSleacHeading& heading, const TSleacOverall& overall) {
   std::string text;
   AppendHeading(text, heading);
-  const bool weighted = (overall.CaseFinding.Estimate && overall.CaseFinding.Estimate->PopulationWeighted) ||
-                        (overall.TreatmentCoverage.Estimate &&
-                         overall.TreatmentCoverage.Estimate->PopulationWeighted);
-  text.append(weighted ? "\nOverall, weighted by population:\n" : "\nOverall, equal weights:\n");
-  return text.append(PooledLine("Case-finding effectiveness", overall.CaseFinding))
+  return text.append("\nOverall:\n")
+      .append(PooledLine("Case-finding effectiveness", overall.CaseFinding))
       .append(PooledLine("Treatment coverage", overall.TreatmentCoverage));
 }
 
