@@ -2,10 +2,37 @@
 #include "designs/sleac.h"
 
 #include <boost/math/special_functions/gamma.hpp>
+#include <boost/multiprecision/cpp_bin_float.hpp>
+#include <cmath>
 
 #include "arithmetic/contract.h"
 
 namespace lqas {
+
+namespace {
+
+// Within this of 0.05, the double p-value may be on the wrong side: the
+// test is worked again in 50 digits.
+constexpr double kPatchyMargin = 1e-9;
+
+using TFifty = boost::multiprecision::cpp_bin_float_50;
+
+// X² and its p-value in 50 digits, for a p-value too near 0.05 for
+// doubles to say which side it lies: every term is exact but for a
+// rounding at the 50th digit.
+bool PatchyInFiftyDigits(std::span<const TProportionCount> areas, std::int64_t positives, std::int64_t total,
+                         std::int64_t degreesOfFreedom) {
+  TFifty sum = 0;
+  for (const TProportionCount& area : areas) {
+    if (area.Total == 0) continue;
+    const TFifty difference = TFifty(total) * area.Positives - TFifty(area.Total) * positives;
+    sum += difference * difference / area.Total;
+  }
+  const TFifty statistic = sum / (TFifty(positives) * (total - positives));
+  return boost::math::gamma_q(TFifty(degreesOfFreedom) / 2, statistic / 2) < TFifty(5) / 100;
+}
+
+}  // namespace
 
 std::int64_t RecoveringOutside(const TSleacCounts& counts, std::int64_t recoveringFactor) {
   LQAS_EXPECTS(recoveringFactor >= 1);
@@ -68,6 +95,8 @@ std::optional<THomogeneityTest> HomogeneityTest(std::span<const TProportionCount
         boost::math::gamma_q(static_cast<double>(test.DegreesOfFreedom) / 2.0, test.Statistic / 2.0);
   }
   test.Patchy = test.PValue < kPatchyBelow;
+  if (std::abs(test.PValue - kPatchyBelow) < kPatchyMargin)
+    test.Patchy = PatchyInFiftyDigits(areas, positives, total, test.DegreesOfFreedom);
   return test;
 }
 

@@ -154,11 +154,11 @@ std::string FormatSleacTable(const TSleacHeading& heading, const std::vector<TSl
   return text;
 }
 
-std::string FormatSleacCsv(const std::vector<TSleacRow>& rows) {
+std::string FormatSleacCsv(const std::vector<TSleacRow>& rows, TCsvFor reader) {
   std::string text = "area,cases_in,cases_out,rec_in,rec_out,cf,cf_class,tc,tc_class\n";
   for (const TSleacRow& row : rows) {
     const TSleacFigures& figures = row.Figures;
-    text.append(CsvTextField(row.Name, TCsvFor::Scripts))
+    text.append(CsvTextField(row.Name, reader))
         .append(",")
         .append(std::to_string(figures.Counts.CasesIn))
         .append(",")

@@ -14,6 +14,7 @@
 
 #include "calc/area_classification.h"
 #include "designs/sleac.h"
+#include "report/report_fields.h"
 
 namespace lqas {
 
@@ -50,7 +51,8 @@ std::string HundredthsText(std::int64_t hundredths);
 std::string_view SleacClassName(const std::optional<TAreaClass>& areaClass);
 
 std::string FormatSleacTable(const TSleacHeading& heading, const std::vector<TSleacRow>& rows);
-std::string FormatSleacCsv(const std::vector<TSleacRow>& rows);
+// Names written for scripts, or for a spreadsheet (TCsvFor).
+std::string FormatSleacCsv(const std::vector<TSleacRow>& rows, TCsvFor reader = TCsvFor::Scripts);
 
 std::string FormatSleacOverall(const TSleacHeading& heading, const TSleacOverall& overall);
 std::string FormatSleacOverallCsv(const TSleacOverall& overall);

@@ -97,7 +97,7 @@ void WriteReports(const TSleacRequest& request, TSleacCalculation& calculation) 
   } else {
     const std::vector<TSleacRow> rows = SleacRows(calculation);
     calculation.Report = FormatSleacTable(heading, rows);
-    calculation.Csv = FormatSleacCsv(rows);
+    calculation.Csv = FormatSleacCsv(rows, request.CsvFor);
   }
 }
 

@@ -104,6 +104,17 @@ TEST(HomogeneityTest, FindsAreasThatAllAgreeAlike) {
   }
 }
 
+TEST(HomogeneityTest, DecidesAPValueAtTheEdgeInFiftyDigits) {
+  // X² = 3.84145879952…, 2.1e-8 below the 5 % point 3.84145882069… of one
+  // degree of freedom: p exceeds 0.05 by about 6e-10.
+  const std::vector<TProportionCount> areas{{1633, 1809}, {112, 117}};
+  const auto test = HomogeneityTest(areas);
+  ASSERT_TRUE(test);
+  EXPECT_NEAR(test->Statistic, 3.841458799521972, 1e-12);
+  EXPECT_NEAR(test->PValue, kPatchyBelow, 1e-9);
+  EXPECT_FALSE(test->Patchy);
+}
+
 TEST(HomogeneityTest, NeedsTwoAreasWithCases) {
   const std::vector<TProportionCount> areas{{1, 4}, {0, 0}};
   EXPECT_FALSE(HomogeneityTest(areas));
