@@ -15,11 +15,8 @@ namespace {
 
 enum TSleacColumn : std::size_t { kArea, kCasesIn, kCasesOut, kRecoveringIn, kPopulation };
 
-constexpr std::array<TCsvColumn, 5> kColumns{{{"area"},
-                                              {"cases_in"},
-                                              {"cases_out"},
-                                              {"rec_in"},
-                                              {.Name = "population", .Required = false}}};
+constexpr std::array<TCsvColumn, 5> kColumns{
+    {{"area"}, {"cases_in"}, {"cases_out"}, {"rec_in"}, {.Name = "population", .Required = false}}};
 
 class SleacReader {
  public:
@@ -48,7 +45,9 @@ class SleacReader {
   }
 
  private:
-  std::int64_t ColumnOf(TSleacColumn column) const { return static_cast<std::int64_t>(*columns_[column]) + 1; }
+  std::int64_t ColumnOf(TSleacColumn column) const {
+    return static_cast<std::int64_t>(*columns_[column]) + 1;
+  }
 
   std::optional<TCsvFault> Count(const TCsvRecord& record, TSleacColumn column, std::int64_t& value) const {
     const std::string_view text = TrimmedField(record.Fields[*columns_[column]]);
@@ -87,9 +86,9 @@ class SleacReader {
     if (const auto [earlier, added] = lines_.emplace(area.Name, record.Line); !added)
       return CsvFault(record.Line, ColumnOf(kArea), TFileReason::AreaListedTwice,
                       {FieldPrefix(area.Name), std::to_string(earlier->second)});
-    for (const auto& [column, value] : {std::pair{kCasesIn, &area.Counts.CasesIn},
-                                        std::pair{kCasesOut, &area.Counts.CasesOut},
-                                        std::pair{kRecoveringIn, &area.Counts.RecoveringIn}})
+    for (const auto& [column, value] :
+         {std::pair{kCasesIn, &area.Counts.CasesIn}, std::pair{kCasesOut, &area.Counts.CasesOut},
+          std::pair{kRecoveringIn, &area.Counts.RecoveringIn}})
       if (auto fault = Count(record, column, *value)) return fault;
     return Population(record, area);
   }

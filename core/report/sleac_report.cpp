@@ -84,7 +84,8 @@ std::string PooledLine(std::string_view label, const TSleacPooled& pooled) {
   if (pooled.AreasLeftOut > 0)
     line.append("  ")
         .append(std::to_string(pooled.AreasLeftOut))
-        .append(pooled.AreasLeftOut == 1 ? " area with no cases left out\n" : " areas with no cases left out\n");
+        .append(pooled.AreasLeftOut == 1 ? " area with no cases left out\n"
+                                         : " areas with no cases left out\n");
   return line;
 }
 

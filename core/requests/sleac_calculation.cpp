@@ -39,7 +39,8 @@ class SleacClassifier {
                                                   .HighThreshold = upper_.FloorAt(proportion.Total)});
     if (proportion.Total > kMaxSampleSize) return TAreaClass::NoRule;
     return rules_
-        .Classify({.SampleSize = static_cast<std::int32_t>(proportion.Total), .Positives = proportion.Positives})
+        .Classify(
+            {.SampleSize = static_cast<std::int32_t>(proportion.Total), .Positives = proportion.Positives})
         .Class;
   }
 
@@ -54,10 +55,11 @@ class SleacClassifier {
 std::optional<TCsvFault> PopulationFault(const TSleacArea& area, const TSleacFigures& figures) {
   const std::int64_t cases = figures.TreatmentCoverage.Total;
   if (!area.PopulationSize || cases <= *area.PopulationSize) return std::nullopt;
-  return CsvFault(area.Line, area.PopulationColumn, TFileReason::CasesAbovePopulation, {std::to_string(cases)});
+  return CsvFault(area.Line, area.PopulationColumn, TFileReason::CasesAbovePopulation,
+                  {std::to_string(cases)});
 }
 
-TSleacPooled Pooled(const std::vector<TSleacClassifiedArea>& areas, TProportionCount TSleacFigures::* figure) {
+TSleacPooled Pooled(const std::vector<TSleacClassifiedArea>& areas, TProportionCount TSleacFigures::*figure) {
   TSleacPooled pooled;
   std::vector<TProportionCount> proportions;
   std::vector<TAreaSample> samples;
@@ -90,7 +92,8 @@ void WriteReports(const TSleacRequest& request, TSleacCalculation& calculation) 
                         .UpperText = request.Standards.UpperStandard,
                         .Classes = request.Classes,
                         .RecoveringFactor = request.RecoveringFactor};
-  for (TMessage warning : calculation.Warnings) heading.Warnings.push_back(FilledMessage(warning, kEnglishColumn, {}));
+  for (TMessage warning : calculation.Warnings)
+    heading.Warnings.push_back(FilledMessage(warning, kEnglishColumn, {}));
   if (request.Overall) {
     calculation.Report = FormatSleacOverall(heading, calculation.Overall);
     calculation.Csv = FormatSleacOverallCsv(calculation.Overall);
@@ -138,7 +141,8 @@ TSleacResult CalculateSleac(const TSleacRequest& request) {
   TSleacTableReading reading = ReadSleacTable(request.Table);
   if (auto* fault = std::get_if<TCsvFault>(&reading))
     return TRequestFault{TFileFault{TFaultFile::SurveyTable, std::move(*fault)}};
-  const TPlanCriteria criteria = std::get<TPlanCriteria>(ReadPlanCriteria(request.Standards, TStandardOrder::Exact));
+  const TPlanCriteria criteria =
+      std::get<TPlanCriteria>(ReadPlanCriteria(request.Standards, TStandardOrder::Exact));
   SleacClassifier classifier(request, criteria);
   TSleacCalculation calculation;
   auto& areas = std::get<std::vector<TSleacArea>>(reading);
@@ -154,7 +158,8 @@ TSleacResult CalculateSleac(const TSleacRequest& request) {
   }
   calculation.Overall = {.CaseFinding = Pooled(calculation.Areas, &TSleacFigures::CaseFinding),
                          .TreatmentCoverage = Pooled(calculation.Areas, &TSleacFigures::TreatmentCoverage)};
-  if (SleacStandardsClose(request.Standards)) calculation.Warnings.push_back(TMessage::StandardsCloseTogether);
+  if (SleacStandardsClose(request.Standards))
+    calculation.Warnings.push_back(TMessage::StandardsCloseTogether);
   WriteReports(request, calculation);
   return calculation;
 }

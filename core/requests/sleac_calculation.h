@@ -42,7 +42,7 @@ struct TSleacRequest {
   TRuleConvention Convention = kDefaultRuleConvention;
   std::int32_t Classes = kDefaultClasses;  // 2 or 3
   std::int64_t RecoveringFactor = kDefaultRecoveringFactor;
-  bool Overall = false;  // the report and CSV of the overall estimates instead of the areas
+  bool Overall = false;               // the report and CSV of the overall estimates instead of the areas
   TCsvFor CsvFor = TCsvFor::Scripts;  // whom the areas' CSV names are written for
 };
 

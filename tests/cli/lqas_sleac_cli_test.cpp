@@ -69,7 +69,8 @@ TEST(LqasSleac, WarnsOfCloseStandardsInTheTableAndBesideTheCsv) {
   const CliResult table = RunSleac({kTable, "--upper=49.99"});
   EXPECT_NE(table.out.find("\nWarning: " + warning + "\n"), std::string::npos) << table.out;
   const CliResult csv = RunSleac({kTable, "--upper=49.99", "--format=csv"});
-  EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')), "area,cases_in,cases_out,rec_in,rec_out,cf,cf_class,tc,tc_class");
+  EXPECT_EQ(csv.out.substr(0, csv.out.find('\n')),
+            "area,cases_in,cases_out,rec_in,rec_out,cf,cf_class,tc,tc_class");
   EXPECT_EQ(csv.err, "lqas: warning: " + warning + "\n");
 }
 
@@ -86,7 +87,8 @@ TEST(LqasSleac, NamesTheCountAtFault) {
   const CliResult result = RunSleac({input.string()});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "lqas: " + input.string() + ": line 3, column 3: cases_out \"three\" is not a whole number\n");
+  EXPECT_EQ(result.err,
+            "lqas: " + input.string() + ": line 3, column 3: cases_out \"three\" is not a whole number\n");
   std::filesystem::remove(input);
 }
 
@@ -106,15 +108,14 @@ TEST_P(SleacUsage, IsRefusedWithExitTwoAndNothingPrinted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, SleacUsage,
-    testing::Values(
-        UsageRow{{"NoFile"}, {}, "lqas: FILE is required"},
-        UsageRow{{"FactorZero"},
-                 {"-", "--recovering-factor=0"},
-                 "lqas: --recovering-factor: must be a whole number from 1 to 100"},
-        UsageRow{{"FactorDecimal"},
-                 {"-", "--recovering-factor=2.5"},
-                 "lqas: --recovering-factor: must be a whole number from 1 to 100"},
-        UsageRow{{"FourClasses"}, {"-", "--classes=4"}, "lqas: --classes: 4 not in {2,3}"}),
+    testing::Values(UsageRow{{"NoFile"}, {}, "lqas: FILE is required"},
+                    UsageRow{{"FactorZero"},
+                             {"-", "--recovering-factor=0"},
+                             "lqas: --recovering-factor: must be a whole number from 1 to 100"},
+                    UsageRow{{"FactorDecimal"},
+                             {"-", "--recovering-factor=2.5"},
+                             "lqas: --recovering-factor: must be a whole number from 1 to 100"},
+                    UsageRow{{"FourClasses"}, {"-", "--classes=4"}, "lqas: --classes: 4 not in {2,3}"}),
     test_support::RowName());
 
 }  // namespace

@@ -45,9 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         FiguresRow{{"TheLargestCounts"},
                    {0, kMaxSleacCount, kMaxSleacCount},
                    1,
-                   kMaxSleacCount * kMaxSleacCount,
+                   kMaxSleacCount* kMaxSleacCount,
                    {0, kMaxSleacCount},
-                   {kMaxSleacCount, 2 * kMaxSleacCount + kMaxSleacCount * kMaxSleacCount}}),
+                   {kMaxSleacCount, 2 * kMaxSleacCount + kMaxSleacCount* kMaxSleacCount}}),
     test_support::RowName());
 
 struct PercentRow : test_support::TNamedRow {
@@ -61,14 +61,13 @@ TEST_P(PercentHundredthsTest, RoundsToTheNearestHundredthHalvesToEven) {
   EXPECT_EQ(PercentHundredths(GetParam().proportion), GetParam().hundredths);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PercentHundredthsTest,
-                         ::testing::Values(PercentRow{{"Exact"}, {2, 5}, 4000},
-                                           PercentRow{{"Down"}, {1, 3}, 3333},
-                                           PercentRow{{"Up"}, {2, 3}, 6667},
-                                           PercentRow{{"HalfToEvenDown"}, {1, 20000}, 0},
-                                           PercentRow{{"HalfToEvenUp"}, {3, 20000}, 2},
-                                           PercentRow{{"All"}, {7, 7}, 10000}, PercentRow{{"None"}, {0, 7}, 0}),
-                         test_support::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PercentHundredthsTest,
+    ::testing::Values(PercentRow{{"Exact"}, {2, 5}, 4000}, PercentRow{{"Down"}, {1, 3}, 3333},
+                      PercentRow{{"Up"}, {2, 3}, 6667}, PercentRow{{"HalfToEvenDown"}, {1, 20000}, 0},
+                      PercentRow{{"HalfToEvenUp"}, {3, 20000}, 2}, PercentRow{{"All"}, {7, 7}, 10000},
+                      PercentRow{{"None"}, {0, 7}, 0}),
+    test_support::RowName());
 
 TEST(HomogeneityTest, MatchesTwoAreasWorkedByHand) {
   // Expected 5 of 10 in each: X² = 4 × 3² / 5 = 7.2 on 1 df, p = erfc(√3.6).

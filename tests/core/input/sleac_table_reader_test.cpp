@@ -23,7 +23,8 @@ TEST(ReadSleacTable, ReadsAnyColumnOrderQuotedNamesAndABlankPopulation) {
 TEST(ReadSleacTable, LeavesThePopulationColumnUnnamedWhenThereIsNone) {
   const auto reading = ReadSleacTable("area,cases_in,cases_out,rec_in\nA,1,2,3\n");
   ASSERT_TRUE(std::holds_alternative<std::vector<TSleacArea>>(reading));
-  EXPECT_EQ(std::get<std::vector<TSleacArea>>(reading).front(), (TSleacArea{"A", {1, 2, 3}, std::nullopt, 2, 0}));
+  EXPECT_EQ(std::get<std::vector<TSleacArea>>(reading).front(),
+            (TSleacArea{"A", {1, 2, 3}, std::nullopt, 2, 0}));
 }
 
 struct SleacFaultRow : test_support::TNamedRow {

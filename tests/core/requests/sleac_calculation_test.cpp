@@ -16,11 +16,11 @@ namespace {
 // not the 28 that 50 × 0.58 gives in double.
 constexpr std::string_view kTable =
     "area,cases_in,cases_out,rec_in\n"
-    "A,2,3,4\n"      // R_out 1; cf 2/5, d 1..2: moderate; tc 6/10, d 2..5: high
-    "B,0,0,5\n"      // R_out 0; no cases; tc 5/5: high
-    "C,25,20,4\n"    // R_out 1; cf 25/45, d 9..26: moderate; tc 29/50, d 10..29: moderate
-    "D,2,9,1\n"      // R_out 1; cf 2/11, d 2..6: low; tc 3/13, d 2..7: moderate
-    "E,50,50,0\n";   // R_out 0; cf and tc 50/100, d 20..58: moderate
+    "A,2,3,4\n"     // R_out 1; cf 2/5, d 1..2: moderate; tc 6/10, d 2..5: high
+    "B,0,0,5\n"     // R_out 0; no cases; tc 5/5: high
+    "C,25,20,4\n"   // R_out 1; cf 25/45, d 9..26: moderate; tc 29/50, d 10..29: moderate
+    "D,2,9,1\n"     // R_out 1; cf 2/11, d 2..6: low; tc 3/13, d 2..7: moderate
+    "E,50,50,0\n";  // R_out 0; cf and tc 50/100, d 20..58: moderate
 
 TSleacCalculation Calculated(const TSleacRequest& request) {
   TSleacResult result = CalculateSleac(request);
@@ -29,8 +29,8 @@ TSleacCalculation Calculated(const TSleacRequest& request) {
 }
 
 TEST(CalculateSleac, ClassifiesThreeClassesWithExactThresholds) {
-  const TSleacCalculation sleac =
-      Calculated({.Standards = {.LowerStandard = "20", .UpperStandard = "58"}, .Table = kTable, .Classes = 3});
+  const TSleacCalculation sleac = Calculated(
+      {.Standards = {.LowerStandard = "20", .UpperStandard = "58"}, .Table = kTable, .Classes = 3});
   EXPECT_EQ(sleac.Csv,
             "area,cases_in,cases_out,rec_in,rec_out,cf,cf_class,tc,tc_class\n"
             "A,2,3,4,1,40.00,moderate,60.00,high\n"
@@ -68,11 +68,10 @@ TEST(CalculateSleac, ClassifiesTwoClassesAsASurveyTableOfTheSameCountsIs) {
 TEST(CalculateSleac, PoolsByPopulationAndTestsWhetherTheAreasDiffer) {
   // cf 2/10 and 8/10 weighted 1:3: 0.25 × 0.2 + 0.75 × 0.8, variance
   // 0.25² × 0.9 × 0.16 / 9 + 0.75² × (29/30) × 0.16 / 9 = 0.0106…; X² = 7.2 on 1 df.
-  const TSleacCalculation sleac = Calculated({.Table =
-                                                  "area,cases_in,cases_out,rec_in,population\n"
-                                                  "A,2,8,0,100\n"
-                                                  "B,8,2,0,300\n"
-                                                  "C,0,0,0,50\n",
+  const TSleacCalculation sleac = Calculated({.Table = "area,cases_in,cases_out,rec_in,population\n"
+                                                       "A,2,8,0,100\n"
+                                                       "B,8,2,0,300\n"
+                                                       "C,0,0,0,50\n",
                                               .Overall = true});
   const TSleacPooled& cf = sleac.Overall.CaseFinding;
   ASSERT_TRUE(cf.Estimate && cf.Test);
@@ -120,7 +119,8 @@ TEST(CalculateSleac, RefusesARecoveringFactorOutOfRange) {
 
 TEST(CalculateSleac, RefusesMoreCasesThanThePopulationAtItsColumn) {
   // 2 + 9 + 1 + R_out 1 = 13 cases in a population of 12.
-  const TSleacResult result = CalculateSleac({.Table = "area,population,cases_in,cases_out,rec_in\nD,12,2,9,1\n"});
+  const TSleacResult result =
+      CalculateSleac({.Table = "area,population,cases_in,cases_out,rec_in\nD,12,2,9,1\n"});
   const TFileFault* fault = FileFaultOf(result);
   ASSERT_TRUE(fault);
   EXPECT_EQ(fault->Fault.Line, 2);
