@@ -33,7 +33,7 @@ complete_line() {
   fi
 }
 
-complete_line "the subcommands and the two options" "--help --version classify oc plans rules tabulate" \
+complete_line "the subcommands and the two options" "--help --version classify oc plans rules sleac tabulate" \
   _lqas "$lqas" ""
 complete_line "a subcommand from its start" "tabulate" _lqas "$lqas" ta
 complete_line "a subcommand's option" "--indicators" _lqas "$lqas" tabulate --ind

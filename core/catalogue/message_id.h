@@ -113,6 +113,11 @@ enum class TMessage : std::uint8_t {
   StopLow,
   StopAtClusterEnd,
   CurtailedCountsBias,
+  // SLEAC coverage: its table, its recovering factor and the standards' warning.
+  SleacCountTooLarge,
+  CasesAbovePopulation,
+  RecoveringFactorOutOfRange,
+  StandardsCloseTogether,
 };
 
 }  // namespace lqas

@@ -392,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageMessageRow{
             "unknown_command",
             {"bogus"},
-            "lqas: unknown command \"bogus\" (the commands are plans, oc, rules, classify, tabulate)\n"
+            "lqas: unknown command \"bogus\" (the commands are plans, oc, rules, classify, tabulate, sleac)\n"
             "Run 'lqas --help' for its options.\n"},
         UsageMessageRow{"unknown_option_before_a_missing_one",
                         {"plans", "--bogus"},
