@@ -43,7 +43,7 @@ TDesignRuleChoice ChooseDesignRule(const LotTails& lowerTails, const LotTails& u
 // the design's m (n = k × m).
 struct TDesignRuleTableRequest {
   TRuleTableRequest Grid{};
-  std::optional<TClusterDesign> Cluster{};  // its Clusters is set by the row
+  std::optional<TClusterDesign> Cluster{};            // its Clusters is set by the row
   std::int32_t FirstClusters = 1, LastClusters = 10;  // as request_defaults.h has them
   TRiskRule Rule = TRiskRule::WholePercent;
 };

@@ -66,8 +66,9 @@ std::string RowsText(const TDesignRuleTableRequest& request) {
                            "the sample size ");
   const std::int32_t m = request.Cluster->PerCluster;
   const std::string rows = SampleSizesText(request.FirstClusters, request.LastClusters, "", "");
-  return rows + (request.FirstClusters == request.LastClusters && request.FirstClusters == 1 ? " cluster"
-                                                                                              : " clusters") +
+  return rows +
+         (request.FirstClusters == request.LastClusters && request.FirstClusters == 1 ? " cluster"
+                                                                                      : " clusters") +
          " of " + std::to_string(m) + " (n = k × " + std::to_string(m) + ")";
 }
 

@@ -17,7 +17,8 @@ std::string FormatDesignRuleTable(const TDesignRuleTableRequest& request,
                                   const std::vector<TDesignRuleCell>& cells);
 
 // "[clusters,per_cluster,]n,target,lower,d,r,upper_risk,lower_risk,within".
-std::string FormatDesignRuleCsv(const TDesignRuleTableRequest& request, const std::vector<TDesignRuleCell>& cells);
+std::string FormatDesignRuleCsv(const TDesignRuleTableRequest& request,
+                                const std::vector<TDesignRuleCell>& cells);
 
 // A risk as the rule holds it: "7" or, exact, "7.4" (never below the risk).
 std::string DesignRiskText(const TDesignRisk& risk, TRiskRule rule);

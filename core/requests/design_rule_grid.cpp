@@ -19,8 +19,9 @@ std::optional<TFieldFault> CheckClusterRows(const TDesignRuleTableRequest& reque
     return FieldFault(TInputField::Clusters, TReason::ClustersReversed, TMessage::ClustersReversed);
   const std::int64_t largest = std::int64_t{request.LastClusters} * request.Cluster->PerCluster;
   if (largest > kMaxLotSampleSize)
-    return FieldFault(TInputField::Clusters, TReason::LotTooLarge, TMessage::LotTooLarge,
-                      {.Max = TQuotedNumber{.Units = kMaxLotSampleSize}, .Value = TQuotedNumber{.Units = largest}});
+    return FieldFault(
+        TInputField::Clusters, TReason::LotTooLarge, TMessage::LotTooLarge,
+        {.Max = TQuotedNumber{.Units = kMaxLotSampleSize}, .Value = TQuotedNumber{.Units = largest}});
   return std::nullopt;
 }
 
@@ -34,7 +35,8 @@ std::optional<TFieldFault> CheckDesignRuleGridRequest(const TDesignRuleTableRequ
   grid.PopulationSize.reset();
   if (auto fault = CheckRuleGridRequest(grid)) return fault;
   if (request.Grid.PopulationSize)
-    return FieldFault(TInputField::Population, TReason::PopulationWithClusters, TMessage::PopulationWithClusters);
+    return FieldFault(TInputField::Population, TReason::PopulationWithClusters,
+                      TMessage::PopulationWithClusters);
   return CheckClusterRows(request);
 }
 

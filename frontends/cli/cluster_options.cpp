@@ -14,7 +14,8 @@ TClusterModel ModelNamed(const std::string& name) {
 }  // namespace
 
 void AddClusterOptions(CLI::App& app, TClusterOptions& options) {
-  app.add_option("--per-cluster", options.PerCluster, "People sampled in each cluster, m: the lot is in clusters")
+  app.add_option("--per-cluster", options.PerCluster,
+                 "People sampled in each cluster, m: the lot is in clusters")
       ->type_name("M");
   app.add_option("--cluster-model", options.Model,
                  "How alike a cluster's people are: beta-binomial (default), binomial-scaled or effective")

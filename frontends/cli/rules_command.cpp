@@ -158,8 +158,9 @@ int RunDesignRules(const TRulesOptions& options, const TRuleTableRequest& grid, 
   auto cells = CalculateDesignRuleGrid(request);
   if (const TFieldFault* fault = FieldFaultOf(cells)) return ReportFault(*fault, program, err);
   const auto& rules = std::get<std::vector<TDesignRuleCell>>(cells);
-  return Write(out, err, program,
-               options.Format == "csv" ? FormatDesignRuleCsv(request, rules) : FormatDesignRuleTable(request, rules));
+  return Write(
+      out, err, program,
+      options.Format == "csv" ? FormatDesignRuleCsv(request, rules) : FormatDesignRuleTable(request, rules));
 }
 
 }  // namespace
