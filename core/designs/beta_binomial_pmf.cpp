@@ -20,8 +20,7 @@ std::vector<double> WholeClusters(std::int32_t m, const TExactRational& p) {
 }
 
 TExactPmf ExactWholeClusters(std::int32_t m, const TExactRational& p) {
-  TExactPmf pmf{.Numerators = std::vector<cpp_int>(static_cast<std::size_t>(m) + 1),
-                .Denominator = denominator(p)};
+  TExactPmf pmf{.Numerators = std::vector<cpp_int>(static_cast<std::size_t>(m) + 1), .Denominator = denominator(p)};
   pmf.Numerators[0] = denominator(p) - numerator(p);
   pmf.Numerators[m] += numerator(p);
   return pmf;

@@ -11,8 +11,7 @@ namespace {
 
 // 0 < odds = p / (1 − p) < ∞.
 std::vector<double> BinomialFromOdds(std::int64_t n, double odds) {
-  return PmfFromRatios(
-      n, [&](std::int64_t x) { return static_cast<double>(n - x) / static_cast<double>(x + 1) * odds; });
+  return PmfFromRatios(n, [&](std::int64_t x) { return static_cast<double>(n - x) / static_cast<double>(x + 1) * odds; });
 }
 
 }  // namespace

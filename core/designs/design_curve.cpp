@@ -19,8 +19,7 @@ std::vector<TOcPoint> DesignCurve(const TLotDesign& lot, std::int32_t d, std::in
   for (const std::int32_t level : CurveLevels(stepHundredths)) {
     const LotTails tails(lot, TExactDecimal{.Digits = level, .Places = 2});
     curve.push_back({.LevelHundredths = level,
-                     .PAboveMillionths =
-                         RoundedProbability(tails.Above(d), kMillion, [&] { return tails.ExactAbove(d); })});
+                     .PAboveMillionths = RoundedProbability(tails.Above(d), kMillion, [&] { return tails.ExactAbove(d); })});
   }
   return curve;
 }

@@ -10,7 +10,7 @@ namespace lqas {
 
 namespace {
 
-std::vector<TLotDesign> Lots(TClusterDesign design, std::int32_t TClusterDesign::*varied, std::int32_t most) {
+std::vector<TLotDesign> Lots(TClusterDesign design, std::int32_t TClusterDesign::* varied, std::int32_t most) {
   std::vector<TLotDesign> lots;
   for (std::int32_t count = 1; count <= most; ++count) {
     design.*varied = count;
@@ -49,8 +49,7 @@ std::vector<TLotDesign> LotsByPerCluster(const TClusterDesign& design, std::int3
   return Lots(design, &TClusterDesign::PerCluster, maxPerCluster);
 }
 
-std::vector<TDesignPlan> FindDesignPlans(const TDesignPlanSearch& search,
-                                         const std::function<void()>& onLot) {
+std::vector<TDesignPlan> FindDesignPlans(const TDesignPlanSearch& search, const std::function<void()>& onLot) {
   std::vector<TDesignPlan> plans;
   for (const TLotDesign& lot : search.Lots) {
     const LotTails upper(lot, search.Upper), lower(lot, search.Lower);

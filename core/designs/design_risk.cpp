@@ -20,9 +20,7 @@ using boost::multiprecision::cpp_int;
 // that underflowed.
 constexpr double kDoubtful = 1e-9;
 
-bool NearEdge(double value, double edge) {
-  return std::abs(value - edge) <= kDoubtful * std::max(value, edge);
-}
+bool NearEdge(double value, double edge) { return std::abs(value - edge) <= kDoubtful * std::max(value, edge); }
 
 // ⌈scale × probability⌉. The edges are the whole numbers; at scale itself
 // (a probability of 1) there is no doubt, as no probability is above it.
@@ -39,8 +37,7 @@ std::int64_t RoundedUp(double probability, std::int64_t scale, const std::functi
 }
 
 // probability ≤ level / 100.
-bool AtMostLevel(double probability, std::int32_t levelPercent,
-                 const std::function<TExactRational()>& exact) {
+bool AtMostLevel(double probability, std::int32_t levelPercent, const std::function<TExactRational()>& exact) {
   const double percent = probability * 100;
   if (NearEdge(percent, levelPercent)) {
     const TExactRational r = exact();
@@ -86,26 +83,21 @@ std::int64_t RoundedProbability(double probability, std::int64_t scale,
   return static_cast<std::int64_t>(below) + (value - below > 0.5 ? 1 : 0);
 }
 
-TDesignRisk UpperDesignRisk(const LotTails& upperTails, std::int32_t d, std::int32_t levelPercent,
-                            TRiskRule rule) {
-  return Risk(
-      upperTails.AtMost(d), [&] { return upperTails.ExactAtMost(d); }, levelPercent, rule);
+TDesignRisk UpperDesignRisk(const LotTails& upperTails, std::int32_t d, std::int32_t levelPercent, TRiskRule rule) {
+  return Risk(upperTails.AtMost(d), [&] { return upperTails.ExactAtMost(d); }, levelPercent, rule);
 }
 
-TDesignRisk LowerDesignRisk(const LotTails& lowerTails, std::int32_t d, std::int32_t levelPercent,
-                            TRiskRule rule) {
-  return Risk(
-      lowerTails.Above(d), [&] { return lowerTails.ExactAbove(d); }, levelPercent, rule);
+TDesignRisk LowerDesignRisk(const LotTails& lowerTails, std::int32_t d, std::int32_t levelPercent, TRiskRule rule) {
+  return Risk(lowerTails.Above(d), [&] { return lowerTails.ExactAbove(d); }, levelPercent, rule);
 }
+
 
 bool UpperRiskWithin(const LotTails& upperTails, std::int32_t d, std::int32_t levelPercent, TRiskRule rule) {
-  return Within(
-      upperTails.AtMost(d), [&] { return upperTails.ExactAtMost(d); }, levelPercent, rule);
+  return Within(upperTails.AtMost(d), [&] { return upperTails.ExactAtMost(d); }, levelPercent, rule);
 }
 
 bool LowerRiskWithin(const LotTails& lowerTails, std::int32_t d, std::int32_t levelPercent, TRiskRule rule) {
-  return Within(
-      lowerTails.Above(d), [&] { return lowerTails.ExactAbove(d); }, levelPercent, rule);
+  return Within(lowerTails.Above(d), [&] { return lowerTails.ExactAbove(d); }, levelPercent, rule);
 }
 
 }  // namespace lqas

@@ -16,16 +16,14 @@ namespace lqas {
 struct TDesignRisk {
   std::int64_t WholePercent = 0;  // nearest, halves to even
   std::int64_t Tenths = 0;        // nearest tenth of a percent, halves to even: 73 for 7.3 %
-  std::int64_t TenthsUp = 0;  // rounded up to a tenth: shown under TRiskRule::Exact, ≤ 10 × level iff within
-  bool Within = false;        // against the level by the rule
+  std::int64_t TenthsUp = 0;      // rounded up to a tenth: shown under TRiskRule::Exact, ≤ 10 × level iff within
+  bool Within = false;            // against the level by the rule
 };
 
 // The upper risk P(X ≤ d) at the upper standard's tails, the lower risk
 // P(X > d) at the lower's; levelPercent is the error level (1 … 20).
-TDesignRisk UpperDesignRisk(const LotTails& upperTails, std::int32_t d, std::int32_t levelPercent,
-                            TRiskRule rule);
-TDesignRisk LowerDesignRisk(const LotTails& lowerTails, std::int32_t d, std::int32_t levelPercent,
-                            TRiskRule rule);
+TDesignRisk UpperDesignRisk(const LotTails& upperTails, std::int32_t d, std::int32_t levelPercent, TRiskRule rule);
+TDesignRisk LowerDesignRisk(const LotTails& lowerTails, std::int32_t d, std::int32_t levelPercent, TRiskRule rule);
 
 // Only whether each risk is within, for a search that rounds only the
 // plans it keeps.

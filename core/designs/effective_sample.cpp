@@ -11,8 +11,7 @@ std::int64_t EffectiveSampleSize(std::int32_t n, const TExactRational& designEff
   return std::max<std::int64_t>(1, RoundHalfUp(n / designEffect));
 }
 
-std::int64_t EffectiveRule(std::int32_t d, std::int64_t effectiveSampleSize,
-                           const TExactRational& designEffect) {
+std::int64_t EffectiveRule(std::int32_t d, std::int64_t effectiveSampleSize, const TExactRational& designEffect) {
   return std::min(effectiveSampleSize, RoundHalfUp(d / designEffect));
 }
 

@@ -14,8 +14,7 @@
 namespace lqas {
 
 std::int64_t EffectiveSampleSize(std::int32_t n, const TExactRational& designEffect);
-std::int64_t EffectiveRule(std::int32_t d, std::int64_t effectiveSampleSize,
-                           const TExactRational& designEffect);
+std::int64_t EffectiveRule(std::int32_t d, std::int64_t effectiveSampleSize, const TExactRational& designEffect);
 std::int32_t ReportedRule(std::int64_t effectiveRule, const TExactRational& designEffect);
 
 }  // namespace lqas

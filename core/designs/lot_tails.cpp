@@ -91,15 +91,11 @@ void SetClusters(TLotTailsData& state, const TClusterDesign& cluster, const TExa
   switch (cluster.Model) {
     case TClusterModel::BetaBinomial:
       SetTails(state, ConvolutionPower(BetaBinomialPmf(m, p, mixing.Rho), k));
-      state.BuildExact = [=, rho = mixing.Rho] {
-        return ConvolutionPower(ExactBetaBinomialPmf(m, p, rho), k);
-      };
+      state.BuildExact = [=, rho = mixing.Rho] { return ConvolutionPower(ExactBetaBinomialPmf(m, p, rho), k); };
       return;
     case TClusterModel::BinomialScaled:
       SetTails(state, ConvolutionPower(ScaledBinomialPmf(m, p, mixing.Eta), k));
-      state.BuildExact = [=, eta = mixing.Eta] {
-        return ConvolutionPower(ExactScaledBinomialPmf(m, p, eta), k);
-      };
+      state.BuildExact = [=, eta = mixing.Eta] { return ConvolutionPower(ExactScaledBinomialPmf(m, p, eta), k); };
       return;
     case TClusterModel::Effective: {
       state.DesignEffect = mixing.DesignEffect;

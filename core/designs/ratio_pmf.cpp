@@ -52,8 +52,7 @@ std::vector<double> PmfFromRatios(std::int64_t last, const std::function<double(
   return Normalised(weights);
 }
 
-TWindowPmf PmfAroundMode(std::int64_t last, std::int64_t mode,
-                         const std::function<double(std::int64_t)>& ratio) {
+TWindowPmf PmfAroundMode(std::int64_t last, std::int64_t mode, const std::function<double(std::int64_t)>& ratio) {
   std::deque<TScaled> weights{{0.5, 1}};
   const int floorExponent = 1 - kNegligibleOrders;
   for (std::int64_t x = mode; x < last; ++x) {

@@ -26,7 +26,6 @@ std::vector<double> PmfFromRatios(std::int64_t last, const std::function<double(
 // Only the terms around a unimodal distribution's mode that double can
 // tell from 0 beside it (above 2^−1100 of the mode's weight): the
 // binomial mixing weights of a large η.
-TWindowPmf PmfAroundMode(std::int64_t last, std::int64_t mode,
-                         const std::function<double(std::int64_t)>& ratio);
+TWindowPmf PmfAroundMode(std::int64_t last, std::int64_t mode, const std::function<double(std::int64_t)>& ratio);
 
 }  // namespace lqas

@@ -14,8 +14,7 @@ std::vector<double> ScaledBinomialPmf(std::int32_t m, const TExactRational& p, s
   if (eta == 0 || p == 0 || p == 1) return BinomialPmf(m, p);
   const double pd = p.convert_to<double>();
   const double odds = TExactRational(p / (1 - p)).convert_to<double>();
-  const std::int64_t mode =
-      std::min<std::int64_t>(eta, static_cast<std::int64_t>(static_cast<double>(eta + 1) * pd));
+  const std::int64_t mode = std::min<std::int64_t>(eta, static_cast<std::int64_t>(static_cast<double>(eta + 1) * pd));
   // The coverages double can tell from nothing: a few hundred standard
   // deviations at most, however large η is.
   const TWindowPmf coverage = PmfAroundMode(eta, mode, [&](std::int64_t i) {
@@ -23,8 +22,7 @@ std::vector<double> ScaledBinomialPmf(std::int32_t m, const TExactRational& p, s
   });
   std::vector<double> pmf(static_cast<std::size_t>(m) + 1);
   for (std::size_t j = 0; j < coverage.Terms.size(); ++j) {
-    const double level =
-        static_cast<double>(coverage.First + static_cast<std::int64_t>(j)) / static_cast<double>(eta);
+    const double level = static_cast<double>(coverage.First + static_cast<std::int64_t>(j)) / static_cast<double>(eta);
     const std::vector<double> given = BinomialPmf(m, level);
     for (std::size_t x = 0; x < pmf.size(); ++x) pmf[x] += coverage.Terms[j] * given[x];
   }
@@ -36,10 +34,8 @@ namespace {
 // M_r = E[i^r] Q^r for i ~ Binomial(η, P / Q), r = 0 … m: the sum over s of
 // S(r, s) η(η − 1)…(η − s + 1) P^s Q^(r − s), S the Stirling numbers of
 // the second kind, one row kept at a time.
-std::vector<cpp_int> ScaledMoments(std::int32_t m, const cpp_int& positive, const cpp_int& total,
-                                   std::int64_t eta) {
-  std::vector<cpp_int> factorial(static_cast<std::size_t>(m) + 1),
-      totalPowers(static_cast<std::size_t>(m) + 1);
+std::vector<cpp_int> ScaledMoments(std::int32_t m, const cpp_int& positive, const cpp_int& total, std::int64_t eta) {
+  std::vector<cpp_int> factorial(static_cast<std::size_t>(m) + 1), totalPowers(static_cast<std::size_t>(m) + 1);
   factorial[0] = totalPowers[0] = 1;
   for (std::int32_t s = 1; s <= m; ++s) {
     factorial[s] = factorial[s - 1] * (eta - (s - 1)) * positive;
@@ -66,8 +62,7 @@ TExactPmf ExactScaledBinomialPmf(std::int32_t m, const TExactRational& p, std::i
   std::vector<cpp_int> scalePowers(static_cast<std::size_t>(m) + 1);
   scalePowers[0] = 1;
   for (std::int32_t j = 1; j <= m; ++j) scalePowers[j] = scalePowers[j - 1] * scale;
-  TExactPmf pmf{.Numerators = std::vector<cpp_int>(static_cast<std::size_t>(m) + 1),
-                .Denominator = scalePowers[m]};
+  TExactPmf pmf{.Numerators = std::vector<cpp_int>(static_cast<std::size_t>(m) + 1), .Denominator = scalePowers[m]};
   cpp_int outer = 1;  // C(m, x)
   for (std::int32_t x = 0; x <= m; ++x) {
     cpp_int sum = 0, inner = 1;  // C(m − x, j)

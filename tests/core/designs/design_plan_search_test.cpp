@@ -3,11 +3,11 @@
 // a lot size that has no plan between two that have, which is why the
 // whole list is searched.
 
-#include "designs/design_plan_search.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include "designs/design_plan_search.h"
 
 namespace lqas {
 namespace {
@@ -15,10 +15,9 @@ namespace {
 TExactDecimal Percent(std::int64_t whole) { return {.Digits = whole, .Places = 0}; }
 
 TEST(DesignPlanSearch, CampaignDesignOfTenPerClusterWithSdTenFirstPassesAtEightClusters) {
-  const TClusterDesign design{
-      .PerCluster = 10,
-      .Model = TClusterModel::BinomialScaled,
-      .Parameter = {.Kind = TClusterParameterKind::ClusterSd, .Value = {.Digits = 10}}};
+  const TClusterDesign design{.PerCluster = 10,
+                              .Model = TClusterModel::BinomialScaled,
+                              .Parameter = {.Kind = TClusterParameterKind::ClusterSd, .Value = {.Digits = 10}}};
   const std::vector<TDesignPlan> plans = FindDesignPlans({.Lower = Percent(75),
                                                           .Upper = Percent(90),
                                                           .Lots = LotsByClusters(design, kDefaultMaxClusters),
@@ -34,17 +33,13 @@ TEST(DesignPlanSearch, CampaignDesignOfTenPerClusterWithSdTenFirstPassesAtEightC
 // Read by whole percents, 34 to 36 clusters pass with risks of 10 % after
 // rounding (k = 34, d = 315: 9.52 and 10.07 %); by the exact rule they do not.
 TEST(DesignPlanSearch, BetaBinomialIccTenthAt90And95HasNoExactPlanAt34To36ClustersButHasAt37) {
-  const TClusterDesign design{
-      .PerCluster = 10,
-      .Model = TClusterModel::BetaBinomial,
-      .Parameter = {.Kind = TClusterParameterKind::Icc, .Value = {.Digits = 1, .Places = 1}}};
-  const std::vector<TDesignPlan> plans = FindDesignPlans({.Lower = Percent(90),
-                                                          .Upper = Percent(95),
-                                                          .Rule = TRiskRule::Exact,
-                                                          .Lots = LotsByClusters(design, 40)});
+  const TClusterDesign design{.PerCluster = 10,
+                              .Model = TClusterModel::BetaBinomial,
+                              .Parameter = {.Kind = TClusterParameterKind::Icc, .Value = {.Digits = 1, .Places = 1}}};
+  const std::vector<TDesignPlan> plans = FindDesignPlans(
+      {.Lower = Percent(90), .Upper = Percent(95), .Rule = TRiskRule::Exact, .Lots = LotsByClusters(design, 40)});
   const auto hasPlan = [&](std::int32_t k) {
-    return std::any_of(plans.begin(), plans.end(),
-                       [&](const TDesignPlan& plan) { return plan.Lot.Cluster->Clusters == k; });
+    return std::any_of(plans.begin(), plans.end(), [&](const TDesignPlan& plan) { return plan.Lot.Cluster->Clusters == k; });
   };
   EXPECT_FALSE(hasPlan(34));
   EXPECT_FALSE(hasPlan(35));

@@ -2,11 +2,10 @@
 // The published reference risks of cluster designs, each figure decided
 // in exact rationals.
 
-#include "designs/design_risk.h"
-
 #include <gtest/gtest.h>
 
 #include "calc/hypergeometric_risks.h"
+#include "designs/design_risk.h"
 #include "tests/support/named_rows.h"
 
 namespace lqas {
@@ -34,29 +33,23 @@ TEST_P(ReferenceRisks, SixClustersOfTenWithRuleFiftyHaveThePublishedRisksAt75And
   EXPECT_EQ(UpperDesignRisk(upper, 50, 10, TRiskRule::Exact).Tenths, row.UpperTenths);
   EXPECT_EQ(LowerDesignRisk(lower, 50, 10, TRiskRule::Exact).Tenths, row.LowerTenths);
   // The exact tails round the same.
-  EXPECT_EQ(ExactRounded(numerator(upper.ExactAtMost(50)), denominator(upper.ExactAtMost(50)), 1000),
-            row.UpperTenths);
-  EXPECT_EQ(ExactRounded(numerator(lower.ExactAbove(50)), denominator(lower.ExactAbove(50)), 1000),
-            row.LowerTenths);
+  EXPECT_EQ(ExactRounded(numerator(upper.ExactAtMost(50)), denominator(upper.ExactAtMost(50)), 1000), row.UpperTenths);
+  EXPECT_EQ(ExactRounded(numerator(lower.ExactAbove(50)), denominator(lower.ExactAbove(50)), 1000), row.LowerTenths);
 }
 
 const TClusterParameter kNoMixing{.Kind = TClusterParameterKind::Icc, .Value = {.Digits = 0, .Places = 0}};
-const TClusterParameter kSdTen{.Kind = TClusterParameterKind::ClusterSd,
-                               .Value = {.Digits = 10, .Places = 0}};
+const TClusterParameter kSdTen{.Kind = TClusterParameterKind::ClusterSd, .Value = {.Digits = 10, .Places = 0}};
 const TClusterParameter kIccTenth{.Kind = TClusterParameterKind::Icc, .Value = {.Digits = 1, .Places = 1}};
 
 INSTANTIATE_TEST_SUITE_P(
     Designs, ReferenceRisks,
-    testing::Values(
-        TReferenceRow{{"simple_random_sixty"}, TLotDesign{.SampleSize = 60}, 73, 45},
-        TReferenceRow{{"beta_binomial_without_correlation"},
-                      SixClustersOfTen(TClusterModel::BetaBinomial, kNoMixing),
-                      73,
-                      45},
-        TReferenceRow{
-            {"binomial_scaled_sd_ten"}, SixClustersOfTen(TClusterModel::BinomialScaled, kSdTen), 146, 83},
-        TReferenceRow{
-            {"beta_binomial_icc_tenth"}, SixClustersOfTen(TClusterModel::BetaBinomial, kIccTenth), 140, 113}),
+    testing::Values(TReferenceRow{{"simple_random_sixty"}, TLotDesign{.SampleSize = 60}, 73, 45},
+                    TReferenceRow{{"beta_binomial_without_correlation"},
+                                  SixClustersOfTen(TClusterModel::BetaBinomial, kNoMixing), 73, 45},
+                    TReferenceRow{{"binomial_scaled_sd_ten"}, SixClustersOfTen(TClusterModel::BinomialScaled, kSdTen),
+                                  146, 83},
+                    TReferenceRow{{"beta_binomial_icc_tenth"}, SixClustersOfTen(TClusterModel::BetaBinomial, kIccTenth),
+                                  140, 113}),
     RowName{});
 
 }  // namespace
