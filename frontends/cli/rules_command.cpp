@@ -136,6 +136,9 @@ void DefineRulesOptions(CLI::App& app, TRulesOptions& options) {
                  "With --per-cluster: the rows are K or A-B clusters (default " +
                      std::string(kDefaultRuleGridClustersText) + ")")
       ->type_name("K|A-B");
+  // Rows are sample sizes or clusters, never both.
+  app.get_option("--n")->excludes(app.get_option("--per-cluster"));
+  app.get_option("--clusters")->needs(app.get_option("--per-cluster"));
 }
 
 namespace {
