@@ -106,12 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
     RowName());
 
 TEST(RuleChoice, TiesExactlyToTheSmallerRule) {
-  // At 30/70 % the sums of d and 18 − d are one rational: 8 and 10 tie in
-  // n = 19, and only the smaller may be chosen.
-  const TLotDesign lot{.SampleSize = 19};
+  // At 30/70 % the sums of d and 19 − d are one rational in n = 20: the
+  // best two, 9 and 10, tie, and only the smaller may be chosen.
+  const TLotDesign lot{.SampleSize = 20};
   const LotTails lower(lot, Percent(30)), upper(lot, Percent(70));
-  EXPECT_EQ(upper.ExactAtMost(8) + lower.ExactAbove(8), upper.ExactAtMost(10) + lower.ExactAbove(10));
-  EXPECT_LE(*ChooseDesignRule(lower, upper, {}).DecisionRule, 9);
+  EXPECT_EQ(upper.ExactAtMost(9) + lower.ExactAbove(9), upper.ExactAtMost(10) + lower.ExactAbove(10));
+  EXPECT_EQ(ChooseDesignRule(lower, upper, {}).DecisionRule, 9);
 }
 
 TEST(RuleGrid, TheExactRuleRefusesARiskThatRoundsToItsLevel) {
