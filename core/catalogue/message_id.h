@@ -104,12 +104,20 @@ enum class TMessage : std::uint8_t {
   OptionsExcludeOneAnother,
   OptionNeedsOneOf,
   OptionMustBeBelow,
-  // Rule grids and surveyed areas in clusters, and counts from curtailed sampling.
+  // Rule grids and surveyed areas in clusters.
   ClustersReversed,
   SampleSizeNotWholeClusters,
   SampleSizeNotClustersTimesPerCluster,
   ClustersNotPositive,
-  CurtailedCountsBiasCoverage,
+  // A curtailed plan's stopping rule in words, and what curtailed counts do to an estimate.
+  StopAboveAndBelow,
+  StopAbove,
+  StopBelow,
+  StopLowHighAndModerate,
+  StopHigh,
+  StopLow,
+  StopAtClusterEnd,
+  CurtailedCountsBias,
 };
 
 }  // namespace lqas

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "calc/domain_limits.h"
-#include "catalogue/catalogue.h"
 #include "cli/command_support.h"
 #include "cli/file_byte_source.h"
+#include "messages/stopping_rule_words.h"
 #include "report/classification_report.h"
 #include "requests/classification_calculation.h"
 
@@ -99,7 +99,7 @@ int RunClassify(const TClassifyOptions& options, const std::string& program, std
     return kRejectedInput;
   }
   if (options.Overall && options.Curtailed)
-    err << program << ": " << CatalogueText(TMessage::CurtailedCountsBiasCoverage, kEnglishColumn) << '\n';
+    err << program << ": " << CurtailedCountsWarning(TLanguage::English) << '\n';
   writer.Begin();
   writer.End(
       ClassifyCheckedSurvey(request, std::get<TCheckedSurvey>(check),

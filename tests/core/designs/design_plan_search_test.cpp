@@ -47,5 +47,33 @@ TEST(DesignPlanSearch, BetaBinomialIccTenthAt90And95HasNoExactPlanAt34To36Cluste
   EXPECT_TRUE(hasPlan(37));
 }
 
+// With ρ = 0.1 deff = 1.9 at both standards: each effective rule d_eff of
+// n_eff = round(n / 1.9) is listed once, as round(d_eff × 1.9).
+TEST(DesignPlanSearch, EffectiveModelListsEachEffectiveRuleOnceAsItsReportedRule) {
+  const TClusterDesign design{.Clusters = 20,
+                              .PerCluster = 10,
+                              .Model = TClusterModel::Effective,
+                              .Parameter = {.Kind = TClusterParameterKind::Icc, .Value = {.Digits = 1, .Places = 1}}};
+  const std::vector<TDesignPlan> plans = FindDesignPlans(
+      {.Lower = Percent(50), .Upper = Percent(80), .Lots = {ClusterLot(design)}});
+  ASSERT_FALSE(plans.empty());
+  const LotTails upper({.SampleSize = 105}, Percent(80)), lower({.SampleSize = 105}, Percent(50));
+  std::vector<std::int32_t> expected;
+  for (std::int32_t dEff = 0; dEff < 105; ++dEff)
+    if (UpperRiskWithin(upper, dEff, 10, TRiskRule::WholePercent) &&
+        LowerRiskWithin(lower, dEff, 10, TRiskRule::WholePercent))
+      expected.push_back(static_cast<std::int32_t>(dEff * 19 / 10 + (dEff * 19 % 10 >= 5 ? 1 : 0)));
+  std::vector<std::int32_t> reported;
+  for (const TDesignPlan& plan : plans) reported.push_back(plan.DecisionRule);
+  EXPECT_EQ(reported, expected);
+}
+
+TEST(DesignPlanSearch, LotsStopWhereTheLotWouldPassAThousandPeople) {
+  const TClusterDesign design{.Clusters = 30, .PerCluster = 7};
+  EXPECT_EQ(LotsByClusters(design, 200).size(), 142u);
+  EXPECT_EQ(LotsByPerCluster(design, 100).size(), 33u);
+  EXPECT_EQ(LotsByPerCluster(design, 100).back().SampleSize, 990);
+}
+
 }  // namespace
 }  // namespace lqas

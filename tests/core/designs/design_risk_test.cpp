@@ -52,5 +52,61 @@ INSTANTIATE_TEST_SUITE_P(
                                   140, 113}),
     RowName{});
 
+// Risks that sit exactly on an edge, where only the exact tail can say
+// which way they round and whether they are within.
+struct TEdgeRow : TNamedRow {
+  std::int32_t SampleSize;
+  TExactDecimal Level;
+  bool Upper;  // P(X ≤ 0) at the upper standard, else P(X > 0) at the lower
+  std::int32_t ErrorLevel;
+  TRiskRule Rule;
+  TDesignRisk Expected;
+};
+
+class EdgeRisks : public testing::TestWithParam<TEdgeRow> {};
+
+TEST_P(EdgeRisks, AreRoundedAndHeldAgainstTheLevelExactly) {
+  const TEdgeRow& row = GetParam();
+  const LotTails tails({.SampleSize = row.SampleSize}, row.Level);
+  const TDesignRisk risk = row.Upper ? UpperDesignRisk(tails, 0, row.ErrorLevel, row.Rule)
+                                     : LowerDesignRisk(tails, 0, row.ErrorLevel, row.Rule);
+  EXPECT_EQ(risk.WholePercent, row.Expected.WholePercent);
+  EXPECT_EQ(risk.Tenths, row.Expected.Tenths);
+  EXPECT_EQ(risk.TenthsUp, row.Expected.TenthsUp);
+  EXPECT_EQ(risk.Within, row.Expected.Within);
+  EXPECT_EQ(row.Upper ? UpperRiskWithin(tails, 0, row.ErrorLevel, row.Rule)
+                      : LowerRiskWithin(tails, 0, row.ErrorLevel, row.Rule),
+            row.Expected.Within);
+}
+
+constexpr TRiskRule kExact = TRiskRule::Exact, kWhole = TRiskRule::WholePercent;
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, EdgeRisks,
+    testing::Values(
+        // P(X ≤ 0) = 1/10 for one person at 90 %.
+        TEdgeRow{{"exactly_the_level_is_within"}, 1, {90, 0}, true, 10, kExact, {10, 100, 100, true}},
+        TEdgeRow{{"exactly_the_level_is_above_a_lower_one"}, 1, {90, 0}, true, 9, kExact, {10, 100, 100, false}},
+        TEdgeRow{{"lower_risk_exactly_the_level"}, 1, {10, 0}, false, 10, kExact, {10, 100, 100, true}},
+        // 1/8 = 12.5 %, 1/16 = 6.25 %: halves to even, tenths up.
+        TEdgeRow{{"half_percent_to_even_down"}, 3, {50, 0}, true, 12, kWhole, {12, 125, 125, true}},
+        TEdgeRow{{"half_tenth_to_even_down"}, 4, {50, 0}, true, 6, kWhole, {6, 62, 63, true}},
+        TEdgeRow{{"half_tenth_by_the_exact_rule"}, 4, {50, 0}, true, 6, kExact, {6, 62, 63, false}},
+        // 0.135^1 = 13.5 %: the half percent rounds to 14, above a level of 13.
+        TEdgeRow{{"half_percent_to_even_up"}, 1, {865, 1}, true, 13, kWhole, {14, 135, 135, false}}),
+    RowName{});
+
+TEST(RoundedProbability, AsksTheExactValueOnlyNearAHalf) {
+  const auto unused = []() -> TExactRational {
+    ADD_FAILURE() << "exact value asked far from a half";
+    return 0;
+  };
+  EXPECT_EQ(RoundedProbability(0.0726, 1000, unused), 73);
+  EXPECT_EQ(RoundedProbability(0.5, 1'000'000, unused), 500'000);
+  // A double a hair above the half, whose exact value is the half itself.
+  EXPECT_EQ(RoundedProbability(0.0725000000001, 1000, [] { return TExactRational(29, 400); }), 72);
+  EXPECT_EQ(RoundedProbability(0.0734999999999, 1000, [] { return TExactRational(147, 2000); }), 74);
+}
+
 }  // namespace
 }  // namespace lqas
