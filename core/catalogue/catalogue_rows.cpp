@@ -8,7 +8,7 @@ namespace lqas {
 namespace {
 
 // English, French, Spanish, Portuguese.
-constexpr std::array<TCatalogueRow, 102> kRows = {{
+constexpr std::array<TCatalogueRow, 106> kRows = {{
     {TMessage::StandardNotANumberLower,
      {"You must specify a number (%) for the lower level.", "Indiquez un nombre (%) pour le seuil inférieur.",
       "Indique un número (%) para el umbral inferior.", "Indique um número (%) para o limiar inferior."}},
@@ -390,6 +390,25 @@ constexpr std::array<TCatalogueRow, 102> kRows = {{
       "{smaller} doit être inférieur à {limit}",
       "{smaller} debe ser menor que {limit}",
       "{smaller} deve ser menor que {limit}"}},
+    // Rule grids and surveyed areas in clusters.
+    {TMessage::ClustersReversed,
+     {"The largest number of clusters may not be below the smallest.",
+      "Le plus grand nombre de grappes ne peut pas être inférieur au plus petit.",
+      "El mayor número de conglomerados no puede ser menor que el menor.",
+      "O maior número de clusters não pode ser menor que o menor."}},
+    {TMessage::SampleSizeNotWholeClusters,
+     {"n must be a whole number of clusters of {per_cluster}",
+      "n doit être un nombre entier de grappes de {per_cluster}",
+      "n debe ser un número entero de conglomerados de {per_cluster}",
+      "n deve ser um número inteiro de clusters de {per_cluster}"}},
+    {TMessage::SampleSizeNotClustersTimesPerCluster,
+     {"n must be {clusters} clusters × {per_cluster} = {expected}",
+      "n doit valoir {clusters} grappes × {per_cluster} = {expected}",
+      "n debe ser {clusters} conglomerados × {per_cluster} = {expected}",
+      "n deve ser {clusters} clusters × {per_cluster} = {expected}"}},
+    {TMessage::ClustersNotPositive,
+     {"clusters must be at least 1", "clusters doit valoir au moins 1", "clusters debe ser al menos 1",
+      "clusters deve ser pelo menos 1"}},
     // A curtailed plan's stopping rule in words ({positive} and {negative} are ordinals: "13th"), and
     // what curtailed counts do to an estimate.
     {TMessage::StopAboveAndBelow,

@@ -104,6 +104,11 @@ enum class TMessage : std::uint8_t {
   OptionsExcludeOneAnother,
   OptionNeedsOneOf,
   OptionMustBeBelow,
+  // Rule grids and surveyed areas in clusters.
+  ClustersReversed,
+  SampleSizeNotWholeClusters,
+  SampleSizeNotClustersTimesPerCluster,
+  ClustersNotPositive,
   // A curtailed plan's stopping rule in words, and what curtailed counts do to an estimate.
   StopAboveAndBelow,
   StopAbove,
