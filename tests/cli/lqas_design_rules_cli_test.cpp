@@ -89,7 +89,7 @@ TEST(LqasDesignClassify, WarnsThatCurtailedCountsBiasTheOverallCoverage) {
   EXPECT_EQ(curtailed.exitCode, 0);
   EXPECT_EQ(curtailed.out, plain.out);
   EXPECT_EQ(plain.err, "");
-  EXPECT_NE(curtailed.err.find("curtailed sampling"), std::string::npos) << curtailed.err;
+  EXPECT_NE(curtailed.err.find("Curtailed counts bias"), std::string::npos) << curtailed.err;
 }
 
 struct FileFaultRow : test_support::TNamedRow {
@@ -140,13 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageRow{
             "no_parameter",
             {"rules", "--per-cluster=10"},
-            "lqas: A cluster design needs its intra-cluster correlation, its standard deviation of cluster "
-            "coverage or its design effect.\n"},
+            "lqas: a cluster design needs one of --icc, --cluster-sd and --design-effect\n"},
         UsageRow{
             "two_parameters",
             {"rules", "--per-cluster=10", "--icc=0.1", "--cluster-sd=3"},
-            "lqas: The intra-cluster correlation, the standard deviation of cluster coverage and the design "
-            "effect exclude one another.\n"},
+            "lqas: --icc, --cluster-sd and --design-effect exclude one another\n"},
         UsageRow{"clusters_reversed",
                  {"rules", "--per-cluster=10", "--icc=0.1", "--clusters=5-2"},
                  "lqas: The largest number of clusters may not be below the smallest.\n"},
@@ -165,8 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageRow{
             "classify_without_parameter",
             {"classify", "-", "--lower=75", "--upper=90", "--per-cluster=10"},
-            "lqas: A cluster design needs its intra-cluster correlation, its standard deviation of cluster "
-            "coverage or its design effect.\n"},
+            "lqas: a cluster design needs one of --icc, --cluster-sd and --design-effect\n"},
         UsageRow{"classify_population_with_clusters",
                  {"classify", "-", "--lower=75", "--upper=90", "--per-cluster=10", "--icc=0.1",
                   "--population=900"},
