@@ -40,7 +40,8 @@ std::string FormatDesignCurveTable(const TDesignCurveHeading& heading,
   for (const TDesignCurvePoint& point : points) {
     out.append(Padded(FixedPointText(point.LevelHundredths, 2) + "%", kLevelWidth)).append("  ");
     out.append(FixedPointText(point.PAboveMillionths, 6));
-    if (curtailed && point.Expected) out.append("  ").append(Padded(ExpectedText(*point.Expected), kExpectedWidth));
+    if (curtailed && point.Expected)
+      out.append("  ").append(Padded(ExpectedText(*point.Expected), kExpectedWidth));
     out.append("\n");
   }
   return out;

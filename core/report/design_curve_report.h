@@ -37,7 +37,8 @@ struct TDesignCurveHeading {
   std::vector<std::string> CurtailedLines{};
 };
 
-std::string FormatDesignCurveTable(const TDesignCurveHeading& heading, const std::vector<TDesignCurvePoint>& points);
+std::string FormatDesignCurveTable(const TDesignCurveHeading& heading,
+                                   const std::vector<TDesignCurvePoint>& points);
 
 // "level,p_above", with ",expected_n" where the points carry E[N].
 std::string FormatDesignCurveCsv(const std::vector<TDesignCurvePoint>& points);

@@ -61,7 +61,9 @@ std::string RiskText(const TDesignRisk& risk, TRiskRule rule) {
   return rule == TRiskRule::Exact ? FixedPointText(risk.TenthsUp, 1) : std::to_string(risk.WholePercent);
 }
 
-std::string ExpectedText(const TExpectedSampleSize& expected) { return FixedPointText(expected.Hundredths, 2); }
+std::string ExpectedText(const TExpectedSampleSize& expected) {
+  return FixedPointText(expected.Hundredths, 2);
+}
 
 std::string ThousandthsText(const TExactRational& value) {
   const cpp_int scaled = numerator(value) * 1000;
@@ -86,7 +88,8 @@ std::string ModelName(TClusterModel model) {
 
 std::string RiskRuleLine(TRiskRule rule) {
   return rule == TRiskRule::Exact
-             ? "Risk rule: exact (each risk at most its level; risks shown rounded up to a tenth of a percent)"
+             ? "Risk rule: exact (each risk at most its level; risks shown rounded up to a tenth of a "
+               "percent)"
              : "Risk rule: whole percent (each risk rounded to a whole percent, then held against its level)";
 }
 
@@ -102,7 +105,8 @@ std::string ModelLine(TClusterModel model) {
   return "Model: effective (binomial on n / deff people, the rule scaled back by deff)";
 }
 
-std::string ParameterLine(const TClusterDesign& design, const TStandardsShown& standards, bool perClusterKnown) {
+std::string ParameterLine(const TClusterDesign& design, const TStandardsShown& standards,
+                          bool perClusterKnown) {
   std::string line = ParameterText(design.Parameter) + ": ";
   switch (design.Parameter.Kind) {
     case TClusterParameterKind::ClusterSd:
@@ -111,7 +115,8 @@ std::string ParameterLine(const TClusterDesign& design, const TStandardsShown& s
       if (!perClusterKnown) return line + "ρ = (D − 1) / (m − 1) for each m";
       break;
     case TClusterParameterKind::Icc:
-      if (design.Model != TClusterModel::BinomialScaled) return ParameterText(design.Parameter) + " at every level";
+      if (design.Model != TClusterModel::BinomialScaled)
+        return ParameterText(design.Parameter) + " at every level";
       break;
   }
   return line + MixingAtEveryLevel(design, standards);
@@ -127,7 +132,8 @@ std::string LotDesignText(const TLotDesign& lot) {
   }
   const TClusterDesign& cluster = *lot.Cluster;
   std::string text = std::to_string(cluster.Clusters) + " clusters of " + std::to_string(cluster.PerCluster) +
-                     " (n = " + n + "), " + ModelName(cluster.Model) + ", " + ParameterText(cluster.Parameter);
+                     " (n = " + n + "), " + ModelName(cluster.Model) + ", " +
+                     ParameterText(cluster.Parameter);
   if (cluster.LotClusters) text += ", " + std::to_string(*cluster.LotClusters) + " clusters in the lot";
   return text;
 }

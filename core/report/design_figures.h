@@ -44,7 +44,8 @@ struct TStandardsShown {
   std::string LowerText, UpperText;  // as typed
   TExactDecimal Lower{}, Upper{};
 };
-std::string ParameterLine(const TClusterDesign& design, const TStandardsShown& standards, bool perClusterKnown);
+std::string ParameterLine(const TClusterDesign& design, const TStandardsShown& standards,
+                          bool perClusterKnown);
 
 // The design of one lot in words: "6 clusters of 10 (n = 60), beta-binomial,
 // ρ = 0.1", "n = 19, infinite population (binomial)".

@@ -23,7 +23,8 @@ std::string Title(const TDesignPlanHeading& heading) {
 }
 
 std::string PopulationLine(const std::optional<std::int64_t>& population) {
-  if (population) return "Population size: " + std::to_string(*population) + " (sampling without replacement)";
+  if (population)
+    return "Population size: " + std::to_string(*population) + " (sampling without replacement)";
   return "Population: infinite (binomial)";
 }
 
@@ -86,7 +87,8 @@ void AppendStoppingRules(std::string& out, const TDesignPlanHeading& heading,
 
 }  // namespace
 
-std::string FormatDesignPlanReport(const TDesignPlanHeading& heading, const std::vector<TDesignPlanRow>& rows) {
+std::string FormatDesignPlanReport(const TDesignPlanHeading& heading,
+                                   const std::vector<TDesignPlanRow>& rows) {
   std::string out;
   AppendHeading(out, heading);
   if (rows.empty()) return out.append(kNoPlansFound).append("\n");

@@ -36,7 +36,8 @@ struct TDesignPlanHeading {
   std::string CurtailedWarning{};  // what curtailed counts do to an estimate, when curtailed
 };
 
-std::string FormatDesignPlanReport(const TDesignPlanHeading& heading, const std::vector<TDesignPlanRow>& rows);
+std::string FormatDesignPlanReport(const TDesignPlanHeading& heading,
+                                   const std::vector<TDesignPlanRow>& rows);
 
 // "clusters,per_cluster,n,d,upper_risk,lower_risk" with clusters,
 // "n,d,upper_risk,lower_risk" without; ",expected_n_lower,expected_n_upper"

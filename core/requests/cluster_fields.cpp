@@ -31,8 +31,8 @@ bool Below(const TExactDecimal& value, std::int64_t bound) {
 
 TFieldFault CountFault(TInputField field, TReason reason) {
   const TFieldRange range = *RangeOf(field);
-  const TMessage message = field == TInputField::Clusters     ? TMessage::ClustersOutOfRange
-                           : field == TInputField::PerCluster ? TMessage::PerClusterOutOfRange
+  const TMessage message = field == TInputField::Clusters      ? TMessage::ClustersOutOfRange
+                           : field == TInputField::PerCluster  ? TMessage::PerClusterOutOfRange
                            : field == TInputField::LotClusters ? TMessage::LotClustersOutOfRange
                                                                : TMessage::MaxSearchedOutOfRange;
   return FieldFault(field, reason, message, {.Min = Whole(range.Min), .Max = Whole(range.Max)});
@@ -53,7 +53,7 @@ TReason OutOfRangeReason(TInputField field) {
 
 // A count's text, read and within its field's range; none when not given.
 std::variant<std::optional<std::int64_t>, TFieldFault> ReadCount(const std::optional<std::string>& text,
-                                                                TInputField field) {
+                                                                 TInputField field) {
   if (!text) return std::optional<std::int64_t>{};
   const std::optional<std::int64_t> value = ReadWholeNumberText(*text);
   if (!value) return CountFault(field, TReason::NotANumber);
@@ -153,7 +153,8 @@ std::variant<TClusterParameter, TFieldFault> ReadClusterParameter(const TCluster
   for (const TParameterField& field : all) {
     if (!field.Text->has_value()) continue;
     if (given)
-      return FieldFault(field.Field, TReason::ClusterParametersExclusive, TMessage::ClusterParametersExclusive);
+      return FieldFault(field.Field, TReason::ClusterParametersExclusive,
+                        TMessage::ClusterParametersExclusive);
     given = &field;
   }
   if (!given)

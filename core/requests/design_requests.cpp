@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "calc/three_class_classification.h"
 #include "calc/domain_limits.h"
+#include "calc/three_class_classification.h"
 #include "designs/design_risk.h"
 #include "designs/lot_tails.h"
 #include "input/standard_number.h"
 #include "messages/stopping_rule_words.h"
+#include "report/three_class_report.h"
 #include "requests/cluster_fields.h"
 #include "requests/field_ranges.h"
-#include "report/three_class_report.h"
 #include "requests/request_checks.h"
 
 namespace lqas {
@@ -52,12 +52,14 @@ std::optional<TFieldFault> CheckCurtailment(const std::optional<TCurtailFields>&
 
 std::optional<TFieldFault> CheckNoPopulation(const std::optional<std::int64_t>& population) {
   if (!population) return std::nullopt;
-  return FieldFault(TInputField::Population, TReason::PopulationWithClusters, TMessage::PopulationWithClusters);
+  return FieldFault(TInputField::Population, TReason::PopulationWithClusters,
+                    TMessage::PopulationWithClusters);
 }
 
 TCurtailedPlan CurtailedPlan(const TLotDesign& lot, std::int32_t dLow, std::int32_t dHigh,
                              const TCurtailFields& curtail) {
-  return {.Lot = lot, .DLow = dLow, .DHigh = dHigh, .Curtailment = curtail.Curtailment, .Check = curtail.Check};
+  return {
+      .Lot = lot, .DLow = dLow, .DHigh = dHigh, .Curtailment = curtail.Curtailment, .Check = curtail.Check};
 }
 
 // "Curtailed: stop above at …", then the warning.
@@ -135,7 +137,8 @@ TRequestResult<TDesignPlanCalculation> CalculateDesignPlans(const TDesignPlanReq
       const std::int32_t d = plan.DecisionRule;
       row.ExpectedAtLower = ExpectedAt(plan.Lot, d, d, *request.Curtail, shown.Lower);
       row.ExpectedAtUpper = ExpectedAt(plan.Lot, d, d, *request.Curtail, shown.Upper);
-      row.StoppingRule = StoppingRuleWords(CurtailedPlan(plan.Lot, d, d, *request.Curtail), TLanguage::English);
+      row.StoppingRule =
+          StoppingRuleWords(CurtailedPlan(plan.Lot, d, d, *request.Curtail), TLanguage::English);
     }
     calculation.Rows.push_back(std::move(row));
   }
@@ -151,8 +154,8 @@ TRequestResult<TDesignPlanCalculation> CalculateDesignPlans(const TDesignPlanReq
       .Curtailment = request.Curtail ? std::optional(request.Curtail->Curtailment) : std::nullopt,
       .CurtailedWarning = request.Curtail ? CurtailedCountsWarning(TLanguage::English) : std::string()};
   calculation.Report = FormatDesignPlanReport(heading, calculation.Rows);
-  calculation.Csv =
-      FormatDesignPlanCsv(request.Cluster.has_value(), request.Rule, request.Curtail.has_value(), calculation.Rows);
+  calculation.Csv = FormatDesignPlanCsv(request.Cluster.has_value(), request.Rule,
+                                        request.Curtail.has_value(), calculation.Rows);
   return calculation;
 }
 
@@ -180,7 +183,8 @@ TReading<TLotDesign> ReadCurveLot(const TDesignCurveRequest& request) {
 
 std::optional<TFieldFault> CheckDecisionRule(std::int32_t d, std::int32_t n) {
   if (d < 0)
-    return FieldFault(TInputField::DecisionRule, TReason::DecisionRuleOutOfRange, TMessage::DecisionRuleBelowZero);
+    return FieldFault(TInputField::DecisionRule, TReason::DecisionRuleOutOfRange,
+                      TMessage::DecisionRuleBelowZero);
   if (d > n)
     return FieldFault(TInputField::DecisionRule, TReason::DecisionRuleAboveSampleSize,
                       TMessage::DecisionRuleAboveSampleSize, {},
@@ -193,7 +197,8 @@ TReading<std::pair<std::int32_t, std::int32_t>> ThreeClassRules(const TDesignCur
                                                                 std::int32_t n) {
   std::int32_t dLow = request.DLow.value_or(-1), dHigh = request.DHigh.value_or(-1);
   if (!request.DLow && !request.DHigh && request.LowerStandard && request.UpperStandard) {
-    const TThreeClassThresholds thresholds = ThreeClassThresholds(*request.LowerStandard, *request.UpperStandard, n);
+    const TThreeClassThresholds thresholds =
+        ThreeClassThresholds(*request.LowerStandard, *request.UpperStandard, n);
     dLow = static_cast<std::int32_t>(thresholds.Low);
     dHigh = static_cast<std::int32_t>(thresholds.High);
   }
@@ -202,22 +207,25 @@ TReading<std::pair<std::int32_t, std::int32_t>> ThreeClassRules(const TDesignCur
   if (dLow >= dHigh)
     return FieldFault(TInputField::DLow, TReason::DLowNotBelowDHigh, TMessage::DLowNotBelowDHigh);
   if (dHigh >= n)
-    return FieldFault(TInputField::DHigh, TReason::DHighNotBelowSampleSize, TMessage::DHighNotBelowSampleSize);
+    return FieldFault(TInputField::DHigh, TReason::DHighNotBelowSampleSize,
+                      TMessage::DHighNotBelowSampleSize);
   return std::pair(dLow, dHigh);
 }
 
 std::optional<TFieldFault> CheckStep(std::int32_t step) {
   if (WithinRange(TInputField::Step, step)) return std::nullopt;
-  return FieldFault(TInputField::Step, TReason::StepOutOfRange, TMessage::StepOutOfRange,
-                    {.Min = PercentOfHundredths(kMinStepHundredths), .Max = PercentOfHundredths(kWholeHundredths)});
+  return FieldFault(
+      TInputField::Step, TReason::StepOutOfRange, TMessage::StepOutOfRange,
+      {.Min = PercentOfHundredths(kMinStepHundredths), .Max = PercentOfHundredths(kWholeHundredths)});
 }
 
-TStandardRisk RiskAt(const TLotDesign& lot, std::int32_t d, const std::string& text, const TExactDecimal& level,
-                     bool above) {
+TStandardRisk RiskAt(const TLotDesign& lot, std::int32_t d, const std::string& text,
+                     const TExactDecimal& level, bool above) {
   const LotTails tails(lot, level);
   const double p = above ? tails.Above(d) : tails.AtMost(d);
-  return {.StandardText = text,
-          .Tenths = RoundedProbability(p, 1000, [&] { return above ? tails.ExactAbove(d) : tails.ExactAtMost(d); })};
+  return {.StandardText = text, .Tenths = RoundedProbability(p, 1000, [&] {
+                                  return above ? tails.ExactAbove(d) : tails.ExactAtMost(d);
+                                })};
 }
 
 void AddPoints(TDesignCurveCalculation& calculation) {
@@ -244,7 +252,8 @@ void AddExpectedSizes(TDesignCurveCalculation& calculation) {
                                 TExactDecimal{.Digits = point.LevelHundredths, .Places = 2});
 }
 
-void AddTwoClassReport(TDesignCurveCalculation& calculation, const std::optional<TStandardsShown>& standards) {
+void AddTwoClassReport(TDesignCurveCalculation& calculation,
+                       const std::optional<TStandardsShown>& standards) {
   const std::int32_t d = calculation.DLow;
   TDesignCurveHeading heading{
       .Lot = calculation.Lot,
@@ -272,7 +281,8 @@ std::vector<std::string> DesignLines(const TDesignCurveCalculation& calculation)
   return lines;
 }
 
-void AddThreeClassReport(TDesignCurveCalculation& calculation, const std::optional<TStandardsShown>& standards) {
+void AddThreeClassReport(TDesignCurveCalculation& calculation,
+                         const std::optional<TStandardsShown>& standards) {
   const TDesignCurveRequest& request = calculation.Request;
   std::vector<TThreeClassPoint> points;
   std::vector<TExpectedSampleSize> expected;
@@ -295,9 +305,10 @@ void AddThreeClassReport(TDesignCurveCalculation& calculation, const std::option
   calculation.Report = FormatThreeClassTable(heading, points, expected);
   calculation.Csv = FormatThreeClassCsv(points, expected);
   if (request.Summary && standards) {
-    calculation.Summary =
-        SummariseThreeClasses(calculation.Lot, calculation.DLow, calculation.DHigh, standards->Lower, standards->Upper);
-    calculation.Report += "\n" + FormatThreeClassSummary(*calculation.Summary, standards->LowerText, standards->UpperText);
+    calculation.Summary = SummariseThreeClasses(calculation.Lot, calculation.DLow, calculation.DHigh,
+                                                standards->Lower, standards->Upper);
+    calculation.Report +=
+        "\n" + FormatThreeClassSummary(*calculation.Summary, standards->LowerText, standards->UpperText);
   }
 }
 
@@ -323,7 +334,8 @@ TRequestResult<TDesignCurveCalculation> CalculateDesignCurve(const TDesignCurveR
     if (auto* fault = std::get_if<TFieldFault>(&read)) return TRequestFault{std::move(*fault)};
     standards = std::get<TStandardsShown>(read);
   }
-  if (auto fault = CheckCurtailment(request.Curtail, calculation.Lot)) return TRequestFault{std::move(*fault)};
+  if (auto fault = CheckCurtailment(request.Curtail, calculation.Lot))
+    return TRequestFault{std::move(*fault)};
   if (request.Summary && (request.Classes != 3 || !standards))
     return TRequestFault{
         FieldFault(TInputField::LowerStandard, TReason::NotANumber, TMessage::StandardNotANumberLower)};

@@ -65,8 +65,8 @@ struct TDesignCurveRequest {
   std::optional<TClusterFields> Cluster{};
   std::optional<std::int64_t> Population{};
   std::int32_t Classes = 2;
-  std::optional<std::int32_t> DecisionRule{};      // d, two classes
-  std::optional<std::int32_t> DLow{}, DHigh{};     // three classes, or from the standards
+  std::optional<std::int32_t> DecisionRule{};                   // d, two classes
+  std::optional<std::int32_t> DLow{}, DHigh{};                  // three classes, or from the standards
   std::optional<std::string> LowerStandard{}, UpperStandard{};  // both or neither
   std::int32_t StepHundredths = 100;
   std::optional<TCurtailFields> Curtail{};  // adds E[N] at each level

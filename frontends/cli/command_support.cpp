@@ -98,8 +98,8 @@ std::string OptionsMessage(TMessage message, std::string_view options) {
 }
 
 std::string BelowMessage(TInputField smaller, TInputField limit) {
-  const std::array<TMessageValue, 2> options{{{.Name = "smaller", .Value = OptionName(smaller)},
-                                              {.Name = "limit", .Value = OptionName(limit)}}};
+  const std::array<TMessageValue, 2> options{
+      {{.Name = "smaller", .Value = OptionName(smaller)}, {.Name = "limit", .Value = OptionName(limit)}}};
   return FilledMessage(TMessage::OptionMustBeBelow, kEnglishColumn, options);
 }
 

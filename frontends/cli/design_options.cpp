@@ -12,7 +12,7 @@ namespace lqas {
 namespace {
 
 constexpr std::array<const char*, 9> kClusterOptions = {
-    "--clusters",  "--per-cluster",   "--max-clusters",  "--max-per-cluster", "--icc",
+    "--clusters",   "--per-cluster",   "--max-clusters",  "--max-per-cluster", "--icc",
     "--cluster-sd", "--design-effect", "--cluster-model", "--lot-clusters"};
 
 // Given on app; a command may leave an option out (oc searches nothing).
@@ -37,16 +37,17 @@ void AddClusterOptions(CLI::App& app, TDesignOptions& options, bool search) {
   app.add_option("--per-cluster", options.PerCluster, "People per cluster m (lots of k clusters of m)")
       ->check(WholeNumberFor(TInputField::PerCluster))
       ->type_name("M");
-  app.add_option("--clusters", options.Clusters,
-                 search ? "Clusters k: search the people per cluster m instead (with --per-cluster, only that lot)"
-                        : "Clusters k")
+  app.add_option(
+         "--clusters", options.Clusters,
+         search ? "Clusters k: search the people per cluster m instead (with --per-cluster, only that lot)"
+                : "Clusters k")
       ->check(WholeNumberFor(TInputField::Clusters))
       ->type_name("K");
   if (search) {
     CLI::Option* clusters = app.get_option("--clusters");
     app.add_option("--max-clusters", options.MaxClusters,
-                   "Largest k searched, with k x m at most " + std::to_string(kMaxLotSampleSize) + " (default " +
-                       std::to_string(kDefaultMaxClusters) + ")")
+                   "Largest k searched, with k x m at most " + std::to_string(kMaxLotSampleSize) +
+                       " (default " + std::to_string(kDefaultMaxClusters) + ")")
         ->check(WholeNumberFor(TInputField::MaxClusters))
         ->excludes(clusters)
         ->type_name("K");
@@ -58,8 +59,8 @@ void AddClusterOptions(CLI::App& app, TDesignOptions& options, bool search) {
   }
   app.add_option("--icc", options.Icc, "Intra-cluster correlation rho, 0 <= rho < 1")->type_name("R");
   app.add_option("--cluster-sd", options.ClusterSd,
-                 "Standard deviation of cluster coverage in points, 0 to " + std::to_string(kMaxClusterSdPoints) +
-                     ", turned into rho at each level")
+                 "Standard deviation of cluster coverage in points, 0 to " +
+                     std::to_string(kMaxClusterSdPoints) + ", turned into rho at each level")
       ->type_name("S");
   app.add_option("--design-effect", options.DesignEffect, "Design effect D >= 1, rho = (D - 1) / (m - 1)")
       ->type_name("D");
@@ -74,13 +75,15 @@ void AddClusterOptions(CLI::App& app, TDesignOptions& options, bool search) {
 }
 
 void AddCurtailOptions(CLI::App& app, TDesignOptions& options) {
-  CLI::Option* curtail = app.add_option("--curtail", options.Curtail,
-               "Stop interviewing once the class is certain (full, the default), only once it is above, or "
-               "only once it is below; adds the expected sample size E[N]")
-      ->expected(0, 1)
-      ->default_str("full")
-      ->check(CLI::IsMember({"full", "above", "below"}))
-      ->type_name("WHEN");
+  CLI::Option* curtail =
+      app.add_option(
+             "--curtail", options.Curtail,
+             "Stop interviewing once the class is certain (full, the default), only once it is above, or "
+             "only once it is below; adds the expected sample size E[N]")
+          ->expected(0, 1)
+          ->default_str("full")
+          ->check(CLI::IsMember({"full", "above", "below"}))
+          ->type_name("WHEN");
   app.add_option("--curtail-check", options.CurtailCheck,
                  "When a curtailed team checks: after each person (default) or at a cluster's end")
       ->check(CLI::IsMember({"person", "cluster"}))
@@ -106,16 +109,16 @@ bool CurtailGiven(const TDesignOptions& options) { return !options.Curtail.empty
 std::optional<TClusterFields> ClusterFieldsOf(const CLI::App& app, const TDesignOptions& options) {
   if (!ClusterOptionsGiven(app)) return std::nullopt;
   const bool overPerCluster = Given(app, "--clusters");
-  return TClusterFields{
-      .Clusters = GivenText(app, "--clusters", options.Clusters),
-      .PerCluster = GivenText(app, "--per-cluster", options.PerCluster),
-      .MaxSearched = overPerCluster ? GivenText(app, "--max-per-cluster", options.MaxPerCluster)
-                                    : GivenText(app, "--max-clusters", options.MaxClusters),
-      .Model = ModelOf(options.Model),
-      .Icc = GivenText(app, "--icc", options.Icc),
-      .ClusterSd = GivenText(app, "--cluster-sd", options.ClusterSd),
-      .DesignEffect = GivenText(app, "--design-effect", options.DesignEffect),
-      .LotClusters = GivenText(app, "--lot-clusters", options.LotClusters)};
+  return TClusterFields{.Clusters = GivenText(app, "--clusters", options.Clusters),
+                        .PerCluster = GivenText(app, "--per-cluster", options.PerCluster),
+                        .MaxSearched = overPerCluster
+                                           ? GivenText(app, "--max-per-cluster", options.MaxPerCluster)
+                                           : GivenText(app, "--max-clusters", options.MaxClusters),
+                        .Model = ModelOf(options.Model),
+                        .Icc = GivenText(app, "--icc", options.Icc),
+                        .ClusterSd = GivenText(app, "--cluster-sd", options.ClusterSd),
+                        .DesignEffect = GivenText(app, "--design-effect", options.DesignEffect),
+                        .LotClusters = GivenText(app, "--lot-clusters", options.LotClusters)};
 }
 
 std::optional<TCurtailFields> CurtailFieldsOf(const TDesignOptions& options) {
@@ -123,8 +126,9 @@ std::optional<TCurtailFields> CurtailFieldsOf(const TDesignOptions& options) {
   const TCurtailment curtailment = options.Curtail == "above"   ? TCurtailment::Above
                                    : options.Curtail == "below" ? TCurtailment::Below
                                                                 : TCurtailment::Full;
-  return TCurtailFields{.Curtailment = curtailment,
-                        .Check = options.CurtailCheck == "cluster" ? TCurtailCheck::Cluster : TCurtailCheck::Person};
+  return TCurtailFields{
+      .Curtailment = curtailment,
+      .Check = options.CurtailCheck == "cluster" ? TCurtailCheck::Cluster : TCurtailCheck::Person};
 }
 
 TRiskRule RiskRuleOf(const TDesignOptions& options) {

@@ -95,17 +95,19 @@ void DefineDesignOcOptions(CLI::App& app, TDesignOcOptions& options) {
   app.add_option("--classes", options.Classes, "2 (default): above or below; 3: low, moderate or high")
       ->check(CLI::IsMember({"2", "3"}))
       ->type_name("C");
-  CLI::Option* low = app.add_option("--d-low", options.DLow, "Three classes: low when at most d_low are positive")
-                         ->check(WholeNumberFor(TInputField::DLow))
-                         ->type_name("A");
+  CLI::Option* low =
+      app.add_option("--d-low", options.DLow, "Three classes: low when at most d_low are positive")
+          ->check(WholeNumberFor(TInputField::DLow))
+          ->type_name("A");
   CLI::Option* high =
       app.add_option("--d-high", options.DHigh, "Three classes: high when more than d_high are positive")
           ->check(WholeNumberFor(TInputField::DHigh))
           ->type_name("B");
   low->needs(high);
   high->needs(low);
-  app.add_flag("--summary", options.Summary,
-               "Three classes: after the table, how often each class is told correctly over the levels 1-100%")
+  app.add_flag(
+         "--summary", options.Summary,
+         "Three classes: after the table, how often each class is told correctly over the levels 1-100%")
       ->needs(app.get_option("--lower"));
   AddCurtailOptions(app, options.Design);
 }
@@ -116,9 +118,9 @@ bool DesignCurveAsked(const std::vector<std::string>& args) {
   for (std::size_t k = 2; k < args.size(); ++k)
     if (args[k] == "--classes=3" || (args[k] == "--classes" && k + 1 < args.size() && args[k + 1] != "2"))
       return true;
-  return HasAnyOption(args, {"--clusters", "--per-cluster", "--icc", "--cluster-sd", "--design-effect",
-                             "--cluster-model", "--lot-clusters", "--d-low", "--d-high", "--summary", "--curtail",
-                             "--curtail-check"});
+  return HasAnyOption(
+      args, {"--clusters", "--per-cluster", "--icc", "--cluster-sd", "--design-effect", "--cluster-model",
+             "--lot-clusters", "--d-low", "--d-high", "--summary", "--curtail", "--curtail-check"});
 }
 
 void RelaxForDesignCurves(CLI::App& app) {

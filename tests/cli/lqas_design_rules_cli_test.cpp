@@ -137,14 +137,12 @@ TEST_P(LqasDesignUsageErrors, NameTheOptionAndExitWithTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LqasDesignUsageErrors,
     testing::Values(
-        UsageRow{
-            "no_parameter",
-            {"rules", "--per-cluster=10"},
-            "lqas: a cluster design needs one of --icc, --cluster-sd and --design-effect\n"},
-        UsageRow{
-            "two_parameters",
-            {"rules", "--per-cluster=10", "--icc=0.1", "--cluster-sd=3"},
-            "lqas: --icc, --cluster-sd and --design-effect exclude one another\n"},
+        UsageRow{"no_parameter",
+                 {"rules", "--per-cluster=10"},
+                 "lqas: a cluster design needs one of --icc, --cluster-sd and --design-effect\n"},
+        UsageRow{"two_parameters",
+                 {"rules", "--per-cluster=10", "--icc=0.1", "--cluster-sd=3"},
+                 "lqas: --icc, --cluster-sd and --design-effect exclude one another\n"},
         UsageRow{"clusters_reversed",
                  {"rules", "--per-cluster=10", "--icc=0.1", "--clusters=5-2"},
                  "lqas: The largest number of clusters may not be below the smallest.\n"},
@@ -160,10 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageRow{"clusters_without_people_per_cluster",
                  {"rules", "--clusters=5", "--icc=0.1"},
                  "lqas: --clusters requires --per-cluster\nRun 'lqas rules --help' for its options.\n"},
-        UsageRow{
-            "classify_without_parameter",
-            {"classify", "-", "--lower=75", "--upper=90", "--per-cluster=10"},
-            "lqas: a cluster design needs one of --icc, --cluster-sd and --design-effect\n"},
+        UsageRow{"classify_without_parameter",
+                 {"classify", "-", "--lower=75", "--upper=90", "--per-cluster=10"},
+                 "lqas: a cluster design needs one of --icc, --cluster-sd and --design-effect\n"},
         UsageRow{"classify_population_with_clusters",
                  {"classify", "-", "--lower=75", "--upper=90", "--per-cluster=10", "--icc=0.1",
                   "--population=900"},

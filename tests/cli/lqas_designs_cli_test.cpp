@@ -13,8 +13,9 @@ namespace {
 CliResult RunLqas(const std::vector<std::string>& args) { return RunCommand(ShellQuoted(LQAS_EXE), args); }
 
 TEST(LqasDesignPlans, FindTheSmallestLotOfTheCampaignDesign) {
-  const CliResult result = RunLqas({"plans", "--lower=75", "--upper=90", "--per-cluster=10", "--cluster-sd=10",
-                                    "--cluster-model=binomial-scaled", "--first", "--format=csv"});
+  const CliResult result =
+      RunLqas({"plans", "--lower=75", "--upper=90", "--per-cluster=10", "--cluster-sd=10",
+               "--cluster-model=binomial-scaled", "--first", "--format=csv"});
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_EQ(result.out, "clusters,per_cluster,n,d,upper_risk,lower_risk\n8,10,80,66,8,8\n");
 }
@@ -38,9 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
         FirstLineRow{{"clustered_plans"},
                      {"plans", "--lower=75", "--upper=90", "--per-cluster=10", "--icc=0.1", "--format=csv"},
                      "clusters,per_cluster,n,d,upper_risk,lower_risk"},
-        FirstLineRow{{"curtailed_clustered_plans"},
-                     {"plans", "--lower=75", "--upper=90", "--clusters=6", "--icc=0.1", "--curtail", "--format=csv"},
-                     "clusters,per_cluster,n,d,upper_risk,lower_risk,expected_n_lower,expected_n_upper"},
+        FirstLineRow{
+            {"curtailed_clustered_plans"},
+            {"plans", "--lower=75", "--upper=90", "--clusters=6", "--icc=0.1", "--curtail", "--format=csv"},
+            "clusters,per_cluster,n,d,upper_risk,lower_risk,expected_n_lower,expected_n_upper"},
         FirstLineRow{{"exactly_held_simple_plans"},
                      {"plans", "--lower=50", "--upper=80", "--risk=exact", "--format=csv"},
                      "n,d,upper_risk,lower_risk"},
@@ -54,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"oc", "--n=40", "--classes=3", "--d-low=12", "--d-high=28", "--format=csv"},
                      "level,p_low,p_moderate,p_high"},
         FirstLineRow{{"three_classes_in_an_area_curtailed"},
-                     {"oc", "--n=40", "--classes=3", "--lower=30", "--upper=70", "--population=200", "--curtail",
-                      "--format=csv"},
+                     {"oc", "--n=40", "--classes=3", "--lower=30", "--upper=70", "--population=200",
+                      "--curtail", "--format=csv"},
                      "level,p_low,p_moderate,p_high,expected_n"}),
     test_support::RowName());
 
@@ -93,15 +95,15 @@ TEST_P(TodaysOutput, StaysWithoutTheNewOptions) {
   EXPECT_EQ(result.err, todays.err);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TodaysOutput,
-    testing::Values(SameOutputRow{{"whole_percent_plans"},
-                                  {"plans", "--lower=75", "--upper=90", "--risk=whole-percent"},
-                                  {"plans", "--lower=75", "--upper=90"}},
-                    SameOutputRow{{"two_class_curve"},
-                                  {"oc", "--n=19", "--d=12", "--classes=2", "--step=25"},
-                                  {"oc", "--n=19", "--d=12", "--step=25"}}),
-    test_support::RowName());
+INSTANTIATE_TEST_SUITE_P(Cases, TodaysOutput,
+                         testing::Values(SameOutputRow{{"whole_percent_plans"},
+                                                       {"plans", "--lower=75", "--upper=90",
+                                                        "--risk=whole-percent"},
+                                                       {"plans", "--lower=75", "--upper=90"}},
+                                         SameOutputRow{{"two_class_curve"},
+                                                       {"oc", "--n=19", "--d=12", "--classes=2", "--step=25"},
+                                                       {"oc", "--n=19", "--d=12", "--step=25"}}),
+                         test_support::RowName());
 
 struct OptionFaultRow : test_support::TNamedRow {
   std::vector<std::string> args;
@@ -120,9 +122,10 @@ TEST_P(DesignOptionFaults, AreUsageErrorsThatPrintNothingElse) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DesignOptionFaults,
     testing::Values(
-        OptionFaultRow{{"two_parameters"},
-                       {"plans", "--lower=75", "--upper=90", "--per-cluster=10", "--icc=0.1", "--design-effect=2"},
-                       "lqas: --icc, --cluster-sd and --design-effect exclude one another\n"},
+        OptionFaultRow{
+            {"two_parameters"},
+            {"plans", "--lower=75", "--upper=90", "--per-cluster=10", "--icc=0.1", "--design-effect=2"},
+            "lqas: --icc, --cluster-sd and --design-effect exclude one another\n"},
         OptionFaultRow{{"no_parameter"},
                        {"plans", "--lower=75", "--upper=90", "--per-cluster=10"},
                        "lqas: a cluster design needs one of --icc, --cluster-sd and --design-effect\n"},
@@ -141,12 +144,14 @@ INSTANTIATE_TEST_SUITE_P(
         OptionFaultRow{{"d_beyond_the_lot"},
                        {"oc", "--clusters=6", "--per-cluster=10", "--d=61", "--icc=0.1"},
                        "lqas: --d may not exceed --n\n"},
-        OptionFaultRow{{"icc_of_one"},
-                       {"oc", "--clusters=6", "--per-cluster=10", "--d=50", "--icc=1"},
-                       "lqas: The intra-cluster correlation must be a number from 0 up to but not including 1.\n"},
-        OptionFaultRow{{"population_with_clusters"},
-                       {"plans", "--lower=75", "--upper=90", "--per-cluster=10", "--icc=0.1", "--population=900"},
-                       "lqas: A population size applies only to a simple random sample, not to clusters.\n"},
+        OptionFaultRow{
+            {"icc_of_one"},
+            {"oc", "--clusters=6", "--per-cluster=10", "--d=50", "--icc=1"},
+            "lqas: The intra-cluster correlation must be a number from 0 up to but not including 1.\n"},
+        OptionFaultRow{
+            {"population_with_clusters"},
+            {"plans", "--lower=75", "--upper=90", "--per-cluster=10", "--icc=0.1", "--population=900"},
+            "lqas: A population size applies only to a simple random sample, not to clusters.\n"},
         OptionFaultRow{{"curtailed_effective_model"},
                        {"plans", "--lower=75", "--upper=90", "--per-cluster=10", "--icc=0.1",
                         "--cluster-model=effective", "--curtail"},

@@ -30,9 +30,12 @@ TClusterFields With(TClusterFields fields, auto change) {
   return fields;
 }
 
-constexpr const char* kPerCluster = "The number of people per cluster m must be a whole number from 1 to 1000.";
-constexpr const char* kIcc = "The intra-cluster correlation must be a number from 0 up to but not including 1.";
-constexpr const char* kSd = "The standard deviation of cluster coverage must be a number of points from 0 to 50.";
+constexpr const char* kPerCluster =
+    "The number of people per cluster m must be a whole number from 1 to 1000.";
+constexpr const char* kIcc =
+    "The intra-cluster correlation must be a number from 0 up to but not including 1.";
+constexpr const char* kSd =
+    "The standard deviation of cluster coverage must be a number of points from 0 to 50.";
 constexpr const char* kDesignEffect =
     "The design effect must be a number from 1 to the number of people per cluster m.";
 constexpr const char* kExclusive =
@@ -92,10 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
         FieldsRow{{"design_effect_above_m"},
                   With(SixOfTen(), [](auto& f) { f.ClusterSd.reset(), f.DesignEffect = "10.5"; }),
                   {TInputField::DesignEffect, TReason::DesignEffectOutOfRange, kDesignEffect}},
-        FieldsRow{{"design_effect_with_one_per_cluster"},
-                  With(SixOfTen(), [](auto& f) { f.PerCluster = "1", f.ClusterSd.reset(), f.DesignEffect = "1"; }),
-                  {TInputField::DesignEffect, TReason::DesignEffectNeedsTwoPerCluster,
-                   "A design effect needs at least 2 people per cluster."}},
+        FieldsRow{
+            {"design_effect_with_one_per_cluster"},
+            With(SixOfTen(), [](auto& f) { f.PerCluster = "1", f.ClusterSd.reset(), f.DesignEffect = "1"; }),
+            {TInputField::DesignEffect, TReason::DesignEffectNeedsTwoPerCluster,
+             "A design effect needs at least 2 people per cluster."}},
         FieldsRow{{"lot_clusters_beyond_the_effective_model"},
                   With(SixOfTen(), [](auto& f) { f.LotClusters = "20"; }),
                   {TInputField::LotClusters, TReason::LotClustersNeedEffective,
@@ -107,8 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
     test_support::RowName());
 
 TEST(ClusterDesign, KeepsTheDecimalsAsTyped) {
-  const auto read = ReadClusterDesign(
-      {.Clusters = "6", .PerCluster = "10", .Model = TClusterModel::Effective, .Icc = "0.10", .LotClusters = "6"});
+  const auto read = ReadClusterDesign({.Clusters = "6",
+                                       .PerCluster = "10",
+                                       .Model = TClusterModel::Effective,
+                                       .Icc = "0.10",
+                                       .LotClusters = "6"});
   ASSERT_TRUE(std::holds_alternative<TClusterDesign>(read));
   const auto& design = std::get<TClusterDesign>(read);
   EXPECT_EQ(design.Clusters, 6);

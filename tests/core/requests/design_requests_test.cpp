@@ -21,7 +21,8 @@ const TDesignPlanCalculation& Plans(const TRequestResult<TDesignPlanCalculation>
 
 TEST(DesignPlans, FindTheSmallestBinomialScaledLotOfTenPerCluster) {
   TDesignPlanRequest request = PlansAt("75", "90");
-  request.Cluster = TClusterFields{.PerCluster = "10", .Model = TClusterModel::BinomialScaled, .ClusterSd = "10"};
+  request.Cluster =
+      TClusterFields{.PerCluster = "10", .Model = TClusterModel::BinomialScaled, .ClusterSd = "10"};
   request.FirstOnly = true;
   const auto result = CalculateDesignPlans(request);
   const TDesignPlanCalculation& plans = Plans(result);
@@ -44,8 +45,10 @@ TEST(DesignPlans, GiveTheExpectedSampleSizeOfACurtailedPlanAtBothStandards) {
   EXPECT_EQ(row.Plan.DecisionRule, 12);
   EXPECT_EQ(row.ExpectedAtLower->Hundredths, 1366);
   EXPECT_EQ(row.ExpectedAtUpper->Hundredths, 1597);
-  EXPECT_EQ(plans.Csv, "n,d,upper_risk,lower_risk,expected_n_lower,expected_n_upper\n19,12,7,8,13.66,15.97\n");
-  EXPECT_NE(plans.Report.find("stop above at the 13th positive, below at the 7th negative"), std::string::npos)
+  EXPECT_EQ(plans.Csv,
+            "n,d,upper_risk,lower_risk,expected_n_lower,expected_n_upper\n19,12,7,8,13.66,15.97\n");
+  EXPECT_NE(plans.Report.find("stop above at the 13th positive, below at the 7th negative"),
+            std::string::npos)
       << plans.Report;
 }
 
@@ -80,21 +83,21 @@ TEST_P(SixClustersOfTen, HaveThePublishedRisks) {
   EXPECT_EQ(curve.LowerRisk->Tenths, GetParam().lowerTenths);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Models, SixClustersOfTen,
-    testing::Values(ModelRow{{"binomial"}, std::nullopt, 73, 45},
-                    ModelRow{{"binomial_scaled_sd_10"},
-                             TClusterFields{.Clusters = "6",
-                                            .PerCluster = "10",
-                                            .Model = TClusterModel::BinomialScaled,
-                                            .ClusterSd = "10"},
-                             146,
-                             83},
-                    ModelRow{{"beta_binomial_icc_0_1"},
-                             TClusterFields{.Clusters = "6", .PerCluster = "10", .Icc = "0.1"},
-                             140,
-                             113}),
-    test_support::RowName());
+INSTANTIATE_TEST_SUITE_P(Models, SixClustersOfTen,
+                         testing::Values(ModelRow{{"binomial"}, std::nullopt, 73, 45},
+                                         ModelRow{{"binomial_scaled_sd_10"},
+                                                  TClusterFields{.Clusters = "6",
+                                                                 .PerCluster = "10",
+                                                                 .Model = TClusterModel::BinomialScaled,
+                                                                 .ClusterSd = "10"},
+                                                  146,
+                                                  83},
+                                         ModelRow{{"beta_binomial_icc_0_1"},
+                                                  TClusterFields{
+                                                      .Clusters = "6", .PerCluster = "10", .Icc = "0.1"},
+                                                  140,
+                                                  113}),
+                         test_support::RowName());
 
 TEST(DesignCurve, GivesThreeClassesFromTheStandardsThresholds) {
   const auto result = CalculateDesignCurve(
@@ -108,8 +111,8 @@ TEST(DesignCurve, GivesThreeClassesFromTheStandardsThresholds) {
 }
 
 TEST(DesignCurve, AddsTheExpectedSampleSizeColumnWhenCurtailed) {
-  const auto result =
-      CalculateDesignCurve({.SampleSize = 19, .DecisionRule = 12, .StepHundredths = 5000, .Curtail = TCurtailFields{}});
+  const auto result = CalculateDesignCurve(
+      {.SampleSize = 19, .DecisionRule = 12, .StepHundredths = 5000, .Curtail = TCurtailFields{}});
   ASSERT_EQ(FaultOf(result), nullptr);
   EXPECT_EQ(std::get<TDesignCurveCalculation>(result).Csv,
             "level,p_above,expected_n\n0.00,0.000000,7.00\n50.00,0.083534,13.66\n100.00,1.000000,13.00\n");
@@ -135,36 +138,35 @@ const TClusterFields kSixOfTen{.Clusters = "6", .PerCluster = "10", .Icc = "0.1"
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, DesignCurveFaults,
-    testing::Values(
-        CurveFaultRow{{"d_above_the_lot"},
-                      {.Cluster = kSixOfTen, .DecisionRule = 61},
-                      TInputField::DecisionRule,
-                      TReason::DecisionRuleAboveSampleSize},
-        CurveFaultRow{{"n_not_k_times_m"},
-                      {.SampleSize = 50, .Cluster = kSixOfTen, .DecisionRule = 40},
-                      TInputField::SampleSize,
-                      TReason::SampleSizeNotClusterLot},
-        CurveFaultRow{{"population_with_clusters"},
-                      {.Cluster = kSixOfTen, .Population = 1000, .DecisionRule = 40},
-                      TInputField::Population,
-                      TReason::PopulationWithClusters},
-        CurveFaultRow{{"d_low_not_below_d_high"},
-                      {.SampleSize = 40, .Classes = 3, .DLow = 20, .DHigh = 20},
-                      TInputField::DLow,
-                      TReason::DLowNotBelowDHigh},
-        CurveFaultRow{{"d_high_not_below_n"},
-                      {.SampleSize = 40, .Classes = 3, .DLow = 12, .DHigh = 40},
-                      TInputField::DHigh,
-                      TReason::DHighNotBelowSampleSize},
-        CurveFaultRow{{"curtailed_effective_model"},
-                      {.Cluster = TClusterFields{.Clusters = "6",
-                                                 .PerCluster = "10",
-                                                 .Model = TClusterModel::Effective,
-                                                 .Icc = "0.1"},
-                       .DecisionRule = 40,
-                       .Curtail = TCurtailFields{}},
-                      TInputField::ClusterModel,
-                      TReason::CurtailedEffectiveModel}),
+    testing::Values(CurveFaultRow{{"d_above_the_lot"},
+                                  {.Cluster = kSixOfTen, .DecisionRule = 61},
+                                  TInputField::DecisionRule,
+                                  TReason::DecisionRuleAboveSampleSize},
+                    CurveFaultRow{{"n_not_k_times_m"},
+                                  {.SampleSize = 50, .Cluster = kSixOfTen, .DecisionRule = 40},
+                                  TInputField::SampleSize,
+                                  TReason::SampleSizeNotClusterLot},
+                    CurveFaultRow{{"population_with_clusters"},
+                                  {.Cluster = kSixOfTen, .Population = 1000, .DecisionRule = 40},
+                                  TInputField::Population,
+                                  TReason::PopulationWithClusters},
+                    CurveFaultRow{{"d_low_not_below_d_high"},
+                                  {.SampleSize = 40, .Classes = 3, .DLow = 20, .DHigh = 20},
+                                  TInputField::DLow,
+                                  TReason::DLowNotBelowDHigh},
+                    CurveFaultRow{{"d_high_not_below_n"},
+                                  {.SampleSize = 40, .Classes = 3, .DLow = 12, .DHigh = 40},
+                                  TInputField::DHigh,
+                                  TReason::DHighNotBelowSampleSize},
+                    CurveFaultRow{{"curtailed_effective_model"},
+                                  {.Cluster = TClusterFields{.Clusters = "6",
+                                                             .PerCluster = "10",
+                                                             .Model = TClusterModel::Effective,
+                                                             .Icc = "0.1"},
+                                   .DecisionRule = 40,
+                                   .Curtail = TCurtailFields{}},
+                                  TInputField::ClusterModel,
+                                  TReason::CurtailedEffectiveModel}),
     test_support::RowName());
 
 }  // namespace
