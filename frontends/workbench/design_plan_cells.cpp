@@ -20,25 +20,25 @@ std::string CoreFixedPoint(std::int64_t value, int places) {
   return std::to_string(value / scale) + "." + std::string(places - fraction.size(), '0') + fraction;
 }
 
-TTableCell FixedCell(std::int64_t value, int places) {
-  return {.Text = LocaleFixedPoint(value, places),
-          .SortKey = static_cast<qlonglong>(value),
-          .Plain = QString::fromStdString(CoreFixedPoint(value, places))};
-}
-
 TTableCell RiskCell(const TDesignRisk& risk, TRiskRule rule) {
   if (rule == TRiskRule::WholePercent) return NumberCell(risk.WholePercent, QLocale());
-  return FixedCell(risk.TenthsUp, 1);
+  return FixedPointCell(risk.TenthsUp, 1);
 }
 
 TTableCell ExpectedCell(const std::optional<TExpectedSampleSize>& expected) {
-  return expected ? FixedCell(expected->Hundredths, 2) : TTableCell{};
+  return expected ? FixedPointCell(expected->Hundredths, 2) : TTableCell{};
 }
 
 }  // namespace
 
 QString LocaleFixedPoint(std::int64_t value, int places) {
   return LocaleNumberText(CoreFixedPoint(value, places));
+}
+
+TTableCell FixedPointCell(std::int64_t value, int places) {
+  return {.Text = LocaleFixedPoint(value, places),
+          .SortKey = static_cast<qlonglong>(value),
+          .Plain = QString::fromStdString(CoreFixedPoint(value, places))};
 }
 
 TDesignPlanColumns DesignPlanColumnsOf(const TDesignPlanCalculation& calculation) {

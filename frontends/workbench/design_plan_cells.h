@@ -25,5 +25,7 @@ TTableCell DesignPlanCell(const TDesignPlanRow& row, const TDesignPlanColumns& c
 
 // "12.5" from 125 and one place, in the locale.
 QString LocaleFixedPoint(std::int64_t value, int places);
+// The same as a cell sorted by its value, copied with a "." decimal.
+TTableCell FixedPointCell(std::int64_t value, int places);
 
 }  // namespace lqas
