@@ -21,6 +21,7 @@
 #include "workbench/criteria_fields.h"
 #include "workbench/design_curve_view.h"
 #include "workbench/design_fields.h"
+#include "workbench/input_column.h"
 #include "workbench/fault_text.h"
 #include "workbench/field_marks.h"
 #include "workbench/input_fields.h"
@@ -93,7 +94,7 @@ OcPage::OcPage(QWidget* parent)
   results->addWidget(view_);
   results->setStretchFactor(0, 1);
   auto* layout = new QHBoxLayout(this);
-  layout->addLayout(inputs);
+  layout->addWidget(new InputColumn(inputs));
   auto* column = new QVBoxLayout;
   column->addWidget(staleBar());
   column->addWidget(results, 1);

@@ -11,6 +11,7 @@
 #include "workbench/criteria_fields.h"
 #include "workbench/design_curves.h"
 #include "workbench/design_fields.h"
+#include "workbench/input_column.h"
 #include "workbench/design_plan_cells.h"
 #include "workbench/oc_plot_widget.h"
 #include "workbench/page_heading.h"
@@ -60,7 +61,7 @@ PlansPage::PlansPage(QWidget* parent)
   inputs->addWidget(fields_);
   inputs->addWidget(design_);
   inputs->addStretch();
-  layout->addLayout(inputs);
+  layout->addWidget(new InputColumn(inputs));
   auto* column = new QVBoxLayout;
   column->addWidget(staleBar());
   column->addWidget(emptyNote_);
