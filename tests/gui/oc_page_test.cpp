@@ -5,7 +5,9 @@
 #include "workbench/oc_page.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@
 #include "workbench/field_marks.h"
 #include "workbench/oc_plot_widget.h"
 #include "workbench/plan_curves.h"
+#include "workbench/workbench_language.h"
 #include "workbench_fixture.h"
 #include "workbench_test_runner.h"
 
@@ -26,6 +29,18 @@ class OcPageTest : public QObject, public WorkbenchFixture {
   QTemporaryDir folder_;
 
   OcPage* page() const { return window_->ocPage(); }
+  void choose(const char* box, const char* value) const {
+    QComboBox* choice = Named<QComboBox>(page(), box);
+    choice->setCurrentIndex(choice->findData(QString::fromLatin1(value)));
+  }
+  // The table's row at a whole level, the curve being drawn in fifths of a percent.
+  QStringList rowAt(int levelPercent) const {
+    const int row = levelPercent * 100 / kCurveStepHundredths;
+    QStringList cells;
+    for (int column = 0; column < page()->table().columnCount(); ++column)
+      cells << page()->table().index(row, column).data().toString();
+    return cells;
+  }
 
   static TOcCalculation Expected(int n, int d, std::optional<std::int64_t> population, bool withStandards) {
     TOcRequest request{.SampleSize = n,
@@ -133,6 +148,64 @@ class OcPageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(lines.size(), 1 + 10'000 / kCurveStepHundredths + 1);
     QCOMPARE(lines[1], QStringLiteral("0.00,0.000000,0.000000"));
     QCOMPARE(lines.back(), QStringLiteral("100.00,1.000000,1.000000"));
+  }
+
+  void threeClassesDrawTheThreeCurvesOfTheCore_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lowHeading");
+    QTest::newRow("English") << "en" << "P(low)";
+    QTest::newRow("French") << "fr" << "P(faible)";
+  }
+
+  void threeClassesDrawTheThreeCurvesOfTheCore() {
+    QFETCH(QString, language);
+    QFETCH(QString, lowHeading);
+    ApplyLanguage(language);
+    retype(Named<QSpinBox>(page(), "plan1/n"), "40");
+    choose("classes", "3");
+    Named<QCheckBox>(page(), "fromStandards")->setChecked(false);
+    retype(Named<QSpinBox>(page(), "dLow"), "12");
+    retype(Named<QSpinBox>(page(), "dHigh"), "28");
+    QCOMPARE(status(), QString());
+    QCOMPARE(page()->table().headerData(1, Qt::Horizontal).toString(), lowHeading);
+    QCOMPARE(rowAt(30), (QStringList{"30.00", "0.577181", "0.422819", "0.000000"}));
+    QCOMPARE(rowAt(50), (QStringList{"50.00", "0.008295", "0.988492", "0.003213"}));
+    const std::vector<TPlotCurve>& curves = page()->plot()->curves();
+    QCOMPARE(curves.size(), std::size_t(3));
+    QCOMPARE(curves[0].Label, lowHeading);
+    QCOMPARE(page()->plot()->verticalAxis(), OcPlotWidget::TVerticalAxis::ClassProbability);
+    ApplyLanguage(QStringLiteral("en"));
+  }
+
+  void theSummaryOfAThreeClassPlanIsShownWhenAsked() {
+    retype(Named<QSpinBox>(page(), "plan1/n"), "40");
+    choose("classes", "3");
+    QVERIFY(!Named<QLabel>(page(), "summary")->isVisibleTo(page()));
+    Named<QCheckBox>(page(), "summary")->setChecked(true);
+    QCOMPARE(status(), QString());
+    QVERIFY(page()->designCurve()->Summary.has_value());
+    QVERIFY(Named<QLabel>(page(), "summary")->isVisibleTo(page()));
+  }
+
+  void aCurtailedPlanShowsItsExpectedSampleSize() {
+    choose("curtail", "full");
+    QCOMPARE(status(), QString());
+    QCOMPARE(rowAt(50).back(), QStringLiteral("13.66"));
+    QCOMPARE(rowAt(80).back(), QStringLiteral("15.97"));
+    QVERIFY(page()->expectedPlot()->isVisibleTo(page()));
+    QVERIFY(!page()->expectedPlot()->curves().empty());
+    choose("curtail", "none");
+    QVERIFY(!page()->expectedPlot()->isVisibleTo(page()));
+    QVERIFY(!page()->designCurve());
+  }
+
+  void thresholdsTheCoreRefusesAreMarked() {
+    choose("classes", "3");
+    Named<QCheckBox>(page(), "fromStandards")->setChecked(false);
+    retype(Named<QSpinBox>(page(), "dLow"), "12");
+    retype(Named<QSpinBox>(page(), "dHigh"), "5");
+    QVERIFY(IsMarkedInvalid(Named<QSpinBox>(page(), "dHigh")) || IsMarkedInvalid(Named<QSpinBox>(page(), "dLow")));
+    QVERIFY(!status().isEmpty());
   }
 };
 
