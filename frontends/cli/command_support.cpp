@@ -60,6 +60,28 @@ std::string_view OptionName(TInputField field) {
       return "--targets";
     case TInputField::Gap:
       return "--gap";
+    case TInputField::Clusters:
+      return "--clusters";
+    case TInputField::PerCluster:
+      return "--per-cluster";
+    case TInputField::MaxClusters:
+      return "--max-clusters";
+    case TInputField::MaxPerCluster:
+      return "--max-per-cluster";
+    case TInputField::Icc:
+      return "--icc";
+    case TInputField::ClusterSd:
+      return "--cluster-sd";
+    case TInputField::DesignEffect:
+      return "--design-effect";
+    case TInputField::LotClusters:
+      return "--lot-clusters";
+    case TInputField::ClusterModel:
+      return "--cluster-model";
+    case TInputField::DLow:
+      return "--d-low";
+    case TInputField::DHigh:
+      return "--d-high";
   }
   return {};
 }
