@@ -20,6 +20,10 @@ namespace {
 // The thresholds' fields: 0 for d_low, 1 for d_high, -1 for the rest.
 int ThresholdRow(TInputField field) {
   switch (field) {
+    case TInputField::DLow:
+      return 0;
+    case TInputField::DHigh:
+      return 1;
     default:
       return -1;
   }

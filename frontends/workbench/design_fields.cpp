@@ -34,6 +34,19 @@ void SetItemTexts(QComboBox* box, const QStringList& texts) {
 constexpr int kClusterFieldRows = 5;
 int ClusterFieldRow(TInputField field) {
   switch (field) {
+    case TInputField::Clusters:
+      return 0;
+    case TInputField::PerCluster:
+      return 1;
+    case TInputField::MaxClusters:
+    case TInputField::MaxPerCluster:
+      return 2;
+    case TInputField::Icc:
+    case TInputField::ClusterSd:
+    case TInputField::DesignEffect:
+      return 3;
+    case TInputField::LotClusters:
+      return 4;
     default:
       return -1;
   }
