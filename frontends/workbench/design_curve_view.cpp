@@ -40,9 +40,7 @@ void ShowDesignCurveTable(ResultTableModel& model, const TDesignCurveCalculation
   const bool curtailed = curve.Request.Curtail.has_value();
   QStringList headers{Translated(QT_TRANSLATE_NOOP("lqas::DesignCurveView", "Level (%)"))};
   if (three)
-    headers << Translated(QT_TRANSLATE_NOOP("lqas::DesignCurveView", "P(low)"))
-            << Translated(QT_TRANSLATE_NOOP("lqas::DesignCurveView", "P(moderate)"))
-            << Translated(QT_TRANSLATE_NOOP("lqas::DesignCurveView", "P(high)"));
+    for (const QString& label : ThreeClassLabels()) headers << label;
   else
     headers << Translated(QT_TRANSLATE_NOOP("lqas::DesignCurveView", "P(above)"));
   if (curtailed) headers << Translated(QT_TRANSLATE_NOOP("lqas::DesignCurveView", "E[N]"));

@@ -38,13 +38,17 @@ TPlotCurve TwoClassCurve(const QString& label, const std::vector<TDesignCurvePoi
   return CurveOf(label, points, &TDesignCurvePoint::PAboveMillionths);
 }
 
+std::vector<QString> ThreeClassLabels() {
+  return {Translated(QT_TRANSLATE_NOOP("lqas::DesignCurves", "P(low)")),
+          Translated(QT_TRANSLATE_NOOP("lqas::DesignCurves", "P(moderate)")),
+          Translated(QT_TRANSLATE_NOOP("lqas::DesignCurves", "P(high)"))};
+}
+
 std::vector<TPlotCurve> ThreeClassCurves(const std::vector<TDesignCurvePoint>& points) {
-  return {CurveOf(Translated(QT_TRANSLATE_NOOP("lqas::DesignCurves", "P(low)")), points,
-                  &TDesignCurvePoint::LowMillionths),
-          CurveOf(Translated(QT_TRANSLATE_NOOP("lqas::DesignCurves", "P(moderate)")), points,
-                  &TDesignCurvePoint::ModerateMillionths),
-          CurveOf(Translated(QT_TRANSLATE_NOOP("lqas::DesignCurves", "P(high)")), points,
-                  &TDesignCurvePoint::HighMillionths)};
+  const std::vector<QString> labels = ThreeClassLabels();
+  return {CurveOf(labels[0], points, &TDesignCurvePoint::LowMillionths),
+          CurveOf(labels[1], points, &TDesignCurvePoint::ModerateMillionths),
+          CurveOf(labels[2], points, &TDesignCurvePoint::HighMillionths)};
 }
 
 }  // namespace lqas

@@ -21,6 +21,8 @@ TPlotCurve DesignPlanCurve(const TLotDesign& lot, std::int32_t d);
 
 // A calculated curve's P(above), in two classes.
 TPlotCurve TwoClassCurve(const QString& label, const std::vector<TDesignCurvePoint>& points);
+// "P(low)", "P(moderate)", "P(high)" in the language now installed.
+std::vector<QString> ThreeClassLabels();
 // P(low), P(moderate), P(high), each as a curve of its own.
 std::vector<TPlotCurve> ThreeClassCurves(const std::vector<TDesignCurvePoint>& points);
 

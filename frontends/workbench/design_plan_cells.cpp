@@ -49,9 +49,16 @@ TDesignPlanColumns DesignPlanColumnsOf(const TDesignPlanCalculation& calculation
 
 QStringList DesignPlanHeaders(const TDesignPlanColumns& columns) {
   QStringList headers;
-  if (columns.Clustered) headers << Translated("k") << Translated("m");
-  headers << Translated("n") << Translated("d") << Translated("Upper risk (%)") << Translated("Lower risk (%)");
-  if (columns.Curtailed) headers << Translated("E[N] at lower") << Translated("E[N] at upper");
+  if (columns.Clustered)
+    headers << Translated(QT_TRANSLATE_NOOP("lqas::DesignPlanCells", "k"))
+            << Translated(QT_TRANSLATE_NOOP("lqas::DesignPlanCells", "m"));
+  headers << Translated(QT_TRANSLATE_NOOP("lqas::DesignPlanCells", "n"))
+          << Translated(QT_TRANSLATE_NOOP("lqas::DesignPlanCells", "d"))
+          << Translated(QT_TRANSLATE_NOOP("lqas::DesignPlanCells", "Upper risk (%)"))
+          << Translated(QT_TRANSLATE_NOOP("lqas::DesignPlanCells", "Lower risk (%)"));
+  if (columns.Curtailed)
+    headers << Translated(QT_TRANSLATE_NOOP("lqas::DesignPlanCells", "E[N] at the lower standard"))
+            << Translated(QT_TRANSLATE_NOOP("lqas::DesignPlanCells", "E[N] at the upper standard"));
   return headers;
 }
 
