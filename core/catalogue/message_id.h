@@ -104,6 +104,12 @@ enum class TMessage : std::uint8_t {
   OptionsExcludeOneAnother,
   OptionNeedsOneOf,
   OptionMustBeBelow,
+  // Rule grids and surveyed areas in clusters, and counts from curtailed sampling.
+  ClustersReversed,
+  SampleSizeNotWholeClusters,
+  SampleSizeNotClustersTimesPerCluster,
+  ClustersNotPositive,
+  CurtailedCountsBiasCoverage,
 };
 
 }  // namespace lqas

@@ -137,6 +137,8 @@ std::string_view ReasonName(TReason reason) {
       return "d-high-not-below-sample-size";
     case TReason::CurtailedEffectiveModel:
       return "curtailed-effective-model";
+    case TReason::ClustersReversed:
+      return "clusters-reversed";
   }
   return {};
 }

@@ -84,6 +84,8 @@ enum class TReason {
   DLowNotBelowDHigh,
   DHighNotBelowSampleSize,
   CurtailedEffectiveModel,
+  // A rule grid whose rows are clusters.
+  ClustersReversed,
 };
 
 // "lower-standard", "upper-below-lower": kebab case, never changed once
