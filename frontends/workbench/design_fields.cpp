@@ -118,7 +118,7 @@ std::optional<TClusterFields> DesignFields::clusterFields() const {
                         .Model = ModelOf(Choice(model_)),
                         .LotClusters = Typed(lotClusters_)};
   const bool overPerCluster = rows_.Search && Choice(searchOver_) == QLatin1String("perCluster");
-  if (!rows_.Search || overPerCluster) fields.Clusters = Typed(clusters_);
+  if ((!rows_.Search && rows_.Clusters) || overPerCluster) fields.Clusters = Typed(clusters_);
   if (overPerCluster) fields.PerCluster.reset();
   if (rows_.Search) fields.MaxSearched = Typed(maxSearched_);
   const QString kind = Choice(parameter_);
@@ -176,7 +176,7 @@ void DesignFields::showRelevantRows() {
   const bool overPerCluster = Choice(searchOver_) == QLatin1String("perCluster");
   form_->setRowVisible(searchOver_, clusters && rows_.Search);
   form_->setRowVisible(perCluster_, clusters && !(rows_.Search && overPerCluster));
-  form_->setRowVisible(clusters_, clusters && (!rows_.Search || overPerCluster));
+  form_->setRowVisible(clusters_, clusters && (rows_.Search ? overPerCluster : rows_.Clusters));
   form_->setRowVisible(maxSearched_, clusters && rows_.Search);
   for (QWidget* field : std::initializer_list<QWidget*>{model_, parameter_, value_})
     form_->setRowVisible(field, clusters);

@@ -25,10 +25,11 @@ class DesignFields : public QGroupBox {
 
  public:
   // Which rows a page shows: the plan search's bound and its first-only
-  // choice, a curve's or a rule grid's k and m, curtailment.
+  // choice, or a curve's k (a grid's rows give their own k); curtailment.
   struct TRows {
     bool Search = false;
     bool Curtailment = true;
+    bool Clusters = true;
   };
 
   explicit DesignFields(TRows rows, QWidget* parent = nullptr);

@@ -246,6 +246,9 @@ void PlansPage::recalculateDesign() {
   if (!problem.isEmpty()) return;
   calculation_.reset();
   designCalculation_ = std::get<TDesignPlanCalculation>(std::move(result));
+  const TCriteriaReading criteria = ReadPlanCriteria(request.Standards);
+  const auto* read = std::get_if<TPlanCriteria>(&criteria);
+  designMarks_ = read ? MarksFor(*read) : TOcPlotMarks{};
   heading_ = {StandardsHeading(fields_->lowerText(), fields_->upperText()),
               ErrorLevelsHeading(input.UpperErrorLevel, input.LowerErrorLevel)};
   if (!clustered) heading_ << PopulationHeading(request.Population);
@@ -273,9 +276,7 @@ void PlansPage::showSelectedDesignCurve() {
     return;
   }
   const TDesignPlan& plan = designCalculation_->Rows[row].Plan;
-  const TCriteriaReading criteria = ReadPlanCriteria(designCalculation_->Request.Standards);
-  const auto* read = std::get_if<TPlanCriteria>(&criteria);
-  plot_->setCurves({DesignPlanCurve(plan.Lot, plan.DecisionRule)}, read ? MarksFor(*read) : TOcPlotMarks{});
+  plot_->setCurves({DesignPlanCurve(plan.Lot, plan.DecisionRule)}, designMarks_);
 }
 
 }  // namespace lqas

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "requests/design_requests.h"
+#include "plot/oc_plot_layout.h"
 #include "requests/plan_calculation.h"
 #include "workbench/workbench_page.h"
 
@@ -64,6 +65,7 @@ class PlansPage : public WorkbenchPage {
   OcPlotWidget* plot_;
   std::optional<TPlanCalculation> calculation_;
   std::optional<TDesignPlanCalculation> designCalculation_;
+  TOcPlotMarks designMarks_;  // of designCalculation_'s standards, read while their texts were at hand
   QStringList heading_;    // the inputs of calculation_, as typed
   ResultNote* emptyNote_;  // named "empty"
 };

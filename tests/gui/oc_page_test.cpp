@@ -26,6 +26,8 @@ using namespace lqas;
 class OcPageTest : public QObject, public WorkbenchFixture {
   Q_OBJECT
 
+  bool languageApplied_ = false;  // a test switched the language, which cleanup sets back
+
   QTemporaryDir folder_;
 
   OcPage* page() const { return window_->ocPage(); }
@@ -59,7 +61,14 @@ class OcPageTest : public QObject, public WorkbenchFixture {
     QVERIFY(openWindow());
     window_->showPage(page());
   }
-  void cleanup() { QVERIFY2(closeWindow(), "an unexpected modal box"); }
+  void cleanup() {
+    if (languageApplied_) {
+      ApplyLanguage(QStringLiteral("en"));
+      QLocale::setDefault(kTestLocale);
+      languageApplied_ = false;
+    }
+    QVERIFY2(closeWindow(), "an unexpected modal box");
+  }
 
   void everyShownPlanIsDrawnWithTheCoresCurveAndRisks() {
     Named<QCheckBox>(page(), "plan3/shown")->setChecked(true);
@@ -161,6 +170,7 @@ class OcPageTest : public QObject, public WorkbenchFixture {
     QFETCH(QString, language);
     QFETCH(QString, lowHeading);
     ApplyLanguage(language);
+    languageApplied_ = true;
     retype(Named<QSpinBox>(page(), "plan1/n"), "40");
     choose("classes", "3");
     Named<QCheckBox>(page(), "fromStandards")->setChecked(false);
@@ -168,13 +178,16 @@ class OcPageTest : public QObject, public WorkbenchFixture {
     retype(Named<QSpinBox>(page(), "dHigh"), "28");
     QCOMPARE(status(), QString());
     QCOMPARE(page()->table().headerData(1, Qt::Horizontal).toString(), lowHeading);
-    QCOMPARE(rowAt(30), (QStringList{"30.00", "0.577181", "0.422819", "0.000000"}));
-    QCOMPARE(rowAt(50), (QStringList{"50.00", "0.008295", "0.988492", "0.003213"}));
+    const auto inLocale = [](QStringList cells) {
+      for (QString& cell : cells) cell.replace(QLatin1Char('.'), QLocale().decimalPoint());
+      return cells;
+    };
+    QCOMPARE(rowAt(30), inLocale({"30.00", "0.577181", "0.422819", "0.000000"}));
+    QCOMPARE(rowAt(50), inLocale({"50.00", "0.008295", "0.988492", "0.003213"}));
     const std::vector<TPlotCurve>& curves = page()->plot()->curves();
     QCOMPARE(curves.size(), std::size_t(3));
     QCOMPARE(curves[0].Label, lowHeading);
     QCOMPARE(page()->plot()->verticalAxis(), OcPlotWidget::TVerticalAxis::ClassProbability);
-    ApplyLanguage(QStringLiteral("en"));
   }
 
   void theSummaryOfAThreeClassPlanIsShownWhenAsked() {

@@ -51,6 +51,8 @@ TPlanCalculation Calculated(const char* lower, const char* upper, int upperError
 class PlansPageTest : public QObject, public WorkbenchFixture {
   Q_OBJECT
 
+  bool languageApplied_ = false;  // a test switched the language, which cleanup sets back
+
   PlansPage* page() const { return window_->plansPage(); }
   QLineEdit* lineField(const char* name) const { return Named<QLineEdit>(page(), name); }
   QSpinBox* spinBox(const char* name) const { return Named<QSpinBox>(page(), name); }
@@ -81,7 +83,14 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
 
  private slots:
   void init() { QVERIFY(openWindow()); }
-  void cleanup() { QVERIFY2(closeWindow(), "an unexpected modal box"); }
+  void cleanup() {
+    if (languageApplied_) {
+      ApplyLanguage(QStringLiteral("en"));
+      QLocale::setDefault(kTestLocale);
+      languageApplied_ = false;
+    }
+    QVERIFY2(closeWindow(), "an unexpected modal box");
+  }
 
   void theTableHoldsTheCoresPlansForTheTypedInputs_data() {
     QTest::addColumn<QString>("lower");
@@ -304,6 +313,7 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
     QFETCH(QString, language);
     QFETCH(QString, upperRiskHeading);
     ApplyLanguage(language);
+    languageApplied_ = true;
     typeClusterSearch("binomial-scaled");
     Named<QCheckBox>(page(), "firstOnly")->setChecked(true);
     QCOMPARE(status(), QString());
@@ -313,14 +323,15 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
     const std::vector<TPlotCurve>& curves = page()->plot()->curves();
     QCOMPARE(curves.size(), std::size_t(1));
     QVERIFY(curves[0].Points == DesignCurve(page()->designCalculation()->Rows[0].Plan.Lot, 66, kCurveStepHundredths));
-    ApplyLanguage(QStringLiteral("en"));
   }
 
   void theWholeClusterListIsTheCoresAndBackToSimpleRandomIsTodays() {
     typeClusterSearch("beta-binomial");
     const std::optional<TDesignPlanCalculation>& shown = page()->designCalculation();
     QVERIFY(shown.has_value());
-    const TRequestResult<TDesignPlanCalculation> expected = CalculateDesignPlans(shown->Request);
+    const TRequestResult<TDesignPlanCalculation> expected = CalculateDesignPlans(
+        {.Standards = {.LowerStandard = "75", .UpperStandard = "90", .UpperErrorLevel = 10, .LowerErrorLevel = 10},
+         .Cluster = TClusterFields{.PerCluster = "10", .ClusterSd = "10"}});
     QCOMPARE(page()->table().rowCount(), static_cast<int>(std::get<TDesignPlanCalculation>(expected).Rows.size()));
     QCOMPARE(page()->csv(), std::get<TDesignPlanCalculation>(expected).Csv);
     choose("design", "simple");
@@ -340,9 +351,11 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     typeClusterSearch("beta-binomial");
-    const std::vector<QStringList> before = CellTexts(page()->table());
     QLineEdit* atFault = lineField(qPrintable(field));
-    retype(atFault, typed);
+    // The text up to its last key may give plans of its own: those stay.
+    retype(atFault, typed.chopped(1));
+    const std::vector<QStringList> before = CellTexts(page()->table());
+    QTest::keyClicks(atFault, typed.right(1));
     QVERIFY(IsMarkedInvalid(atFault));
     QVERIFY(!status().isEmpty());
     QCOMPARE(atFault->toolTip(), status());
