@@ -4,8 +4,8 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include "arithmetic/contract.h"
-#include "designs/interim_cluster_mixing.h"
-#include "designs/scaled_cluster_counts.h"
+#include "designs/exact_fractions.h"
+#include "designs/scaled_binomial_pmf.h"
 
 namespace lqas {
 
@@ -13,30 +13,12 @@ namespace {
 
 using boost::multiprecision::cpp_int;
 
-cpp_int PowerOfTen(std::int32_t places) {
-  cpp_int power = 1;
-  for (std::int32_t k = 0; k < places; ++k) power *= 10;
-  return power;
-}
-
-// p = level / 100.
-TExactRational LevelFraction(const TExactDecimal& levelPercent) {
-  return TExactRational(cpp_int(levelPercent.Digits), PowerOfTen(levelPercent.Places + 2));
-}
-
 template <class T>
 T Fraction(const TExactRational& exact) {
   if constexpr (std::is_same_v<T, double>)
     return exact.template convert_to<double>();
   else
     return exact;
-}
-
-// K = ⌈N p⌉, exactly.
-std::int64_t PositivesInArea(std::int64_t population, const TExactDecimal& levelPercent) {
-  const cpp_int scale = PowerOfTen(levelPercent.Places + 2);
-  const cpp_int product = cpp_int(population) * levelPercent.Digits;
-  return static_cast<std::int64_t>((product + scale - 1) / scale);
 }
 
 // chance(s, t) for every t below the block's size and s ≤ t, in the order
@@ -70,19 +52,24 @@ std::vector<T> ChancesFromCounts(const std::vector<T>& counts) {
   });
 }
 
+// A binomial-scaled cluster's counts, P(X = x) for x = 0 … m.
 template <class T>
 std::vector<T> ScaledCounts(std::int32_t m, std::int64_t eta, const TExactRational& p) {
-  if constexpr (std::is_same_v<T, double>)
-    return ScaledClusterCounts(m, eta, p.convert_to<double>());
-  else
-    return ExactScaledClusterCounts(m, eta, p);
+  if constexpr (std::is_same_v<T, double>) {
+    return ScaledBinomialPmf(m, p, eta);
+  } else {
+    const TExactPmf pmf = ExactScaledBinomialPmf(m, p, eta);
+    std::vector<T> counts;
+    for (const cpp_int& ways : pmf.Numerators) counts.emplace_back(ways, pmf.Denominator);
+    return counts;
+  }
 }
 
 template <class T>
 std::vector<T> ClusterChances(const TClusterDesign& cluster, const TExactDecimal& levelPercent) {
   LQAS_EXPECTS(cluster.Model != TClusterModel::Effective);
   const TExactRational exactP = LevelFraction(levelPercent);
-  const TClusterMixing mixing = InterimClusterMixingAt(cluster, levelPercent);
+  const TClusterMixing mixing = ClusterMixingAt(cluster, levelPercent);
   const T p = Fraction<T>(exactP);
   const std::int32_t m = cluster.PerCluster;
   if (cluster.Model == TClusterModel::BinomialScaled) {
@@ -120,7 +107,7 @@ TBlockChances<T> BlockChances(const TCurtailedPlan& plan, const TExactDecimal& l
   if (lot.Population) {
     // The whole lot is one block: (K − s) / (N − t).
     const std::int64_t population = *lot.Population;
-    const std::int64_t positives = PositivesInArea(population, levelPercent);
+    const std::int64_t positives = PositivesAtLevel(population, levelPercent);
     return {.Blocks = 1,
             .BlockSize = lot.SampleSize,
             .NextPositive = ChancesInBlock<T>(lot.SampleSize, [&](std::int32_t s, std::int32_t t) -> T {

@@ -32,6 +32,7 @@ std::string FormatDesignCurveTable(const TDesignCurveHeading& heading,
   if (heading.Lot.Cluster) out.append(ModelLine(heading.Lot.Cluster->Model)).append("\n");
   if (heading.LowerRisk) AppendRisk(out, "Lower", *heading.LowerRisk, "lower risk (classified above) ");
   if (heading.UpperRisk) AppendRisk(out, "Upper", *heading.UpperRisk, "upper risk (classified below) ");
+  for (const std::string& line : heading.CurtailedLines) out.append(line).append("\n");
   const bool curtailed = Curtailed(points);
   out.append("\n   Level  P(above)");
   if (curtailed) out.append("  ").append(Padded("E[N]", kExpectedWidth));

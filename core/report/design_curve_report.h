@@ -33,6 +33,8 @@ struct TDesignCurveHeading {
   std::int32_t DecisionRule = 0;
   // When the standards were given: P(above) at the lower, P(below) at the upper.
   std::optional<TStandardRisk> LowerRisk{}, UpperRisk{};
+  // When curtailed: the stopping rule in words and what curtailed counts do to an estimate.
+  std::vector<std::string> CurtailedLines{};
 };
 
 std::string FormatDesignCurveTable(const TDesignCurveHeading& heading, const std::vector<TDesignCurvePoint>& points);

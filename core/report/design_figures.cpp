@@ -36,6 +36,15 @@ std::string MixingAtStandards(const TClusterDesign& design, const TStandardsShow
   return line;
 }
 
+// A ρ that is the same at every level (given, or from D and m), and what
+// the model makes of it.
+std::string MixingAtEveryLevel(const TClusterDesign& design, const TStandardsShown& standards) {
+  const TClusterMixing mixing = ClusterMixingAt(design, standards.Lower);
+  std::string line = "ρ = " + ThousandthsText(mixing.Rho) + " at every level";
+  if (design.Model == TClusterModel::BinomialScaled) line += "; η = " + std::to_string(mixing.Eta);
+  return line;
+}
+
 }  // namespace
 
 std::string DecimalText(const TExactDecimal& value) {
@@ -95,9 +104,17 @@ std::string ModelLine(TClusterModel model) {
 
 std::string ParameterLine(const TClusterDesign& design, const TStandardsShown& standards, bool perClusterKnown) {
   std::string line = ParameterText(design.Parameter) + ": ";
-  if (design.Parameter.Kind == TClusterParameterKind::DesignEffect && !perClusterKnown)
-    return line + "ρ = (D − 1) / (m − 1) for each m";
-  return line + MixingAtStandards(design, standards);
+  switch (design.Parameter.Kind) {
+    case TClusterParameterKind::ClusterSd:
+      return line + MixingAtStandards(design, standards);
+    case TClusterParameterKind::DesignEffect:
+      if (!perClusterKnown) return line + "ρ = (D − 1) / (m − 1) for each m";
+      break;
+    case TClusterParameterKind::Icc:
+      if (design.Model != TClusterModel::BinomialScaled) return ParameterText(design.Parameter) + " at every level";
+      break;
+  }
+  return line + MixingAtEveryLevel(design, standards);
 }
 
 std::string LotDesignText(const TLotDesign& lot) {

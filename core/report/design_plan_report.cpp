@@ -10,10 +10,13 @@ namespace lqas {
 
 namespace {
 
-constexpr std::size_t kCountWidth = 5, kRiskWidth = 7, kExpectedWidth = 11;
+constexpr std::size_t kCountWidth = 5, kRiskWidth = 7, kExpectedWidth = 12;
 
 std::string Title(const TDesignPlanHeading& heading) {
   if (!heading.Cluster) return "LQAS sampling plans, simple random samples";
+  if (heading.SingleLot)
+    return "LQAS sampling plans of " + std::to_string(heading.Cluster->Clusters) + " clusters of " +
+           std::to_string(heading.Cluster->PerCluster);
   if (heading.OverPerCluster)
     return "LQAS sampling plans in " + std::to_string(heading.Cluster->Clusters) + " clusters";
   return "LQAS sampling plans in clusters of " + std::to_string(heading.Cluster->PerCluster);
@@ -66,6 +69,21 @@ void AppendRow(std::string& out, const TDesignPlanHeading& heading, const TDesig
   out.append("\n");
 }
 
+// Each plan's stopping rule, then the warning.
+void AppendStoppingRules(std::string& out, const TDesignPlanHeading& heading,
+                         const std::vector<TDesignPlanRow>& rows) {
+  out.append("\nCurtailed sampling:\n");
+  for (const TDesignPlanRow& row : rows)
+    out.append("  n = ")
+        .append(std::to_string(row.Plan.Lot.SampleSize))
+        .append(", d = ")
+        .append(std::to_string(row.Plan.DecisionRule))
+        .append(": ")
+        .append(row.StoppingRule)
+        .append("\n");
+  out.append(heading.CurtailedWarning).append("\n");
+}
+
 }  // namespace
 
 std::string FormatDesignPlanReport(const TDesignPlanHeading& heading, const std::vector<TDesignPlanRow>& rows) {
@@ -74,6 +92,7 @@ std::string FormatDesignPlanReport(const TDesignPlanHeading& heading, const std:
   if (rows.empty()) return out.append(kNoPlansFound).append("\n");
   AppendColumnNames(out, heading);
   for (const TDesignPlanRow& row : rows) AppendRow(out, heading, row);
+  if (heading.Curtailment) AppendStoppingRules(out, heading, rows);
   return out;
 }
 

@@ -19,6 +19,7 @@ struct TDesignPlanRow {
   TDesignPlan Plan;
   // E[N] at the lower and the upper standard, when curtailed.
   std::optional<TExpectedSampleSize> ExpectedAtLower{}, ExpectedAtUpper{};
+  std::string StoppingRule{};  // in words, when curtailed
 };
 
 struct TDesignPlanHeading {
@@ -29,8 +30,10 @@ struct TDesignPlanHeading {
   // k when m is searched).
   std::optional<TClusterDesign> Cluster{};
   bool OverPerCluster = false;
+  bool SingleLot = false;  // k and m both given
   std::optional<std::int64_t> Population{};
   std::optional<TCurtailment> Curtailment{};
+  std::string CurtailedWarning{};  // what curtailed counts do to an estimate, when curtailed
 };
 
 std::string FormatDesignPlanReport(const TDesignPlanHeading& heading, const std::vector<TDesignPlanRow>& rows);

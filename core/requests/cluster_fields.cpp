@@ -195,6 +195,11 @@ std::variant<TClusterDesign, TFieldFault> ReadClusterDesign(const TClusterFields
 }
 
 std::variant<TClusterSearch, TFieldFault> ReadClusterSearch(const TClusterFields& fields) {
+  if (fields.Clusters && fields.PerCluster) {
+    auto design = ReadClusterDesign(fields);
+    if (auto* fault = std::get_if<TFieldFault>(&design)) return std::move(*fault);
+    return TClusterSearch{.Design = std::get<TClusterDesign>(design), .SingleLot = true};
+  }
   TClusterSearch search{.Design = {.Model = fields.Model}, .OverPerCluster = fields.Clusters.has_value()};
   const TInputField given = search.OverPerCluster ? TInputField::Clusters : TInputField::PerCluster;
   auto count = ReadNeededCount(search.OverPerCluster ? fields.Clusters : fields.PerCluster, given);

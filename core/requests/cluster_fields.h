@@ -27,10 +27,11 @@ std::optional<TFieldFault> CheckParameterAgainstPerCluster(const TClusterParamet
 std::variant<TClusterDesign, TFieldFault> ReadClusterDesign(const TClusterFields& fields);
 
 // A plan search: over k = 1 … K clusters of the m given, or, with k given,
-// over m = 1 … M people in each.
+// over m = 1 … M people in each; with both, over the rules of that one lot.
 struct TClusterSearch {
   TClusterDesign Design{};     // the searched count is 1 here
   bool OverPerCluster = false;  // m searched; otherwise k
+  bool SingleLot = false;       // k and m both given
   std::int32_t MaxSearched = kDefaultMaxClusters;
 };
 

@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <utility>
 
-#include "arithmetic/standard_positives.h"
+#include "calc/three_class_classification.h"
 #include "calc/domain_limits.h"
 #include "designs/design_risk.h"
 #include "designs/lot_tails.h"
 #include "input/standard_number.h"
+#include "messages/stopping_rule_words.h"
 #include "requests/cluster_fields.h"
 #include "requests/field_ranges.h"
+#include "report/three_class_report.h"
 #include "requests/request_checks.h"
 
 namespace lqas {
@@ -53,11 +55,22 @@ std::optional<TFieldFault> CheckNoPopulation(const std::optional<std::int64_t>& 
   return FieldFault(TInputField::Population, TReason::PopulationWithClusters, TMessage::PopulationWithClusters);
 }
 
+TCurtailedPlan CurtailedPlan(const TLotDesign& lot, std::int32_t dLow, std::int32_t dHigh,
+                             const TCurtailFields& curtail) {
+  return {.Lot = lot, .DLow = dLow, .DHigh = dHigh, .Curtailment = curtail.Curtailment, .Check = curtail.Check};
+}
+
+// "Curtailed: stop above at …", then the warning.
+std::vector<std::string> CurtailedLines(const TLotDesign& lot, std::int32_t dLow, std::int32_t dHigh,
+                                        const std::optional<TCurtailFields>& curtail) {
+  if (!curtail) return {};
+  return {"Curtailed: " + StoppingRuleWords(CurtailedPlan(lot, dLow, dHigh, *curtail), TLanguage::English),
+          CurtailedCountsWarning(TLanguage::English)};
+}
+
 TExpectedSampleSize ExpectedAt(const TLotDesign& lot, std::int32_t dLow, std::int32_t dHigh,
                                const TCurtailFields& curtail, const TExactDecimal& level) {
-  return ExpectedSampleSize(
-      {.Lot = lot, .DLow = dLow, .DHigh = dHigh, .Curtailment = curtail.Curtailment, .Check = curtail.Check},
-      level);
+  return ExpectedSampleSize(CurtailedPlan(lot, dLow, dHigh, curtail), level);
 }
 
 // The lots of a plan search: k or m searched under a cluster design, or
@@ -74,6 +87,7 @@ TReading<std::vector<TLotDesign>> SearchedLots(const TDesignPlanRequest& request
   auto read = ReadClusterSearch(*request.Cluster);
   if (auto* fault = std::get_if<TFieldFault>(&read)) return std::move(*fault);
   search = std::get<TClusterSearch>(read);
+  if (search->SingleLot) return std::vector{ClusterLot(search->Design)};
   lots = search->OverPerCluster ? LotsByPerCluster(search->Design, search->MaxSearched)
                                 : LotsByClusters(search->Design, search->MaxSearched);
   std::erase_if(lots, [](const TLotDesign& lot) {
@@ -121,6 +135,7 @@ TRequestResult<TDesignPlanCalculation> CalculateDesignPlans(const TDesignPlanReq
       const std::int32_t d = plan.DecisionRule;
       row.ExpectedAtLower = ExpectedAt(plan.Lot, d, d, *request.Curtail, shown.Lower);
       row.ExpectedAtUpper = ExpectedAt(plan.Lot, d, d, *request.Curtail, shown.Upper);
+      row.StoppingRule = StoppingRuleWords(CurtailedPlan(plan.Lot, d, d, *request.Curtail), TLanguage::English);
     }
     calculation.Rows.push_back(std::move(row));
   }
@@ -131,8 +146,10 @@ TRequestResult<TDesignPlanCalculation> CalculateDesignPlans(const TDesignPlanReq
       .Rule = request.Rule,
       .Cluster = cluster ? std::optional(cluster->Design) : std::nullopt,
       .OverPerCluster = cluster && cluster->OverPerCluster,
+      .SingleLot = cluster && cluster->SingleLot,
       .Population = request.Population,
-      .Curtailment = request.Curtail ? std::optional(request.Curtail->Curtailment) : std::nullopt};
+      .Curtailment = request.Curtail ? std::optional(request.Curtail->Curtailment) : std::nullopt,
+      .CurtailedWarning = request.Curtail ? CurtailedCountsWarning(TLanguage::English) : std::string()};
   calculation.Report = FormatDesignPlanReport(heading, calculation.Rows);
   calculation.Csv =
       FormatDesignPlanCsv(request.Cluster.has_value(), request.Rule, request.Curtail.has_value(), calculation.Rows);
@@ -175,10 +192,11 @@ std::optional<TFieldFault> CheckDecisionRule(std::int32_t d, std::int32_t n) {
 TReading<std::pair<std::int32_t, std::int32_t>> ThreeClassRules(const TDesignCurveRequest& request,
                                                                 std::int32_t n) {
   std::int32_t dLow = request.DLow.value_or(-1), dHigh = request.DHigh.value_or(-1);
-  if (!request.DLow && request.LowerStandard)
-    dLow = static_cast<std::int32_t>(StandardPositives(*request.LowerStandard).FloorAt(n));
-  if (!request.DHigh && request.UpperStandard)
-    dHigh = static_cast<std::int32_t>(StandardPositives(*request.UpperStandard).FloorAt(n));
+  if (!request.DLow && !request.DHigh && request.LowerStandard && request.UpperStandard) {
+    const TThreeClassThresholds thresholds = ThreeClassThresholds(*request.LowerStandard, *request.UpperStandard, n);
+    dLow = static_cast<std::int32_t>(thresholds.Low);
+    dHigh = static_cast<std::int32_t>(thresholds.High);
+  }
   if (dLow < 0)
     return FieldFault(TInputField::DLow, TReason::DecisionRuleOutOfRange, TMessage::DecisionRuleBelowZero);
   if (dLow >= dHigh)
@@ -228,7 +246,10 @@ void AddExpectedSizes(TDesignCurveCalculation& calculation) {
 
 void AddTwoClassReport(TDesignCurveCalculation& calculation, const std::optional<TStandardsShown>& standards) {
   const std::int32_t d = calculation.DLow;
-  TDesignCurveHeading heading{.Lot = calculation.Lot, .DecisionRule = d};
+  TDesignCurveHeading heading{
+      .Lot = calculation.Lot,
+      .DecisionRule = d,
+      .CurtailedLines = CurtailedLines(calculation.Lot, d, d, calculation.Request.Curtail)};
   if (standards) {
     heading.LowerRisk = RiskAt(calculation.Lot, d, standards->LowerText, standards->Lower, true);
     heading.UpperRisk = RiskAt(calculation.Lot, d, standards->UpperText, standards->Upper, false);
@@ -237,7 +258,46 @@ void AddTwoClassReport(TDesignCurveCalculation& calculation, const std::optional
   calculation.Csv = FormatDesignCurveCsv(calculation.Points);
 }
 
-void AddThreeClassReport(TDesignCurveCalculation&, const std::optional<TStandardsShown>&) {}
+// The design and the stopping rule, in place of the population line.
+std::vector<std::string> DesignLines(const TDesignCurveCalculation& calculation) {
+  const TLotDesign& lot = calculation.Lot;
+  std::vector<std::string> lines;
+  if (lot.Cluster) lines = {LotDesignText(lot), ModelLine(lot.Cluster->Model)};
+  std::vector<std::string> curtailed =
+      CurtailedLines(lot, calculation.DLow, calculation.DHigh, calculation.Request.Curtail);
+  if (!curtailed.empty() && lines.empty()) lines.push_back(LotDesignText(lot));
+  lines.insert(lines.end(), curtailed.begin(), curtailed.end());
+  return lines;
+}
+
+void AddThreeClassReport(TDesignCurveCalculation& calculation, const std::optional<TStandardsShown>& standards) {
+  const TDesignCurveRequest& request = calculation.Request;
+  std::vector<TThreeClassPoint> points;
+  std::vector<TExpectedSampleSize> expected;
+  for (const TDesignCurvePoint& point : calculation.Points) {
+    points.push_back({.LevelHundredths = point.LevelHundredths,
+                      .LowMillionths = point.LowMillionths,
+                      .ModerateMillionths = point.ModerateMillionths,
+                      .HighMillionths = point.HighMillionths});
+    if (point.Expected) expected.push_back(*point.Expected);
+  }
+  TThreeClassHeading heading{.SampleSize = calculation.Lot.SampleSize,
+                             .DLow = calculation.DLow,
+                             .DHigh = calculation.DHigh,
+                             .PopulationSize = calculation.Lot.Population,
+                             .DesignLines = DesignLines(calculation)};
+  if (standards && !request.DLow) {
+    heading.LowerText = standards->LowerText;
+    heading.UpperText = standards->UpperText;
+  }
+  calculation.Report = FormatThreeClassTable(heading, points, expected);
+  calculation.Csv = FormatThreeClassCsv(points, expected);
+  if (request.Summary && standards) {
+    calculation.Summary =
+        SummariseThreeClasses(calculation.Lot, calculation.DLow, calculation.DHigh, standards->Lower, standards->Upper);
+    calculation.Report += "\n" + FormatThreeClassSummary(*calculation.Summary, standards->LowerText, standards->UpperText);
+  }
+}
 
 }  // namespace
 
@@ -262,6 +322,9 @@ TRequestResult<TDesignCurveCalculation> CalculateDesignCurve(const TDesignCurveR
     standards = std::get<TStandardsShown>(read);
   }
   if (auto fault = CheckCurtailment(request.Curtail, calculation.Lot)) return TRequestFault{std::move(*fault)};
+  if (request.Summary && (request.Classes != 3 || !standards))
+    return TRequestFault{
+        FieldFault(TInputField::LowerStandard, TReason::NotANumber, TMessage::StandardNotANumberLower)};
 
   AddPoints(calculation);
   AddExpectedSizes(calculation);

@@ -8,8 +8,6 @@
 
 #include "calc/hypergeometric_risks.h"
 #include "designs/expected_interviews.h"
-#include "designs/interim_cluster_mixing.h"
-#include "designs/scaled_cluster_counts.h"
 #include "tests/support/named_rows.h"
 
 namespace lqas {
@@ -145,7 +143,7 @@ class BruteForce {
   TExactRational ClusterOrderChance(std::int32_t x) const {
     const TClusterDesign& cluster = *plan_.Lot.Cluster;
     const std::int32_t m = cluster.PerCluster;
-    const TClusterMixing mixing = InterimClusterMixingAt(cluster, level_);
+    const TClusterMixing mixing = ClusterMixingAt(cluster, level_);
     if (cluster.Model == TClusterModel::BinomialScaled) {
       if (mixing.Eta == 0) return Power(p_, x) * Power(1 - p_, m - x);
       TExactRational chance = 0;
@@ -285,17 +283,6 @@ TEST(ExpectedSampleSize, RoundsAnExactHalfHundredthToEven) {
   EXPECT_EQ(ExpectedSampleSize(TwoClasses(Simple(2), 0), {125, 1}).Hundredths, 188);
   EXPECT_EQ(ExpectedSampleSize(TwoClasses(Simple(2), 0), {135, 1}).Hundredths, 186);
   EXPECT_EQ(ExpectedSampleSize(TwoClasses(Simple(2), 0), {145, 1}).Hundredths, 186);
-}
-
-// σ = 0.1 points at 75 %: η = 187,500, of whose weights only the few
-// thousand about the mode count.
-TEST(ScaledClusterCounts, ASmallSpreadKeepsItsPrecision) {
-  const std::vector<double> counts = ScaledClusterCounts(10, 187'500, 0.75);
-  const std::vector<TExactRational> exact = ExactScaledClusterCounts(10, 187'500, TExactRational(3, 4));
-  for (std::size_t x = 0; x < counts.size(); ++x) {
-    const double expected = exact[x].convert_to<double>();
-    EXPECT_NEAR(counts[x], expected, 1e-12 * expected) << x;
-  }
 }
 
 }  // namespace
