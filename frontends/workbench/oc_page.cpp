@@ -236,6 +236,7 @@ QString OcPage::readRequests(std::vector<TOcRequest>& requests, TDrawnStandards&
 }
 
 void OcPage::recalculate() {
+  enableFieldsInUse();
   if (beyondTodaysCurves()) {
     recalculateDesign();
     return;
@@ -285,6 +286,20 @@ void OcPage::showCurves() {
     marks.UpperStandard = drawn_.Values->second;
   }
   plot_->setCurves(std::move(curves), marks);
+}
+
+// Under a design the first plan alone is drawn, and with clusters its n
+// is k × m.
+void OcPage::enableFieldsInUse() {
+  const bool design = beyondTodaysCurves();
+  for (int i = 1; i < kPlans; ++i)
+    for (QWidget* field : std::initializer_list<QWidget*>{plans[i].shown, plans[i].sampleSize,
+                                                          plans[i].decisionRule, plans[i].population})
+      field->setEnabled(!design);
+  const bool clustered = design_->clustered();
+  plans.front().sampleSize->setEnabled(!clustered);
+  plans.front().population->setEnabled(!clustered);
+  plans.front().decisionRule->setEnabled(classes_->classes() == 2);
 }
 
 bool OcPage::beyondTodaysCurves() const { return design_->beyondSimpleRandom() || classes_->classes() != 2; }

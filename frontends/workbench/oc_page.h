@@ -81,6 +81,7 @@ class OcPage : public WorkbenchPage {
   QString readRequests(std::vector<TOcRequest>& requests, TDrawnStandards& drawn);
   void showCurves();
   bool beyondTodaysCurves() const;
+  void enableFieldsInUse();
   TDesignCurveRequest designRequest() const;
   QString markDesignFault(const TFieldFault* fault);
   void recalculateDesign();

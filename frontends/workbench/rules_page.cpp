@@ -439,10 +439,12 @@ void RulesPage::recalculateDesign(const TRuleTableRequest& grid) {
   }
   TRequestResult<std::vector<TDesignRuleCell>> result = CalculateDesignRuleGrid(request);
   const TFieldFault* fault = FieldFaultOf(result);
-  QString problem = design_->markFault(fault);
+  // The rows' k are the sample-size boxes', not the design's own k.
+  const bool rowsAtFault = fault && fault->Field == TInputField::Clusters;
+  QString problem = design_->markFault(rowsAtFault ? nullptr : fault);
   if (fault && problem.isEmpty()) {
     problem = FaultText(*fault);
-    QWidget* field = fault->Field == TInputField::Clusters ? static_cast<QWidget*>(firstSampleSize)
+    QWidget* field = rowsAtFault                                 ? static_cast<QWidget*>(firstSampleSize)
                      : fault->Field == TInputField::Population ? static_cast<QWidget*>(population)
                                                                 : nullptr;
     if (field) MarkField(field, problem);

@@ -312,6 +312,25 @@
     </message>
 </context>
 <context>
+    <name>lqas::DesignRuleCells</name>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1, target %2: no rule keeps the upper risk within its level</source>
+        <translation>%1, cible&#xa0;%2&#xa0;: aucune règle ne garde le risque supérieur dans son niveau</translation>
+    </message>
+    <message>
+        <source>%1, target %2, lower standard %3: r = %4; upper risk %5, lower risk %6</source>
+        <translation>%1, cible&#xa0;%2, seuil inférieur&#xa0;%3&#xa0;: r =&#xa0;%4 ; risque supérieur&#xa0;%5, risque inférieur&#xa0;%6</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+</context>
+<context>
     <name>lqas::FileReading</name>
     <message>
         <source>Could not open %1: %2</source>
@@ -1042,6 +1061,18 @@
     <message>
         <source>Working out the grid was cancelled; change an input to work it out again.</source>
         <translation>Le calcul de la grille a été annulé&#xa0;; modifiez une donnée pour la calculer à nouveau.</translation>
+    </message>
+    <message>
+        <source>Clusters &amp;k from:</source>
+        <translation>Grappes &amp;k de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fewest clusters</source>
+        <translation>Le moins de grappes</translation>
+    </message>
+    <message>
+        <source>Most clusters</source>
+        <translation>Le plus de grappes</translation>
     </message>
 </context>
 <context>

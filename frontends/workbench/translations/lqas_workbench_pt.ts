@@ -312,6 +312,25 @@
     </message>
 </context>
 <context>
+    <name>lqas::DesignRuleCells</name>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>%1, target %2: no rule keeps the upper risk within its level</source>
+        <translation>%1, meta %2: nenhuma regra mantém o risco superior dentro do seu nível</translation>
+    </message>
+    <message>
+        <source>%1, target %2, lower standard %3: r = %4; upper risk %5, lower risk %6</source>
+        <translation>%1, meta %2, limiar inferior %3: r = %4; risco superior %5, risco inferior %6</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+</context>
+<context>
     <name>lqas::FileReading</name>
     <message>
         <source>Could not open %1: %2</source>
@@ -1042,6 +1061,18 @@
     <message>
         <source>Working out the grid was cancelled; change an input to work it out again.</source>
         <translation>O cálculo da grelha foi cancelado; altere um dado para a calcular de novo.</translation>
+    </message>
+    <message>
+        <source>Clusters &amp;k from:</source>
+        <translation>Conglomerados &amp;k de:</translation>
+    </message>
+    <message>
+        <source>Fewest clusters</source>
+        <translation>Menos conglomerados</translation>
+    </message>
+    <message>
+        <source>Most clusters</source>
+        <translation>Mais conglomerados</translation>
     </message>
 </context>
 <context>
