@@ -99,7 +99,7 @@
     <name>lqas::DesignCurveView</name>
     <message>
         <source>%1, three classes: d low = %2, d high = %3</source>
-        <translation>%1, trois classes&#xa0;: d bas =&#xa0;%2, d haut =&#xa0;%3</translation>
+        <translation>%1, trois classes&#xa0;: d bas = %2, d haut = %3</translation>
     </message>
     <message>
         <source>Level (%)</source>
@@ -115,18 +115,18 @@
     </message>
     <message>
         <source>E[N] (n = %1)</source>
-        <translation>E[N] (n =&#xa0;%1)</translation>
+        <translation>E[N] (n = %1)</translation>
     </message>
     <message>
         <source>Classified correctly, averaged over the true levels 1–100 %: low %1, moderate %2, high %3, overall %4. Grossly misclassified: %5.</source>
-        <translation>Classés correctement, en moyenne sur les niveaux réels de 1 à 100&#xa0;%&#xa0;: faible&#xa0;%1, modéré&#xa0;%2, élevé&#xa0;%3, dans l’ensemble&#xa0;%4. Grossièrement mal classés&#xa0;:&#xa0;%5.</translation>
+        <translation>Classés correctement, en moyenne sur les niveaux réels de 1 à 100&#xa0;%&#xa0;: faible %1, modéré %2, élevé %3, dans l’ensemble %4. Grossièrement mal classés&#xa0;: %5.</translation>
     </message>
 </context>
 <context>
     <name>lqas::DesignCurves</name>
     <message>
         <source>k = %1, m = %2, d = %3</source>
-        <translation>k =&#xa0;%1, m =&#xa0;%2, d =&#xa0;%3</translation>
+        <translation>k = %1, m = %2, d = %3</translation>
     </message>
     <message>
         <source>P(low)</source>
@@ -319,11 +319,11 @@
     </message>
     <message>
         <source>%1, target %2: no rule keeps the upper risk within its level</source>
-        <translation>%1, cible&#xa0;%2&#xa0;: aucune règle ne garde le risque supérieur dans son niveau</translation>
+        <translation>%1, objectif %2&#xa0;: aucune règle ne garde le risque supérieur dans son niveau</translation>
     </message>
     <message>
         <source>%1, target %2, lower standard %3: r = %4; upper risk %5, lower risk %6</source>
-        <translation>%1, cible&#xa0;%2, seuil inférieur&#xa0;%3&#xa0;: r =&#xa0;%4 ; risque supérieur&#xa0;%5, risque inférieur&#xa0;%6</translation>
+        <translation>%1, objectif %2, seuil inférieur %3&#xa0;: r = %4&#xa0;; risque supérieur %5, risque inférieur %6</translation>
     </message>
     <message>
         <source>k</source>
