@@ -17,7 +17,6 @@
 #include "workbench/field_marks.h"
 #include "workbench/oc_plot_widget.h"
 #include "workbench/plan_curves.h"
-#include "workbench/workbench_language.h"
 #include "workbench_fixture.h"
 #include "workbench_test_runner.h"
 
@@ -25,8 +24,6 @@ using namespace lqas;
 
 class OcPageTest : public QObject, public WorkbenchFixture {
   Q_OBJECT
-
-  bool languageApplied_ = false;  // a test switched the language, which cleanup sets back
 
   QTemporaryDir folder_;
 
@@ -61,14 +58,7 @@ class OcPageTest : public QObject, public WorkbenchFixture {
     QVERIFY(openWindow());
     window_->showPage(page());
   }
-  void cleanup() {
-    if (languageApplied_) {
-      ApplyLanguage(QStringLiteral("en"));
-      QLocale::setDefault(kTestLocale);
-      languageApplied_ = false;
-    }
-    QVERIFY2(closeWindow(), "an unexpected modal box");
-  }
+  void cleanup() { QVERIFY2(closeWindow(), "an unexpected modal box"); }
 
   void everyShownPlanIsDrawnWithTheCoresCurveAndRisks() {
     Named<QCheckBox>(page(), "plan3/shown")->setChecked(true);
@@ -159,25 +149,19 @@ class OcPageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(lines.back(), QStringLiteral("100.00,1.000000,1.000000"));
   }
 
-  void threeClassesDrawTheThreeCurvesOfTheCore_data() {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("lowHeading");
-    QTest::newRow("English") << "en" << "P(low)";
-    QTest::newRow("French") << "fr" << "P(faible)";
-  }
+  void threeClassesDrawTheThreeCurvesOfTheCore_data() { addEnglishAndFrenchRows("P(low)", "P(faible)"); }
 
   void threeClassesDrawTheThreeCurvesOfTheCore() {
     QFETCH(QString, language);
-    QFETCH(QString, lowHeading);
-    ApplyLanguage(language);
-    languageApplied_ = true;
+    QFETCH(QString, translated);
+    applyLanguage(language);
     retype(Named<QSpinBox>(page(), "plan1/n"), "40");
     choose("classes", "3");
     Named<QCheckBox>(page(), "fromStandards")->setChecked(false);
     retype(Named<QSpinBox>(page(), "dLow"), "12");
     retype(Named<QSpinBox>(page(), "dHigh"), "28");
     QCOMPARE(status(), QString());
-    QCOMPARE(page()->table().headerData(1, Qt::Horizontal).toString(), lowHeading);
+    QCOMPARE(page()->table().headerData(1, Qt::Horizontal).toString(), translated);
     const auto inLocale = [](QStringList cells) {
       for (QString& cell : cells) cell.replace(QLatin1Char('.'), QLocale().decimalPoint());
       return cells;
@@ -186,7 +170,7 @@ class OcPageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(rowAt(50), inLocale({"50.00", "0.008295", "0.988492", "0.003213"}));
     const std::vector<TPlotCurve>& curves = page()->plot()->curves();
     QCOMPARE(curves.size(), std::size_t(3));
-    QCOMPARE(curves[0].Label, lowHeading);
+    QCOMPARE(curves[0].Label, translated);
     QCOMPARE(page()->plot()->verticalAxis(), OcPlotWidget::TVerticalAxis::ClassProbability);
   }
 

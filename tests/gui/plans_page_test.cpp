@@ -20,7 +20,6 @@
 #include "workbench/locale_numbers.h"
 #include "workbench/oc_plot_widget.h"
 #include "workbench/plan_curves.h"
-#include "workbench/workbench_language.h"
 #include "workbench_fixture.h"
 #include "workbench_test_runner.h"
 
@@ -50,8 +49,6 @@ TPlanCalculation Calculated(const char* lower, const char* upper, int upperError
 
 class PlansPageTest : public QObject, public WorkbenchFixture {
   Q_OBJECT
-
-  bool languageApplied_ = false;  // a test switched the language, which cleanup sets back
 
   PlansPage* page() const { return window_->plansPage(); }
   QLineEdit* lineField(const char* name) const { return Named<QLineEdit>(page(), name); }
@@ -83,14 +80,7 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
 
  private slots:
   void init() { QVERIFY(openWindow()); }
-  void cleanup() {
-    if (languageApplied_) {
-      ApplyLanguage(QStringLiteral("en"));
-      QLocale::setDefault(kTestLocale);
-      languageApplied_ = false;
-    }
-    QVERIFY2(closeWindow(), "an unexpected modal box");
-  }
+  void cleanup() { QVERIFY2(closeWindow(), "an unexpected modal box"); }
 
   void theTableHoldsTheCoresPlansForTheTypedInputs_data() {
     QTest::addColumn<QString>("lower");
@@ -302,23 +292,17 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
     QLocale::setDefault(kTestLocale);
   }
 
-  void aClusterSearchListsTheCoresPlansWithTheSmallestFirst_data() {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("upperRiskHeading");
-    QTest::newRow("English") << "en" << "Upper risk (%)";
-    QTest::newRow("French") << "fr" << "Risque supérieur (%)";
-  }
+  void aClusterSearchListsTheCoresPlansWithTheSmallestFirst_data() { addEnglishAndFrenchRows("Upper risk (%)", "Risque supérieur (%)"); }
 
   void aClusterSearchListsTheCoresPlansWithTheSmallestFirst() {
     QFETCH(QString, language);
-    QFETCH(QString, upperRiskHeading);
-    ApplyLanguage(language);
-    languageApplied_ = true;
+    QFETCH(QString, translated);
+    applyLanguage(language);
     typeClusterSearch("binomial-scaled");
     Named<QCheckBox>(page(), "firstOnly")->setChecked(true);
     QCOMPARE(status(), QString());
     QCOMPARE(CellTexts(page()->table()), (std::vector<QStringList>{{"8", "10", "80", "66", "8", "8"}}));
-    QCOMPARE(page()->table().headerData(4, Qt::Horizontal).toString(), upperRiskHeading);
+    QCOMPARE(page()->table().headerData(4, Qt::Horizontal).toString(), translated);
     QVERIFY(page()->csv().ends_with("\n8,10,80,66,8,8\n"));
     const std::vector<TPlotCurve>& curves = page()->plot()->curves();
     QCOMPARE(curves.size(), std::size_t(1));
