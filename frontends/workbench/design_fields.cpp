@@ -197,7 +197,7 @@ void DesignFields::retranslate() {
   SetItemTexts(curtailCheck_, {tr("After each person"), tr("At a cluster's end")});
   firstOnly_->setText(tr("Smallest lot only"));
   const std::initializer_list<std::pair<QWidget*, QString>> labels{
-      {design_, tr("&Sampling:")},
+      {design_, tr("Sampling:")},
       {searchOver_, tr("Search over:")},
       {perCluster_, tr("People per cluster (m):")},
       {clusters_, tr("Clusters (k):")},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/input_column.h"
 
+#include <QEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -15,6 +16,13 @@ InputColumn::InputColumn(QVBoxLayout* boxes, QWidget* parent) : QScrollArea(pare
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+  contents->installEventFilter(this);
+}
+
+// Texts in another language change the width the boxes ask for.
+bool InputColumn::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+  return QScrollArea::eventFilter(watched, event);
 }
 
 // Wide enough for the boxes and a scroll bar beside them, whatever the

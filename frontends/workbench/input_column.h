@@ -19,6 +19,9 @@ class InputColumn : public QScrollArea {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace lqas

@@ -31,6 +31,7 @@
 #include "workbench/fault_text.h"
 #include "workbench/field_marks.h"
 #include "workbench/form_rows.h"
+#include "workbench/input_column.h"
 #include "workbench/input_fields.h"
 #include "workbench/job_progress.h"
 #include "workbench/locale_numbers.h"
@@ -122,7 +123,7 @@ RulesPage::RulesPage(QWidget* parent)
   boxes->addWidget(inputs);
   boxes->addWidget(design_);
   boxes->addStretch();
-  layout->addLayout(boxes);
+  layout->addWidget(new InputColumn(boxes));
   auto* column = new QVBoxLayout;
   column->addWidget(staleBar());
   column->addWidget(progress_);

@@ -224,10 +224,6 @@
         <translation>Solo el lote más pequeño</translation>
     </message>
     <message>
-        <source>&amp;Sampling:</source>
-        <translation>&amp;Muestreo:</translation>
-    </message>
-    <message>
         <source>Search over:</source>
         <translation>Buscar sobre:</translation>
     </message>
@@ -274,6 +270,10 @@
     <message>
         <source>infinite</source>
         <translation>infinita</translation>
+    </message>
+    <message>
+        <source>Sampling:</source>
+        <translation>Muestreo:</translation>
     </message>
 </context>
 <context>

@@ -224,10 +224,6 @@
         <translation>Plus petit lot seulement</translation>
     </message>
     <message>
-        <source>&amp;Sampling:</source>
-        <translation>É&amp;chantillonnage&#xa0;:</translation>
-    </message>
-    <message>
         <source>Search over:</source>
         <translation>Chercher sur&#xa0;:</translation>
     </message>
@@ -274,6 +270,10 @@
     <message>
         <source>infinite</source>
         <translation>infinie</translation>
+    </message>
+    <message>
+        <source>Sampling:</source>
+        <translation>Échantillonnage&#xa0;:</translation>
     </message>
 </context>
 <context>

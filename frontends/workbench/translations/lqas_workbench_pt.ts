@@ -224,10 +224,6 @@
         <translation>Só o menor lote</translation>
     </message>
     <message>
-        <source>&amp;Sampling:</source>
-        <translation>A&amp;mostragem:</translation>
-    </message>
-    <message>
         <source>Search over:</source>
         <translation>Procurar sobre:</translation>
     </message>
@@ -274,6 +270,10 @@
     <message>
         <source>infinite</source>
         <translation>infinita</translation>
+    </message>
+    <message>
+        <source>Sampling:</source>
+        <translation>Amostragem:</translation>
     </message>
 </context>
 <context>
