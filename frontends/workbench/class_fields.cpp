@@ -48,7 +48,8 @@ ClassFields::ClassFields(QWidget* parent)
   connect(classes_, &QComboBox::currentIndexChanged, this, &ClassFields::showRelevantRows);
   connect(fromStandards_, &QCheckBox::toggled, this, &ClassFields::showRelevantRows);
   connect(classes_, &QComboBox::currentIndexChanged, this, &ClassFields::changed);
-  for (QCheckBox* box : {fromStandards_, summary_}) connect(box, &QCheckBox::toggled, this, &ClassFields::changed);
+  for (QCheckBox* box : {fromStandards_, summary_})
+    connect(box, &QCheckBox::toggled, this, &ClassFields::changed);
   for (QSpinBox* box : {dLow_, dHigh_}) connect(box, &QSpinBox::valueChanged, this, &ClassFields::changed);
   NameInputs(savedInputs());
   retranslate();

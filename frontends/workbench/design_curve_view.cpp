@@ -23,8 +23,9 @@ QString Share(std::int64_t millionths) { return LocalePercent(static_cast<double
 
 QStringList DesignCurveHeading(const TDesignCurveCalculation& curve) {
   const bool three = curve.Request.Classes == 3;
-  QStringList lines{three ? Translated(QT_TRANSLATE_NOOP("lqas::DesignCurveView", "%1, three classes: d low = %2, "
-                                                                                 "d high = %3"))
+  QStringList lines{three ? Translated(QT_TRANSLATE_NOOP("lqas::DesignCurveView",
+                                                         "%1, three classes: d low = %2, "
+                                                         "d high = %3"))
                                 .arg(DesignPlanLabel(curve.Lot, curve.DLow))
                                 .arg(curve.DLow)
                                 .arg(curve.DHigh)
@@ -48,7 +49,8 @@ void ShowDesignCurveTable(ResultTableModel& model, const TDesignCurveCalculation
   const auto cell = [&curve, three, expectedColumn](int row, int column) -> TTableCell {
     const TDesignCurvePoint& point = curve.Points[row];
     if (column == 0) return FixedPointCell(point.LevelHundredths, 2);
-    if (column == expectedColumn) return point.Expected ? FixedPointCell(point.Expected->Hundredths, 2) : TTableCell{};
+    if (column == expectedColumn)
+      return point.Expected ? FixedPointCell(point.Expected->Hundredths, 2) : TTableCell{};
     if (!three) return FixedPointCell(point.PAboveMillionths, 6);
     const std::int64_t values[] = {point.LowMillionths, point.ModerateMillionths, point.HighMillionths};
     return FixedPointCell(values[column - 1], 6);
@@ -61,7 +63,8 @@ std::vector<TPlotCurve> DesignCurvesDrawn(const TDesignCurveCalculation& curve) 
   return {TwoClassCurve(DesignPlanLabel(curve.Lot, curve.DLow), curve.Points)};
 }
 
-TOcPlotMarks DesignCurveMarks(const TDesignCurveCalculation& curve, int upperErrorLevel, int lowerErrorLevel) {
+TOcPlotMarks DesignCurveMarks(const TDesignCurveCalculation& curve, int upperErrorLevel,
+                              int lowerErrorLevel) {
   if (curve.Request.Classes == 3 || !curve.Request.LowerStandard || !curve.Request.UpperStandard) return {};
   const TCriteriaReading reading = ReadPlanCriteria({.LowerStandard = *curve.Request.LowerStandard,
                                                      .UpperStandard = *curve.Request.UpperStandard,
@@ -73,14 +76,14 @@ TOcPlotMarks DesignCurveMarks(const TDesignCurveCalculation& curve, int upperErr
 }
 
 TPlotCurve ExpectedSampleSizeCurve(const TDesignCurveCalculation& curve) {
-  TPlotCurve drawn{Translated(QT_TRANSLATE_NOOP("lqas::DesignCurveView", "E[N] (n = %1)")).arg(curve.Lot.SampleSize),
-                   {}};
+  TPlotCurve drawn{
+      Translated(QT_TRANSLATE_NOOP("lqas::DesignCurveView", "E[N] (n = %1)")).arg(curve.Lot.SampleSize), {}};
   const std::int64_t n = curve.Lot.SampleSize;
   for (const TDesignCurvePoint& point : curve.Points)
     if (point.Expected)
       // Hundredths of a person over n, in millionths: × 10,000 / n.
-      drawn.Points.push_back(
-          {.LevelHundredths = point.LevelHundredths, .PAboveMillionths = point.Expected->Hundredths * 10000 / n});
+      drawn.Points.push_back({.LevelHundredths = point.LevelHundredths,
+                              .PAboveMillionths = point.Expected->Hundredths * 10000 / n});
   return drawn;
 }
 

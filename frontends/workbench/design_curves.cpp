@@ -14,7 +14,8 @@ TPlotCurve CurveOf(const QString& label, const std::vector<TDesignCurvePoint>& p
   TPlotCurve drawn{label, {}};
   drawn.Points.reserve(points.size());
   for (const TDesignCurvePoint& point : points)
-    drawn.Points.push_back({.LevelHundredths = point.LevelHundredths, .PAboveMillionths = point.*probability});
+    drawn.Points.push_back(
+        {.LevelHundredths = point.LevelHundredths, .PAboveMillionths = point.*probability});
   return drawn;
 }
 

@@ -90,9 +90,9 @@ DesignFields::DesignFields(TRows rows, QWidget* parent)
       curtail_(ChoiceBox({"none", "full", "above", "below"})),
       curtailCheck_(ChoiceBox({"person", "cluster"})) {
   form_ = new QFormLayout(this);
-  for (QWidget* field : std::initializer_list<QWidget*>{design_, searchOver_, perCluster_, clusters_, maxSearched_,
-                                                         model_, parameter_, value_, lotClusters_, firstOnly_,
-                                                         riskRule_, curtail_, curtailCheck_})
+  for (QWidget* field : std::initializer_list<QWidget*>{
+           design_, searchOver_, perCluster_, clusters_, maxSearched_, model_, parameter_, value_,
+           lotClusters_, firstOnly_, riskRule_, curtail_, curtailCheck_})
     AddFormRow(form_, field);
   for (QComboBox* box : {design_, searchOver_, model_, parameter_, riskRule_, curtail_, curtailCheck_}) {
     connect(box, &QComboBox::currentIndexChanged, this, &DesignFields::showRelevantRows);
@@ -114,17 +114,16 @@ bool DesignFields::beyondSimpleRandom() const {
 
 std::optional<TClusterFields> DesignFields::clusterFields() const {
   if (!clustered()) return std::nullopt;
-  TClusterFields fields{.PerCluster = Typed(perCluster_),
-                        .Model = ModelOf(Choice(model_)),
-                        .LotClusters = Typed(lotClusters_)};
+  TClusterFields fields{
+      .PerCluster = Typed(perCluster_), .Model = ModelOf(Choice(model_)), .LotClusters = Typed(lotClusters_)};
   const bool overPerCluster = rows_.Search && Choice(searchOver_) == QLatin1String("perCluster");
   if ((!rows_.Search && rows_.Clusters) || overPerCluster) fields.Clusters = Typed(clusters_);
   if (overPerCluster) fields.PerCluster.reset();
   if (rows_.Search) fields.MaxSearched = Typed(maxSearched_);
   const QString kind = Choice(parameter_);
-  std::optional<std::string>& parameter = kind == QLatin1String("cluster-sd")       ? fields.ClusterSd
+  std::optional<std::string>& parameter = kind == QLatin1String("cluster-sd")      ? fields.ClusterSd
                                           : kind == QLatin1String("design-effect") ? fields.DesignEffect
-                                                                                    : fields.Icc;
+                                                                                   : fields.Icc;
   // An empty value is no parameter, which the core refuses by name.
   parameter = Typed(value_);
   if (fields.Model != TClusterModel::Effective) fields.LotClusters.reset();
@@ -156,18 +155,25 @@ QString DesignFields::markFault(const TFieldFault* fault) {
 bool DesignFields::ownsField(TInputField field) { return ClusterFieldRow(field) >= 0; }
 
 QLineEdit* DesignFields::fieldFor(TInputField field) const {
-  const std::array<QLineEdit*, kClusterFieldRows> fields{clusters_, perCluster_, maxSearched_, value_, lotClusters_};
+  const std::array<QLineEdit*, kClusterFieldRows> fields{clusters_, perCluster_, maxSearched_, value_,
+                                                         lotClusters_};
   const int row = ClusterFieldRow(field);
   return row >= 0 ? fields[row] : nullptr;
 }
 
 TSavedInputs DesignFields::savedInputs() const {
-  return {{design_, QStringLiteral("design")},           {searchOver_, QStringLiteral("searchOver")},
-          {perCluster_, QStringLiteral("perCluster")},   {clusters_, QStringLiteral("clusters")},
-          {maxSearched_, QStringLiteral("maxSearched")}, {model_, QStringLiteral("clusterModel")},
-          {parameter_, QStringLiteral("clusterParameter")}, {value_, QStringLiteral("clusterValue")},
-          {lotClusters_, QStringLiteral("lotClusters")}, {firstOnly_, QStringLiteral("firstOnly")},
-          {riskRule_, QStringLiteral("riskRule")},       {curtail_, QStringLiteral("curtail")},
+  return {{design_, QStringLiteral("design")},
+          {searchOver_, QStringLiteral("searchOver")},
+          {perCluster_, QStringLiteral("perCluster")},
+          {clusters_, QStringLiteral("clusters")},
+          {maxSearched_, QStringLiteral("maxSearched")},
+          {model_, QStringLiteral("clusterModel")},
+          {parameter_, QStringLiteral("clusterParameter")},
+          {value_, QStringLiteral("clusterValue")},
+          {lotClusters_, QStringLiteral("lotClusters")},
+          {firstOnly_, QStringLiteral("firstOnly")},
+          {riskRule_, QStringLiteral("riskRule")},
+          {curtail_, QStringLiteral("curtail")},
           {curtailCheck_, QStringLiteral("curtailCheck")}};
 }
 
@@ -191,7 +197,8 @@ void DesignFields::retranslate() {
   SetItemTexts(design_, {tr("Simple random sample"), tr("Clusters")});
   SetItemTexts(searchOver_, {tr("Number of clusters k"), tr("People per cluster m")});
   SetItemTexts(model_, {tr("Beta-binomial"), tr("Binomial-scaled"), tr("Effective sample size")});
-  SetItemTexts(parameter_, {tr("Intra-cluster correlation ρ"), tr("Cluster SD (points)"), tr("Design effect")});
+  SetItemTexts(parameter_,
+               {tr("Intra-cluster correlation ρ"), tr("Cluster SD (points)"), tr("Design effect")});
   SetItemTexts(riskRule_, {tr("Whole percent"), tr("Exact (risk ≤ level)")});
   SetItemTexts(curtail_, {tr("None"), tr("Full"), tr("Above only"), tr("Below only")});
   SetItemTexts(curtailCheck_, {tr("After each person"), tr("At a cluster's end")});

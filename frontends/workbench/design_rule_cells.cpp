@@ -3,8 +3,8 @@
 
 #include <QCoreApplication>
 
-#include "report/rule_report.h"
 #include "report/design_rule_report.h"
+#include "report/rule_report.h"
 #include "workbench/design_curves.h"
 #include "workbench/locale_numbers.h"
 #include "workbench/rule_wording.h"
@@ -28,9 +28,10 @@ TTableCell RuleCell(const TDesignRuleCell& cell, TRiskRule rule) {
   if (!cell.Choice.DecisionRule)
     return {.Text = Translated(QT_TRANSLATE_NOOP("lqas::DesignRuleCells", "none")),
             .SortKey = -1,
-            .ToolTip = Translated(QT_TRANSLATE_NOOP("lqas::DesignRuleCells",
-                                                    "%1, target %2: no rule keeps the upper risk within its level"))
-                           .arg(lot, Percent(cell.Target)),
+            .ToolTip =
+                Translated(QT_TRANSLATE_NOOP("lqas::DesignRuleCells",
+                                             "%1, target %2: no rule keeps the upper risk within its level"))
+                    .arg(lot, Percent(cell.Target)),
             .Flagged = true};
   const std::int32_t d = *cell.Choice.DecisionRule;
   QString text = RuleCellText(d);
@@ -50,7 +51,8 @@ TDesignRuleGridView DesignRuleGridView(const TDesignRuleTableRequest& request,
                                        const std::vector<TDesignRuleCell>& cells) {
   TDesignRuleGridView view;
   const bool clustered = request.Cluster.has_value();
-  view.RowHeading = clustered ? Translated(QT_TRANSLATE_NOOP("lqas::DesignRuleCells", "k")) : QStringLiteral("n");
+  view.RowHeading =
+      clustered ? Translated(QT_TRANSLATE_NOOP("lqas::DesignRuleCells", "k")) : QStringLiteral("n");
   for (const TDesignRuleCell& cell : cells) {
     if (!cells.empty() && cell.Lot.SampleSize != cells.front().Lot.SampleSize) break;
     view.Targets << Percent(cell.Target);

@@ -14,7 +14,7 @@
 namespace lqas {
 
 struct TDesignRuleGridView {
-  QString RowHeading;            // "k" or "n"
+  QString RowHeading;  // "k" or "n"
   QStringList RowHeaders, Targets;
   std::vector<TTableRow> Rows;
   int TargetCount = 0;

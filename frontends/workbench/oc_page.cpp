@@ -21,9 +21,9 @@
 #include "workbench/criteria_fields.h"
 #include "workbench/design_curve_view.h"
 #include "workbench/design_fields.h"
-#include "workbench/input_column.h"
 #include "workbench/fault_text.h"
 #include "workbench/field_marks.h"
+#include "workbench/input_column.h"
 #include "workbench/input_fields.h"
 #include "workbench/locale_numbers.h"
 #include "workbench/oc_plot_widget.h"
@@ -341,8 +341,8 @@ QString OcPage::markDesignFault(const TFieldFault* fault) {
   MarkField(plan.population, at(TInputField::Population));
   design_->markFault(fault);
   classes_->markFault(fault);
-  const bool standard = fault && (fault->Field == TInputField::LowerStandard ||
-                                  fault->Field == TInputField::UpperStandard);
+  const bool standard =
+      fault && (fault->Field == TInputField::LowerStandard || fault->Field == TInputField::UpperStandard);
   standards->markStandards(standard ? std::optional(fault->Field) : std::nullopt, problem);
   return problem;
 }
@@ -370,7 +370,8 @@ void OcPage::showDesignCurve() {
   const TCriteriaInput input = standards->input();
   plot_->setVerticalAxis(curve.Request.Classes == 3 ? OcPlotWidget::TVerticalAxis::ClassProbability
                                                     : OcPlotWidget::TVerticalAxis::PAbove);
-  plot_->setCurves(DesignCurvesDrawn(curve), DesignCurveMarks(curve, input.UpperErrorLevel, input.LowerErrorLevel));
+  plot_->setCurves(DesignCurvesDrawn(curve),
+                   DesignCurveMarks(curve, input.UpperErrorLevel, input.LowerErrorLevel));
   expectedPlot_->setVisible(curve.Request.Curtail.has_value());
   if (curve.Request.Curtail) expectedPlot_->setCurves({ExpectedSampleSizeCurve(curve)}, {});
   summary_->setVisible(curve.Summary.has_value());

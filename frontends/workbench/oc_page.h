@@ -90,7 +90,7 @@ class OcPage : public WorkbenchPage {
   ResultTableModel* model_;
   OcPlotWidget* plot_;
   std::vector<TOcCalculation> calculations_;
-  TDrawnStandards drawn_;  // of calculations_, kept while a field is refused
+  TDrawnStandards drawn_;       // of calculations_, kept while a field is refused
   OcPlotWidget* expectedPlot_;  // E[N] of a curtailed plan
   QLabel* summary_;             // named "summary"
   std::optional<TDesignCurveCalculation> designCurve_;

@@ -36,7 +36,8 @@ TPlotMargins MarginsFor(const QFont& font) {
           .Bottom = line * 2.6};
 }
 
-void PaintAxes(QPainter& painter, const TOcPlotLayout& layout, const QPalette& palette, const QString& yTitle) {
+void PaintAxes(QPainter& painter, const TOcPlotLayout& layout, const QPalette& palette,
+               const QString& yTitle) {
   const QFontMetricsF metrics(painter.font());
   const double bottom = layout.Top + layout.Height;
   const QColor grid = palette.color(QPalette::Mid);

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "requests/design_requests.h"
 #include "plot/oc_plot_layout.h"
+#include "requests/design_requests.h"
 #include "requests/plan_calculation.h"
 #include "workbench/workbench_page.h"
 
@@ -66,8 +66,8 @@ class PlansPage : public WorkbenchPage {
   std::optional<TPlanCalculation> calculation_;
   std::optional<TDesignPlanCalculation> designCalculation_;
   TOcPlotMarks designMarks_;  // of designCalculation_'s standards, read while their texts were at hand
-  QStringList heading_;    // the inputs of calculation_, as typed
-  ResultNote* emptyNote_;  // named "empty"
+  QStringList heading_;       // the inputs of calculation_, as typed
+  ResultNote* emptyNote_;     // named "empty"
 };
 
 }  // namespace lqas

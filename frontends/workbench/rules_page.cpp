@@ -19,15 +19,15 @@
 #include <memory>
 
 #include "calc/sampling_plan.h"
+#include "report/design_rule_report.h"
 #include "report/rule_report.h"
+#include "requests/cluster_fields.h"
 #include "requests/request_checks.h"
 #include "requests/request_defaults.h"
-#include "requests/cluster_fields.h"
 #include "workbench/background_job.h"
 #include "workbench/design_curves.h"
 #include "workbench/design_fields.h"
 #include "workbench/design_rule_cells.h"
-#include "report/design_rule_report.h"
 #include "workbench/fault_text.h"
 #include "workbench/field_marks.h"
 #include "workbench/form_rows.h"
@@ -217,15 +217,15 @@ const TRuleCell* RulesPage::cellAt(const QModelIndex& index) const {
 
 TSavedInputs RulesPage::savedInputs() const {
   TSavedInputs inputs{{firstSampleSize, QStringLiteral("firstSampleSize")},
-          {lastSampleSize, QStringLiteral("lastSampleSize")},
-          {firstTarget, QStringLiteral("firstTarget")},
-          {lastTarget, QStringLiteral("lastTarget")},
-          {targetStep, QStringLiteral("targetStep")},
-          {gap, QStringLiteral("gap")},
-          {upperError, QStringLiteral("upperError")},
-          {lowerError, QStringLiteral("lowerError")},
-          {population, QStringLiteral("population")},
-          {convention, QStringLiteral("convention")}};
+                      {lastSampleSize, QStringLiteral("lastSampleSize")},
+                      {firstTarget, QStringLiteral("firstTarget")},
+                      {lastTarget, QStringLiteral("lastTarget")},
+                      {targetStep, QStringLiteral("targetStep")},
+                      {gap, QStringLiteral("gap")},
+                      {upperError, QStringLiteral("upperError")},
+                      {lowerError, QStringLiteral("lowerError")},
+                      {population, QStringLiteral("population")},
+                      {convention, QStringLiteral("convention")}};
   const TSavedInputs design = design_->savedInputs();
   inputs.insert(inputs.end(), design.begin(), design.end());
   return inputs;
@@ -445,9 +445,9 @@ void RulesPage::recalculateDesign(const TRuleTableRequest& grid) {
   QString problem = design_->markFault(rowsAtFault ? nullptr : fault);
   if (fault && problem.isEmpty()) {
     problem = FaultText(*fault);
-    QWidget* field = rowsAtFault                                 ? static_cast<QWidget*>(firstSampleSize)
+    QWidget* field = rowsAtFault                               ? static_cast<QWidget*>(firstSampleSize)
                      : fault->Field == TInputField::Population ? static_cast<QWidget*>(population)
-                                                                : nullptr;
+                                                               : nullptr;
     if (field) MarkField(field, problem);
   }
   setProblem(problem);
@@ -472,7 +472,8 @@ void RulesPage::showDesignGrid() {
 void RulesPage::showSelectedDesignCurve() {
   const QModelIndex index = view->currentIndex();
   const int targets = model_->columnCount();
-  const std::size_t at = index.isValid() ? static_cast<std::size_t>(index.row()) * targets + index.column() : 0;
+  const std::size_t at =
+      index.isValid() ? static_cast<std::size_t>(index.row()) * targets + index.column() : 0;
   if (!index.isValid() || at >= designCells_.size() || !designCells_[at].Choice.DecisionRule) {
     plot_->clear();
     return;

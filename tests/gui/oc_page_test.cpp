@@ -201,7 +201,8 @@ class OcPageTest : public QObject, public WorkbenchFixture {
     Named<QCheckBox>(page(), "fromStandards")->setChecked(false);
     retype(Named<QSpinBox>(page(), "dLow"), "12");
     retype(Named<QSpinBox>(page(), "dHigh"), "5");
-    QVERIFY(IsMarkedInvalid(Named<QSpinBox>(page(), "dHigh")) || IsMarkedInvalid(Named<QSpinBox>(page(), "dLow")));
+    QVERIFY(IsMarkedInvalid(Named<QSpinBox>(page(), "dHigh")) ||
+            IsMarkedInvalid(Named<QSpinBox>(page(), "dLow")));
     QVERIFY(!status().isEmpty());
   }
 };

@@ -292,7 +292,9 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
     QLocale::setDefault(kTestLocale);
   }
 
-  void aClusterSearchListsTheCoresPlansWithTheSmallestFirst_data() { addEnglishAndFrenchRows("Upper risk (%)", "Risque supérieur (%)"); }
+  void aClusterSearchListsTheCoresPlansWithTheSmallestFirst_data() {
+    addEnglishAndFrenchRows("Upper risk (%)", "Risque supérieur (%)");
+  }
 
   void aClusterSearchListsTheCoresPlansWithTheSmallestFirst() {
     QFETCH(QString, language);
@@ -306,17 +308,22 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
     QVERIFY(page()->csv().ends_with("\n8,10,80,66,8,8\n"));
     const std::vector<TPlotCurve>& curves = page()->plot()->curves();
     QCOMPARE(curves.size(), std::size_t(1));
-    QVERIFY(curves[0].Points == DesignCurve(page()->designCalculation()->Rows[0].Plan.Lot, 66, kCurveStepHundredths));
+    QVERIFY(curves[0].Points ==
+            DesignCurve(page()->designCalculation()->Rows[0].Plan.Lot, 66, kCurveStepHundredths));
   }
 
   void theWholeClusterListIsTheCoresAndBackToSimpleRandomIsTodays() {
     typeClusterSearch("beta-binomial");
     const std::optional<TDesignPlanCalculation>& shown = page()->designCalculation();
     QVERIFY(shown.has_value());
-    const TRequestResult<TDesignPlanCalculation> expected = CalculateDesignPlans(
-        {.Standards = {.LowerStandard = "75", .UpperStandard = "90", .UpperErrorLevel = 10, .LowerErrorLevel = 10},
-         .Cluster = TClusterFields{.PerCluster = "10", .ClusterSd = "10"}});
-    QCOMPARE(page()->table().rowCount(), static_cast<int>(std::get<TDesignPlanCalculation>(expected).Rows.size()));
+    const TRequestResult<TDesignPlanCalculation> expected =
+        CalculateDesignPlans({.Standards = {.LowerStandard = "75",
+                                            .UpperStandard = "90",
+                                            .UpperErrorLevel = 10,
+                                            .LowerErrorLevel = 10},
+                              .Cluster = TClusterFields{.PerCluster = "10", .ClusterSd = "10"}});
+    QCOMPARE(page()->table().rowCount(),
+             static_cast<int>(std::get<TDesignPlanCalculation>(expected).Rows.size()));
     QCOMPARE(page()->csv(), std::get<TDesignPlanCalculation>(expected).Csv);
     choose("design", "simple");
     QVERIFY(!page()->designCalculation());
@@ -326,9 +333,12 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
   void aClusterFieldTheCoreRefusesIsMarkedWithItsMessage_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("no parameter") << "clusterValue" << "";
-    QTest::newRow("a lot above 1,000") << "perCluster" << "1001";
-    QTest::newRow("m not a number") << "perCluster" << "ten";
+    QTest::newRow("no parameter") << "clusterValue"
+                                  << "";
+    QTest::newRow("a lot above 1,000") << "perCluster"
+                                       << "1001";
+    QTest::newRow("m not a number") << "perCluster"
+                                    << "ten";
   }
 
   void aClusterFieldTheCoreRefusesIsMarkedWithItsMessage() {

@@ -60,7 +60,8 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
         std::get<TClusterDesign>(ReadClusterDesign({.Clusters = "1", .PerCluster = "10", .Icc = "0.1"}));
     const TDesignRuleTableRequest request{
         .Grid = kDefaultRuleGrid, .Cluster = design, .FirstClusters = 1, .LastClusters = 6, .Rule = rule};
-    return FormatDesignRuleCsv(request, std::get<std::vector<TDesignRuleCell>>(CalculateDesignRuleGrid(request)));
+    return FormatDesignRuleCsv(request,
+                               std::get<std::vector<TDesignRuleCell>>(CalculateDesignRuleGrid(request)));
   }
 
   void choose(TRuleConvention convention) {
