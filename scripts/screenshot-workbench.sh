@@ -4,7 +4,9 @@
 # screenshot of each page: scripts/screenshot-workbench.sh [BUILD_DIR] [OUTPUT_DIR]
 # Each page is taken at 1× in the light palette, and the plans page also
 # at 2× and in the dark palette; the survey page also in each translation
-# (workbench-survey-fr.png, …).
+# (workbench-survey-fr.png, …); the plans of clusters of 10 and a
+# three-class curve with E[N] (workbench-plans-designs.png,
+# workbench-oc-designs.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/release}
@@ -57,3 +59,25 @@ shoot "-dark" 1 --dark
 for language in fr es pt; do
   pages=survey shoot "-$language" 1 "--language=$language"
 done
+# The designs beyond the simple random sample, from saved inputs.
+mkdir -p "$settings/LQAS"
+cat >"$settings/LQAS/LQAS Workbench.conf" <<'INPUTS'
+[plans]
+lower=75
+upper=90
+design=clusters
+perCluster=10
+clusterModel=binomial-scaled
+clusterParameter=cluster-sd
+clusterValue=10
+
+[curves]
+plan1\n=40
+classes=3
+fromStandards=false
+dLow=12
+dHigh=28
+summary=true
+curtail=full
+INPUTS
+pages="plans oc" shoot "-designs" 1

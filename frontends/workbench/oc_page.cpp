@@ -17,9 +17,13 @@
 #include "report/oc_report.h"
 #include "requests/request_checks.h"
 #include "requests/request_defaults.h"
+#include "workbench/class_fields.h"
 #include "workbench/criteria_fields.h"
+#include "workbench/design_curve_view.h"
+#include "workbench/design_fields.h"
 #include "workbench/fault_text.h"
 #include "workbench/field_marks.h"
+#include "workbench/input_column.h"
 #include "workbench/input_fields.h"
 #include "workbench/locale_numbers.h"
 #include "workbench/oc_plot_widget.h"
@@ -41,8 +45,12 @@ TTableCell Number(std::int64_t value) { return NumberCell(value, QLocale()); }
 OcPage::OcPage(QWidget* parent)
     : WorkbenchPage(parent),
       standards(new CriteriaFields(tr("Population size"))),
+      design_(new DesignFields({})),
+      classes_(new ClassFields),
       model_(new ResultTableModel(this)),
-      plot_(new OcPlotWidget) {
+      plot_(new OcPlotWidget),
+      expectedPlot_(new OcPlotWidget),
+      summary_(new QLabel) {
   standards->hidePopulation();
   planBox_ = new QGroupBox;
   auto* grid = new QGridLayout(planBox_);
@@ -69,20 +77,32 @@ OcPage::OcPage(QWidget* parent)
   auto* inputs = new QVBoxLayout;
   inputs->addWidget(planBox_);
   inputs->addWidget(standards);
+  inputs->addWidget(design_);
+  inputs->addWidget(classes_);
   inputs->addStretch();
+  expectedPlot_->setObjectName(QStringLiteral("expectedPlot"));
+  expectedPlot_->setVerticalAxis(OcPlotWidget::TVerticalAxis::ExpectedShare);
+  expectedPlot_->hide();
+  summary_->setObjectName(QStringLiteral("summary"));
+  summary_->setWordWrap(true);
+  summary_->hide();
 
   auto* results = new QSplitter(Qt::Vertical);
   results->addWidget(plot_);
+  results->addWidget(expectedPlot_);
   view_ = MakeResultView(model_, {}, false);
   results->addWidget(view_);
   results->setStretchFactor(0, 1);
   auto* layout = new QHBoxLayout(this);
-  layout->addLayout(inputs);
+  layout->addWidget(new InputColumn(inputs));
   auto* column = new QVBoxLayout;
   column->addWidget(staleBar());
   column->addWidget(results, 1);
+  column->addWidget(summary_);
   layout->addLayout(column, 1);
   connect(standards, &CriteriaFields::changed, this, &OcPage::recalculate);
+  connect(design_, &DesignFields::changed, this, &OcPage::recalculate);
+  connect(classes_, &ClassFields::changed, this, &OcPage::recalculate);
   NameInputs(savedInputs());
   retranslate();
 }
@@ -102,13 +122,16 @@ void OcPage::retranslate() {
     fields.decisionRule->setAccessibleName(tr("Plan %1 decision rule d").arg(i + 1));
     RetranslatePopulationField(fields.population, tr("Plan %1 population size").arg(i + 1));
   }
+  design_->retranslate();
+  classes_->retranslate();
   view_->setAccessibleName(tr("Plans drawn"));
   recalculate();
   // A refused field leaves the curves shown; their texts follow too.
-  if (!problem().isEmpty()) showCurves();
+  if (!problem().isEmpty()) designCurve_ ? showDesignCurve() : showCurves();
 }
 
 QStringList OcPage::heading() const {
+  if (designCurve_) return DesignCurveHeading(*designCurve_);
   QStringList lines;
   if (drawn_.Values) {
     lines << StandardsHeading(drawn_.LowerText, drawn_.UpperText)
@@ -123,6 +146,7 @@ QStringList OcPage::heading() const {
 const QAbstractItemModel& OcPage::table() const { return *model_; }
 
 std::string OcPage::csv() const {
+  if (designCurve_) return designCurve_->Csv;
   std::vector<TOcHeading> plans;
   for (const TOcCalculation& calculation : calculations_)
     plans.push_back({.SampleSize = calculation.Request.SampleSize,
@@ -133,6 +157,7 @@ std::string OcPage::csv() const {
 }
 
 std::string OcPage::curveCsv() const {
+  if (designCurve_) return designCurve_->Csv;
   std::vector<TOcHeading> headings;
   std::vector<std::vector<TOcPoint>> curves;
   for (const TOcCalculation& calculation : calculations_) {
@@ -146,6 +171,8 @@ std::string OcPage::curveCsv() const {
 
 TSavedInputs OcPage::savedInputs() const {
   TSavedInputs inputs = standards->savedInputs();
+  for (const TSavedInputs& more : {design_->savedInputs(), classes_->savedInputs()})
+    inputs.insert(inputs.end(), more.begin(), more.end());
   for (int i = 0; i < kPlans; ++i) {
     const QString key = QStringLiteral("plan%1/").arg(i + 1);
     inputs.push_back({plans[i].shown, key + QStringLiteral("shown")});
@@ -209,12 +236,21 @@ QString OcPage::readRequests(std::vector<TOcRequest>& requests, TDrawnStandards&
 }
 
 void OcPage::recalculate() {
+  enableFieldsInUse();
+  if (beyondTodaysCurves()) {
+    recalculateDesign();
+    return;
+  }
+  markDesignFault(nullptr);
   std::vector<TOcRequest> requests;
   TDrawnStandards drawn;
   const QString problem = readRequests(requests, drawn);
   setProblem(problem);
   if (!problem.isEmpty()) return;
   drawn_ = std::move(drawn);
+  designCurve_.reset();
+  expectedPlot_->hide();
+  summary_->hide();
   calculations_.clear();
   for (const TOcRequest& request : requests) {
     TOcCalculationResult result = CalculateOperatingCharacteristic(request);
@@ -250,6 +286,96 @@ void OcPage::showCurves() {
     marks.UpperStandard = drawn_.Values->second;
   }
   plot_->setCurves(std::move(curves), marks);
+}
+
+// Under a design the first plan alone is drawn, and with clusters its n
+// is k × m.
+void OcPage::enableFieldsInUse() {
+  const bool design = beyondTodaysCurves();
+  for (int i = 1; i < kPlans; ++i)
+    for (QWidget* field : std::initializer_list<QWidget*>{plans[i].shown, plans[i].sampleSize,
+                                                          plans[i].decisionRule, plans[i].population})
+      field->setEnabled(!design);
+  const bool clustered = design_->clustered();
+  plans.front().sampleSize->setEnabled(!clustered);
+  plans.front().population->setEnabled(!clustered);
+  plans.front().decisionRule->setEnabled(classes_->classes() == 2);
+}
+
+bool OcPage::beyondTodaysCurves() const { return design_->beyondSimpleRandom() || classes_->classes() != 2; }
+
+// The first plan's n, d and population, with the design and the classes.
+TDesignCurveRequest OcPage::designRequest() const {
+  const TOcPlanFields& plan = plans.front();
+  const bool clustered = design_->clustered();
+  const bool three = classes_->classes() == 3;
+  TDesignCurveRequest request{.Cluster = design_->clusterFields(),
+                              .Classes = classes_->classes(),
+                              .DLow = classes_->dLow(),
+                              .DHigh = classes_->dHigh(),
+                              .StepHundredths = kCurveStepHundredths,
+                              .Curtail = design_->curtailFields(),
+                              .Summary = classes_->summaryAsked()};
+  if (!clustered) {
+    request.SampleSize = plan.sampleSize->value();
+    request.Population = ReadPopulationField(plan.population->text()).Size;
+  }
+  if (!three) request.DecisionRule = plan.decisionRule->value();
+  if (!standards->standardsEmpty()) {
+    const TCriteriaInput input = standards->input();
+    request.LowerStandard = input.Lower;
+    request.UpperStandard = input.Upper;
+  }
+  return request;
+}
+
+// Marks the field at fault wherever it is, clearing the rest; the problem.
+QString OcPage::markDesignFault(const TFieldFault* fault) {
+  const TOcPlanFields& plan = plans.front();
+  const QString problem = fault ? FaultText(*fault) : QString();
+  const auto at = [fault, &problem](TInputField field) {
+    return fault && fault->Field == field ? problem : QString();
+  };
+  MarkField(plan.sampleSize, at(TInputField::SampleSize));
+  MarkField(plan.decisionRule, at(TInputField::DecisionRule));
+  MarkField(plan.population, at(TInputField::Population));
+  design_->markFault(fault);
+  classes_->markFault(fault);
+  const bool standard =
+      fault && (fault->Field == TInputField::LowerStandard || fault->Field == TInputField::UpperStandard);
+  standards->markStandards(standard ? std::optional(fault->Field) : std::nullopt, problem);
+  return problem;
+}
+
+void OcPage::recalculateDesign() {
+  const TDesignCurveRequest request = designRequest();
+  const bool populationRead = ReadPopulationField(plans.front().population->text()).Valid;
+  if (!populationRead && !design_->clustered()) {
+    const TFieldFault fault = UnreadPopulation(request.SampleSize.value_or(1));
+    setProblem(markDesignFault(&fault));
+    return;
+  }
+  TRequestResult<TDesignCurveCalculation> result = CalculateDesignCurve(request);
+  const QString problem = markDesignFault(FieldFaultOf(result));
+  setProblem(problem);
+  if (!problem.isEmpty()) return;
+  calculations_.clear();
+  designCurve_ = std::get<TDesignCurveCalculation>(std::move(result));
+  showDesignCurve();
+}
+
+void OcPage::showDesignCurve() {
+  const TDesignCurveCalculation& curve = *designCurve_;
+  ShowDesignCurveTable(*model_, curve);
+  const TCriteriaInput input = standards->input();
+  plot_->setVerticalAxis(curve.Request.Classes == 3 ? OcPlotWidget::TVerticalAxis::ClassProbability
+                                                    : OcPlotWidget::TVerticalAxis::PAbove);
+  plot_->setCurves(DesignCurvesDrawn(curve),
+                   DesignCurveMarks(curve, input.UpperErrorLevel, input.LowerErrorLevel));
+  expectedPlot_->setVisible(curve.Request.Curtail.has_value());
+  if (curve.Request.Curtail) expectedPlot_->setCurves({ExpectedSampleSizeCurve(curve)}, {});
+  summary_->setVisible(curve.Summary.has_value());
+  if (curve.Summary) summary_->setText(ThreeClassSummaryText(*curve.Summary));
 }
 
 }  // namespace lqas

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "requests/design_requests.h"
 #include "requests/oc_calculation.h"
 #include "workbench/workbench_page.h"
 
@@ -20,7 +21,9 @@ class QTableView;
 
 namespace lqas {
 
+class ClassFields;
 class CriteriaFields;
+class DesignFields;
 class OcPlotWidget;
 class ResultTableModel;
 
@@ -52,9 +55,15 @@ class OcPage : public WorkbenchPage {
 
   // The plans drawn, in the order of their rows.
   const std::vector<TOcCalculation>& calculations() const { return calculations_; }
+  // The first plan's curve under a design beyond the simple random
+  // sample, or in three classes; none while the page draws today's curves.
+  const std::optional<TDesignCurveCalculation>& designCurve() const { return designCurve_; }
+  const OcPlotWidget* expectedPlot() const { return expectedPlot_; }
 
  private:
   CriteriaFields* standards;
+  DesignFields* design_;
+  ClassFields* classes_;
   std::array<TOcPlanFields, kPlans> plans;
   QGroupBox* planBox_;
   std::array<QLabel*, 3> columnHeadings_;  // n, d, population
@@ -71,11 +80,20 @@ class OcPage : public WorkbenchPage {
   void recalculate();
   QString readRequests(std::vector<TOcRequest>& requests, TDrawnStandards& drawn);
   void showCurves();
+  bool beyondTodaysCurves() const;
+  void enableFieldsInUse();
+  TDesignCurveRequest designRequest() const;
+  QString markDesignFault(const TFieldFault* fault);
+  void recalculateDesign();
+  void showDesignCurve();
 
   ResultTableModel* model_;
   OcPlotWidget* plot_;
   std::vector<TOcCalculation> calculations_;
-  TDrawnStandards drawn_;  // of calculations_, kept while a field is refused
+  TDrawnStandards drawn_;       // of calculations_, kept while a field is refused
+  OcPlotWidget* expectedPlot_;  // E[N] of a curtailed plan
+  QLabel* summary_;             // named "summary"
+  std::optional<TDesignCurveCalculation> designCurve_;
 };
 
 }  // namespace lqas

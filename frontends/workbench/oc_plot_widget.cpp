@@ -36,7 +36,8 @@ TPlotMargins MarginsFor(const QFont& font) {
           .Bottom = line * 2.6};
 }
 
-void PaintAxes(QPainter& painter, const TOcPlotLayout& layout, const QPalette& palette) {
+void PaintAxes(QPainter& painter, const TOcPlotLayout& layout, const QPalette& palette,
+               const QString& yTitle) {
   const QFontMetricsF metrics(painter.font());
   const double bottom = layout.Top + layout.Height;
   const QColor grid = palette.color(QPalette::Mid);
@@ -62,12 +63,22 @@ void PaintAxes(QPainter& painter, const TOcPlotLayout& layout, const QPalette& p
   painter.drawText(QPointF(layout.Left + (layout.Width - metrics.horizontalAdvance(xTitle)) / 2,
                            bottom + metrics.height() + metrics.ascent() + 4),
                    xTitle);
-  const QString yTitle = QCoreApplication::translate("lqas::OcPlotWidget", "P(classified above) (%)");
   painter.save();
   painter.translate(metrics.ascent(), layout.Top + (layout.Height + metrics.horizontalAdvance(yTitle)) / 2);
   painter.rotate(-90);
   painter.drawText(QPointF(0, 0), yTitle);
   painter.restore();
+}
+
+QString VerticalTitle(OcPlotWidget::TVerticalAxis axis) {
+  switch (axis) {
+    case OcPlotWidget::TVerticalAxis::ClassProbability:
+      return QCoreApplication::translate("lqas::OcPlotWidget", "P(classified in the class) (%)");
+    case OcPlotWidget::TVerticalAxis::ExpectedShare:
+      return QCoreApplication::translate("lqas::OcPlotWidget", "E[N] (% of n)");
+    default:
+      return QCoreApplication::translate("lqas::OcPlotWidget", "P(classified above) (%)");
+  }
 }
 
 // The error marks' labels, lower first, as the layout orders the marks.
@@ -170,6 +181,11 @@ void OcPlotWidget::setCurves(std::vector<TPlotCurve> curves, const TOcPlotMarks&
 
 void OcPlotWidget::clear() { setCurves({}, {}); }
 
+void OcPlotWidget::setVerticalAxis(TVerticalAxis axis) {
+  axis_ = axis;
+  update();
+}
+
 TOcPlotLayout OcPlotWidget::layout(const QSizeF& size, const QFont& font) const {
   std::vector<std::vector<TOcPoint>> points;
   points.reserve(curves_.size());
@@ -187,7 +203,7 @@ void OcPlotWidget::paintPlot(QPainter& painter, const QSizeF& size, const QPalet
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(QRectF(QPointF(0, 0), size), palette.color(QPalette::Base));
   const TOcPlotLayout geometry = layout(size, painter.font());
-  PaintAxes(painter, geometry, palette);
+  PaintAxes(painter, geometry, palette, VerticalTitle(axis_));
   painter.setClipRect(
       QRectF(geometry.Left, geometry.Top, geometry.Width, geometry.Height).adjusted(-4, -4, 4, 4));
   PaintStandards(painter, geometry, marks_, palette);

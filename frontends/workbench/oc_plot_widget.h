@@ -24,10 +24,16 @@ class OcPlotWidget : public QWidget {
   Q_OBJECT
 
  public:
+  // What the curves' heights are: P(above), the chance of each of three
+  // classes, or a curtailed plan's E[N] as a share of n.
+  enum class TVerticalAxis { PAbove, ClassProbability, ExpectedShare };
+
   explicit OcPlotWidget(QWidget* parent = nullptr);
 
   void setCurves(std::vector<TPlotCurve> curves, const TOcPlotMarks& marks);
   void clear();
+  void setVerticalAxis(TVerticalAxis axis);
+  TVerticalAxis verticalAxis() const { return axis_; }
   const std::vector<TPlotCurve>& curves() const { return curves_; }
   const TOcPlotMarks& marks() const { return marks_; }
 
@@ -48,6 +54,7 @@ class OcPlotWidget : public QWidget {
  private:
   std::vector<TPlotCurve> curves_;
   TOcPlotMarks marks_;
+  TVerticalAxis axis_ = TVerticalAxis::PAbove;
 };
 
 }  // namespace lqas

@@ -9,6 +9,10 @@
 
 #include "report/plan_csv.h"
 #include "workbench/criteria_fields.h"
+#include "workbench/design_curves.h"
+#include "workbench/design_fields.h"
+#include "workbench/design_plan_cells.h"
+#include "workbench/input_column.h"
 #include "workbench/oc_plot_widget.h"
 #include "workbench/page_heading.h"
 #include "workbench/plan_curves.h"
@@ -40,6 +44,7 @@ std::int64_t PlanColumn(const TSamplingPlan& plan, int column) {
 PlansPage::PlansPage(QWidget* parent)
     : WorkbenchPage(parent),
       fields_(new CriteriaFields(tr("Population size"))),
+      design_(new DesignFields({.Search = true})),
       model_(new ResultTableModel(this)),
       plot_(new OcPlotWidget),
       emptyNote_(new ResultNote(ResultNote::TKind::Empty)) {
@@ -52,15 +57,24 @@ PlansPage::PlansPage(QWidget* parent)
   results->setStretchFactor(0, 1);
   results->setStretchFactor(1, 1);
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(fields_, 0, Qt::AlignTop);
+  auto* inputs = new QVBoxLayout;
+  inputs->addWidget(fields_);
+  inputs->addWidget(design_);
+  inputs->addStretch();
+  layout->addWidget(new InputColumn(inputs));
   auto* column = new QVBoxLayout;
   column->addWidget(staleBar());
   column->addWidget(emptyNote_);
   column->addWidget(results, 1);
   layout->addLayout(column, 1);
   connect(fields_, &CriteriaFields::changed, this, &PlansPage::recalculate);
-  connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          &PlansPage::showSelectedCurve);
+  connect(design_, &DesignFields::changed, this, &PlansPage::recalculate);
+  connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+    if (designCalculation_)
+      showSelectedDesignCurve();
+    else
+      showSelectedCurve();
+  });
   view_->setAccessibleName(tr("Plans"));
   recalculate();
 }
@@ -68,8 +82,13 @@ PlansPage::PlansPage(QWidget* parent)
 void PlansPage::retranslate() {
   fields_->setPopulationLabel(tr("Population size"));
   fields_->retranslate();
+  design_->retranslate();
   view_->setAccessibleName(tr("Plans"));
   recalculate();
+  if (designCalculation_ && !problem().isEmpty()) {
+    showDesignPlans();
+    return;
+  }
   // A refused field leaves the plans shown; their texts follow too.
   if (!calculation_ || problem().isEmpty()) return;
   emptyNote_->say(emptyReason());
@@ -92,6 +111,7 @@ const QAbstractItemModel& PlansPage::table() const { return *model_; }
 
 // In the order shown, as a copy is.
 std::string PlansPage::csv() const {
+  if (designCalculation_) return designCalculation_->Csv;
   TSamplingPlans shown;
   for (int row = 0; calculation_ && row < model_->rowCount(); ++row)
     shown.push_back(calculation_->Plans[model_->dataRow(row)]);
@@ -99,6 +119,7 @@ std::string PlansPage::csv() const {
 }
 
 QString PlansPage::emptyReason() const {
+  if (designCalculation_) return designCalculation_->Rows.empty() ? tr("No plans found!") : QString();
   if (!calculation_ || !calculation_->Plans.empty()) return {};
   if (calculation_->PopulationSize && *calculation_->PopulationSize < kMinSampleSize)
     return tr("No plans found! No sample size from %1 fits in a population of %2.")
@@ -107,9 +128,19 @@ QString PlansPage::emptyReason() const {
   return tr("No plans found!");
 }
 
-TSavedInputs PlansPage::savedInputs() const { return fields_->savedInputs(); }
+TSavedInputs PlansPage::savedInputs() const {
+  TSavedInputs inputs = fields_->savedInputs();
+  const TSavedInputs design = design_->savedInputs();
+  inputs.insert(inputs.end(), design.begin(), design.end());
+  return inputs;
+}
 
 void PlansPage::recalculate() {
+  if (design_->beyondSimpleRandom()) {
+    recalculateDesign();
+    return;
+  }
+  design_->markFault(nullptr);
   const TCriteriaInput input = fields_->input();
   if (const QString problem = fields_->markPopulationReading(input.Population); !problem.isEmpty()) {
     setProblem(problem);
@@ -120,7 +151,8 @@ void PlansPage::recalculate() {
   setProblem(problem);
   if (!problem.isEmpty()) return;
   // Read before the plans it indexes are replaced.
-  const std::optional<TSamplingPlan> chosen = selectedPlan();
+  const std::optional<TSamplingPlan> chosen = designCalculation_ ? std::nullopt : selectedPlan();
+  designCalculation_.reset();
   calculation_ = std::get<TPlanCalculation>(std::move(result));
   // Kept with the plans, so that a page printed while a field is refused
   // names the inputs its plans came from.
@@ -161,7 +193,7 @@ void PlansPage::showPlans(const std::optional<TSamplingPlan>& chosen) {
 
 std::optional<TSamplingPlan> PlansPage::selectedPlan() const {
   const QModelIndex current = view_->currentIndex();
-  if (!calculation_ || !current.isValid()) return std::nullopt;
+  if (!calculation_ || designCalculation_ || !current.isValid()) return std::nullopt;
   const int row = model_->dataRow(current.row());
   if (row < 0 || row >= static_cast<int>(calculation_->Plans.size())) return std::nullopt;
   return calculation_->Plans[row];
@@ -185,6 +217,66 @@ void PlansPage::showSelectedCurve() {
   }
   plot_->setCurves({PlanCurve(plan->SampleSize, plan->DecisionRule, calculation_->PopulationSize)},
                    MarksFor(calculation_->Criteria));
+}
+
+void PlansPage::recalculateDesign() {
+  const TCriteriaInput input = fields_->input();
+  const bool clustered = design_->clustered();
+  if (const QString problem = clustered ? QString() : fields_->markPopulationReading(input.Population);
+      !problem.isEmpty()) {
+    setProblem(problem);
+    return;
+  }
+  if (clustered) fields_->markPopulation({});
+  const TDesignPlanRequest request{.Standards = input.Fields(),
+                                   .Cluster = design_->clusterFields(),
+                                   .Population = clustered ? std::nullopt : input.Population.Size,
+                                   .Rule = design_->riskRule(),
+                                   .FirstOnly = design_->firstOnly(),
+                                   .Curtail = design_->curtailFields()};
+  TRequestResult<TDesignPlanCalculation> result = CalculateDesignPlans(request);
+  const TFieldFault* fault = FieldFaultOf(result);
+  const bool designsField = fault && DesignFields::ownsField(fault->Field);
+  QString problem = design_->markFault(designsField ? fault : nullptr);
+  if (designsField)
+    fields_->markStandards(std::nullopt, {});
+  else
+    problem = fields_->markOutcome(result);
+  setProblem(problem);
+  if (!problem.isEmpty()) return;
+  calculation_.reset();
+  designCalculation_ = std::get<TDesignPlanCalculation>(std::move(result));
+  const TCriteriaReading criteria = ReadPlanCriteria(request.Standards);
+  const auto* read = std::get_if<TPlanCriteria>(&criteria);
+  designMarks_ = read ? MarksFor(*read) : TOcPlotMarks{};
+  heading_ = {StandardsHeading(fields_->lowerText(), fields_->upperText()),
+              ErrorLevelsHeading(input.UpperErrorLevel, input.LowerErrorLevel)};
+  if (!clustered) heading_ << PopulationHeading(request.Population);
+  const QString empty = emptyReason();
+  emptyNote_->say(empty);
+  if (!empty.isEmpty()) heading_ << empty;
+  showDesignPlans();
+}
+
+void PlansPage::showDesignPlans() {
+  const TDesignPlanColumns columns = DesignPlanColumnsOf(*designCalculation_);
+  const auto cell = [this, columns](int row, int column) {
+    return DesignPlanCell(designCalculation_->Rows[row], columns, column);
+  };
+  model_->setTable(DesignPlanHeaders(columns), static_cast<int>(designCalculation_->Rows.size()), cell);
+  if (model_->rowCount() > 0) view_->selectRow(0);
+  showSelectedDesignCurve();
+}
+
+void PlansPage::showSelectedDesignCurve() {
+  const QModelIndex current = view_->currentIndex();
+  const int row = current.isValid() ? model_->dataRow(current.row()) : -1;
+  if (row < 0 || row >= static_cast<int>(designCalculation_->Rows.size())) {
+    plot_->clear();
+    return;
+  }
+  const TDesignPlan& plan = designCalculation_->Rows[row].Plan;
+  plot_->setCurves({DesignPlanCurve(plan.Lot, plan.DecisionRule)}, designMarks_);
 }
 
 }  // namespace lqas

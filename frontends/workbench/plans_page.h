@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "plot/oc_plot_layout.h"
+#include "requests/design_requests.h"
 #include "requests/plan_calculation.h"
 #include "workbench/workbench_page.h"
 
@@ -15,6 +17,7 @@ class QTableView;
 namespace lqas {
 
 class CriteriaFields;
+class DesignFields;
 class OcPlotWidget;
 class ResultTableModel;
 
@@ -35,9 +38,15 @@ class PlansPage : public WorkbenchPage {
 
   // The last accepted calculation, whose plans the table shows.
   const std::optional<TPlanCalculation>& calculation() const { return calculation_; }
+  // The last accepted search under a design beyond the simple random
+  // sample; none while the page shows the simple random plans.
+  const std::optional<TDesignPlanCalculation>& designCalculation() const { return designCalculation_; }
 
  private:
   void recalculate();
+  void recalculateDesign();
+  void showDesignPlans();
+  void showSelectedDesignCurve();
   // Keeps the chosen plan chosen when it is still among the plans.
   void showPlans(const std::optional<TSamplingPlan>& chosen);
   std::optional<TSamplingPlan> selectedPlan() const;
@@ -48,14 +57,17 @@ class PlansPage : public WorkbenchPage {
   void retranslate() override;
 
   CriteriaFields* fields_;
+  DesignFields* design_;
   QSplitter* splitter_;
   bool heightShared_ = false;
   QTableView* view_;  // named "plans"
   ResultTableModel* model_;
   OcPlotWidget* plot_;
   std::optional<TPlanCalculation> calculation_;
-  QStringList heading_;    // the inputs of calculation_, as typed
-  ResultNote* emptyNote_;  // named "empty"
+  std::optional<TDesignPlanCalculation> designCalculation_;
+  TOcPlotMarks designMarks_;  // of designCalculation_'s standards, read while their texts were at hand
+  QStringList heading_;       // the inputs of calculation_, as typed
+  ResultNote* emptyNote_;     // named "empty"
 };
 
 }  // namespace lqas

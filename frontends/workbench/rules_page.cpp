@@ -19,13 +19,19 @@
 #include <memory>
 
 #include "calc/sampling_plan.h"
+#include "report/design_rule_report.h"
 #include "report/rule_report.h"
+#include "requests/cluster_fields.h"
 #include "requests/request_checks.h"
 #include "requests/request_defaults.h"
 #include "workbench/background_job.h"
+#include "workbench/design_curves.h"
+#include "workbench/design_fields.h"
+#include "workbench/design_rule_cells.h"
 #include "workbench/fault_text.h"
 #include "workbench/field_marks.h"
 #include "workbench/form_rows.h"
+#include "workbench/input_column.h"
 #include "workbench/input_fields.h"
 #include "workbench/job_progress.h"
 #include "workbench/locale_numbers.h"
@@ -79,6 +85,7 @@ RulesPage::RulesPage(QWidget* parent)
       inputs_(new QGroupBox),
       form_(new QFormLayout(inputs_)),
       reading_(new QLabel),
+      design_(new DesignFields({.Curtailment = false, .Clusters = false})),
       model_(new ResultTableModel(this)),
       plot_(new OcPlotWidget),
       job_(new BackgroundJob(this)),
@@ -112,7 +119,11 @@ RulesPage::RulesPage(QWidget* parent)
   results->setStretchFactor(0, 1);
   results->setStretchFactor(1, 1);
   auto* layout = new QHBoxLayout(this);
-  layout->addWidget(inputs, 0, Qt::AlignTop);
+  auto* boxes = new QVBoxLayout;
+  boxes->addWidget(inputs);
+  boxes->addWidget(design_);
+  boxes->addStretch();
+  layout->addWidget(new InputColumn(boxes));
   auto* column = new QVBoxLayout;
   column->addWidget(staleBar());
   column->addWidget(progress_);
@@ -132,6 +143,7 @@ RulesPage::RulesPage(QWidget* parent)
     });
   connect(population, &QLineEdit::textChanged, this, &RulesPage::recalculate);
   connect(convention, &QComboBox::currentIndexChanged, this, &RulesPage::recalculate);
+  connect(design_, &DesignFields::changed, this, &RulesPage::recalculate);
   connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, &RulesPage::showSelectedCurve);
   connect(progress_, &JobProgress::cancelRequested, this, &RulesPage::cancel);
   retranslate();
@@ -164,6 +176,7 @@ void RulesPage::retranslate() {
                                                  {population, tr("&Population size:")},
                                                  {convention, tr("&Choice of rule:")}};
   for (const auto& [field, label] : labels) SetRowLabel(form_, field, label);
+  design_->retranslate();
   recalculate();
   // A refused field leaves the grid shown; its texts follow too.
   if (!problem().isEmpty() && !cells_.empty()) showGrid();
@@ -191,7 +204,10 @@ QString RulesPage::cellLegend() const {
 
 const QAbstractItemModel& RulesPage::table() const { return *model_; }
 
-std::string RulesPage::csv() const { return FormatRuleCsv(cells_); }
+std::string RulesPage::csv() const {
+  if (designRequest_) return FormatDesignRuleCsv(*designRequest_, designCells_);
+  return FormatRuleCsv(cells_);
+}
 
 const TRuleCell* RulesPage::cellAt(const QModelIndex& index) const {
   if (!index.isValid() || targetCount_ == 0) return nullptr;
@@ -200,16 +216,19 @@ const TRuleCell* RulesPage::cellAt(const QModelIndex& index) const {
 }
 
 TSavedInputs RulesPage::savedInputs() const {
-  return {{firstSampleSize, QStringLiteral("firstSampleSize")},
-          {lastSampleSize, QStringLiteral("lastSampleSize")},
-          {firstTarget, QStringLiteral("firstTarget")},
-          {lastTarget, QStringLiteral("lastTarget")},
-          {targetStep, QStringLiteral("targetStep")},
-          {gap, QStringLiteral("gap")},
-          {upperError, QStringLiteral("upperError")},
-          {lowerError, QStringLiteral("lowerError")},
-          {population, QStringLiteral("population")},
-          {convention, QStringLiteral("convention")}};
+  TSavedInputs inputs{{firstSampleSize, QStringLiteral("firstSampleSize")},
+                      {lastSampleSize, QStringLiteral("lastSampleSize")},
+                      {firstTarget, QStringLiteral("firstTarget")},
+                      {lastTarget, QStringLiteral("lastTarget")},
+                      {targetStep, QStringLiteral("targetStep")},
+                      {gap, QStringLiteral("gap")},
+                      {upperError, QStringLiteral("upperError")},
+                      {lowerError, QStringLiteral("lowerError")},
+                      {population, QStringLiteral("population")},
+                      {convention, QStringLiteral("convention")}};
+  const TSavedInputs design = design_->savedInputs();
+  inputs.insert(inputs.end(), design.begin(), design.end());
+  return inputs;
 }
 
 // Fills request from the fields and marks the ones at fault; the problem,
@@ -257,12 +276,19 @@ QString RulesPage::readRequest(TRuleTableRequest& request) {
 }
 
 void RulesPage::recalculate() {
+  relabelSampleSizes();
   TRuleTableRequest request;
   const QString problem = readRequest(request);
   setProblem(problem);
   // What the worker works out is of inputs since changed.
   job_->drop();
   if (!problem.isEmpty()) return;
+  if (design_->beyondSimpleRandom()) {
+    recalculateDesign(request);
+    return;
+  }
+  design_->markFault(nullptr);
+  designRequest_.reset();
   if (RuleTableCellCount(request) < kBackgroundCells) {
     showCells(request, DecisionRuleTable(request));
     return;
@@ -278,6 +304,7 @@ void RulesPage::recalculate() {
 bool RulesPage::busy() const { return job_->running(); }
 
 void RulesPage::showCells(const TRuleTableRequest& request, std::vector<TRuleCell> cells) {
+  designRequest_.reset();
   request_ = request;
   cells_ = std::move(cells);
   showGrid();
@@ -370,6 +397,10 @@ QModelIndex RulesPage::firstChoice() const {
 }
 
 void RulesPage::showSelectedCurve() {
+  if (designRequest_) {
+    showSelectedDesignCurve();
+    return;
+  }
   const TRuleCell* cell = cellAt(view->currentIndex());
   if (!cell || !cell->DecisionRule) {
     plot_->clear();
@@ -381,6 +412,78 @@ void RulesPage::showSelectedCurve() {
                            .UpperErrorLevel = request_.UpperErrorLevel,
                            .LowerErrorLevel = request_.LowerErrorLevel};
   plot_->setCurves({std::move(curve)}, marks);
+}
+
+// With clusters the grid's rows are k = first … last clusters of the m
+// typed, so the sample-size boxes bound k.
+void RulesPage::relabelSampleSizes() {
+  const bool clustered = design_->clustered();
+  SetRowLabel(form_, firstSampleSize, clustered ? tr("Clusters &k from:") : tr("Sa&mple sizes from:"));
+  firstSampleSize->setAccessibleName(clustered ? tr("Fewest clusters") : tr("Smallest sample size"));
+  lastSampleSize->setAccessibleName(clustered ? tr("Most clusters") : tr("Largest sample size"));
+}
+
+// The grid of the fields read, under the design; the cluster fields are
+// read first, each refusal marked where it was typed.
+void RulesPage::recalculateDesign(const TRuleTableRequest& grid) {
+  TDesignRuleTableRequest request{.Grid = grid, .Rule = design_->riskRule()};
+  if (std::optional<TClusterFields> fields = design_->clusterFields()) {
+    fields->Clusters = "1";  // each row sets its own k
+    auto read = ReadClusterDesign(*fields);
+    if (const TFieldFault* fault = std::get_if<TFieldFault>(&read)) {
+      setProblem(design_->markFault(fault));
+      return;
+    }
+    request.Cluster = std::get<TClusterDesign>(read);
+    request.FirstClusters = grid.FirstSampleSize;
+    request.LastClusters = grid.LastSampleSize;
+  }
+  TRequestResult<std::vector<TDesignRuleCell>> result = CalculateDesignRuleGrid(request);
+  const TFieldFault* fault = FieldFaultOf(result);
+  // The rows' k are the sample-size boxes', not the design's own k.
+  const bool rowsAtFault = fault && fault->Field == TInputField::Clusters;
+  QString problem = design_->markFault(rowsAtFault ? nullptr : fault);
+  if (fault && problem.isEmpty()) {
+    problem = FaultText(*fault);
+    QWidget* field = rowsAtFault                               ? static_cast<QWidget*>(firstSampleSize)
+                     : fault->Field == TInputField::Population ? static_cast<QWidget*>(population)
+                                                               : nullptr;
+    if (field) MarkField(field, problem);
+  }
+  setProblem(problem);
+  if (!problem.isEmpty()) return;
+  designRequest_ = request;
+  designCells_ = std::get<std::vector<TDesignRuleCell>>(std::move(result));
+  cells_.clear();
+  showDesignGrid();
+}
+
+void RulesPage::showDesignGrid() {
+  TDesignRuleGridView grid = DesignRuleGridView(*designRequest_, designCells_);
+  targetCount_ = 0;
+  reading_->setText(RuleReadingSentence() + QLatin1Char('\n') + cellLegend());
+  model_->setRowHeaders(grid.RowHeading, grid.RowHeaders);
+  model_->setTable(grid.Targets, std::move(grid.Rows));
+  view->resizeColumnsToContents();
+  view->setCurrentIndex(model_->index(0, 0));
+  showSelectedDesignCurve();
+}
+
+void RulesPage::showSelectedDesignCurve() {
+  const QModelIndex index = view->currentIndex();
+  const int targets = model_->columnCount();
+  const std::size_t at =
+      index.isValid() ? static_cast<std::size_t>(index.row()) * targets + index.column() : 0;
+  if (!index.isValid() || at >= designCells_.size() || !designCells_[at].Choice.DecisionRule) {
+    plot_->clear();
+    return;
+  }
+  const TDesignRuleCell& cell = designCells_[at];
+  const TOcPlotMarks marks{.LowerStandard = cell.Lower / 100.0,
+                           .UpperStandard = cell.Target / 100.0,
+                           .UpperErrorLevel = designRequest_->Grid.UpperErrorLevel,
+                           .LowerErrorLevel = designRequest_->Grid.LowerErrorLevel};
+  plot_->setCurves({DesignPlanCurve(cell.Lot, *cell.Choice.DecisionRule)}, marks);
 }
 
 }  // namespace lqas

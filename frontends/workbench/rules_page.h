@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/decision_rules.h"
+#include "requests/design_rule_grid.h"
 #include "workbench/workbench_page.h"
 
 class QComboBox;
@@ -24,6 +25,7 @@ class QTableView;
 namespace lqas {
 
 class BackgroundJob;
+class DesignFields;
 class JobProgress;
 class OcPlotWidget;
 class ResultTableModel;
@@ -48,6 +50,10 @@ class RulesPage : public WorkbenchPage {
   // The cell at a grid position; n is each row's header.
   const TRuleCell* cellAt(const QModelIndex& index) const;
   bool busy() const;
+  // The grid under a design beyond the simple random sample; none while
+  // the page shows today's grid.
+  const std::optional<TDesignRuleTableRequest>& designRequest() const { return designRequest_; }
+  const std::vector<TDesignRuleCell>& designCells() const { return designCells_; }
 
   // Grids of at least this many cells are worked out in the background:
   // the largest take a tenth of a second and more.
@@ -69,6 +75,7 @@ class RulesPage : public WorkbenchPage {
   QGroupBox* inputs_;
   QFormLayout* form_;
   QLabel* reading_;
+  DesignFields* design_;
 
   void retranslate() override;
   void recalculate();
@@ -80,6 +87,10 @@ class RulesPage : public WorkbenchPage {
   QString cellLegend() const;
   QModelIndex firstChoice() const;
   void showSelectedCurve();
+  void recalculateDesign(const TRuleTableRequest& grid);
+  void showDesignGrid();
+  void showSelectedDesignCurve();
+  void relabelSampleSizes();
 
   ResultTableModel* model_;
   OcPlotWidget* plot_;
@@ -88,6 +99,8 @@ class RulesPage : public WorkbenchPage {
   TRuleTableRequest request_;
   std::vector<TRuleCell> cells_;
   int targetCount_ = 0;
+  std::optional<TDesignRuleTableRequest> designRequest_;
+  std::vector<TDesignRuleCell> designCells_;
   std::vector<qsizetype> textWidths_;  // the longest text of each column, in characters
 };
 

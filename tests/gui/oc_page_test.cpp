@@ -5,7 +5,9 @@
 #include "workbench/oc_page.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -26,6 +28,18 @@ class OcPageTest : public QObject, public WorkbenchFixture {
   QTemporaryDir folder_;
 
   OcPage* page() const { return window_->ocPage(); }
+  void choose(const char* box, const char* value) const {
+    QComboBox* choice = Named<QComboBox>(page(), box);
+    choice->setCurrentIndex(choice->findData(QString::fromLatin1(value)));
+  }
+  // The table's row at a whole level, the curve being drawn in fifths of a percent.
+  QStringList rowAt(int levelPercent) const {
+    const int row = levelPercent * 100 / kCurveStepHundredths;
+    QStringList cells;
+    for (int column = 0; column < page()->table().columnCount(); ++column)
+      cells << page()->table().index(row, column).data().toString();
+    return cells;
+  }
 
   static TOcCalculation Expected(int n, int d, std::optional<std::int64_t> population, bool withStandards) {
     TOcRequest request{.SampleSize = n,
@@ -133,6 +147,63 @@ class OcPageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(lines.size(), 1 + 10'000 / kCurveStepHundredths + 1);
     QCOMPARE(lines[1], QStringLiteral("0.00,0.000000,0.000000"));
     QCOMPARE(lines.back(), QStringLiteral("100.00,1.000000,1.000000"));
+  }
+
+  void threeClassesDrawTheThreeCurvesOfTheCore_data() { addEnglishAndFrenchRows("P(low)", "P(faible)"); }
+
+  void threeClassesDrawTheThreeCurvesOfTheCore() {
+    QFETCH(QString, language);
+    QFETCH(QString, translated);
+    applyLanguage(language);
+    retype(Named<QSpinBox>(page(), "plan1/n"), "40");
+    choose("classes", "3");
+    Named<QCheckBox>(page(), "fromStandards")->setChecked(false);
+    retype(Named<QSpinBox>(page(), "dLow"), "12");
+    retype(Named<QSpinBox>(page(), "dHigh"), "28");
+    QCOMPARE(status(), QString());
+    QCOMPARE(page()->table().headerData(1, Qt::Horizontal).toString(), translated);
+    const auto inLocale = [](QStringList cells) {
+      for (QString& cell : cells) cell.replace(QLatin1Char('.'), QLocale().decimalPoint());
+      return cells;
+    };
+    QCOMPARE(rowAt(30), inLocale({"30.00", "0.577181", "0.422819", "0.000000"}));
+    QCOMPARE(rowAt(50), inLocale({"50.00", "0.008295", "0.988492", "0.003213"}));
+    const std::vector<TPlotCurve>& curves = page()->plot()->curves();
+    QCOMPARE(curves.size(), std::size_t(3));
+    QCOMPARE(curves[0].Label, translated);
+    QCOMPARE(page()->plot()->verticalAxis(), OcPlotWidget::TVerticalAxis::ClassProbability);
+  }
+
+  void theSummaryOfAThreeClassPlanIsShownWhenAsked() {
+    retype(Named<QSpinBox>(page(), "plan1/n"), "40");
+    choose("classes", "3");
+    QVERIFY(!Named<QLabel>(page(), "summary")->isVisibleTo(page()));
+    Named<QCheckBox>(page(), "summary")->setChecked(true);
+    QCOMPARE(status(), QString());
+    QVERIFY(page()->designCurve()->Summary.has_value());
+    QVERIFY(Named<QLabel>(page(), "summary")->isVisibleTo(page()));
+  }
+
+  void aCurtailedPlanShowsItsExpectedSampleSize() {
+    choose("curtail", "full");
+    QCOMPARE(status(), QString());
+    QCOMPARE(rowAt(50).back(), QStringLiteral("13.66"));
+    QCOMPARE(rowAt(80).back(), QStringLiteral("15.97"));
+    QVERIFY(page()->expectedPlot()->isVisibleTo(page()));
+    QVERIFY(!page()->expectedPlot()->curves().empty());
+    choose("curtail", "none");
+    QVERIFY(!page()->expectedPlot()->isVisibleTo(page()));
+    QVERIFY(!page()->designCurve());
+  }
+
+  void thresholdsTheCoreRefusesAreMarked() {
+    choose("classes", "3");
+    Named<QCheckBox>(page(), "fromStandards")->setChecked(false);
+    retype(Named<QSpinBox>(page(), "dLow"), "12");
+    retype(Named<QSpinBox>(page(), "dHigh"), "5");
+    QVERIFY(IsMarkedInvalid(Named<QSpinBox>(page(), "dHigh")) ||
+            IsMarkedInvalid(Named<QSpinBox>(page(), "dLow")));
+    QVERIFY(!status().isEmpty());
   }
 };
 

@@ -4,6 +4,8 @@
 
 #include "workbench/plans_page.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QHeaderView>
 #include <QSpinBox>
@@ -11,7 +13,9 @@
 #include <QTest>
 
 #include "calc/operating_characteristic.h"
+#include "designs/design_curve.h"
 #include "workbench/criteria_fields.h"
+#include "workbench/design_fields.h"
 #include "workbench/field_marks.h"
 #include "workbench/locale_numbers.h"
 #include "workbench/oc_plot_widget.h"
@@ -50,6 +54,20 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
   QLineEdit* lineField(const char* name) const { return Named<QLineEdit>(page(), name); }
   QSpinBox* spinBox(const char* name) const { return Named<QSpinBox>(page(), name); }
   QTableView* plansView() const { return Named<QTableView>(page(), "plans"); }
+  void choose(const char* box, const char* value) const {
+    QComboBox* choice = Named<QComboBox>(page(), box);
+    choice->setCurrentIndex(choice->findData(QString::fromLatin1(value)));
+  }
+
+  // 75 / 90 % at 10 / 10, clusters of 10 with a cluster SD of 10 points.
+  void typeClusterSearch(const char* model) {
+    typeInputs("75", "90", 10, 10);
+    choose("design", "clusters");
+    retype(lineField("perCluster"), "10");
+    choose("clusterModel", model);
+    choose("clusterParameter", "cluster-sd");
+    retype(lineField("clusterValue"), "10");
+  }
 
   void typeInputs(const QString& lower, const QString& upper, int upperError, int lowerError,
                   const QString& population = {}) {
@@ -272,6 +290,81 @@ class PlansPageTest : public QObject, public WorkbenchFixture {
     QCOMPARE(page()->heading().front(), QStringLiteral("Lower standard 6,3 %, upper standard 30 %"));
     QCOMPARE(page()->heading().back(), QStringLiteral("Population size 12.000"));
     QLocale::setDefault(kTestLocale);
+  }
+
+  void aClusterSearchListsTheCoresPlansWithTheSmallestFirst_data() {
+    addEnglishAndFrenchRows("Upper risk (%)", "Risque supérieur (%)");
+  }
+
+  void aClusterSearchListsTheCoresPlansWithTheSmallestFirst() {
+    QFETCH(QString, language);
+    QFETCH(QString, translated);
+    applyLanguage(language);
+    typeClusterSearch("binomial-scaled");
+    Named<QCheckBox>(page(), "firstOnly")->setChecked(true);
+    QCOMPARE(status(), QString());
+    QCOMPARE(CellTexts(page()->table()), (std::vector<QStringList>{{"8", "10", "80", "66", "8", "8"}}));
+    QCOMPARE(page()->table().headerData(4, Qt::Horizontal).toString(), translated);
+    QVERIFY(page()->csv().ends_with("\n8,10,80,66,8,8\n"));
+    const std::vector<TPlotCurve>& curves = page()->plot()->curves();
+    QCOMPARE(curves.size(), std::size_t(1));
+    QVERIFY(curves[0].Points ==
+            DesignCurve(page()->designCalculation()->Rows[0].Plan.Lot, 66, kCurveStepHundredths));
+  }
+
+  void theWholeClusterListIsTheCoresAndBackToSimpleRandomIsTodays() {
+    typeClusterSearch("beta-binomial");
+    const std::optional<TDesignPlanCalculation>& shown = page()->designCalculation();
+    QVERIFY(shown.has_value());
+    const TRequestResult<TDesignPlanCalculation> expected =
+        CalculateDesignPlans({.Standards = {.LowerStandard = "75",
+                                            .UpperStandard = "90",
+                                            .UpperErrorLevel = 10,
+                                            .LowerErrorLevel = 10},
+                              .Cluster = TClusterFields{.PerCluster = "10", .ClusterSd = "10"}});
+    QCOMPARE(page()->table().rowCount(),
+             static_cast<int>(std::get<TDesignPlanCalculation>(expected).Rows.size()));
+    QCOMPARE(page()->csv(), std::get<TDesignPlanCalculation>(expected).Csv);
+    choose("design", "simple");
+    QVERIFY(!page()->designCalculation());
+    QCOMPARE(CellTexts(page()->table()), ExpectedRows(Calculated("75", "90", 10, 10)));
+  }
+
+  void aClusterFieldTheCoreRefusesIsMarkedWithItsMessage_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("no parameter") << "clusterValue"
+                                  << "";
+    QTest::newRow("a lot above 1,000") << "perCluster"
+                                       << "1001";
+    QTest::newRow("m not a number") << "perCluster"
+                                    << "ten";
+  }
+
+  void aClusterFieldTheCoreRefusesIsMarkedWithItsMessage() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    typeClusterSearch("beta-binomial");
+    QLineEdit* atFault = lineField(qPrintable(field));
+    // The text up to its last key may give plans of its own: those stay.
+    retype(atFault, typed.chopped(1));
+    const std::vector<QStringList> before = CellTexts(page()->table());
+    QTest::keyClicks(atFault, typed.right(1));
+    QVERIFY(IsMarkedInvalid(atFault));
+    QVERIFY(!status().isEmpty());
+    QCOMPARE(atFault->toolTip(), status());
+    QCOMPARE(CellTexts(page()->table()), before);
+  }
+
+  void aCurtailedSearchAddsTheExpectedSampleSizes() {
+    typeInputs("50", "80", 10, 10);
+    choose("curtail", "full");
+    const std::optional<TDesignPlanCalculation>& shown = page()->designCalculation();
+    QVERIFY(shown.has_value());
+    QCOMPARE(page()->table().columnCount(), 6);
+    const TDesignPlanRow& first = shown->Rows.front();
+    QCOMPARE(page()->table().index(0, 4).data().toString(),
+             QLocale().toString(static_cast<double>(first.ExpectedAtLower->Hundredths) / 100, 'f', 2));
   }
 };
 

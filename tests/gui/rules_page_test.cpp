@@ -15,6 +15,10 @@
 #include <QTest>
 
 #include "calc/operating_characteristic.h"
+#include "report/design_rule_report.h"
+#include "requests/cluster_fields.h"
+#include "requests/design_rule_grid.h"
+#include "requests/request_defaults.h"
 #include "workbench/field_marks.h"
 #include "workbench/oc_plot_widget.h"
 #include "workbench/plan_curves.h"
@@ -44,6 +48,21 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
   Q_OBJECT
 
   RulesPage* page() const { return window_->rulesPage(); }
+
+  void choose(const char* box, const char* value) const {
+    QComboBox* choice = Named<QComboBox>(page(), box);
+    choice->setCurrentIndex(choice->findData(QString::fromLatin1(value)));
+  }
+
+  // The core's grid of k = 1 … 6 clusters of 10 at ρ = 0.1, by the rule given.
+  static std::string ClusterGridCsv(TRiskRule rule) {
+    const TClusterDesign design =
+        std::get<TClusterDesign>(ReadClusterDesign({.Clusters = "1", .PerCluster = "10", .Icc = "0.1"}));
+    const TDesignRuleTableRequest request{
+        .Grid = kDefaultRuleGrid, .Cluster = design, .FirstClusters = 1, .LastClusters = 6, .Rule = rule};
+    return FormatDesignRuleCsv(request,
+                               std::get<std::vector<TDesignRuleCell>>(CalculateDesignRuleGrid(request)));
+  }
 
   void choose(TRuleConvention convention) {
     QComboBox* box = Named<QComboBox>(page(), "convention");
@@ -328,6 +347,35 @@ class RulesPageTest : public QObject, public WorkbenchFixture {
     QVERIFY(curves[0].Points == OperatingCharacteristic(19, *chosen->DecisionRule, kCurveStepHundredths));
     QCOMPARE(page()->plot()->marks().LowerStandard, std::optional<double>(55));
     QCOMPARE(page()->plot()->marks().UpperStandard, std::optional<double>(85));
+  }
+
+  void aClusterGridIsTheCoresForEachRiskRule_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::newRow("whole percent") << "whole-percent";
+    QTest::newRow("exact") << "exact";
+  }
+
+  void aClusterGridIsTheCoresForEachRiskRule() {
+    QFETCH(QString, rule);
+    retype(Named<QSpinBox>(page(), "firstSampleSize"), "1");
+    retype(Named<QSpinBox>(page(), "lastSampleSize"), "6");
+    choose("design", "clusters");
+    retype(Named<QLineEdit>(page(), "perCluster"), "10");
+    retype(Named<QLineEdit>(page(), "clusterValue"), "0.1");
+    choose("riskRule", qPrintable(rule));
+    QCOMPARE(status(), QString());
+    QCOMPARE(page()->csv(), ClusterGridCsv(rule == "exact" ? TRiskRule::Exact : TRiskRule::WholePercent));
+    QCOMPARE(page()->table().rowCount(), 6);
+    QCOMPARE(page()->table().headerData(0, Qt::Vertical, kRowHeadingRole).toString(), QStringLiteral("k"));
+    QVERIFY(!page()->plot()->curves().empty());
+  }
+
+  void aClusterGridTooLargeIsRefusedAtItsBound() {
+    choose("design", "clusters");
+    retype(Named<QLineEdit>(page(), "clusterValue"), "0.1");
+    retype(Named<QLineEdit>(page(), "perCluster"), "50");
+    QVERIFY(IsMarkedInvalid(Named<QSpinBox>(page(), "firstSampleSize")));
+    QVERIFY(!status().isEmpty());
   }
 };
 

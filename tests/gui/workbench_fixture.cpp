@@ -8,6 +8,9 @@
 #include <QTest>
 #include <algorithm>
 
+#include "workbench/workbench_language.h"
+#include "workbench_test_runner.h"
+
 bool WorkbenchFixture::openWindow(bool clearSettings) {
   if (clearSettings) QSettings().clear();
   boxes_ = std::make_unique<ModalBoxWatcher>();
@@ -17,6 +20,11 @@ bool WorkbenchFixture::openWindow(bool clearSettings) {
 }
 
 bool WorkbenchFixture::closeWindow() {
+  if (languageApplied_) {
+    lqas::ApplyLanguage(QStringLiteral("en"));
+    QLocale::setDefault(kTestLocale);
+    languageApplied_ = false;
+  }
   if (window_) window_->close();
   window_.reset();
   const bool noSurprises = !boxes_ || boxes_->unexpectedCount() == 0;
@@ -37,6 +45,18 @@ void WorkbenchFixture::addBackgroundJobRows() {
   QTest::newRow("to its end") << false << false;
   QTest::newRow("an input changed meanwhile") << true << false;
   QTest::newRow("cancelled") << false << true;
+}
+
+void WorkbenchFixture::addEnglishAndFrenchRows(const QString& english, const QString& french) {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("translated");
+  QTest::newRow("English") << "en" << english;
+  QTest::newRow("French") << "fr" << french;
+}
+
+void WorkbenchFixture::applyLanguage(const QString& code) {
+  lqas::ApplyLanguage(code);
+  languageApplied_ = true;
 }
 
 QString WorkbenchFixture::status() const { return Named<QLabel>(window_.get(), "status")->text(); }

@@ -31,6 +31,13 @@ class WorkbenchFixture {
   // "changedMeanwhile" and "cancelled": run to its end, dropped for an
   // input changed meanwhile, cancelled.
   static void addBackgroundJobRows();
+  // Columns "language" and "translated": a text in English, and in French.
+  static void addEnglishAndFrenchRows(const QString& english, const QString& french);
+  // Switches the window's language for one test; closeWindow sets English back.
+  void applyLanguage(const QString& code);
+
+ private:
+  bool languageApplied_ = false;
 };
 
 // The widget of this class and object name under parent; a name no

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>lqas::ClassFields</name>
+    <message>
+        <source>Classes</source>
+        <translation>Clases</translation>
+    </message>
+    <message>
+        <source>Thresholds from the standards</source>
+        <translation>d bajo y d alto a partir de los umbrales</translation>
+    </message>
+    <message>
+        <source>Summary of correct classification</source>
+        <translation>Resumen de la clasificación correcta</translation>
+    </message>
+    <message>
+        <source>Classes:</source>
+        <translation>Clases:</translation>
+    </message>
+    <message>
+        <source>d low:</source>
+        <translation>d bajo:</translation>
+    </message>
+    <message>
+        <source>d high:</source>
+        <translation>d alto:</translation>
+    </message>
+</context>
+<context>
     <name>lqas::CoveragePlotWidget</name>
     <message>
         <source>Coverage (%)</source>
@@ -66,6 +93,241 @@
         <source>%1:</source>
         <comment>a field&apos;s label</comment>
         <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::DesignCurveView</name>
+    <message>
+        <source>%1, three classes: d low = %2, d high = %3</source>
+        <translation>%1, tres clases: d bajo = %2, d alto = %3</translation>
+    </message>
+    <message>
+        <source>Level (%)</source>
+        <translation>Nivel (%)</translation>
+    </message>
+    <message>
+        <source>P(above)</source>
+        <translation>P(por encima)</translation>
+    </message>
+    <message>
+        <source>E[N]</source>
+        <translation>E[N]</translation>
+    </message>
+    <message>
+        <source>E[N] (n = %1)</source>
+        <translation>E[N] (n = %1)</translation>
+    </message>
+    <message>
+        <source>Classified correctly, averaged over the true levels 1–100 %: low %1, moderate %2, high %3, overall %4. Grossly misclassified: %5.</source>
+        <translation>Clasificados correctamente, en promedio sobre los niveles reales 1–100 %: bajo %1, moderado %2, alto %3, en conjunto %4. Clasificados con error grave: %5.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::DesignCurves</name>
+    <message>
+        <source>k = %1, m = %2, d = %3</source>
+        <translation>k = %1, m = %2, d = %3</translation>
+    </message>
+    <message>
+        <source>P(low)</source>
+        <translation>P(bajo)</translation>
+    </message>
+    <message>
+        <source>P(moderate)</source>
+        <translation>P(moderado)</translation>
+    </message>
+    <message>
+        <source>P(high)</source>
+        <translation>P(alto)</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::DesignFields</name>
+    <message>
+        <source>Design</source>
+        <translation>Diseño</translation>
+    </message>
+    <message>
+        <source>Simple random sample</source>
+        <translation>Muestra aleatoria simple</translation>
+    </message>
+    <message>
+        <source>Clusters</source>
+        <translation>Conglomerados</translation>
+    </message>
+    <message>
+        <source>Number of clusters k</source>
+        <translation>Número de conglomerados k</translation>
+    </message>
+    <message>
+        <source>People per cluster m</source>
+        <translation>Personas por conglomerado m</translation>
+    </message>
+    <message>
+        <source>Beta-binomial</source>
+        <translation>Beta-binomial</translation>
+    </message>
+    <message>
+        <source>Binomial-scaled</source>
+        <translation>Binomial escalado</translation>
+    </message>
+    <message>
+        <source>Effective sample size</source>
+        <translation>Tamaño de muestra efectivo</translation>
+    </message>
+    <message>
+        <source>Intra-cluster correlation ρ</source>
+        <translation>Correlación intraconglomerado ρ</translation>
+    </message>
+    <message>
+        <source>Cluster SD (points)</source>
+        <translation>DE de los conglomerados (puntos)</translation>
+    </message>
+    <message>
+        <source>Design effect</source>
+        <translation>Efecto de diseño</translation>
+    </message>
+    <message>
+        <source>Whole percent</source>
+        <translation>Porcentaje entero</translation>
+    </message>
+    <message>
+        <source>Exact (risk ≤ level)</source>
+        <translation>Exacta (riesgo ≤ nivel)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <source>Above only</source>
+        <translation>Solo por encima</translation>
+    </message>
+    <message>
+        <source>Below only</source>
+        <translation>Solo por debajo</translation>
+    </message>
+    <message>
+        <source>After each person</source>
+        <translation>Tras cada persona</translation>
+    </message>
+    <message>
+        <source>At a cluster&apos;s end</source>
+        <translation>Al final de un conglomerado</translation>
+    </message>
+    <message>
+        <source>Smallest lot only</source>
+        <translation>Solo el lote más pequeño</translation>
+    </message>
+    <message>
+        <source>Search over:</source>
+        <translation>Buscar sobre:</translation>
+    </message>
+    <message>
+        <source>People per cluster (m):</source>
+        <translation>Personas por conglomerado (m):</translation>
+    </message>
+    <message>
+        <source>Clusters (k):</source>
+        <translation>Conglomerados (k):</translation>
+    </message>
+    <message>
+        <source>Largest searched:</source>
+        <translation>Mayor buscado:</translation>
+    </message>
+    <message>
+        <source>Cluster model:</source>
+        <translation>Modelo de conglomerado:</translation>
+    </message>
+    <message>
+        <source>Parameter:</source>
+        <translation>Parámetro:</translation>
+    </message>
+    <message>
+        <source>Parameter value:</source>
+        <translation>Valor del parámetro:</translation>
+    </message>
+    <message>
+        <source>Clusters in the lot (C):</source>
+        <translation>Conglomerados en el lote (C):</translation>
+    </message>
+    <message>
+        <source>Risk rule:</source>
+        <translation>Regla del riesgo:</translation>
+    </message>
+    <message>
+        <source>Curtailment:</source>
+        <translation>Interrupción anticipada:</translation>
+    </message>
+    <message>
+        <source>Stop checked:</source>
+        <translation>Parada comprobada:</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>infinita</translation>
+    </message>
+    <message>
+        <source>Sampling:</source>
+        <translation>Muestreo:</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::DesignPlanCells</name>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>Upper risk (%)</source>
+        <translation>Riesgo superior (%)</translation>
+    </message>
+    <message>
+        <source>Lower risk (%)</source>
+        <translation>Riesgo inferior (%)</translation>
+    </message>
+    <message>
+        <source>E[N] at the lower standard</source>
+        <translation>E[N] en el umbral inferior</translation>
+    </message>
+    <message>
+        <source>E[N] at the upper standard</source>
+        <translation>E[N] en el umbral superior</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::DesignRuleCells</name>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>%1, target %2: no rule keeps the upper risk within its level</source>
+        <translation>%1, meta %2: ninguna regla mantiene el riesgo superior dentro de su nivel</translation>
+    </message>
+    <message>
+        <source>%1, target %2, lower standard %3: r = %4; upper risk %5, lower risk %6</source>
+        <translation>%1, meta %2, umbral inferior %3: r = %4; riesgo superior %5, riesgo inferior %6</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
     </message>
 </context>
 <context>
@@ -320,6 +582,14 @@
     <message>
         <source>Operating characteristic</source>
         <translation>Curva característica de operación</translation>
+    </message>
+    <message>
+        <source>P(classified in the class) (%)</source>
+        <translation>P(clasificado en la clase) (%)</translation>
+    </message>
+    <message>
+        <source>E[N] (% of n)</source>
+        <translation>E[N] (% de n)</translation>
     </message>
 </context>
 <context>
@@ -791,6 +1061,18 @@
     <message>
         <source>Working out the grid was cancelled; change an input to work it out again.</source>
         <translation>Se canceló el cálculo de la cuadrícula; cambie un dato para volver a calcularla.</translation>
+    </message>
+    <message>
+        <source>Clusters &amp;k from:</source>
+        <translation>Conglomerados &amp;k desde:</translation>
+    </message>
+    <message>
+        <source>Fewest clusters</source>
+        <translation>Menos conglomerados</translation>
+    </message>
+    <message>
+        <source>Most clusters</source>
+        <translation>Más conglomerados</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>lqas::ClassFields</name>
+    <message>
+        <source>Classes</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Thresholds from the standards</source>
+        <translation>d bas et d haut tirés des seuils</translation>
+    </message>
+    <message>
+        <source>Summary of correct classification</source>
+        <translation>Résumé de la classification correcte</translation>
+    </message>
+    <message>
+        <source>Classes:</source>
+        <translation>Classes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>d low:</source>
+        <translation>d bas&#xa0;:</translation>
+    </message>
+    <message>
+        <source>d high:</source>
+        <translation>d haut&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>lqas::CoveragePlotWidget</name>
     <message>
         <source>Coverage (%)</source>
@@ -66,6 +93,241 @@
         <source>%1:</source>
         <comment>a field&apos;s label</comment>
         <translation>%1&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::DesignCurveView</name>
+    <message>
+        <source>%1, three classes: d low = %2, d high = %3</source>
+        <translation>%1, trois classes&#xa0;: d bas = %2, d haut = %3</translation>
+    </message>
+    <message>
+        <source>Level (%)</source>
+        <translation>Niveau (%)</translation>
+    </message>
+    <message>
+        <source>P(above)</source>
+        <translation>P(au-dessus)</translation>
+    </message>
+    <message>
+        <source>E[N]</source>
+        <translation>E[N]</translation>
+    </message>
+    <message>
+        <source>E[N] (n = %1)</source>
+        <translation>E[N] (n = %1)</translation>
+    </message>
+    <message>
+        <source>Classified correctly, averaged over the true levels 1–100 %: low %1, moderate %2, high %3, overall %4. Grossly misclassified: %5.</source>
+        <translation>Classés correctement, en moyenne sur les niveaux réels de 1 à 100&#xa0;%&#xa0;: faible %1, modéré %2, élevé %3, dans l’ensemble %4. Grossièrement mal classés&#xa0;: %5.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::DesignCurves</name>
+    <message>
+        <source>k = %1, m = %2, d = %3</source>
+        <translation>k = %1, m = %2, d = %3</translation>
+    </message>
+    <message>
+        <source>P(low)</source>
+        <translation>P(faible)</translation>
+    </message>
+    <message>
+        <source>P(moderate)</source>
+        <translation>P(modéré)</translation>
+    </message>
+    <message>
+        <source>P(high)</source>
+        <translation>P(élevé)</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::DesignFields</name>
+    <message>
+        <source>Design</source>
+        <translation>Plan de sondage</translation>
+    </message>
+    <message>
+        <source>Simple random sample</source>
+        <translation>Échantillon aléatoire simple</translation>
+    </message>
+    <message>
+        <source>Clusters</source>
+        <translation>Grappes</translation>
+    </message>
+    <message>
+        <source>Number of clusters k</source>
+        <translation>Nombre de grappes k</translation>
+    </message>
+    <message>
+        <source>People per cluster m</source>
+        <translation>Personnes par grappe m</translation>
+    </message>
+    <message>
+        <source>Beta-binomial</source>
+        <translation>Bêta-binomial</translation>
+    </message>
+    <message>
+        <source>Binomial-scaled</source>
+        <translation>Binomial mis à l’échelle</translation>
+    </message>
+    <message>
+        <source>Effective sample size</source>
+        <translation>Taille d’échantillon effective</translation>
+    </message>
+    <message>
+        <source>Intra-cluster correlation ρ</source>
+        <translation>Corrélation intra-grappe ρ</translation>
+    </message>
+    <message>
+        <source>Cluster SD (points)</source>
+        <translation>Écart type des grappes (points)</translation>
+    </message>
+    <message>
+        <source>Design effect</source>
+        <translation>Effet de plan</translation>
+    </message>
+    <message>
+        <source>Whole percent</source>
+        <translation>Pour cent entier</translation>
+    </message>
+    <message>
+        <source>Exact (risk ≤ level)</source>
+        <translation>Exacte (risque ≤ niveau)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Complète</translation>
+    </message>
+    <message>
+        <source>Above only</source>
+        <translation>Au-dessus seulement</translation>
+    </message>
+    <message>
+        <source>Below only</source>
+        <translation>Au-dessous seulement</translation>
+    </message>
+    <message>
+        <source>After each person</source>
+        <translation>Après chaque personne</translation>
+    </message>
+    <message>
+        <source>At a cluster&apos;s end</source>
+        <translation>À la fin d’une grappe</translation>
+    </message>
+    <message>
+        <source>Smallest lot only</source>
+        <translation>Plus petit lot seulement</translation>
+    </message>
+    <message>
+        <source>Search over:</source>
+        <translation>Chercher sur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>People per cluster (m):</source>
+        <translation>Personnes par grappe (m)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Clusters (k):</source>
+        <translation>Grappes (k)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Largest searched:</source>
+        <translation>Plus grand cherché&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cluster model:</source>
+        <translation>Modèle de grappe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Parameter:</source>
+        <translation>Paramètre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Parameter value:</source>
+        <translation>Valeur du paramètre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Clusters in the lot (C):</source>
+        <translation>Grappes dans le lot (C)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Risk rule:</source>
+        <translation>Règle du risque&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Curtailment:</source>
+        <translation>Arrêt anticipé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Stop checked:</source>
+        <translation>Arrêt vérifié&#xa0;:</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>infinie</translation>
+    </message>
+    <message>
+        <source>Sampling:</source>
+        <translation>Échantillonnage&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::DesignPlanCells</name>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>Upper risk (%)</source>
+        <translation>Risque supérieur (%)</translation>
+    </message>
+    <message>
+        <source>Lower risk (%)</source>
+        <translation>Risque inférieur (%)</translation>
+    </message>
+    <message>
+        <source>E[N] at the lower standard</source>
+        <translation>E[N] au seuil inférieur</translation>
+    </message>
+    <message>
+        <source>E[N] at the upper standard</source>
+        <translation>E[N] au seuil supérieur</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::DesignRuleCells</name>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>%1, target %2: no rule keeps the upper risk within its level</source>
+        <translation>%1, objectif %2&#xa0;: aucune règle ne garde le risque supérieur dans son niveau</translation>
+    </message>
+    <message>
+        <source>%1, target %2, lower standard %3: r = %4; upper risk %5, lower risk %6</source>
+        <translation>%1, objectif %2, seuil inférieur %3&#xa0;: r = %4&#xa0;; risque supérieur %5, risque inférieur %6</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
     </message>
 </context>
 <context>
@@ -320,6 +582,14 @@
     <message>
         <source>Operating characteristic</source>
         <translation>Courbe d&apos;efficacité</translation>
+    </message>
+    <message>
+        <source>P(classified in the class) (%)</source>
+        <translation>P(classé dans la classe) (%)</translation>
+    </message>
+    <message>
+        <source>E[N] (% of n)</source>
+        <translation>E[N] (% de n)</translation>
     </message>
 </context>
 <context>
@@ -791,6 +1061,18 @@
     <message>
         <source>Working out the grid was cancelled; change an input to work it out again.</source>
         <translation>Le calcul de la grille a été annulé&#xa0;; modifiez une donnée pour la calculer à nouveau.</translation>
+    </message>
+    <message>
+        <source>Clusters &amp;k from:</source>
+        <translation>Grappes &amp;k de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fewest clusters</source>
+        <translation>Le moins de grappes</translation>
+    </message>
+    <message>
+        <source>Most clusters</source>
+        <translation>Le plus de grappes</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>lqas::ClassFields</name>
+    <message>
+        <source>Classes</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Thresholds from the standards</source>
+        <translation>d baixo e d alto a partir dos limiares</translation>
+    </message>
+    <message>
+        <source>Summary of correct classification</source>
+        <translation>Resumo da classificação correta</translation>
+    </message>
+    <message>
+        <source>Classes:</source>
+        <translation>Classes:</translation>
+    </message>
+    <message>
+        <source>d low:</source>
+        <translation>d baixo:</translation>
+    </message>
+    <message>
+        <source>d high:</source>
+        <translation>d alto:</translation>
+    </message>
+</context>
+<context>
     <name>lqas::CoveragePlotWidget</name>
     <message>
         <source>Coverage (%)</source>
@@ -66,6 +93,241 @@
         <source>%1:</source>
         <comment>a field&apos;s label</comment>
         <translation>%1:</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::DesignCurveView</name>
+    <message>
+        <source>%1, three classes: d low = %2, d high = %3</source>
+        <translation>%1, três classes: d baixo = %2, d alto = %3</translation>
+    </message>
+    <message>
+        <source>Level (%)</source>
+        <translation>Nível (%)</translation>
+    </message>
+    <message>
+        <source>P(above)</source>
+        <translation>P(acima)</translation>
+    </message>
+    <message>
+        <source>E[N]</source>
+        <translation>E[N]</translation>
+    </message>
+    <message>
+        <source>E[N] (n = %1)</source>
+        <translation>E[N] (n = %1)</translation>
+    </message>
+    <message>
+        <source>Classified correctly, averaged over the true levels 1–100 %: low %1, moderate %2, high %3, overall %4. Grossly misclassified: %5.</source>
+        <translation>Classificados corretamente, em média sobre os níveis reais 1–100 %: baixo %1, moderado %2, alto %3, no conjunto %4. Classificados com erro grave: %5.</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::DesignCurves</name>
+    <message>
+        <source>k = %1, m = %2, d = %3</source>
+        <translation>k = %1, m = %2, d = %3</translation>
+    </message>
+    <message>
+        <source>P(low)</source>
+        <translation>P(baixo)</translation>
+    </message>
+    <message>
+        <source>P(moderate)</source>
+        <translation>P(moderado)</translation>
+    </message>
+    <message>
+        <source>P(high)</source>
+        <translation>P(alto)</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::DesignFields</name>
+    <message>
+        <source>Design</source>
+        <translation>Desenho</translation>
+    </message>
+    <message>
+        <source>Simple random sample</source>
+        <translation>Amostra aleatória simples</translation>
+    </message>
+    <message>
+        <source>Clusters</source>
+        <translation>Conglomerados</translation>
+    </message>
+    <message>
+        <source>Number of clusters k</source>
+        <translation>Número de conglomerados k</translation>
+    </message>
+    <message>
+        <source>People per cluster m</source>
+        <translation>Pessoas por conglomerado m</translation>
+    </message>
+    <message>
+        <source>Beta-binomial</source>
+        <translation>Beta-binomial</translation>
+    </message>
+    <message>
+        <source>Binomial-scaled</source>
+        <translation>Binomial escalonado</translation>
+    </message>
+    <message>
+        <source>Effective sample size</source>
+        <translation>Tamanho de amostra efetivo</translation>
+    </message>
+    <message>
+        <source>Intra-cluster correlation ρ</source>
+        <translation>Correlação intraconglomerado ρ</translation>
+    </message>
+    <message>
+        <source>Cluster SD (points)</source>
+        <translation>DP dos conglomerados (pontos)</translation>
+    </message>
+    <message>
+        <source>Design effect</source>
+        <translation>Efeito de desenho</translation>
+    </message>
+    <message>
+        <source>Whole percent</source>
+        <translation>Porcentagem inteira</translation>
+    </message>
+    <message>
+        <source>Exact (risk ≤ level)</source>
+        <translation>Exata (risco ≤ nível)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <source>Above only</source>
+        <translation>Só acima</translation>
+    </message>
+    <message>
+        <source>Below only</source>
+        <translation>Só abaixo</translation>
+    </message>
+    <message>
+        <source>After each person</source>
+        <translation>Após cada pessoa</translation>
+    </message>
+    <message>
+        <source>At a cluster&apos;s end</source>
+        <translation>No fim de um conglomerado</translation>
+    </message>
+    <message>
+        <source>Smallest lot only</source>
+        <translation>Só o menor lote</translation>
+    </message>
+    <message>
+        <source>Search over:</source>
+        <translation>Procurar sobre:</translation>
+    </message>
+    <message>
+        <source>People per cluster (m):</source>
+        <translation>Pessoas por conglomerado (m):</translation>
+    </message>
+    <message>
+        <source>Clusters (k):</source>
+        <translation>Conglomerados (k):</translation>
+    </message>
+    <message>
+        <source>Largest searched:</source>
+        <translation>Maior procurado:</translation>
+    </message>
+    <message>
+        <source>Cluster model:</source>
+        <translation>Modelo de conglomerado:</translation>
+    </message>
+    <message>
+        <source>Parameter:</source>
+        <translation>Parâmetro:</translation>
+    </message>
+    <message>
+        <source>Parameter value:</source>
+        <translation>Valor do parâmetro:</translation>
+    </message>
+    <message>
+        <source>Clusters in the lot (C):</source>
+        <translation>Conglomerados no lote (C):</translation>
+    </message>
+    <message>
+        <source>Risk rule:</source>
+        <translation>Regra do risco:</translation>
+    </message>
+    <message>
+        <source>Curtailment:</source>
+        <translation>Interrupção antecipada:</translation>
+    </message>
+    <message>
+        <source>Stop checked:</source>
+        <translation>Parada verificada:</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>infinita</translation>
+    </message>
+    <message>
+        <source>Sampling:</source>
+        <translation>Amostragem:</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::DesignPlanCells</name>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>Upper risk (%)</source>
+        <translation>Risco superior (%)</translation>
+    </message>
+    <message>
+        <source>Lower risk (%)</source>
+        <translation>Risco inferior (%)</translation>
+    </message>
+    <message>
+        <source>E[N] at the lower standard</source>
+        <translation>E[N] no limiar inferior</translation>
+    </message>
+    <message>
+        <source>E[N] at the upper standard</source>
+        <translation>E[N] no limiar superior</translation>
+    </message>
+</context>
+<context>
+    <name>lqas::DesignRuleCells</name>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>%1, target %2: no rule keeps the upper risk within its level</source>
+        <translation>%1, meta %2: nenhuma regra mantém o risco superior dentro do seu nível</translation>
+    </message>
+    <message>
+        <source>%1, target %2, lower standard %3: r = %4; upper risk %5, lower risk %6</source>
+        <translation>%1, meta %2, limiar inferior %3: r = %4; risco superior %5, risco inferior %6</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
     </message>
 </context>
 <context>
@@ -320,6 +582,14 @@
     <message>
         <source>Operating characteristic</source>
         <translation>Curva característica de operação</translation>
+    </message>
+    <message>
+        <source>P(classified in the class) (%)</source>
+        <translation>P(classificado na classe) (%)</translation>
+    </message>
+    <message>
+        <source>E[N] (% of n)</source>
+        <translation>E[N] (% de n)</translation>
     </message>
 </context>
 <context>
@@ -791,6 +1061,18 @@
     <message>
         <source>Working out the grid was cancelled; change an input to work it out again.</source>
         <translation>O cálculo da grelha foi cancelado; altere um dado para a calcular de novo.</translation>
+    </message>
+    <message>
+        <source>Clusters &amp;k from:</source>
+        <translation>Conglomerados &amp;k de:</translation>
+    </message>
+    <message>
+        <source>Fewest clusters</source>
+        <translation>Menos conglomerados</translation>
+    </message>
+    <message>
+        <source>Most clusters</source>
+        <translation>Mais conglomerados</translation>
     </message>
 </context>
 <context>
