@@ -91,8 +91,11 @@ TDesignCurveRequest CurveRequestOf(const nlohmann::json& request, std::int32_t s
 // The population typed, or the field's fault: a curve shares the Plans
 // page's reading of it.
 std::variant<std::optional<std::int64_t>, nlohmann::json> PopulationOf(const nlohmann::json& request) {
-  TPlanFieldsText text{.LowerStandard = "1", .UpperStandard = "2", .UpperErrorLevel = "10",
-                       .LowerErrorLevel = "10", .Population = FieldText(request, "population"),
+  TPlanFieldsText text{.LowerStandard = "1",
+                       .UpperStandard = "2",
+                       .UpperErrorLevel = "10",
+                       .LowerErrorLevel = "10",
+                       .Population = FieldText(request, "population"),
                        .GroupSeparator = FieldText(request, "group-separator")};
   const TPlanFieldsReading reading = ReadPlanFieldsText(text);
   if (!reading.Faults.empty()) return FaultsResult(reading.Faults, RequestLanguage(request));
@@ -107,16 +110,16 @@ TCurveAnswer CurveOf(const nlohmann::json& request, std::int32_t stepHundredths)
   if (auto* refused = std::get_if<nlohmann::json>(&population)) return std::move(*refused);
   auto result = CalculateDesignCurve(
       CurveRequestOf(request, stepHundredths, std::get<std::optional<std::int64_t>>(population)));
-  if (const TRequestFault* fault = FaultOf(result)) return RequestFaultResult(*fault, RequestLanguage(request));
+  if (const TRequestFault* fault = FaultOf(result))
+    return RequestFaultResult(*fault, RequestLanguage(request));
   return std::move(std::get<TDesignCurveCalculation>(result));
 }
 
 nlohmann::json CurveRowJson(const TDesignCurvePoint& point, std::int32_t classes) {
   nlohmann::json row{OcLevelText(TOcPoint{.LevelHundredths = point.LevelHundredths, .PAboveMillionths = 0})};
   if (classes == 3)
-    row.insert(row.end(),
-               {Millionths(point.LowMillionths), Millionths(point.ModerateMillionths),
-                Millionths(point.HighMillionths)});
+    row.insert(row.end(), {Millionths(point.LowMillionths), Millionths(point.ModerateMillionths),
+                           Millionths(point.HighMillionths)});
   else
     row.push_back(Millionths(point.PAboveMillionths));
   if (point.Expected) row.push_back(HundredthsText(point.Expected->Hundredths));
@@ -174,7 +177,8 @@ nlohmann::json AnswerDesignCurve(const nlohmann::json& request) {
   if (const auto* refused = std::get_if<nlohmann::json>(&answer)) return *refused;
   const auto& curve = std::get<TDesignCurveCalculation>(answer);
   nlohmann::json rows = nlohmann::json::array();
-  for (const TDesignCurvePoint& point : curve.Points) rows.push_back(CurveRowJson(point, curve.Request.Classes));
+  for (const TDesignCurvePoint& point : curve.Points)
+    rows.push_back(CurveRowJson(point, curve.Request.Classes));
   return {{"classes", curve.Request.Classes},
           {"n", curve.Lot.SampleSize},
           {"dLow", curve.DLow},

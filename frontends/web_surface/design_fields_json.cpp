@@ -47,8 +47,8 @@ std::optional<TClusterFields> ClusterFieldsOf(const nlohmann::json& request) {
 
 std::optional<TCurtailFields> CurtailFieldsOf(const nlohmann::json& request) {
   const std::string curtail = FieldText(request, "curtail");
-  TCurtailFields fields{
-      .Check = FieldText(request, "curtail-check") == "cluster" ? TCurtailCheck::Cluster : TCurtailCheck::Person};
+  TCurtailFields fields{.Check = FieldText(request, "curtail-check") == "cluster" ? TCurtailCheck::Cluster
+                                                                                  : TCurtailCheck::Person};
   if (curtail == "full")
     fields.Curtailment = TCurtailment::Full;
   else if (curtail == "above")

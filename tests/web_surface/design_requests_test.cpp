@@ -21,10 +21,17 @@ json With(json base, const json& more) {
 // Lots of m = 10 at 75/90 %, σ = 10 points, binomial-scaled: the
 // campaign-monitoring design.
 json ClusterSearch() {
-  return {{"kind", "design-plans"},      {"lower-standard", "75"},     {"upper-standard", "90"},
-          {"upper-error-level", "10"},   {"lower-error-level", "10"},  {"design", "clusters"},
-          {"per-cluster", "10"},         {"cluster-model", "binomial-scaled"},
-          {"cluster-parameter", "cluster-sd"}, {"cluster-value", "10"}, {"first", true}};
+  return {{"kind", "design-plans"},
+          {"lower-standard", "75"},
+          {"upper-standard", "90"},
+          {"upper-error-level", "10"},
+          {"lower-error-level", "10"},
+          {"design", "clusters"},
+          {"per-cluster", "10"},
+          {"cluster-model", "binomial-scaled"},
+          {"cluster-parameter", "cluster-sd"},
+          {"cluster-value", "10"},
+          {"first", true}};
 }
 
 json ThreeClasses() {
@@ -33,9 +40,8 @@ json ThreeClasses() {
 }
 
 json Curtailed() {
-  return {{"kind", "design-curve"},  {"sample-size", "19"}, {"decision-rule", "12"},
-          {"lower-standard", "50"}, {"upper-standard", "80"}, {"step", "10"},
-          {"curtail", "full"}};
+  return {{"kind", "design-curve"}, {"sample-size", "19"}, {"decision-rule", "12"}, {"lower-standard", "50"},
+          {"upper-standard", "80"}, {"step", "10"},        {"curtail", "full"}};
 }
 
 // The row of a curve's table at a level ("30.00%").
@@ -75,7 +81,7 @@ const DesignRow kDesignAnswers[] = {
      }},
     {{"simple_random_plans_under_the_exact_rule_have_no_clusters"},
      [] {
-       return json{{"kind", "design-plans"},     {"lower-standard", "50"},    {"upper-standard", "80"},
+       return json{{"kind", "design-plans"},    {"lower-standard", "50"},    {"upper-standard", "80"},
                    {"upper-error-level", "10"}, {"lower-error-level", "10"}, {"risk", "exact"}};
      },
      [](const json& result) {
@@ -86,7 +92,7 @@ const DesignRow kDesignAnswers[] = {
      }},
     {{"curtailed_plans_carry_e_n_at_both_standards"},
      [] {
-       return json{{"kind", "design-plans"},     {"lower-standard", "50"},    {"upper-standard", "80"},
+       return json{{"kind", "design-plans"},    {"lower-standard", "50"},    {"upper-standard", "80"},
                    {"upper-error-level", "10"}, {"lower-error-level", "10"}, {"curtail", "full"}};
      },
      [](const json& result) {
@@ -126,17 +132,26 @@ const DesignRow kDesignAnswers[] = {
        EXPECT_NE(result.at("csv").get<std::string>().find("expected_n"), std::string::npos);
      }},
     {{"three_class_plot_draws_three_lines"},
-     [] { return With(ThreeClasses(), {{"kind", "design-curve-plot"}, {"width", 400}, {"height", 300}}); },
+     [] {
+       return With(ThreeClasses(), {{"kind", "design-curve-plot"}, {"width", 400}, {"height", 300}});
+     },
      [](const json& result) { EXPECT_EQ(result.at("lines").size(), 3U) << result.dump(); }},
     {{"refused_curve_plot_has_no_lines"},
-     [] { return With(ThreeClasses(), {{"kind", "design-curve-plot"}, {"d-high", "2"}}); },
-     [](const json& result) { EXPECT_EQ(result, json({{"lines", json::array()}})); }},
+     [] {
+       return With(ThreeClasses(), {{"kind", "design-curve-plot"}, {"d-high", "2"}});
+     },
+     [](const json& result) {
+       EXPECT_EQ(result, json({{"lines", json::array()}}));
+     }},
     {{"population_read_as_the_plans_page_reads_it"},
-     [] { return With(Curtailed(), {{"population", "12x"}}); },
+     [] {
+       return With(Curtailed(), {{"population", "12x"}});
+     },
      [](const json& result) { EXPECT_EQ(result.at("faults").at(0).at("field"), "population"); }},
 };
 
-INSTANTIATE_TEST_SUITE_P(WebSurface, DesignAnswers, testing::ValuesIn(kDesignAnswers), test_support::RowName());
+INSTANTIATE_TEST_SUITE_P(WebSurface, DesignAnswers, testing::ValuesIn(kDesignAnswers),
+                         test_support::RowName());
 
 // A refusal is worded in the request's language, as every other answer's.
 TEST(DesignFaults, AreWordedInTheRequestsLanguage) {
