@@ -82,6 +82,28 @@ enum class TMessage : std::uint8_t {
   // An option of the command line refused, named by its option.
   OptionExceeds,
   OptionWholeNumberRange,
+  // Lots in clusters, three-class curves and curtailed sampling: a field refused, then an option.
+  ClustersOutOfRange,
+  PerClusterOutOfRange,
+  MaxSearchedOutOfRange,
+  LotTooLarge,
+  IccOutOfRange,
+  ClusterSdOutOfRange,
+  DesignEffectOutOfRange,
+  DesignEffectNeedsTwoPerCluster,
+  ClusterParameterMissing,
+  ClusterParametersExclusive,
+  LotClustersOutOfRange,
+  ClustersAboveLotClusters,
+  LotClustersNeedEffective,
+  PopulationWithClusters,
+  SampleSizeNotClusterLot,
+  DLowNotBelowDHigh,
+  DHighNotBelowSampleSize,
+  CurtailedEffectiveModel,
+  OptionsExcludeOneAnother,
+  OptionNeedsOneOf,
+  OptionMustBeBelow,
 };
 
 }  // namespace lqas

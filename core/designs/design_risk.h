@@ -25,6 +25,11 @@ struct TDesignRisk {
 TDesignRisk UpperDesignRisk(const LotTails& upperTails, std::int32_t d, std::int32_t levelPercent, TRiskRule rule);
 TDesignRisk LowerDesignRisk(const LotTails& lowerTails, std::int32_t d, std::int32_t levelPercent, TRiskRule rule);
 
+// Only whether each risk is within, for a search that rounds only the
+// plans it keeps.
+bool UpperRiskWithin(const LotTails& upperTails, std::int32_t d, std::int32_t levelPercent, TRiskRule rule);
+bool LowerRiskWithin(const LotTails& lowerTails, std::int32_t d, std::int32_t levelPercent, TRiskRule rule);
+
 // Nearest multiple of 1 / scale of a probability known to within 1e-12
 // relative, halves to even, the exact tail asked near a half: the six
 // decimals of a curve (scale 10^6), tenths of a percent (10^3).

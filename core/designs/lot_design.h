@@ -17,6 +17,9 @@ namespace lqas {
 inline constexpr std::int32_t kMaxLotSampleSize = 1000;
 // How many clusters (or people per cluster) a search tries unless told.
 inline constexpr std::int32_t kDefaultMaxClusters = 100;
+// The standard deviation of cluster coverage, in points, is at most this:
+// from σ² = 0.25 on, every level makes whole clusters alike.
+inline constexpr std::int32_t kMaxClusterSdPoints = 50;
 
 // A decimal as typed, Digits × 10^−Places (a level in percent, ρ, σ in
 // points, a design effect).

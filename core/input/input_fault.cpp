@@ -39,6 +39,28 @@ std::string_view FieldName(TInputField field) {
       return "target-step";
     case TInputField::Gap:
       return "gap";
+    case TInputField::Clusters:
+      return "clusters";
+    case TInputField::PerCluster:
+      return "per-cluster";
+    case TInputField::MaxClusters:
+      return "max-clusters";
+    case TInputField::MaxPerCluster:
+      return "max-per-cluster";
+    case TInputField::Icc:
+      return "icc";
+    case TInputField::ClusterSd:
+      return "cluster-sd";
+    case TInputField::DesignEffect:
+      return "design-effect";
+    case TInputField::LotClusters:
+      return "lot-clusters";
+    case TInputField::ClusterModel:
+      return "cluster-model";
+    case TInputField::DLow:
+      return "d-low";
+    case TInputField::DHigh:
+      return "d-high";
   }
   return {};
 }
@@ -79,6 +101,42 @@ std::string_view ReasonName(TReason reason) {
       return "too-many-targets";
     case TReason::GapOutOfRange:
       return "gap-out-of-range";
+    case TReason::ClustersOutOfRange:
+      return "clusters-out-of-range";
+    case TReason::PerClusterOutOfRange:
+      return "per-cluster-out-of-range";
+    case TReason::MaxSearchedOutOfRange:
+      return "max-searched-out-of-range";
+    case TReason::LotTooLarge:
+      return "lot-too-large";
+    case TReason::IccOutOfRange:
+      return "icc-out-of-range";
+    case TReason::ClusterSdOutOfRange:
+      return "cluster-sd-out-of-range";
+    case TReason::DesignEffectOutOfRange:
+      return "design-effect-out-of-range";
+    case TReason::DesignEffectNeedsTwoPerCluster:
+      return "design-effect-needs-two-per-cluster";
+    case TReason::ClusterParameterMissing:
+      return "cluster-parameter-missing";
+    case TReason::ClusterParametersExclusive:
+      return "cluster-parameters-exclusive";
+    case TReason::LotClustersOutOfRange:
+      return "lot-clusters-out-of-range";
+    case TReason::ClustersAboveLotClusters:
+      return "clusters-above-lot-clusters";
+    case TReason::LotClustersNeedEffective:
+      return "lot-clusters-need-effective";
+    case TReason::PopulationWithClusters:
+      return "population-with-clusters";
+    case TReason::SampleSizeNotClusterLot:
+      return "sample-size-not-cluster-lot";
+    case TReason::DLowNotBelowDHigh:
+      return "d-low-not-below-d-high";
+    case TReason::DHighNotBelowSampleSize:
+      return "d-high-not-below-sample-size";
+    case TReason::CurtailedEffectiveModel:
+      return "curtailed-effective-model";
   }
   return {};
 }
@@ -97,10 +155,11 @@ TFieldFault FieldFault(TInputField field, TReason reason, TMessage message, TQuo
 
 std::string FieldFaultWords(const TFieldFault& fault, std::size_t language) {
   if (!fault.MessageId) return fault.Message;
-  std::array<TMessageValue, 2> values;
+  std::array<TMessageValue, 3> values;
   std::size_t count = 0;
   if (fault.Bounds.Min) values[count++] = {.Name = "min", .Value = *fault.Bounds.Min};
   if (fault.Bounds.Max) values[count++] = {.Name = "max", .Value = *fault.Bounds.Max};
+  if (fault.Bounds.Value) values[count++] = {.Name = "value", .Value = *fault.Bounds.Value};
   return FilledMessage(*fault.MessageId, language, std::span(values.data(), count));
 }
 

@@ -33,6 +33,18 @@ enum class TInputField {
   LastTarget,
   TargetStep,
   Gap,
+  // Lots in clusters, three-class curves and curtailed sampling.
+  Clusters,
+  PerCluster,
+  MaxClusters,
+  MaxPerCluster,
+  Icc,
+  ClusterSd,
+  DesignEffect,
+  LotClusters,
+  ClusterModel,
+  DLow,
+  DHigh,
 };
 
 enum class TReason {
@@ -53,6 +65,25 @@ enum class TReason {
   TargetsReversed,
   TooManyTargets,
   GapOutOfRange,
+  // Lots in clusters, three-class curves and curtailed sampling.
+  ClustersOutOfRange,
+  PerClusterOutOfRange,
+  MaxSearchedOutOfRange,
+  LotTooLarge,
+  IccOutOfRange,
+  ClusterSdOutOfRange,
+  DesignEffectOutOfRange,
+  DesignEffectNeedsTwoPerCluster,
+  ClusterParameterMissing,
+  ClusterParametersExclusive,
+  LotClustersOutOfRange,
+  ClustersAboveLotClusters,
+  LotClustersNeedEffective,
+  PopulationWithClusters,
+  SampleSizeNotClusterLot,
+  DLowNotBelowDHigh,
+  DHighNotBelowSampleSize,
+  CurtailedEffectiveModel,
 };
 
 // "lower-standard", "upper-below-lower": kebab case, never changed once
@@ -72,6 +103,7 @@ struct TExceedance {
 // The range a message names: "from {min} to {max}", "at most {max}".
 struct TQuotedBounds {
   std::optional<TQuotedNumber> Min{}, Max{};
+  std::optional<TQuotedNumber> Value{};  // "{value}": the figure refused, where the message quotes it
 
   friend bool operator==(const TQuotedBounds&, const TQuotedBounds&) = default;
 };

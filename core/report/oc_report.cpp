@@ -1,28 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "report/oc_report.h"
 
+#include "report/report_fields.h"
+
 namespace lqas {
 
-namespace {
+std::string OcLevelText(const TOcPoint& point) { return FixedPointText(point.LevelHundredths, 2) + "%"; }
 
-// whole / 10^decimals with all its decimals, e.g. 630 and 2 give "6.30".
-std::string FixedPoint(std::int64_t scaled, int decimals) {
-  std::string digits = std::to_string(scaled);
-  const auto places = static_cast<std::size_t>(decimals);
-  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
-  digits.insert(digits.size() - places, 1, '.');
-  return digits;
-}
-
-std::string Padded(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
-}  // namespace
-
-std::string OcLevelText(const TOcPoint& point) { return FixedPoint(point.LevelHundredths, 2) + "%"; }
-
-std::string OcProbabilityText(const TOcPoint& point) { return FixedPoint(point.PAboveMillionths, 6); }
+std::string OcProbabilityText(const TOcPoint& point) { return FixedPointText(point.PAboveMillionths, 6); }
 
 // Built by appending: GCC 12 reports a false -Wrestrict for a literal
 // followed by std::string operator+ chains.
@@ -53,7 +38,7 @@ std::string FormatOcTable(const TOcHeading& heading, const std::vector<TOcPoint>
   for (const TOcPoint& point : points)
     out.append(Padded(OcLevelText(point), 8))
         .append("  ")
-        .append(FixedPoint(point.PAboveMillionths, 6))
+        .append(FixedPointText(point.PAboveMillionths, 6))
         .append("\n");
   return out;
 }
@@ -61,9 +46,9 @@ std::string FormatOcTable(const TOcHeading& heading, const std::vector<TOcPoint>
 std::string FormatOcCsv(const std::vector<TOcPoint>& points) {
   std::string out = "level,p_above\n";
   for (const TOcPoint& point : points)
-    out.append(FixedPoint(point.LevelHundredths, 2))
+    out.append(FixedPointText(point.LevelHundredths, 2))
         .append(",")
-        .append(FixedPoint(point.PAboveMillionths, 6))
+        .append(FixedPointText(point.PAboveMillionths, 6))
         .append("\n");
   return out;
 }
@@ -103,9 +88,9 @@ std::string FormatOcCurvesCsv(const std::vector<TOcHeading>& plans,
   out.append("\n");
   const std::size_t levels = curves.empty() ? 0 : curves.front().size();
   for (std::size_t i = 0; i < levels; ++i) {
-    out.append(FixedPoint(curves.front()[i].LevelHundredths, 2));
+    out.append(FixedPointText(curves.front()[i].LevelHundredths, 2));
     for (const std::vector<TOcPoint>& curve : curves)
-      out.append(",").append(i < curve.size() ? FixedPoint(curve[i].PAboveMillionths, 6) : std::string());
+      out.append(",").append(i < curve.size() ? FixedPointText(curve[i].PAboveMillionths, 6) : std::string());
     out.append("\n");
   }
   return out;

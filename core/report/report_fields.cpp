@@ -27,6 +27,14 @@ std::string CsvTextField(std::string_view text, TCsvFor reader) {
   return reader == TCsvFor::Spreadsheets && runs ? CsvField("'" + std::string(text)) : CsvField(text);
 }
 
+std::string FixedPointText(std::int64_t scaled, int decimals) {
+  std::string digits = std::to_string(scaled);
+  const auto places = static_cast<std::size_t>(decimals);
+  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
+  digits.insert(digits.size() - places, 1, '.');
+  return digits;
+}
+
 std::string Padded(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }

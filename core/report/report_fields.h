@@ -3,6 +3,7 @@
 
 // Fields every report writes the same way.
 
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ enum class TCsvFor { Scripts, Spreadsheets };
 // A text cell (a name, never a number) as CsvField writes it, after that
 // apostrophe where it is for a spreadsheet and would run.
 std::string CsvTextField(std::string_view text, TCsvFor reader);
+
+// scaled / 10^decimals with all its decimals, from the integer alone so
+// that no digit depends on a platform's printf: 630 and 2 give "6.30".
+std::string FixedPointText(std::int64_t scaled, int decimals);
 
 // Right-aligned in width bytes.
 std::string Padded(const std::string& text, std::size_t width);

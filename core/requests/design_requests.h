@@ -17,6 +17,8 @@
 #include "designs/design_plan_search.h"
 #include "designs/lot_design.h"
 #include "input/plan_criteria_reader.h"
+#include "report/design_curve_report.h"
+#include "report/design_plan_report.h"
 #include "requests/request_result.h"
 
 namespace lqas {
@@ -48,12 +50,6 @@ struct TDesignPlanRequest {
   std::optional<TCurtailFields> Curtail{};  // adds E[N] at both standards
 };
 
-struct TDesignPlanRow {
-  TDesignPlan Plan;
-  // E[N] at the lower and the upper standard, when curtailed.
-  std::optional<TExpectedSampleSize> ExpectedAtLower{}, ExpectedAtUpper{};
-};
-
 struct TDesignPlanCalculation {
   TDesignPlanRequest Request;
   std::vector<TDesignPlanRow> Rows{};
@@ -75,13 +71,6 @@ struct TDesignCurveRequest {
   std::int32_t StepHundredths = 100;
   std::optional<TCurtailFields> Curtail{};  // adds E[N] at each level
   bool Summary = false;                     // three classes: the summary of correct classification
-};
-
-struct TDesignCurvePoint {
-  std::int32_t LevelHundredths = 0;
-  std::int64_t PAboveMillionths = 0;                                      // two classes
-  std::int64_t LowMillionths = 0, ModerateMillionths = 0, HighMillionths = 0;  // three classes
-  std::optional<TExpectedSampleSize> Expected{};
 };
 
 struct TDesignCurveCalculation {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "calc/domain_limits.h"
+#include "designs/lot_design.h"
 
 namespace lqas {
 
@@ -30,9 +31,26 @@ std::optional<TFieldRange> RangeOf(TInputField field) {
       return TFieldRange{kMinStepHundredths, std::numeric_limits<std::int32_t>::max()};
     case TInputField::Gap:
       return TFieldRange{0, kWholeHundredths};
+    case TInputField::Clusters:
+    case TInputField::PerCluster:
+    case TInputField::MaxClusters:
+    case TInputField::MaxPerCluster:
+      return TFieldRange{1, kMaxLotSampleSize};
+    case TInputField::LotClusters:
+      return TFieldRange{1, kMaxPopulationSize};
+    case TInputField::ClusterSd:
+      // Points; at 50 every level's p(1 − p) ≤ σ², whole clusters alike.
+      return TFieldRange{0, kMaxClusterSdPoints};
+    case TInputField::DLow:
+    case TInputField::DHigh:
+      return TFieldRange{0, kMaxLotSampleSize};
     case TInputField::LowerStandard:
     case TInputField::UpperStandard:
       break;  // read and checked as the window reads them
+    case TInputField::Icc:
+    case TInputField::DesignEffect:
+    case TInputField::ClusterModel:
+      break;  // exact decimals with an open or a relative bound, or a choice
   }
   return std::nullopt;
 }

@@ -60,9 +60,64 @@ std::string_view OptionName(TInputField field) {
       return "--targets";
     case TInputField::Gap:
       return "--gap";
+    case TInputField::Clusters:
+      return "--clusters";
+    case TInputField::PerCluster:
+      return "--per-cluster";
+    case TInputField::MaxClusters:
+      return "--max-clusters";
+    case TInputField::MaxPerCluster:
+      return "--max-per-cluster";
+    case TInputField::Icc:
+      return "--icc";
+    case TInputField::ClusterSd:
+      return "--cluster-sd";
+    case TInputField::DesignEffect:
+      return "--design-effect";
+    case TInputField::LotClusters:
+      return "--lot-clusters";
+    case TInputField::ClusterModel:
+      return "--cluster-model";
+    case TInputField::DLow:
+      return "--d-low";
+    case TInputField::DHigh:
+      return "--d-high";
   }
   return {};
 }
+
+namespace {
+
+constexpr std::string_view kClusterParameters = "--icc, --cluster-sd and --design-effect";
+
+std::string OptionsMessage(TMessage message, std::string_view options) {
+  const TMessageValue value{.Name = "options", .Value = options};
+  return FilledMessage(message, kEnglishColumn, {&value, 1});
+}
+
+std::string BelowMessage(TInputField smaller, TInputField limit) {
+  const std::array<TMessageValue, 2> options{{{.Name = "smaller", .Value = OptionName(smaller)},
+                                              {.Name = "limit", .Value = OptionName(limit)}}};
+  return FilledMessage(TMessage::OptionMustBeBelow, kEnglishColumn, options);
+}
+
+// A fault between options, worded by the options' names.
+std::optional<std::string> OptionWords(const TFieldFault& fault) {
+  switch (fault.Reason) {
+    case TReason::ClusterParametersExclusive:
+      return OptionsMessage(TMessage::OptionsExcludeOneAnother, kClusterParameters);
+    case TReason::ClusterParameterMissing:
+      return OptionsMessage(TMessage::OptionNeedsOneOf, kClusterParameters);
+    case TReason::DLowNotBelowDHigh:
+      return BelowMessage(TInputField::DLow, TInputField::DHigh);
+    case TReason::DHighNotBelowSampleSize:
+      return BelowMessage(TInputField::DHigh, TInputField::SampleSize);
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
 
 int ReportFault(const TFieldFault& fault, const std::string& program, std::ostream& err,
                 const std::optional<TStandardTexts>& texts) {
@@ -72,7 +127,9 @@ int ReportFault(const TFieldFault& fault, const std::string& program, std::ostre
     return kRejectedInput;
   }
   err << program << ": ";
-  if (fault.Exceeds) {
+  if (const std::optional<std::string> words = OptionWords(fault)) {
+    err << *words << '\n';
+  } else if (fault.Exceeds) {
     const std::array<TMessageValue, 2> options{
         {{.Name = "larger", .Value = OptionName(fault.Exceeds->Larger)},
          {.Name = "limit", .Value = OptionName(fault.Exceeds->Limit)}}};

@@ -32,11 +32,17 @@ int RunLqasSubcommand(int argc, const char* const* argv, std::ostream& out, std:
                    ", decision rule d; a plan classifies an area as above when more than d of n are "
                    "positive) whose two risks, in whole percent, stay within the error levels.");
   DefinePlanOptions(*plans, planOptions, true);
+  TDesignPlanOptions designPlanOptions;
+  DefineDesignPlanOptions(*plans, designPlanOptions);
 
   TOcOptions ocOptions;
   CLI::App* oc = app.add_subcommand(
       "oc", "Operating characteristic of a plan: P(classified above) at each true level from 0 to 100%.");
   DefineOcOptions(*oc, ocOptions);
+  TDesignOcOptions designOcOptions;
+  DefineDesignOcOptions(*oc, designOcOptions);
+  const bool designCurve = DesignCurveAsked(SplitEmptyAssignments(argc, argv));
+  if (designCurve) RelaxForDesignCurves(*oc);
   // Room for "--lower TEXT Needs: --upper" and two spaces before its text;
   // its own formatter, since the subcommands share the program's.
   auto ocFormatter = std::make_shared<CLI::Formatter>();
@@ -81,8 +87,13 @@ int RunLqasSubcommand(int argc, const char* const* argv, std::ostream& out, std:
 
   const int parsed = ParseArguments(app, program, argc, argv, out, err);
   if (parsed >= 0) return parsed;
-  if (plans->parsed()) return RunPlans(planOptions, program, out, err, true);
-  if (oc->parsed()) return RunOc(ocOptions, program, out, err);
+  if (plans->parsed())
+    return DesignPlansAsked(*plans, designPlanOptions)
+               ? RunDesignPlans(planOptions, designPlanOptions, *plans, program, out, err)
+               : RunPlans(planOptions, program, out, err, true);
+  if (oc->parsed())
+    return designCurve ? RunDesignOc(ocOptions, designOcOptions, *oc, program, out, err)
+                       : RunOc(ocOptions, program, out, err);
   if (rules->parsed()) return RunRules(rulesOptions, program, out, err);
   if (classify->parsed()) return RunClassify(classifyOptions, program, stdin, out, err);
   if (tabulate->parsed()) return RunTabulate(tabulateOptions, program, out, err);

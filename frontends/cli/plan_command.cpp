@@ -8,6 +8,7 @@
 #include "cli/escaping_line_buffer.h"
 #include "input/spin_value.h"
 #include "report/plan_csv.h"
+#include "requests/design_requests.h"
 #include "requests/plan_calculation.h"
 
 namespace lqas {
@@ -41,6 +42,37 @@ int RunPlans(const TPlanOptions& options, const std::string& program, std::ostre
   if (ReportedRejection(result, err, texts)) return kRejectedInput;
   const auto& calculation = std::get<TPlanCalculation>(result);
   return Write(out, err, program, csv ? FormatPlanCsv(calculation.Plans) : calculation.Report);
+}
+
+void DefineDesignPlanOptions(CLI::App& app, TDesignPlanOptions& options) {
+  AddClusterOptions(app, options.Design, true);
+  app.add_flag("--first", options.First, "Stop at the smallest lot that has a plan");
+  AddRiskOption(app, options.Design);
+  AddCurtailOptions(app, options.Design);
+}
+
+bool DesignPlansAsked(const CLI::App& app, const TDesignPlanOptions& options) {
+  return ClusterOptionsGiven(app) || options.First || RiskRuleOf(options.Design) == TRiskRule::Exact ||
+         CurtailGiven(options.Design);
+}
+
+int RunDesignPlans(const TPlanOptions& options, const TDesignPlanOptions& design, const CLI::App& app,
+                   const std::string& program, std::ostream& out, std::ostream& err) {
+  TDesignPlanRequest request{
+      .Standards = {.LowerStandard = options.LowerText,
+                    .UpperStandard = options.UpperText,
+                    .UpperErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.UpperError)),
+                    .LowerErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.LowerError))},
+      .Cluster = ClusterFieldsOf(app, design.Design),
+      .Rule = RiskRuleOf(design.Design),
+      .FirstOnly = design.First,
+      .Curtail = CurtailFieldsOf(design.Design)};
+  if (!options.Population.empty()) request.Population = CheckedWholeNumber(options.Population);
+  const auto result = CalculateDesignPlans(request);
+  if (const TFieldFault* fault = FieldFaultOf(result))
+    return ReportFault(*fault, program, err, TStandardTexts{program, options.LowerText, options.UpperText});
+  const auto& calculation = std::get<TDesignPlanCalculation>(result);
+  return Write(out, err, program, options.Format == "csv" ? calculation.Csv : calculation.Report);
 }
 
 int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& plainErr) {

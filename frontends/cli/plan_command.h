@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/design_options.h"
 #include "input/spin_value.h"
 
 namespace lqas {
@@ -28,6 +29,22 @@ void DefinePlanOptions(CLI::App& app, TPlanOptions& options, bool withPopulation
 // message alone, as it always has.
 int RunPlans(const TPlanOptions& options, const std::string& program, std::ostream& out, std::ostream& err,
              bool hintAtStandardTexts = false);
+
+// lqas plans' options beyond those: a cluster design, the risk rule,
+// curtailment and --first.
+struct TDesignPlanOptions {
+  TDesignOptions Design;
+  bool First = false;
+};
+
+void DefineDesignPlanOptions(CLI::App& app, TDesignPlanOptions& options);
+
+// Whether app was given any of them (--risk=whole-percent alone is today's
+// search): then RunDesignPlans writes the plans, else RunPlans.
+bool DesignPlansAsked(const CLI::App& app, const TDesignPlanOptions& options);
+
+int RunDesignPlans(const TPlanOptions& options, const TDesignPlanOptions& design, const CLI::App& app,
+                   const std::string& program, std::ostream& out, std::ostream& err);
 
 // The lqas-plans command: the above, and 2 on a usage error.
 int RunPlanCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#include "designs/exact_fractions.h"
+
+namespace lqas {
+
+using boost::multiprecision::cpp_int;
+
+TExactRational DecimalValue(const TExactDecimal& decimal) {
+  return TExactRational(cpp_int(decimal.Digits), boost::multiprecision::pow(cpp_int(10), decimal.Places));
+}
+
+TExactRational LevelFraction(const TExactDecimal& levelPercent) { return DecimalValue(levelPercent) / 100; }
+
+std::int64_t RoundHalfUp(const TExactRational& r) {
+  const TExactRational shifted = r + TExactRational(1, 2);
+  const cpp_int floor = numerator(shifted) / denominator(shifted);  // shifted ≥ 0: truncation is the floor
+  return floor.convert_to<std::int64_t>();
+}
+
+}  // namespace lqas
