@@ -8,7 +8,7 @@ namespace lqas {
 namespace {
 
 // English, French, Spanish, Portuguese.
-constexpr std::array<TCatalogueRow, 90> kRows = {{
+constexpr std::array<TCatalogueRow, 94> kRows = {{
     {TMessage::StandardNotANumberLower,
      {"You must specify a number (%) for the lower level.", "Indiquez un nombre (%) pour le seuil inférieur.",
       "Indique un número (%) para el umbral inferior.", "Indique um número (%) para o limiar inferior."}},
@@ -390,12 +390,35 @@ constexpr std::array<TCatalogueRow, 90> kRows = {{
       "{smaller} doit être inférieur à {limit}",
       "{smaller} debe ser menor que {limit}",
       "{smaller} deve ser menor que {limit}"}},
+    // SLEAC coverage: its table, its recovering factor and the standards' warning.
+    {TMessage::SleacCountTooLarge,
+     {"{column} may not exceed {max}", "la colonne {column} ne peut pas dépasser {max}",
+      "la columna {column} no puede superar {max}", "a coluna {column} não pode exceder {max}"}},
+    {TMessage::CasesAbovePopulation,
+     {"the cases, with those recovering outside the programme, number {cases}, more than the population",
+      "les cas, avec ceux en voie de guérison hors du programme, sont {cases}, plus que la population",
+      "los casos, con los que se recuperan fuera del programa, son {cases}, más que la población",
+      "os casos, com os que recuperam fora do programa, são {cases}, mais do que a população"}},
+    {TMessage::RecoveringFactorOutOfRange,
+     {"The recovering factor must be a whole number from {min} to {max}.",
+      "Le facteur de guérison doit être un nombre entier de {min} à {max}.",
+      "El factor de recuperación debe ser un número entero de {min} a {max}.",
+      "O fator de recuperação deve ser um número inteiro de {min} a {max}."}},
+    {TMessage::StandardsCloseTogether,
+     {"The standards are less than 30 points apart: with samples this small, many areas will be put in "
+      "the wrong class.",
+      "Les seuils sont à moins de 30 points l'un de l'autre\u00a0: avec des échantillons aussi petits, "
+      "beaucoup de zones seront mal classées.",
+      "Los umbrales están a menos de 30 puntos uno del otro: con muestras tan pequeñas, muchas áreas se "
+      "clasificarán mal.",
+      "Os limiares estão a menos de 30 pontos um do outro: com amostras tão pequenas, muitas áreas serão "
+      "mal classificadas."}},
 }};
 
 constexpr bool InMessageOrder() {
   for (std::size_t k = 0; k < kRows.size(); ++k)
     if (static_cast<std::size_t>(kRows[k].Id) != k) return false;
-  return static_cast<std::size_t>(TMessage::OptionMustBeBelow) + 1 == kRows.size();
+  return static_cast<std::size_t>(TMessage::StandardsCloseTogether) + 1 == kRows.size();
 }
 static_assert(InMessageOrder(), "the catalogue holds every message once, in the order of TMessage");
 

@@ -104,6 +104,11 @@ enum class TMessage : std::uint8_t {
   OptionsExcludeOneAnother,
   OptionNeedsOneOf,
   OptionMustBeBelow,
+  // SLEAC coverage: its table, its recovering factor and the standards' warning.
+  SleacCountTooLarge,
+  CasesAbovePopulation,
+  RecoveringFactorOutOfRange,
+  StandardsCloseTogether,
 };
 
 }  // namespace lqas

@@ -33,7 +33,7 @@ struct TFileReasonText {
 };
 
 // In the enum's order, which Entry relies on (checked below).
-constexpr std::array<TFileReasonText, 45> kReasons = {{
+constexpr std::array<TFileReasonText, 47> kReasons = {{
     {TFileReason::RowTooLong, "row-too-long", TMessage::RowTooLong, {{{"bytes", kNumber}}}},
     {TFileReason::FieldTooLong, "field-too-long", TMessage::FieldTooLong, {{{"bytes", kNumber}}}},
     {TFileReason::ControlCharacter, "control-character", TMessage::ControlCharacter, {{{"character"}}}},
@@ -139,12 +139,21 @@ constexpr std::array<TFileReasonText, 45> kReasons = {{
      {{{"population", kNumber}, {"area"}, {"n", kNumber}, {"indicator"}}}},
     {TFileReason::CountCancelled, "count-cancelled", TMessage::CountCancelled, {}},
     {TFileReason::ReadCancelled, "read-cancelled", TMessage::ReadCancelled, {}},
+    // A SLEAC table.
+    {TFileReason::SleacCountTooLarge,
+     "sleac-count-too-large",
+     TMessage::SleacCountTooLarge,
+     {{{"column"}, {"max", kNumber}}}},
+    {TFileReason::CasesAbovePopulation,
+     "cases-above-population",
+     TMessage::CasesAbovePopulation,
+     {{{"cases", kNumber}}}},
 }};
 
 constexpr bool InEnumOrder() {
   for (std::size_t k = 0; k < kReasons.size(); ++k)
     if (static_cast<std::size_t>(kReasons[k].Reason) != k) return false;
-  return static_cast<std::size_t>(TFileReason::ReadCancelled) + 1 == kReasons.size();
+  return static_cast<std::size_t>(TFileReason::CasesAbovePopulation) + 1 == kReasons.size();
 }
 static_assert(InEnumOrder(), "kReasons lists every reason once, in the enum's order");
 

@@ -67,6 +67,9 @@ enum class TFileReason {
   PopulationBelowSampleSize,
   CountCancelled,
   ReadCancelled,
+  // A SLEAC table.
+  SleacCountTooLarge,
+  CasesAbovePopulation,
 };
 
 // Line and column are 1-based; column 0 when the fault is the whole line.

@@ -61,6 +61,8 @@ std::string_view FieldName(TInputField field) {
       return "d-low";
     case TInputField::DHigh:
       return "d-high";
+    case TInputField::RecoveringFactor:
+      return "recovering-factor";
   }
   return {};
 }
@@ -137,6 +139,8 @@ std::string_view ReasonName(TReason reason) {
       return "d-high-not-below-sample-size";
     case TReason::CurtailedEffectiveModel:
       return "curtailed-effective-model";
+    case TReason::RecoveringFactorOutOfRange:
+      return "recovering-factor-out-of-range";
   }
   return {};
 }

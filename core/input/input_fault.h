@@ -45,6 +45,8 @@ enum class TInputField {
   ClusterModel,
   DLow,
   DHigh,
+  // SLEAC coverage.
+  RecoveringFactor,
 };
 
 enum class TReason {
@@ -84,6 +86,8 @@ enum class TReason {
   DLowNotBelowDHigh,
   DHighNotBelowSampleSize,
   CurtailedEffectiveModel,
+  // SLEAC coverage.
+  RecoveringFactorOutOfRange,
 };
 
 // "lower-standard", "upper-below-lower": kebab case, never changed once

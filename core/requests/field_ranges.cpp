@@ -5,6 +5,7 @@
 
 #include "calc/domain_limits.h"
 #include "designs/lot_design.h"
+#include "designs/sleac.h"
 
 namespace lqas {
 
@@ -44,6 +45,8 @@ std::optional<TFieldRange> RangeOf(TInputField field) {
     case TInputField::DLow:
     case TInputField::DHigh:
       return TFieldRange{0, kMaxLotSampleSize};
+    case TInputField::RecoveringFactor:
+      return TFieldRange{kMinRecoveringFactor, kMaxRecoveringFactor};
     case TInputField::LowerStandard:
     case TInputField::UpperStandard:
       break;  // read and checked as the window reads them

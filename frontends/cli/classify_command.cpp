@@ -22,11 +22,7 @@ void DefineClassifyOptions(CLI::App& app, TClassifyOptions& options) {
   AddErrorLevelOptions(app, options.UpperError, options.LowerError);
   AddPopulationOption(app, options.Population);
   AddRuleOption(app, options.Rule);
-  app.add_option("--classes", options.Classes,
-                 "2 (default): above or below the rule; 3: low, moderate or high against the two standards "
-                 "as thresholds")
-      ->check(CLI::IsMember({"2", "3"}))
-      ->type_name("N");
+  AddClassesOption(app, options.Classes);
   app.add_flag("--overall", options.Overall,
                "Only the counts and the overall coverage with its 95% interval");
   AddFormatOption(app, options.Format, {"table", "csv"});

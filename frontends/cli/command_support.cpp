@@ -82,6 +82,8 @@ std::string_view OptionName(TInputField field) {
       return "--d-low";
     case TInputField::DHigh:
       return "--d-high";
+    case TInputField::RecoveringFactor:
+      return "--recovering-factor";
   }
   return {};
 }
@@ -171,6 +173,14 @@ void AddPopulationOption(CLI::App& app, std::string& population) {
   app.add_option("--population", population,
                  "Size of the area, for sampling without replacement (hypergeometric)")
       ->check(WholeNumberFor(TInputField::Population))
+      ->type_name("N");
+}
+
+void AddClassesOption(CLI::App& app, std::string& classes) {
+  app.add_option("--classes", classes,
+                 "2 (default): above or below the rule; 3: low, moderate or high against the two standards "
+                 "as thresholds")
+      ->check(CLI::IsMember({"2", "3"}))
       ->type_name("N");
 }
 

@@ -52,6 +52,9 @@ void AddErrorLevelOptions(CLI::App& app, std::string& upperError, std::string& l
 void AddPopulationOption(CLI::App& app, std::string& population);
 void AddFormatOption(CLI::App& app, std::string& format, const std::vector<std::string>& formats);
 
+// --classes=2 (the default) or 3.
+void AddClassesOption(CLI::App& app, std::string& classes);
+
 // --rule=balanced (the default) or table, and the convention it names.
 void AddRuleOption(CLI::App& app, std::string& rule);
 TRuleConvention RuleConvention(const std::string& rule);

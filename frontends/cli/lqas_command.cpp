@@ -11,6 +11,7 @@
 #include "cli/oc_command.h"
 #include "cli/plan_command.h"
 #include "cli/rules_command.h"
+#include "cli/sleac_command.h"
 #include "cli/tabulate_command.h"
 
 namespace lqas {
@@ -85,6 +86,13 @@ int RunLqasSubcommand(int argc, const char* const* argv, std::ostream& out, std:
       "and each indicator's overall coverage.");
   DefineTabulateOptions(*tabulate, tabulateOptions);
 
+  TSleacOptions sleacOptions;
+  CLI::App* sleac = app.add_subcommand(
+      "sleac",
+      "SLEAC coverage: each area's case-finding effectiveness and treatment coverage, classified, and "
+      "their overall estimates with a test of whether coverage is patchy.");
+  DefineSleacOptions(*sleac, sleacOptions);
+
   const int parsed = ParseArguments(app, program, argc, argv, out, err);
   if (parsed >= 0) return parsed;
   if (plans->parsed())
@@ -97,6 +105,7 @@ int RunLqasSubcommand(int argc, const char* const* argv, std::ostream& out, std:
   if (rules->parsed()) return RunRules(rulesOptions, program, out, err);
   if (classify->parsed()) return RunClassify(classifyOptions, program, stdin, out, err);
   if (tabulate->parsed()) return RunTabulate(tabulateOptions, program, out, err);
+  if (sleac->parsed()) return RunSleac(sleacOptions, program, stdin, out, err);
   return kUsageError;
 }
 

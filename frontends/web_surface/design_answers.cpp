@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "report/design_figures.h"
 #include "report/oc_report.h"
 #include "requests/design_requests.h"
 #include "requests/plan_fields_text.h"
@@ -32,21 +33,8 @@ std::optional<std::string> TypedText(const nlohmann::json& request, std::string_
   return text;
 }
 
-// "13.66" from 1366 hundredths.
-std::string HundredthsText(std::int64_t hundredths) {
-  const std::string cents = std::to_string(100 + hundredths % 100).substr(1);
-  return std::to_string(hundredths / 100) + "." + cents;
-}
-
 nlohmann::json ExpectedJson(const std::optional<TExpectedSampleSize>& expected) {
-  return expected ? nlohmann::json(HundredthsText(expected->Hundredths)) : nlohmann::json();
-}
-
-// A risk as the plan list shows it under its rule: "8", or "7.3" rounded
-// up to a tenth under the exact rule.
-std::string RiskText(const TDesignRisk& risk, TRiskRule rule) {
-  if (rule == TRiskRule::WholePercent) return std::to_string(risk.WholePercent);
-  return std::to_string(risk.TenthsUp / 10) + "." + std::to_string(risk.TenthsUp % 10);
+  return expected ? nlohmann::json(ExpectedText(*expected)) : nlohmann::json();
 }
 
 std::string Millionths(std::int64_t millionths) {
@@ -122,7 +110,7 @@ nlohmann::json CurveRowJson(const TDesignCurvePoint& point, std::int32_t classes
                            Millionths(point.HighMillionths)});
   else
     row.push_back(Millionths(point.PAboveMillionths));
-  if (point.Expected) row.push_back(HundredthsText(point.Expected->Hundredths));
+  if (point.Expected) row.push_back(ExpectedText(*point.Expected));
   return row;
 }
 
