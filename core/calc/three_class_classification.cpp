@@ -15,6 +15,16 @@ TAreaClass ThreeWayClass(std::int64_t positives, const TThreeClassDecision& thre
   return TAreaClass::Moderate;
 }
 
+TThreeClassThresholds ThreeClassThresholds(const StandardPositives& lower, const StandardPositives& upper,
+                                           std::int64_t sampleSize) {
+  return {.Low = lower.FloorAt(sampleSize), .High = upper.FloorAt(sampleSize)};
+}
+
+TThreeClassThresholds ThreeClassThresholds(std::string_view lowerText, std::string_view upperText,
+                                           std::int64_t sampleSize) {
+  return ThreeClassThresholds(StandardPositives(lowerText), StandardPositives(upperText), sampleSize);
+}
+
 TThreeClassDecision ThreeClassRisks(const TThreeClassArea& area, const TThreeClassStandards& standards) {
   LQAS_EXPECTS(area.SampleSize >= kMinAnySampleSize && area.SampleSize <= kMaxSampleSize);
   LQAS_EXPECTS(area.LowThreshold >= 0 && area.LowThreshold <= area.HighThreshold &&

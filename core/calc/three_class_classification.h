@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
+#include "arithmetic/standard_positives.h"
 #include "calc/area_classification.h"
 
 namespace lqas {
@@ -24,6 +26,20 @@ struct TThreeClassStandards {
   float Lower = 0, Upper = 0;                           // Single values, for an infinite population
   std::int64_t LowerPositives = 0, UpperPositives = 0;  // K at each, with a population
 };
+
+// The two thresholds of a sample of n, d_low = ⌊n × lower / 100⌋ and
+// d_high = ⌊n × upper / 100⌋, counted from the standards' texts so that
+// no Single rounding moves a threshold.
+struct TThreeClassThresholds {
+  std::int64_t Low = 0, High = 0;
+
+  friend bool operator==(const TThreeClassThresholds&, const TThreeClassThresholds&) = default;
+};
+
+TThreeClassThresholds ThreeClassThresholds(const StandardPositives& lower, const StandardPositives& upper,
+                                           std::int64_t sampleSize);
+TThreeClassThresholds ThreeClassThresholds(std::string_view lowerText, std::string_view upperText,
+                                           std::int64_t sampleSize);
 
 // Low, moderate or high for the positives against the decision's thresholds.
 TAreaClass ThreeWayClass(std::int64_t positives, const TThreeClassDecision& thresholds);

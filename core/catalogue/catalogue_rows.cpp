@@ -8,7 +8,7 @@ namespace lqas {
 namespace {
 
 // English, French, Spanish, Portuguese.
-constexpr std::array<TCatalogueRow, 94> kRows = {{
+constexpr std::array<TCatalogueRow, 102> kRows = {{
     {TMessage::StandardNotANumberLower,
      {"You must specify a number (%) for the lower level.", "Indiquez un nombre (%) pour le seuil inférieur.",
       "Indique un número (%) para el umbral inferior.", "Indique um número (%) para o limiar inferior."}},
@@ -413,12 +413,55 @@ constexpr std::array<TCatalogueRow, 94> kRows = {{
       "clasificarán mal.",
       "Os limiares estão a menos de 30 pontos um do outro: com amostras tão pequenas, muitas áreas serão "
       "mal classificadas."}},
+    // A curtailed plan's stopping rule in words ({positive} and {negative} are ordinals: "13th"), and
+    // what curtailed counts do to an estimate.
+    {TMessage::StopAboveAndBelow,
+     {"stop above at the {positive} positive, below at the {negative} negative",
+      "arrêter\u00a0: au-dessus au {positive} positif, en dessous au {negative} négatif",
+      "detener: por encima en el {positive} positivo, por debajo en el {negative} negativo",
+      "parar: acima no {positive} positivo, abaixo no {negative} negativo"}},
+    {TMessage::StopAbove,
+     {"stop above at the {positive} positive", "arrêter\u00a0: au-dessus au {positive} positif",
+      "detener: por encima en el {positive} positivo", "parar: acima no {positive} positivo"}},
+    {TMessage::StopBelow,
+     {"stop below at the {negative} negative", "arrêter\u00a0: en dessous au {negative} négatif",
+      "detener: por debajo en el {negative} negativo", "parar: abaixo no {negative} negativo"}},
+    {TMessage::StopLowHighAndModerate,
+     {"stop low at the {negative} negative, high at the {positive} positive, moderate once neither can be "
+      "reached",
+      "arrêter\u00a0: faible au {negative} négatif, élevée au {positive} positif, moyenne dès qu'aucune des "
+      "deux ne peut plus être atteinte",
+      "detener: baja en el {negative} negativo, alta en el {positive} positivo, moderada en cuanto ninguna "
+      "de "
+      "las dos pueda alcanzarse",
+      "parar: baixa no {negative} negativo, alta no {positive} positivo, moderada assim que nenhuma das duas "
+      "possa ser atingida"}},
+    {TMessage::StopHigh,
+     {"stop high at the {positive} positive", "arrêter\u00a0: élevée au {positive} positif",
+      "detener: alta en el {positive} positivo", "parar: alta no {positive} positivo"}},
+    {TMessage::StopLow,
+     {"stop low at the {negative} negative", "arrêter\u00a0: faible au {negative} négatif",
+      "detener: baja en el {negative} negativo", "parar: baixa no {negative} negativo"}},
+    {TMessage::StopAtClusterEnd,
+     {"{rule}, looking only at a cluster's end", "{rule}, en ne regardant qu'à la fin d'une grappe",
+      "{rule}, mirando solo al final de cada conglomerado",
+      "{rule}, verificando apenas no fim de cada conglomerado"}},
+    {TMessage::CurtailedCountsBias,
+     {"Curtailed counts bias a coverage estimate: the areas stopped early are not a random sample of their "
+      "size.",
+      "Les décomptes écourtés biaisent une estimation de la couverture\u00a0: là où l'on s'est arrêté tôt, "
+      "les "
+      "personnes interrogées ne forment pas un échantillon aléatoire de cette taille.",
+      "Los recuentos truncados sesgan una estimación de la cobertura: donde se paró antes, las personas "
+      "entrevistadas no forman una muestra aleatoria de ese tamaño.",
+      "As contagens truncadas enviesam uma estimativa da cobertura: onde se parou mais cedo, as pessoas "
+      "inquiridas não formam uma amostra aleatória desse tamanho."}},
 }};
 
 constexpr bool InMessageOrder() {
   for (std::size_t k = 0; k < kRows.size(); ++k)
     if (static_cast<std::size_t>(kRows[k].Id) != k) return false;
-  return static_cast<std::size_t>(TMessage::StandardsCloseTogether) + 1 == kRows.size();
+  return static_cast<std::size_t>(TMessage::CurtailedCountsBias) + 1 == kRows.size();
 }
 static_assert(InMessageOrder(), "the catalogue holds every message once, in the order of TMessage");
 

@@ -109,6 +109,15 @@ enum class TMessage : std::uint8_t {
   CasesAbovePopulation,
   RecoveringFactorOutOfRange,
   StandardsCloseTogether,
+  // A curtailed plan's stopping rule in words, and what curtailed counts do to an estimate.
+  StopAboveAndBelow,
+  StopAbove,
+  StopBelow,
+  StopLowHighAndModerate,
+  StopHigh,
+  StopLow,
+  StopAtClusterEnd,
+  CurtailedCountsBias,
 };
 
 }  // namespace lqas

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "designs/exact_fractions.h"
 
+#include "calc/hypergeometric_risks.h"
+
 namespace lqas {
 
 using boost::multiprecision::cpp_int;
@@ -10,6 +12,17 @@ TExactRational DecimalValue(const TExactDecimal& decimal) {
 }
 
 TExactRational LevelFraction(const TExactDecimal& levelPercent) { return DecimalValue(levelPercent) / 100; }
+
+std::int64_t PositivesAtLevel(std::int64_t population, const TExactDecimal& levelPercent) {
+  if (levelPercent.Places <= 2) {
+    std::int64_t hundredths = levelPercent.Digits;
+    for (std::int32_t i = levelPercent.Places; i < 2; ++i) hundredths *= 10;
+    return PositivesAtHundredths(population, static_cast<std::int32_t>(hundredths));
+  }
+  const TExactRational positives = LevelFraction(levelPercent) * population;
+  cpp_int ceiling = (numerator(positives) + denominator(positives) - 1) / denominator(positives);
+  return ceiling.convert_to<std::int64_t>();
+}
 
 std::int64_t RoundHalfUp(const TExactRational& r) {
   const TExactRational shifted = r + TExactRational(1, 2);

@@ -16,6 +16,9 @@ TExactRational DecimalValue(const TExactDecimal& decimal);
 // A level in percent as a fraction of 1.
 TExactRational LevelFraction(const TExactDecimal& levelPercent);
 
+// ⌈N × level / 100⌉ positives, as the finite-population plans count them.
+std::int64_t PositivesAtLevel(std::int64_t population, const TExactDecimal& levelPercent);
+
 // The nearest whole number, halves up (r ≥ 0): the designs' published
 // roundings of η, n / deff and d / deff.
 std::int64_t RoundHalfUp(const TExactRational& r);

@@ -45,18 +45,6 @@ struct LotTails::TState : TLotTailsData {};
 
 namespace {
 
-// ⌈N × level / 100⌉ positives, as the finite-population plans count them.
-std::int64_t PositivesAtLevel(std::int64_t population, const TExactDecimal& levelPercent) {
-  if (levelPercent.Places <= 2) {
-    std::int64_t hundredths = levelPercent.Digits;
-    for (std::int32_t i = levelPercent.Places; i < 2; ++i) hundredths *= 10;
-    return PositivesAtHundredths(population, static_cast<std::int32_t>(hundredths));
-  }
-  const TExactRational positives = LevelFraction(levelPercent) * population;
-  cpp_int ceiling = (numerator(positives) + denominator(positives) - 1) / denominator(positives);
-  return ceiling.convert_to<std::int64_t>();
-}
-
 void SetTails(TLotTailsData& state, const std::vector<double>& pmf) {
   const std::size_t size = pmf.size();
   state.AtMost.assign(size, 0);

@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "arithmetic/standard_positives.h"
+#include "calc/three_class_classification.h"
 #include "calc/domain_limits.h"
 #include "designs/design_risk.h"
 #include "designs/lot_tails.h"
 #include "input/standard_number.h"
 #include "requests/cluster_fields.h"
 #include "requests/field_ranges.h"
+#include "report/three_class_report.h"
 #include "requests/request_checks.h"
 
 namespace lqas {
@@ -175,10 +176,11 @@ std::optional<TFieldFault> CheckDecisionRule(std::int32_t d, std::int32_t n) {
 TReading<std::pair<std::int32_t, std::int32_t>> ThreeClassRules(const TDesignCurveRequest& request,
                                                                 std::int32_t n) {
   std::int32_t dLow = request.DLow.value_or(-1), dHigh = request.DHigh.value_or(-1);
-  if (!request.DLow && request.LowerStandard)
-    dLow = static_cast<std::int32_t>(StandardPositives(*request.LowerStandard).FloorAt(n));
-  if (!request.DHigh && request.UpperStandard)
-    dHigh = static_cast<std::int32_t>(StandardPositives(*request.UpperStandard).FloorAt(n));
+  if (!request.DLow && !request.DHigh && request.LowerStandard && request.UpperStandard) {
+    const TThreeClassThresholds thresholds = ThreeClassThresholds(*request.LowerStandard, *request.UpperStandard, n);
+    dLow = static_cast<std::int32_t>(thresholds.Low);
+    dHigh = static_cast<std::int32_t>(thresholds.High);
+  }
   if (dLow < 0)
     return FieldFault(TInputField::DLow, TReason::DecisionRuleOutOfRange, TMessage::DecisionRuleBelowZero);
   if (dLow >= dHigh)
@@ -237,7 +239,39 @@ void AddTwoClassReport(TDesignCurveCalculation& calculation, const std::optional
   calculation.Csv = FormatDesignCurveCsv(calculation.Points);
 }
 
-void AddThreeClassReport(TDesignCurveCalculation&, const std::optional<TStandardsShown>&) {}
+std::vector<std::string> DesignLines(const TLotDesign& lot) {
+  if (!lot.Cluster) return {};
+  return {LotDesignText(lot), ModelLine(lot.Cluster->Model)};
+}
+
+void AddThreeClassReport(TDesignCurveCalculation& calculation, const std::optional<TStandardsShown>& standards) {
+  const TDesignCurveRequest& request = calculation.Request;
+  std::vector<TThreeClassPoint> points;
+  std::vector<TExpectedSampleSize> expected;
+  for (const TDesignCurvePoint& point : calculation.Points) {
+    points.push_back({.LevelHundredths = point.LevelHundredths,
+                      .LowMillionths = point.LowMillionths,
+                      .ModerateMillionths = point.ModerateMillionths,
+                      .HighMillionths = point.HighMillionths});
+    if (point.Expected) expected.push_back(*point.Expected);
+  }
+  TThreeClassHeading heading{.SampleSize = calculation.Lot.SampleSize,
+                             .DLow = calculation.DLow,
+                             .DHigh = calculation.DHigh,
+                             .PopulationSize = calculation.Lot.Population,
+                             .DesignLines = DesignLines(calculation.Lot)};
+  if (standards && !request.DLow) {
+    heading.LowerText = standards->LowerText;
+    heading.UpperText = standards->UpperText;
+  }
+  calculation.Report = FormatThreeClassTable(heading, points, expected);
+  calculation.Csv = FormatThreeClassCsv(points, expected);
+  if (request.Summary && standards) {
+    calculation.Summary =
+        SummariseThreeClasses(calculation.Lot, calculation.DLow, calculation.DHigh, standards->Lower, standards->Upper);
+    calculation.Report += "\n" + FormatThreeClassSummary(*calculation.Summary, standards->LowerText, standards->UpperText);
+  }
+}
 
 }  // namespace
 
@@ -262,6 +296,9 @@ TRequestResult<TDesignCurveCalculation> CalculateDesignCurve(const TDesignCurveR
     standards = std::get<TStandardsShown>(read);
   }
   if (auto fault = CheckCurtailment(request.Curtail, calculation.Lot)) return TRequestFault{std::move(*fault)};
+  if (request.Summary && (request.Classes != 3 || !standards))
+    return TRequestFault{
+        FieldFault(TInputField::LowerStandard, TReason::NotANumber, TMessage::StandardNotANumberLower)};
 
   AddPoints(calculation);
   AddExpectedSizes(calculation);

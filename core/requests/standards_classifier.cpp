@@ -32,10 +32,11 @@ TAreaDecision StandardsClassifier::Classify(const TAreaSample& area) {
       standards.LowerPositives = lower_.CeilingAt(*area.PopulationSize);
       standards.UpperPositives = upper_.CeilingAt(*area.PopulationSize);
     }
+    const TThreeClassThresholds thresholds = ThreeClassThresholds(lower_, upper_, area.SampleSize);
     const TThreeClassDecision decision = ThreeClassRisks({.SampleSize = area.SampleSize,
                                                           .PopulationSize = area.PopulationSize,
-                                                          .LowThreshold = lower_.FloorAt(area.SampleSize),
-                                                          .HighThreshold = upper_.FloorAt(area.SampleSize)},
+                                                          .LowThreshold = thresholds.Low,
+                                                          .HighThreshold = thresholds.High},
                                                          standards);
     found = threeClasses_.emplace(key, decision).first;
   }

@@ -15,8 +15,14 @@ constexpr std::array<const char*, 9> kClusterOptions = {
     "--clusters",  "--per-cluster",   "--max-clusters",  "--max-per-cluster", "--icc",
     "--cluster-sd", "--design-effect", "--cluster-model", "--lot-clusters"};
 
+// Given on app; a command may leave an option out (oc searches nothing).
+bool Given(const CLI::App& app, const char* name) {
+  const CLI::Option* option = app.get_option_no_throw(name);
+  return option && option->count() > 0;
+}
+
 std::optional<std::string> GivenText(const CLI::App& app, const char* name, const std::string& text) {
-  return app.count(name) > 0 ? std::optional(text) : std::nullopt;
+  return Given(app, name) ? std::optional(text) : std::nullopt;
 }
 
 TClusterModel ModelOf(const std::string& name) {
@@ -67,9 +73,11 @@ void AddClusterOptions(CLI::App& app, TDesignOptions& options, bool search) {
 }
 
 void AddCurtailOptions(CLI::App& app, TDesignOptions& options) {
-  CLI::Option* curtail = app.add_flag("--curtail{full}", options.Curtail,
+  CLI::Option* curtail = app.add_option("--curtail", options.Curtail,
                "Stop interviewing once the class is certain (full, the default), only once it is above, or "
                "only once it is below; adds the expected sample size E[N]")
+      ->expected(0, 1)
+      ->default_str("full")
       ->check(CLI::IsMember({"full", "above", "below"}))
       ->type_name("WHEN");
   app.add_option("--curtail-check", options.CurtailCheck,
@@ -89,14 +97,14 @@ void AddRiskOption(CLI::App& app, TDesignOptions& options) {
 
 bool ClusterOptionsGiven(const CLI::App& app) {
   return std::any_of(kClusterOptions.begin(), kClusterOptions.end(),
-                     [&](const char* name) { return app.count(name) > 0; });
+                     [&](const char* name) { return Given(app, name); });
 }
 
 bool CurtailGiven(const TDesignOptions& options) { return !options.Curtail.empty(); }
 
 std::optional<TClusterFields> ClusterFieldsOf(const CLI::App& app, const TDesignOptions& options) {
   if (!ClusterOptionsGiven(app)) return std::nullopt;
-  const bool overPerCluster = app.count("--clusters") > 0;
+  const bool overPerCluster = Given(app, "--clusters");
   return TClusterFields{
       .Clusters = GivenText(app, "--clusters", options.Clusters),
       .PerCluster = GivenText(app, "--per-cluster", options.PerCluster),
