@@ -22,6 +22,7 @@ struct TAreaSample {
   std::int32_t SampleSize = 0;                   // n, 1 … 99
   std::int64_t Positives = 0;                    // 0 … n
   std::optional<std::int64_t> PopulationSize{};  // N ≥ n, when known
+  std::optional<std::int64_t> Clusters{};        // k, n = k × m, when sampled in clusters
 };
 
 // The class an area falls in: above or below one rule, or low, moderate or

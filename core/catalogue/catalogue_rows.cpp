@@ -8,7 +8,7 @@ namespace lqas {
 namespace {
 
 // English, French, Spanish, Portuguese.
-constexpr std::array<TCatalogueRow, 102> kRows = {{
+constexpr std::array<TCatalogueRow, 107> kRows = {{
     {TMessage::StandardNotANumberLower,
      {"You must specify a number (%) for the lower level.", "Indiquez un nombre (%) pour le seuil inférieur.",
       "Indique un número (%) para el umbral inferior.", "Indique um número (%) para o limiar inferior."}},
@@ -456,12 +456,40 @@ constexpr std::array<TCatalogueRow, 102> kRows = {{
       "entrevistadas no forman una muestra aleatoria de ese tamaño.",
       "As contagens truncadas enviesam uma estimativa da cobertura: onde se parou mais cedo, as pessoas "
       "inquiridas não formam uma amostra aleatória desse tamanho."}},
+    // Rule grids and surveyed areas in clusters, and counts from curtailed sampling.
+    {TMessage::ClustersReversed,
+     {"The largest number of clusters may not be below the smallest.",
+      "Le plus grand nombre de grappes ne peut pas être inférieur au plus petit.",
+      "El mayor número de conglomerados no puede ser menor que el menor.",
+      "O maior número de conglomerados não pode ser menor que o menor."}},
+    {TMessage::SampleSizeNotWholeClusters,
+     {"n must be a whole number of clusters of {per_cluster}.",
+      "n doit être un nombre entier de grappes de {per_cluster}.",
+      "n debe ser un número entero de conglomerados de {per_cluster}.",
+      "n deve ser um número inteiro de conglomerados de {per_cluster}."}},
+    {TMessage::SampleSizeNotClustersTimesPerCluster,
+     {"n must be {clusters} clusters × {per_cluster} = {expected}.",
+      "n doit valoir {clusters} grappes × {per_cluster} = {expected}.",
+      "n debe ser {clusters} conglomerados × {per_cluster} = {expected}.",
+      "n deve ser {clusters} conglomerados × {per_cluster} = {expected}."}},
+    {TMessage::ClustersNotPositive,
+     {"clusters must be at least 1.", "clusters doit valoir au moins 1.", "clusters debe ser al menos 1.",
+      "clusters deve ser pelo menos 1."}},
+    {TMessage::CurtailedCountsBiasCoverage,
+     {"Warning: these counts come from curtailed sampling, which stops early, so the coverage estimate is "
+      "biased.",
+      "Attention : ces comptes viennent d'un échantillonnage écourté, qui s'arrête tôt ; "
+      "l'estimation de la couverture est donc biaisée.",
+      "Atención: estos recuentos vienen de un muestreo truncado, que se detiene antes, por lo que la "
+      "estimación de la cobertura está sesgada.",
+      "Atenção: estas contagens vêm de uma amostragem truncada, que para cedo, pelo que a estimativa da "
+      "cobertura é enviesada."}},
 }};
 
 constexpr bool InMessageOrder() {
   for (std::size_t k = 0; k < kRows.size(); ++k)
     if (static_cast<std::size_t>(kRows[k].Id) != k) return false;
-  return static_cast<std::size_t>(TMessage::CurtailedCountsBias) + 1 == kRows.size();
+  return static_cast<std::size_t>(TMessage::CurtailedCountsBiasCoverage) + 1 == kRows.size();
 }
 static_assert(InMessageOrder(), "the catalogue holds every message once, in the order of TMessage");
 

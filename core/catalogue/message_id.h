@@ -118,6 +118,12 @@ enum class TMessage : std::uint8_t {
   StopLow,
   StopAtClusterEnd,
   CurtailedCountsBias,
+  // Rule grids and surveyed areas in clusters, and counts from curtailed sampling.
+  ClustersReversed,
+  SampleSizeNotWholeClusters,
+  SampleSizeNotClustersTimesPerCluster,
+  ClustersNotPositive,
+  CurtailedCountsBiasCoverage,
 };
 
 }  // namespace lqas

@@ -33,7 +33,7 @@ struct TFileReasonText {
 };
 
 // In the enum's order, which Entry relies on (checked below).
-constexpr std::array<TFileReasonText, 47> kReasons = {{
+constexpr std::array<TFileReasonText, 50> kReasons = {{
     {TFileReason::RowTooLong, "row-too-long", TMessage::RowTooLong, {{{"bytes", kNumber}}}},
     {TFileReason::FieldTooLong, "field-too-long", TMessage::FieldTooLong, {{{"bytes", kNumber}}}},
     {TFileReason::ControlCharacter, "control-character", TMessage::ControlCharacter, {{{"character"}}}},
@@ -148,12 +148,22 @@ constexpr std::array<TFileReasonText, 47> kReasons = {{
      "cases-above-population",
      TMessage::CasesAbovePopulation,
      {{{"cases", kNumber}}}},
+    // A table of areas sampled in clusters.
+    {TFileReason::SampleSizeNotWholeClusters,
+     "sample-size-not-whole-clusters",
+     TMessage::SampleSizeNotWholeClusters,
+     {{{"per_cluster", kNumber}}}},
+    {TFileReason::SampleSizeNotClustersTimesPerCluster,
+     "sample-size-not-clusters-times-per-cluster",
+     TMessage::SampleSizeNotClustersTimesPerCluster,
+     {{{"clusters", kNumber}, {"per_cluster", kNumber}, {"expected", kNumber}}}},
+    {TFileReason::ClustersNotPositive, "clusters-not-positive", TMessage::ClustersNotPositive, {}},
 }};
 
 constexpr bool InEnumOrder() {
   for (std::size_t k = 0; k < kReasons.size(); ++k)
     if (static_cast<std::size_t>(kReasons[k].Reason) != k) return false;
-  return static_cast<std::size_t>(TFileReason::CasesAbovePopulation) + 1 == kReasons.size();
+  return static_cast<std::size_t>(TFileReason::ClustersNotPositive) + 1 == kReasons.size();
 }
 static_assert(InEnumOrder(), "kReasons lists every reason once, in the enum's order");
 

@@ -70,6 +70,10 @@ enum class TFileReason {
   // A SLEAC table.
   SleacCountTooLarge,
   CasesAbovePopulation,
+  // A table of areas sampled in clusters.
+  SampleSizeNotWholeClusters,
+  SampleSizeNotClustersTimesPerCluster,
+  ClustersNotPositive,
 };
 
 // Line and column are 1-based; column 0 when the fault is the whole line.

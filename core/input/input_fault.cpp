@@ -141,6 +141,8 @@ std::string_view ReasonName(TReason reason) {
       return "curtailed-effective-model";
     case TReason::RecoveringFactorOutOfRange:
       return "recovering-factor-out-of-range";
+    case TReason::ClustersReversed:
+      return "clusters-reversed";
   }
   return {};
 }

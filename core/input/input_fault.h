@@ -88,6 +88,8 @@ enum class TReason {
   CurtailedEffectiveModel,
   // SLEAC coverage.
   RecoveringFactorOutOfRange,
+  // A rule grid whose rows are clusters.
+  ClustersReversed,
 };
 
 // "lower-standard", "upper-below-lower": kebab case, never changed once

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "calc/domain_limits.h"
+#include "designs/lot_design.h"
 #include "input/csv_records.h"
 
 namespace lqas {
@@ -21,7 +22,7 @@ std::string Lowered(std::string_view text) {
 }
 
 struct TColumns {
-  std::optional<std::size_t> Area, SampleSize, Positives, Population;
+  std::optional<std::size_t> Area, SampleSize, Positives, Population, Clusters;
 };
 
 std::optional<std::int64_t> WholeNumber(std::string_view text) {
@@ -33,11 +34,12 @@ std::optional<std::int64_t> WholeNumber(std::string_view text) {
 
 // n and positives out of their ranges, at the column of the one at fault.
 std::optional<TSurveyTableError> CountsFault(const TSurveyArea& area, std::int64_t line, std::int64_t nColumn,
-                                             std::int64_t positivesColumn) {
+                                             std::int64_t positivesColumn,
+                                             std::int64_t maxSampleSize = kMaxSampleSize) {
   if (area.SampleSize < kMinAnySampleSize)
     return CsvFault(line, nColumn, TFileReason::SampleSizeTooSmall, {std::to_string(kMinAnySampleSize)});
-  if (area.SampleSize > kMaxSampleSize)
-    return CsvFault(line, nColumn, TFileReason::SampleSizeTooLarge, {std::to_string(kMaxSampleSize)});
+  if (area.SampleSize > maxSampleSize)
+    return CsvFault(line, nColumn, TFileReason::SampleSizeTooLarge, {std::to_string(maxSampleSize)});
   if (area.Positives < 0) return CsvFault(line, positivesColumn, TFileReason::PositivesNegative);
   if (area.Positives > area.SampleSize)
     return CsvFault(line, positivesColumn, TFileReason::PositivesAboveSampleSize);
@@ -46,9 +48,11 @@ std::optional<TSurveyTableError> CountsFault(const TSurveyArea& area, std::int64
 
 class TableReader {
  public:
-  TableReader(std::string_view text, std::optional<std::int64_t> defaultPopulation)
+  TableReader(std::string_view text, std::optional<std::int64_t> defaultPopulation,
+              std::optional<TSurveyClusters> clusters)
       : scanner_(text, {.MaxRowBytes = kMaxSurveyRowBytes, .MaxFieldBytes = kMaxSurveyFieldBytes}),
-        defaultPopulation_(defaultPopulation) {}
+        defaultPopulation_(defaultPopulation),
+        clusters_(clusters) {}
 
   std::optional<TSurveyTableError> Scan(const std::function<void(const TSurveyArea&)>& onArea) {
     TCsvRecord header;
@@ -61,6 +65,7 @@ class TableReader {
       if (areas == kMaxSurveyAreas)
         return CsvFault(record.Line, 0, TFileReason::TooManySurveyAreas, {std::to_string(kMaxSurveyAreas)});
       area.PopulationSize.reset();
+      area.Clusters.reset();
       if (auto fault = ReadRow(record, area)) return *fault;
       ++areas;
       onArea(area);
@@ -76,8 +81,10 @@ class TableReader {
       const std::string name = Lowered(TrimmedField(header.Fields[k]));
       for (auto [column, known] :
            {std::pair{&columns_.Area, "area"}, std::pair{&columns_.SampleSize, "n"},
-            std::pair{&columns_.Positives, "positives"}, std::pair{&columns_.Population, "population"}}) {
-        if (name != known) continue;
+            std::pair{&columns_.Positives, "positives"}, std::pair{&columns_.Population, "population"},
+            std::pair{&columns_.Clusters, "clusters"}}) {
+        // Without clusters, a column so named is none of the table's.
+        if (name != known || (column == &columns_.Clusters && !clusters_)) continue;
         if (*column)
           return CsvFault(header.Line, static_cast<std::int64_t>(k) + 1, TFileReason::ColumnNamedTwice,
                           {known, std::to_string(**column + 1)});
@@ -116,8 +123,11 @@ class TableReader {
     area.Name.assign(TrimmedField(record.Fields[*columns_.Area]));
     if (auto fault = NumberAt(record, *columns_.SampleSize, "n", area.SampleSize)) return fault;
     if (auto fault = NumberAt(record, *columns_.Positives, "positives", area.Positives)) return fault;
-    if (auto fault = CountsFault(area, record.Line, *columns_.SampleSize + 1, *columns_.Positives + 1))
+    if (auto fault = CountsFault(area, record.Line, *columns_.SampleSize + 1, *columns_.Positives + 1,
+                                 clusters_ ? kMaxLotSampleSize : kMaxSampleSize))
       return fault;
+    if (clusters_)
+      if (auto fault = ReadClusters(record, area)) return fault;
     if (columns_.Population && !TrimmedField(record.Fields[*columns_.Population]).empty()) {
       std::int64_t population = 0;
       if (auto fault = NumberAt(record, *columns_.Population, "population", population)) return fault;
@@ -133,8 +143,29 @@ class TableReader {
     return std::nullopt;
   }
 
+  // k from the row's clusters column, else n / m; n must be k × m.
+  std::optional<TSurveyTableError> ReadClusters(const TCsvRecord& record, TSurveyArea& area) {
+    const std::int64_t m = clusters_->PerCluster;
+    const std::size_t nColumn = *columns_.SampleSize;
+    if (columns_.Clusters && !TrimmedField(record.Fields[*columns_.Clusters]).empty()) {
+      std::int64_t k = 0;
+      if (auto fault = NumberAt(record, *columns_.Clusters, "clusters", k)) return fault;
+      if (k < 1) return At(record, *columns_.Clusters, TFileReason::ClustersNotPositive);
+      if (area.SampleSize != k * m)
+        return At(record, nColumn, TFileReason::SampleSizeNotClustersTimesPerCluster,
+                  {std::to_string(k), std::to_string(m), std::to_string(k * m)});
+      area.Clusters = k;
+      return std::nullopt;
+    }
+    if (area.SampleSize % m != 0)
+      return At(record, nColumn, TFileReason::SampleSizeNotWholeClusters, {std::to_string(m)});
+    area.Clusters = area.SampleSize / m;
+    return std::nullopt;
+  }
+
   CsvScanner scanner_;
   std::optional<std::int64_t> defaultPopulation_;
+  std::optional<TSurveyClusters> clusters_;
   std::optional<TCsvFault> error_;
   TColumns columns_;
   std::size_t width_ = 0;
@@ -153,7 +184,14 @@ TSurveyTableReading ReadSurveyTable(std::string_view text, std::optional<std::in
 std::optional<TSurveyTableError> ScanSurveyTable(std::string_view text,
                                                  std::optional<std::int64_t> defaultPopulation,
                                                  const std::function<void(const TSurveyArea&)>& onArea) {
-  return TableReader(text, defaultPopulation).Scan(onArea);
+  return ScanSurveyTable(text, defaultPopulation, std::nullopt, onArea);
+}
+
+std::optional<TSurveyTableError> ScanSurveyTable(std::string_view text,
+                                                 std::optional<std::int64_t> defaultPopulation,
+                                                 std::optional<TSurveyClusters> clusters,
+                                                 const std::function<void(const TSurveyArea&)>& onArea) {
+  return TableReader(text, defaultPopulation, clusters).Scan(onArea);
 }
 
 std::variant<TSurveyArea, TSurveyTableError> ReadTypedArea(std::string_view n, std::string_view positives,

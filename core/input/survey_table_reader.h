@@ -25,6 +25,7 @@ struct TSurveyArea {
   std::int64_t Positives = 0;                    // 0 … n
   std::optional<std::int64_t> PopulationSize{};  // n … 10,000,000, when the row gives one
   std::int64_t Line = 0;                         // where the row starts in the file
+  std::optional<std::int64_t> Clusters{};        // k, when the areas are sampled in clusters
 
   friend bool operator==(const TSurveyArea&, const TSurveyArea&) = default;
 };
@@ -38,12 +39,22 @@ using TSurveyTableReading = std::variant<std::vector<TSurveyArea>, TSurveyTableE
 TSurveyTableReading ReadSurveyTable(std::string_view text,
                                     std::optional<std::int64_t> defaultPopulation = {});
 
+// Areas sampled in clusters of m: n may be up to kMaxLotSampleSize, and
+// must be k × m, k from an optional column `clusters` or else n / m.
+struct TSurveyClusters {
+  std::int32_t PerCluster = 1;
+};
+
 // The same reading without holding the areas: each is handed to onArea as
 // it is read (the area and its name are reused for the next), up to the
 // first fault, which is returned. A table too long to hold is read twice
 // this way, once to check it and once to use it.
 std::optional<TSurveyTableError> ScanSurveyTable(std::string_view text,
                                                  std::optional<std::int64_t> defaultPopulation,
+                                                 const std::function<void(const TSurveyArea&)>& onArea);
+std::optional<TSurveyTableError> ScanSurveyTable(std::string_view text,
+                                                 std::optional<std::int64_t> defaultPopulation,
+                                                 std::optional<TSurveyClusters> clusters,
                                                  const std::function<void(const TSurveyArea&)>& onArea);
 
 // One area's n and positives as typed by hand, read and checked as a

@@ -5,19 +5,6 @@ namespace lqas {
 
 namespace {
 
-constexpr std::size_t kCellWidth = 8;
-
-std::string Padded(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
-}
-
-std::string CellText(const TRuleCell& cell) {
-  if (!cell.DecisionRule) return "- ";
-  std::string text = std::to_string(*cell.DecisionRule);
-  text.append("/").append(std::to_string(*cell.DecisionRule + 1)).append(cell.Within ? " " : "*");
-  return text;
-}
-
 void AppendConvention(std::string& out, TRuleConvention convention) {
   if (convention == TRuleConvention::Table) {
     out.append(
@@ -31,29 +18,42 @@ void AppendConvention(std::string& out, TRuleConvention convention) {
   out.append("* marks a cell where no rule keeps both within, and shows the smallest sum.\n\n");
 }
 
-void AppendHeading(std::string& out, const TRuleTableRequest& request) {
-  out.append("Decision rules d/r for ");
-  if (request.LastSampleSize != request.FirstSampleSize)
-    out.append("sample sizes ")
-        .append(std::to_string(request.FirstSampleSize))
-        .append("-")
-        .append(std::to_string(request.LastSampleSize));
-  else
-    out.append("the sample size ").append(std::to_string(request.FirstSampleSize));
+}  // namespace
+
+std::string PaddedLeft(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string RuleCellText(std::optional<std::int32_t> decisionRule, bool within) {
+  if (!decisionRule) return "- ";
+  std::string text = std::to_string(*decisionRule);
+  text.append("/").append(std::to_string(*decisionRule + 1)).append(within ? " " : "*");
+  return text;
+}
+
+std::string SampleSizesText(std::int32_t first, std::int32_t last, const std::string& many,
+                            const std::string& one) {
+  if (first == last) return one + std::to_string(first);
+  return many + std::to_string(first) + "-" + std::to_string(last);
+}
+
+void AppendRuleGridHeading(std::string& out, const TRuleTableRequest& request, const std::string& rows,
+                           const std::string& sampling) {
+  out.append("Decision rules d/r for ").append(rows);
   out.append("; the lower standard is ").append(PercentFromHundredths(request.Gap));
   out.append(" points below the target, at least 0%.\n");
   out.append("An area is classified above when more than d of the n sampled cases are positive; ");
   out.append("r = d + 1 positives are needed.\n");
   out.append("Error levels: upper ").append(std::to_string(request.UpperErrorLevel)).append("%, lower ");
   out.append(std::to_string(request.LowerErrorLevel)).append("%. ");
-  if (request.PopulationSize)
-    out.append("Population size: ").append(std::to_string(*request.PopulationSize)).append(".\n");
-  else
-    out.append("Population: infinite (binomial).\n");
+  out.append(sampling);
   AppendConvention(out, request.Convention);
 }
 
-}  // namespace
+std::string PopulationText(std::optional<std::int64_t> population) {
+  if (population) return "Population size: " + std::to_string(*population) + ".\n";
+  return "Population: infinite (binomial).\n";
+}
 
 std::string PercentFromHundredths(std::int32_t hundredths) {
   std::string text = std::to_string(hundredths / 100);
@@ -67,19 +67,22 @@ std::string PercentFromHundredths(std::int32_t hundredths) {
 
 std::string FormatRuleTable(const TRuleTableRequest& request, const std::vector<TRuleCell>& cells) {
   std::string out;
-  AppendHeading(out, request);
+  AppendRuleGridHeading(
+      out, request,
+      SampleSizesText(request.FirstSampleSize, request.LastSampleSize, "sample sizes ", "the sample size "),
+      PopulationText(request.PopulationSize));
   out.append("  n");
   for (std::int32_t target = request.FirstTarget; target <= request.LastTarget; target += request.TargetStep)
-    out.append(Padded(PercentFromHundredths(target) + "% ", kCellWidth));
+    out.append(PaddedLeft(PercentFromHundredths(target) + "% ", kRuleCellWidth));
   out.append("\n");
   std::int32_t row = -1;
   for (const TRuleCell& cell : cells) {
     if (cell.SampleSize != row) {
       if (row >= 0) out.append("\n");
       row = cell.SampleSize;
-      out.append(Padded(std::to_string(row), 3));
+      out.append(PaddedLeft(std::to_string(row), 3));
     }
-    out.append(Padded(CellText(cell), kCellWidth));
+    out.append(PaddedLeft(RuleCellText(cell.DecisionRule, cell.Within), kRuleCellWidth));
   }
   if (row >= 0) out.append("\n");
   return out;

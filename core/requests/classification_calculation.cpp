@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "input/standard_number.h"
+#include "requests/cluster_fields.h"
 #include "requests/request_checks.h"
 #include "requests/standards_classifier.h"
 
@@ -13,12 +15,44 @@ namespace {
 TAreaSample SampleOf(const TSurveyArea& area, std::optional<std::int64_t> defaultPopulation) {
   return {.SampleSize = static_cast<std::int32_t>(area.SampleSize),
           .Positives = area.Positives,
-          .PopulationSize = area.PopulationSize ? area.PopulationSize : defaultPopulation};
+          .PopulationSize = area.PopulationSize ? area.PopulationSize : defaultPopulation,
+          .Clusters = area.Clusters};
+}
+
+std::optional<TSurveyClusters> TableClusters(const std::optional<TClusterDesign>& cluster) {
+  if (!cluster) return std::nullopt;
+  return TSurveyClusters{.PerCluster = cluster->PerCluster};
+}
+
+// The cluster design of the areas, k left to each; no population beside it.
+std::variant<std::optional<TClusterDesign>, TFieldFault> ReadAreaClusters(
+    const TClassificationRequest& request) {
+  if (!request.Cluster) return std::optional<TClusterDesign>{};
+  TClusterFields fields = *request.Cluster;
+  fields.Clusters.reset();  // from each area
+  auto search = ReadClusterSearch(fields);
+  if (auto* fault = std::get_if<TFieldFault>(&search)) return std::move(*fault);
+  if (request.DefaultPopulation)
+    return FieldFault(TInputField::Population, TReason::PopulationWithClusters,
+                      TMessage::PopulationWithClusters);
+  return std::optional(std::get<TClusterSearch>(search).Design);
+}
+
+// A design's tails take the standards as exact decimals: one of more
+// places than they hold is refused as no number they can read.
+std::optional<TFieldFault> CheckExactStandards(const TClassificationRequest& request) {
+  if (!request.Cluster && request.Rule == TRiskRule::WholePercent) return std::nullopt;
+  if (!ExactStandardFromText(request.Standards.LowerStandard))
+    return FieldFault(TInputField::LowerStandard, TReason::NotANumber, TMessage::StandardNotANumberLower);
+  if (!ExactStandardFromText(request.Standards.UpperStandard))
+    return FieldFault(TInputField::UpperStandard, TReason::NotANumber, TMessage::StandardNotANumberUpper);
+  return std::nullopt;
 }
 
 }  // namespace
 
-TStandardsClassification StandardsOf(const TClassificationRequest& request, const TPlanCriteria& criteria) {
+TStandardsClassification StandardsOf(const TClassificationRequest& request, const TPlanCriteria& criteria,
+                                     const std::optional<TClusterDesign>& cluster) {
   return {.LowerText = request.Standards.LowerStandard,
           .UpperText = request.Standards.UpperStandard,
           .Lower = criteria.LowerStandard,
@@ -26,7 +60,9 @@ TStandardsClassification StandardsOf(const TClassificationRequest& request, cons
           .Classes = request.Classes,
           .UpperErrorLevel = criteria.UpperErrorLimit,
           .LowerErrorLevel = criteria.LowerErrorLimit,
-          .Convention = request.Convention};
+          .Convention = request.Convention,
+          .Cluster = cluster,
+          .Rule = request.Rule};
 }
 
 TSurveyCheck CheckSurvey(const TClassificationRequest& request,
@@ -35,11 +71,18 @@ TSurveyCheck CheckSurvey(const TClassificationRequest& request,
   if (auto* fault = std::get_if<TFieldFault>(&reading)) return TRequestFault{std::move(*fault)};
   // The standards passed; their error levels and the default population.
   if (auto fault = CheckClassificationRequest(request)) return TRequestFault{std::move(*fault)};
-  TCheckedSurvey check{.Criteria = std::get<TPlanCriteria>(reading), .Weights = {}};
-  if (auto fault = ScanSurveyTable(request.Table, request.DefaultPopulation, [&](const TSurveyArea& area) {
-        check.Weights.Add(SampleOf(area, request.DefaultPopulation));
-        if (onArea) onArea(area);
-      }))
+  if (auto fault = CheckExactStandards(request)) return TRequestFault{std::move(*fault)};
+  auto cluster = ReadAreaClusters(request);
+  if (auto* fault = std::get_if<TFieldFault>(&cluster)) return TRequestFault{std::move(*fault)};
+  TCheckedSurvey check{.Criteria = std::get<TPlanCriteria>(reading),
+                       .Weights = {},
+                       .Cluster = std::get<std::optional<TClusterDesign>>(cluster)};
+  const auto clusters = TableClusters(check.Cluster);
+  if (auto fault =
+          ScanSurveyTable(request.Table, request.DefaultPopulation, clusters, [&](const TSurveyArea& area) {
+            check.Weights.Add(SampleOf(area, request.DefaultPopulation));
+            if (onArea) onArea(area);
+          }))
     return TRequestFault{TFileFault{TFaultFile::SurveyTable, std::move(*fault)}};
   return check;
 }
@@ -49,20 +92,21 @@ TClassificationTotals ClassifyCheckedSurvey(const TClassificationRequest& reques
                                             const std::function<void(const TClassifiedArea&)>& onArea) {
   const TPlanCriteria& criteria = check.Criteria;
   // Read once: a standard may be a long text, and many areas share it.
-  StandardsClassifier classifier(StandardsOf(request, criteria));
+  StandardsClassifier classifier(StandardsOf(request, criteria, check.Cluster));
   TClassificationTotals totals{.Areas = check.Weights.Areas()};
   CoverageSum coverage(check.Weights);
   TClassifiedArea classified;
   // The table was read cleanly once, and reads the same again.
-  ScanSurveyTable(request.Table, request.DefaultPopulation, [&](const TSurveyArea& area) {
-    const TAreaSample sample = SampleOf(area, request.DefaultPopulation);
-    classified.Area = area;
-    classified.PopulationSize = sample.PopulationSize;
-    classified.Decision = classifier.Classify(sample);
-    ++totals.Classes[static_cast<std::size_t>(classified.Decision.Class)];
-    coverage.Add(sample);
-    onArea(classified);
-  });
+  ScanSurveyTable(request.Table, request.DefaultPopulation, TableClusters(check.Cluster),
+                  [&](const TSurveyArea& area) {
+                    const TAreaSample sample = SampleOf(area, request.DefaultPopulation);
+                    classified.Area = area;
+                    classified.PopulationSize = sample.PopulationSize;
+                    classified.Decision = classifier.Classify(sample);
+                    ++totals.Classes[static_cast<std::size_t>(classified.Decision.Class)];
+                    coverage.Add(sample);
+                    onArea(classified);
+                  });
   totals.Overall = coverage.Result();
   return totals;
 }

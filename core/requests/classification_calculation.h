@@ -15,6 +15,7 @@
 #include "input/plan_criteria_reader.h"
 #include "input/survey_table_reader.h"
 #include "report/classification_report.h"
+#include "requests/design_requests.h"
 #include "requests/request_result.h"
 #include "requests/standards_classifier.h"
 
@@ -26,6 +27,10 @@ struct TClassificationRequest {
   std::string_view Table{};  // the CSV text
   TRuleConvention Convention = TRuleConvention::Balanced;
   std::int32_t Classes = 2;  // 3: low, moderate, high against the two standards as thresholds
+  // Areas sampled in clusters of m (each area's k from its n or its
+  // clusters column), and how a risk is held against its level.
+  std::optional<TClusterFields> Cluster{};
+  TRiskRule Rule = TRiskRule::WholePercent;
 };
 
 struct TClassifiedArea {
@@ -50,6 +55,7 @@ TClassificationResult ClassifySurvey(const TClassificationRequest& request);
 struct TCheckedSurvey {
   TPlanCriteria Criteria;
   CoverageWeights Weights;
+  std::optional<TClusterDesign> Cluster{};  // as read, its k the area's
 };
 
 using TSurveyCheck = TRequestResult<TCheckedSurvey>;
@@ -66,7 +72,8 @@ TClassificationTotals ClassifyCheckedSurvey(const TClassificationRequest& reques
 
 // How many of the areas fall in each class.
 // What the request's classifier takes, its standards read as criteria.
-TStandardsClassification StandardsOf(const TClassificationRequest& request, const TPlanCriteria& criteria);
+TStandardsClassification StandardsOf(const TClassificationRequest& request, const TPlanCriteria& criteria,
+                                     const std::optional<TClusterDesign>& cluster = std::nullopt);
 
 TClassCounts ClassCounts(const TClassification& classification);
 

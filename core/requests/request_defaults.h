@@ -61,6 +61,12 @@ inline constexpr std::int32_t kDefaultClasses = 2;
 inline constexpr std::string_view kDefaultClassesText = "2";
 inline constexpr bool kDefaultOverall = false;
 
+// A rule grid in clusters: k from 1 to 10; risks held as the calculator
+// holds them, rounded to whole percent.
+inline constexpr std::int32_t kDefaultRuleGridFirstClusters = 1, kDefaultRuleGridLastClusters = 10;
+inline constexpr std::string_view kDefaultRuleGridClustersText = "1-10";
+inline constexpr std::string_view kDefaultRiskText = "whole-percent";
+
 // A new indicator of a tabulation starts at the usual standards.
 inline constexpr std::string_view kDefaultIndicatorLowerText = kDefaultLowerStandardText;
 inline constexpr std::string_view kDefaultIndicatorUpperText = kDefaultUpperStandardText;

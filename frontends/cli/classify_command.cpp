@@ -4,12 +4,34 @@
 #include <optional>
 
 #include "calc/domain_limits.h"
+#include "catalogue/catalogue.h"
 #include "cli/command_support.h"
 #include "cli/file_byte_source.h"
 #include "report/classification_report.h"
 #include "requests/classification_calculation.h"
 
 namespace lqas {
+
+namespace {
+
+bool IsClusterFault(const TFieldFault& fault) {
+  switch (fault.Field) {
+    case TInputField::Clusters:
+    case TInputField::PerCluster:
+    case TInputField::Icc:
+    case TInputField::ClusterSd:
+    case TInputField::DesignEffect:
+    case TInputField::LotClusters:
+    case TInputField::ClusterModel:
+      return true;
+    case TInputField::Population:
+      return fault.Reason == TReason::PopulationWithClusters;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 void DefineClassifyOptions(CLI::App& app, TClassifyOptions& options) {
   app.add_option("FILE", options.File,
@@ -26,6 +48,10 @@ void DefineClassifyOptions(CLI::App& app, TClassifyOptions& options) {
   app.add_flag("--overall", options.Overall,
                "Only the counts and the overall coverage with its 95% interval");
   AddFormatOption(app, options.Format, {"table", "csv"});
+  AddRiskOption(app, options.Risk);
+  AddClusterOptions(app, options.Cluster);
+  app.add_flag("--curtailed", options.Curtailed,
+               "The counts come from curtailed sampling: --overall warns that its coverage is biased");
 }
 
 int RunClassify(const TClassifyOptions& options, const std::string& program, std::FILE* standardInput,
@@ -47,6 +73,8 @@ int RunClassify(const TClassifyOptions& options, const std::string& program, std
       .Convention = RuleConvention(options.Rule),
       .Classes = options.Classes == "3" ? 3 : 2};
   if (!options.Population.empty()) request.DefaultPopulation = CheckedWholeNumber(options.Population);
+  if (ClusterOptionsGiven(options.Cluster)) request.Cluster = ClusterFieldsOf(options.Cluster);
+  request.Rule = RiskRule(options.Risk);
   const TClassificationForm form =
       options.Format == "csv" ? (options.Overall ? TClassificationForm::OverallCsv : TClassificationForm::Csv)
                               : (options.Overall ? TClassificationForm::Summary : TClassificationForm::Table);
@@ -56,6 +84,9 @@ int RunClassify(const TClassifyOptions& options, const std::string& program, std
   ClassificationWriter writer(out, form, request.Classes == 3);
   const TSurveyCheck check =
       CheckSurvey(request, [&writer](const TSurveyArea& area) { writer.Measure(area.Name); });
+  // A cluster option refused is a usage error, as for the other commands.
+  if (const TFieldFault* fault = FieldFaultOf(check); fault && IsClusterFault(*fault))
+    return ReportFault(*fault, program, err);
   if (ReportedRejection(check, err, TStandardTexts{program, options.LowerText, options.UpperText}))
     return kRejectedInput;
   if (const TFileFault* fault = FileFaultOf(check)) {
@@ -63,6 +94,8 @@ int RunClassify(const TClassifyOptions& options, const std::string& program, std
         << DescribeSurveyTableError(fault->Fault) << '\n';
     return kRejectedInput;
   }
+  if (options.Overall && options.Curtailed)
+    err << program << ": " << CatalogueText(TMessage::CurtailedCountsBiasCoverage, kEnglishColumn) << '\n';
   writer.Begin();
   writer.End(
       ClassifyCheckedSurvey(request, std::get<TCheckedSurvey>(check),

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/cluster_options.h"
 #include "input/spin_value.h"
 #include "requests/request_defaults.h"
 
@@ -18,6 +19,9 @@ struct TClassifyOptions {
               LowerError = std::to_string(kDefaultLowerErrorLevel);
   std::string Population, Format = "table", Rule{kDefaultRuleText}, Classes{kDefaultClassesText};
   bool Overall = kDefaultOverall;
+  TClusterOptions Cluster{};  // areas sampled in clusters
+  std::string Risk{kDefaultRiskText};
+  bool Curtailed = false;  // the counts come from curtailed sampling
 };
 
 // lqas classify: its options on app, checked by their validators.

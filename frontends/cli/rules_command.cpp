@@ -10,7 +10,10 @@
 #include "calc/sampling_plan.h"
 #include "cli/command_support.h"
 #include "input/whole_number_text.h"
+#include "report/design_rule_report.h"
 #include "report/rule_report.h"
+#include "requests/cluster_fields.h"
+#include "requests/design_rule_grid.h"
 #include "requests/field_ranges.h"
 #include "requests/request_checks.h"
 #include "requests/request_defaults.h"
@@ -41,11 +44,16 @@ bool FaultAt(const std::optional<TFieldFault>& fault, TInputField first, TInputF
   return fault && (fault->Field == first || fault->Field == last);
 }
 
-// "19" or "12-30", sample sizes as the grid's check takes them.
-std::optional<TSizeRange> ParseSizes(const std::string& text) {
+// "19" or "12-30"; a text that is no number is left for the check to refuse.
+TSizeRange ParseRange(const std::string& text) {
   const auto dash = text.find('-');
   const std::int32_t first = WholeOrUnread(text.substr(0, dash));
-  const std::int32_t last = dash == std::string::npos ? first : WholeOrUnread(text.substr(dash + 1));
+  return {first, dash == std::string::npos ? first : WholeOrUnread(text.substr(dash + 1))};
+}
+
+// Sample sizes as the grid's check takes them.
+std::optional<TSizeRange> ParseSizes(const std::string& text) {
+  const auto [first, last] = ParseRange(text);
   const TRuleTableRequest& grid = kDefaultRuleGrid;
   if (FaultAt(GridFault(first, last, grid.FirstTarget, grid.LastTarget, grid.TargetStep),
               TInputField::FirstSampleSize, TInputField::LastSampleSize))
@@ -122,7 +130,40 @@ void DefineRulesOptions(CLI::App& app, TRulesOptions& options) {
   AddPopulationOption(app, options.Population);
   AddRuleOption(app, options.Rule);
   AddFormatOption(app, options.Format, {"table", "csv"});
+  AddRiskOption(app, options.Risk);
+  AddClusterOptions(app, options.Cluster);
+  app.add_option("--clusters", options.Clusters,
+                 "With --per-cluster: the rows are K or A-B clusters (default " +
+                     std::string(kDefaultRuleGridClustersText) + ")")
+      ->type_name("K|A-B");
 }
+
+namespace {
+
+// The grid under a cluster design or the exact risk rule: the design read
+// and checked by the core, each fault a usage error naming its option.
+int RunDesignRules(const TRulesOptions& options, const TRuleTableRequest& grid, const std::string& program,
+                   std::ostream& out, std::ostream& err) {
+  TDesignRuleTableRequest request{.Grid = grid, .Rule = RiskRule(options.Risk)};
+  if (ClusterOptionsGiven(options.Cluster)) {
+    const TSizeRange clusters = ParseRange(options.Clusters);
+    request.FirstClusters = clusters.First;
+    request.LastClusters = clusters.Last;
+    TClusterFields fields = ClusterFieldsOf(options.Cluster);
+    fields.Clusters = std::to_string(clusters.Last);  // the largest lot, checked as one
+    auto design = ReadClusterDesign(fields);
+    if (const auto* fault = std::get_if<TFieldFault>(&design)) return ReportFault(*fault, program, err);
+    request.Cluster = std::get<TClusterDesign>(design);
+  }
+  auto cells = CalculateDesignRuleGrid(request);
+  if (const TFieldFault* fault = FieldFaultOf(cells)) return ReportFault(*fault, program, err);
+  const auto& rules = std::get<std::vector<TDesignRuleCell>>(cells);
+  return Write(
+      out, err, program,
+      options.Format == "csv" ? FormatDesignRuleCsv(request, rules) : FormatDesignRuleTable(request, rules));
+}
+
+}  // namespace
 
 int RunRules(const TRulesOptions& options, const std::string& program, std::ostream& out, std::ostream& err) {
   const TSizeRange sizes = *ParseSizes(options.SampleSizes);
@@ -138,6 +179,8 @@ int RunRules(const TRulesOptions& options, const std::string& program, std::ostr
       .LowerErrorLevel = static_cast<std::int32_t>(CheckedWholeNumber(options.LowerError)),
       .Convention = RuleConvention(options.Rule)};
   if (!options.Population.empty()) request.PopulationSize = CheckedWholeNumber(options.Population);
+  if (ClusterOptionsGiven(options.Cluster) || RiskRule(options.Risk) == TRiskRule::Exact)
+    return RunDesignRules(options, request, program, out, err);
   auto grid = CalculateRuleGrid(request);
   if (const TFieldFault* fault = FieldFaultOf(grid)) return ReportFault(*fault, program, err);
   const std::vector<TRuleCell>& cells = std::get<std::vector<TRuleCell>>(grid);

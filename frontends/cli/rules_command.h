@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "cli/cluster_options.h"
 #include "input/spin_value.h"
 #include "requests/request_defaults.h"
 
@@ -16,6 +17,9 @@ struct TRulesOptions {
   std::string UpperError = std::to_string(kDefaultUpperErrorLevel),
               LowerError = std::to_string(kDefaultLowerErrorLevel);
   std::string Population, Format = "table", Rule{kDefaultRuleText};
+  // With cluster options the rows are k clusters of m, k from A to B.
+  TClusterOptions Cluster{};
+  std::string Clusters{kDefaultRuleGridClustersText}, Risk{kDefaultRiskText};
 };
 
 // lqas rules: its options on app, checked by their validators.
