@@ -17,6 +17,7 @@ const kFaultFields = {
   'design-effect': 'cluster-value',
   'd-low': 'd-low',
   'd-high': 'd-high',
+  'max-per-cluster': 'max-clusters',
 };
 
 export function createDesignPanel(app, id) {
@@ -29,9 +30,18 @@ export function createDesignPanel(app, id) {
   const clusters = () => value('design') === 'clusters';
   const threeClasses = () => value('classes') === '3';
 
+  const active = () => clusters() || value('risk') === 'exact' || value('curtail') !== '' || threeClasses();
+
+  // A print names the options shown, and none while the page gives its
+  // own results.
+  const showPart = (part, shown) => {
+    part.hidden = !shown;
+    part.toggleAttribute('data-print-skip', !shown);
+  };
   function showOptions() {
-    for (const part of root.querySelectorAll('[data-design="cluster"]')) part.hidden = !clusters();
-    for (const part of root.querySelectorAll('[data-design="three"]')) part.hidden = !threeClasses();
+    for (const part of root.querySelectorAll('[data-design="cluster"]')) showPart(part, clusters());
+    for (const part of root.querySelectorAll('[data-design="three"]')) showPart(part, threeClasses());
+    root.toggleAttribute('data-print-skip', !active());
   }
 
   // The fields of a request for the choices made, beside the page's own.
@@ -77,7 +87,7 @@ export function createDesignPanel(app, id) {
   showOptions();
   return {
     // Whether the page's results are the designs' rather than its own.
-    active: () => clusters() || value('risk') === 'exact' || value('curtail') !== '' || threeClasses(),
+    active,
     clusters,
     threeClasses,
     request,
