@@ -9,6 +9,7 @@
 #include "web_surface/fault_json.h"
 #include "web_surface/plan_answers.h"
 #include "web_surface/request_text.h"
+#include "web_surface/sleac_answers.h"
 #include "web_surface/survey_answers.h"
 
 namespace lqas {
@@ -59,6 +60,7 @@ nlohmann::json TWebSurface::Respond(const nlohmann::json& request) {
   if (kind == "design-plans") return AnswerDesignPlans(request);
   if (kind == "design-curve") return AnswerDesignCurve(request);
   if (kind == "design-curve-plot") return AnswerDesignCurvePlot(request);
+  if (kind == "sleac") return AnswerSleac(request);
   return {{"faults", nlohmann::json::array()}};
 }
 

@@ -166,5 +166,54 @@ TEST(DesignFaults, AreWordedInTheRequestsLanguage) {
   EXPECT_FALSE(french.at("message").get<std::string>().empty());
 }
 
+constexpr std::string_view kSleacTable =
+    "area,cases_in,cases_out,rec_in\n"
+    "A,2,3,4\n"
+    "B,0,0,5\n"
+    "C,25,20,4\n";
+
+json Sleac() {
+  return {{"kind", "sleac"},
+          {"table", kSleacTable},
+          {"lower-standard", "20"},
+          {"upper-standard", "58"},
+          {"classes", 3}};
+}
+
+TEST(SleacAnswers, GiveEachAreasFiguresAsTheCsvWritesThem) {
+  TWebSurface surface;
+  const json result = surface.Respond(Sleac());
+  ASSERT_EQ(result.at("rows").size(), 3U) << result.dump();
+  EXPECT_EQ(result.at("rows").at(0), json::parse(R"(["A",2,3,4,1,"40.00","moderate","60.00","high"])"));
+  EXPECT_EQ(result.at("rows").at(1), json::parse(R"(["B",0,0,5,0,null,"no cases","100.00","high"])"));
+  EXPECT_EQ(result.at("csv").get<std::string>().rfind("area,cases_in,cases_out,rec_in,rec_out,", 0), 0U);
+  EXPECT_NE(result.at("overallReport"), result.at("report"));
+  // 20 and 58 are 38 points apart: no warning.
+  EXPECT_EQ(result.at("warnings"), json::array());
+}
+
+TEST(SleacAnswers, WarnOfCloseStandardsInTheRequestsLanguage) {
+  TWebSurface surface;
+  const json english = surface.Respond(With(Sleac(), {{"upper-standard", "40"}})).at("warnings");
+  const json french =
+      surface.Respond(With(Sleac(), {{"upper-standard", "40"}, {"language", "fr"}})).at("warnings");
+  ASSERT_EQ(english.size(), 1U);
+  ASSERT_EQ(french.size(), 1U);
+  EXPECT_NE(english, french);
+}
+
+TEST(SleacAnswers, RefuseARecoveringFactorOutOfRangeAtItsField) {
+  TWebSurface surface;
+  const json result = surface.Respond(With(Sleac(), {{"recovering-factor", "0"}}));
+  EXPECT_EQ(result.at("faults").at(0).at("field"), "recovering-factor");
+}
+
+TEST(SleacAnswers, RefuseAFaultyTableAtItsLine) {
+  TWebSurface surface;
+  const json result =
+      surface.Respond(With(Sleac(), {{"table", "area,cases_in,cases_out,rec_in\nA,x,3,4\n"}}));
+  EXPECT_EQ(result.at("fileFault").at("line"), 2) << result.dump();
+}
+
 }  // namespace
 }  // namespace lqas
