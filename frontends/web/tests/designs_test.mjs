@@ -5,8 +5,10 @@
 // figures.
 
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
 import { describe, test } from 'node:test';
-import { cli, downloadedFile, openDownloadingPage, openPage, retype } from './harness.mjs';
+import { cli, downloadedFile, openDownloadingPage, openPage, outputDir, retype } from './harness.mjs';
 
 // The campaign-monitoring search: lots of 10 at 75/90 %, σ = 10 points.
 const kClusterSearch = {
@@ -106,5 +108,30 @@ describe('the designs', () => {
     assert.ok(messages.en, 'no message in English');
     assert.ok(messages.fr, 'no message in French');
     assert.notEqual(messages.fr, messages.en);
+  });
+
+  test('classifies a pasted SLEAC table as lqas sleac does', async () => {
+    const table = 'area,cases_in,cases_out,rec_in\nA,2,3,4\nB,0,0,5\nC,25,20,4\nD,2,9,1\nE,50,50,0\n';
+    const file = path.join(path.resolve(outputDir), 'sleac-areas.csv');
+    fs.writeFileSync(file, table);
+    const { page, folder } = await openDownloadingPage({ address: '#survey' });
+    await page.select('#sleac-mode', 'sleac');
+    await page.click('#survey-classes-3');
+    await type(page, { '#sleac-upper-standard': '58' });
+    await page.$eval('#sleac-table', (e, text) => {
+      e.value = text;
+      e.dispatchEvent(new Event('input', { bubbles: true }));
+    }, table);
+    await page.waitForFunction(() => window.lqasPage.sleac.result !== null);
+    const args = ['sleac', file, '--classes=3', '--lower=20', '--upper=58'];
+    const rows = await page.$$eval('#sleac-areas tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+    assert.deepEqual(rows[1], ['B', '0', '0', '5', '0', '', 'no cases', '100.00', 'high']);
+    const csv = await downloadedFile(page, folder, '#sleac-csv', 'sleac.csv');
+    assert.equal(csv.toString('utf8'), cli([...args, '--format=csv']).out);
+    const overall = await downloadedFile(page, folder, '#sleac-overall-csv', 'sleac-overall.csv');
+    assert.equal(overall.toString('utf8'), cli([...args, '--overall', '--format=csv']).out);
+    assert.equal(await page.$eval('#sleac-overall', (e) => e.textContent), cli([...args, '--overall']).out);
+    assert.equal(await page.$eval('#survey-results', (e) => e.hidden), true);
+    await page.close();
   });
 });
