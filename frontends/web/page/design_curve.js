@@ -112,7 +112,9 @@ export function createDesignCurve(app, panel) {
         svgElement('text', { class: 'plot-text', x: left + 2 * kPadding + kSwatch, y: y + 4 }, name),
       );
     });
-    svg.append(...axisTitles(plot, plotHeight, t));
+    // Three curves are three classes' probabilities, not P(above).
+    const titles = (key) => t(key === 'plot.y-axis' && state.curve.classes === 3 ? 'design.y-axis-three' : key);
+    svg.append(...axisTitles(plot, plotHeight, titles));
     $('oc-design-plot').replaceChildren(svg);
   }
 

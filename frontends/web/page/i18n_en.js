@@ -273,6 +273,7 @@ window.Lqas.i18n.register('en', {
   "design.p-high": "P(high)",
   "design.caption-two": "n = {n}, d = {d}",
   "design.caption-three": "n = {n}, d low = {dLow}, d high = {dHigh}",
+  "design.y-axis-three": "Probability of the class (%)",
   "design.summary-line": "Classified correctly, averaged over the levels: low {low}, moderate {moderate}, high {high}, overall {overall}; gross misclassification {gross}.",
   "sleac.legend": "SLEAC coverage",
   "sleac.mode": "Results of",

@@ -274,6 +274,7 @@ window.Lqas.i18n.register('es', {
   "design.p-high": "P(alta)",
   "design.caption-two": "n = {n}, d = {d}",
   "design.caption-three": "n = {n}, d baja = {dLow}, d alta = {dHigh}",
+  "design.y-axis-three": "Probabilidad de la clase (%)",
   "design.summary-line": "Clasificación correcta, en promedio sobre los niveles: baja {low}, moderada {moderate}, alta {high}, global {overall}; error grave {gross}.",
   "sleac.legend": "Cobertura SLEAC",
   "sleac.mode": "Resultados de",

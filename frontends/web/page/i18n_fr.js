@@ -274,6 +274,7 @@ window.Lqas.i18n.register('fr', {
   "design.p-high": "P(élevée)",
   "design.caption-two": "n = {n}, d = {d}",
   "design.caption-three": "n = {n}, d faible = {dLow}, d élevée = {dHigh}",
+  "design.y-axis-three": "Probabilité de la classe (%)",
   "design.summary-line": "Classement correct, en moyenne sur les niveaux : faible {low}, moyenne {moderate}, élevée {high}, global {overall} ; erreur grossière {gross}.",
   "sleac.legend": "Couverture SLEAC",
   "sleac.mode": "Résultats de",

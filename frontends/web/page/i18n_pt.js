@@ -274,6 +274,7 @@ window.Lqas.i18n.register('pt', {
   "design.p-high": "P(alta)",
   "design.caption-two": "n = {n}, d = {d}",
   "design.caption-three": "n = {n}, d baixa = {dLow}, d alta = {dHigh}",
+  "design.y-axis-three": "Probabilidade da classe (%)",
   "design.summary-line": "Classificação correta, em média sobre os níveis: baixa {low}, moderada {moderate}, alta {high}, global {overall}; erro grave {gross}.",
   "sleac.legend": "Cobertura SLEAC",
   "sleac.mode": "Resultados de",
