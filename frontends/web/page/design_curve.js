@@ -62,7 +62,7 @@ export function createDesignCurve(app, panel) {
       curve.rows.map((row) => bodyRow(decimal(row[0]), row.slice(1).map(decimal))),
     );
     const s = curve.summary;
-    $('oc-design-summary').textContent = s
+    $('oc-design-summary-line').textContent = s
       ? t('design.summary-line', {
           low: decimal(s.low),
           moderate: decimal(s.moderate),

@@ -79,7 +79,7 @@ describe('the designs', () => {
       .filter((text) => text.startsWith('P('))), ['P(low)', 'P(moderate)', 'P(high)']);
     assert.equal(await page.$eval('#oc-results', (e) => e.hidden), true);
     await page.select('#oc-design-summary', 'summary');
-    assert.match(await page.$eval('#oc-design-summary', (e) => e.textContent), /^Classified correctly/);
+    assert.match(await page.$eval('#oc-design-summary-line', (e) => e.textContent), /^Classified correctly/);
     await page.close();
   });
 
