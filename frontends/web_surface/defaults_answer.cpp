@@ -7,6 +7,7 @@
 #include "calc/domain_limits.h"
 #include "report/plan_report.h"
 #include "requests/request_defaults.h"
+#include "requests/sleac_calculation.h"
 
 namespace lqas {
 namespace {
@@ -44,7 +45,12 @@ nlohmann::json AnswerDefaults(const nlohmann::json& request) {
             {"first-target", kDefaultRuleGridFirstTargetText},
             {"last-target", kDefaultRuleGridLastTargetText},
             {"target-step", kDefaultRuleGridTargetStepText},
-            {"gap", kDefaultRuleGridGapText}}}};
+            {"gap", kDefaultRuleGridGapText}}},
+          // SLEAC's own standards and recovering factor.
+          {"sleacFields",
+           {{"lower-standard", kDefaultSleacLowerText},
+            {"upper-standard", kDefaultSleacUpperText},
+            {"recovering-factor", std::to_string(kDefaultRecoveringFactor)}}}};
 }
 
 }  // namespace lqas

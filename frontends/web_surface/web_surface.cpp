@@ -5,9 +5,11 @@
 #include <string>
 
 #include "web_surface/defaults_answer.h"
+#include "web_surface/design_answers.h"
 #include "web_surface/fault_json.h"
 #include "web_surface/plan_answers.h"
 #include "web_surface/request_text.h"
+#include "web_surface/sleac_answers.h"
 #include "web_surface/survey_answers.h"
 
 namespace lqas {
@@ -54,6 +56,11 @@ nlohmann::json TWebSurface::Respond(const nlohmann::json& request) {
   if (kind == "tabulate") return files_.Tabulate(request);
   if (kind == "tabulation-csv") return files_.TabulationCsv(request);
   if (kind == "file-fault-words") return FileFaultWords(request);
+  // The designs beyond the simple random sample.
+  if (kind == "design-plans") return AnswerDesignPlans(request);
+  if (kind == "design-curve") return AnswerDesignCurve(request);
+  if (kind == "design-curve-plot") return AnswerDesignCurvePlot(request);
+  if (kind == "sleac") return AnswerSleac(request);
   return {{"faults", nlohmann::json::array()}};
 }
 

@@ -3,6 +3,8 @@
 // read and checked by the module, their curves overlaid against the
 // standards and error levels, the table of `lqas oc` for each, and its
 // CSV. Where the labels and the legend go is the core's layout.
+import { createDesignCurve } from './design_curve.js';
+import { createDesignPanel } from './design_panel.js';
 import { html, paragraphs, setHtml } from './dom.js';
 import { fieldTexts } from './field.js';
 import { axisTitles, crossings, curveLine, markLine, plotFrame } from './plot_frame.js';
@@ -26,11 +28,44 @@ export function createOcPage(app) {
   const state = { plans: [], stale: false, plot: null };
   app.state.oc = state;
 
+  // The design's choices, and the first plan's curve under them.
+  const design = createDesignPanel(app, 'oc-design');
+  const designCurve = createDesignCurve(app, design);
+
   // The field a fault of plan k names: its own for n, d and population.
   const faultField = (field, k) => inputs[kPlanFields.includes(field) ? field + '-' + k : field];
 
+  // The first plan under the design, in place of the page's own curves.
+  function updateDesign(text) {
+    const faults = designCurve.update(
+      {
+        'sample-size': text['sample-size-1'],
+        'decision-rule': text['decision-rule-1'],
+        population: text['population-1'],
+        'group-separator': app.groupSeparator,
+        step: app.coreNumber(text.step),
+        'lower-standard': app.coreNumber(text['lower-standard']),
+        'upper-standard': app.coreNumber(text['upper-standard']),
+        'upper-error-level': text['upper-error-level'],
+        'lower-error-level': text['lower-error-level'],
+      },
+      [...kPlanFields, ...kShared],
+    );
+    for (const field of Object.values(inputs)) app.mark(field, '');
+    for (const fault of faults) {
+      const field = faultField(fault.field, 1);
+      if (field) app.mark(field, fault.message);
+    }
+  }
+
   function update() {
     const text = fieldTexts(inputs);
+    design.refresh();
+    designCurve.show(design.active());
+    if (design.active()) {
+      updateDesign(text);
+      return;
+    }
     const faults = new Map();
     const plans = [];
     for (const k of kPlans) {
@@ -159,7 +194,8 @@ export function createOcPage(app) {
     pending = true;
     requestAnimationFrame(() => {
       pending = false;
-      if (!state.stale && state.plans.length > 0) draw();
+      if (design.active()) designCurve.draw();
+      else if (!state.stale && state.plans.length > 0) draw();
     });
   }
 
@@ -273,9 +309,9 @@ export function createOcPage(app) {
   return {
     name: 'oc',
     form: $('oc-inputs'),
-    fields: inputs,
+    fields: { ...inputs, ...design.fields },
     update,
-    stale: () => state.stale,
+    stale: () => (design.active() ? designCurve.stale() : state.stale),
     // Its own plot: the shared curve stays with the other pages.
     ownCurve: true,
     shown: schedule,

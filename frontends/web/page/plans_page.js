@@ -2,6 +2,8 @@
 // The Plans page: reads the four inputs and the population as they are
 // typed, asks the module for every plan, lists them, and draws the curve
 // of the selected one.
+import { createDesignPanel } from './design_panel.js';
+import { createDesignPlans } from './design_plans.js';
 import { html, setHtml } from './dom.js';
 
 export function createPlansPage(app) {
@@ -34,6 +36,9 @@ export function createPlansPage(app) {
       return listed;
     },
   });
+  // The design's choices, and its results when one is made.
+  const design = createDesignPanel(app, 'plans-design');
+  const designPlans = createDesignPlans(app, design);
   // The plan last chosen by hand (n, d): kept through inputs typed on the
   // way that leave it out, and selected again once it is back.
   let chosen = null;
@@ -100,12 +105,19 @@ export function createPlansPage(app) {
     populationTyped = false;
     clearTimeout(noPlansTimer);
     noPlansTimer = null;
+    design.refresh();
     const typed = readInputs();
     if (!typed.valid) {
       setStale(state.inputs !== null);
+      designPlans.setStale(true);
       return;
     }
     const { valid, found, ...inputs } = typed;
+    designPlans.show(design.active());
+    if (design.active()) {
+      updateDesign(inputs);
+      return;
+    }
     if (found === 0 && typing && state.inputs !== null) {
       noPlansTimer = setTimeout(update, kNoPlansPauseMs);
       return;
@@ -120,6 +132,21 @@ export function createPlansPage(app) {
     if (keep < 0 && count > 0) keep = 0;
     select(keep, true);
     state.lastUpdateMs = performance.now() - start;
+  }
+
+  // The design's plans in place of the page's own; the curve is the
+  // Operating characteristic page's then.
+  function updateDesign(inputs) {
+    const faults = designPlans.update(
+      planFields(inputs),
+      csvName(inputs).replace(/\.csv$/, ''),
+      Object.keys(byCoreName),
+    );
+    for (const [name, field] of Object.entries(byCoreName)) {
+      const fault = faults.find((f) => f.field === name);
+      if (fault) app.mark(field, app.faultMessage(fault));
+    }
+    app.curve.clear('');
   }
 
   function indexOf(n, d) {
@@ -259,8 +286,7 @@ export function createPlansPage(app) {
   }
 
   // Named after its inputs: plans-6.3-30-e10-3.csv, -N1000 for an area.
-  function csvName() {
-    const i = state.inputs;
+  function csvName(i = state.inputs) {
     return (
       'plans-' +
       i.lower.trim() +
@@ -332,13 +358,15 @@ export function createPlansPage(app) {
       'upper-error': fields.upperError,
       'lower-error': fields.lowerError,
       population: fields.population,
+      ...design.fields,
     },
     update,
-    stale: () => state.stale,
+    stale: () => (design.active() ? designPlans.stale() : state.stale),
     // Shown again: its rows were laid out hidden, and the curve is its own.
     shown() {
       renderRows();
-      showCurve();
+      if (design.active()) app.curve.clear('');
+      else showCurve();
     },
     beforePrint() {
       printing = true;

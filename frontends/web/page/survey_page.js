@@ -4,6 +4,7 @@
 // `lqas classify` does (two or three classes, the overall coverage), its
 // CSV as that command writes it; and one area typed by hand.
 import { paragraphs, setHtml } from './dom.js';
+import { createSleacMode } from './sleac_mode.js';
 import { bodyRow, fillTable, headRow } from './table.js';
 
 export function createSurveyPage(app) {
@@ -84,6 +85,8 @@ export function createSurveyPage(app) {
 
   function update() {
     const t = typed();
+    sleac.update({ classes: t.classes, convention: t.rule });
+    if (sleac.active()) return;
     updateArea(t);
     showReading();
     $('survey-status').textContent =
@@ -277,6 +280,8 @@ export function createSurveyPage(app) {
     $('survey-drop').classList.remove('over');
     open(event.dataTransfer.files[0]);
   });
+  // SLEAC's tables in place of a survey table's, on the same classes and rule.
+  const sleac = createSleacMode(app, { update: () => update() });
   $('survey-csv').addEventListener('click', () => downloadCsv(false));
   $('survey-overall-csv').addEventListener('click', () => downloadCsv(true));
   render();
@@ -292,6 +297,7 @@ export function createSurveyPage(app) {
       'area-sample-size': areaInputs['sample-size'],
       'area-positives': areaInputs.positives,
       file: fileName,
+      ...sleac.fields,
     },
     update,
     stale: () => state.stale,
