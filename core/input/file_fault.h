@@ -75,6 +75,8 @@ enum class TFileReason {
   SampleSizeNotClustersTimesPerCluster,
   ClustersNotPositive,
 };
+// The last reason, for code that walks them all: move it with each new value.
+inline constexpr TFileReason kLastFileReason = TFileReason::ClustersNotPositive;
 
 // Line and column are 1-based; column 0 when the fault is the whole line.
 struct TCsvFault {

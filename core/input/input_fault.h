@@ -48,6 +48,8 @@ enum class TInputField {
   // SLEAC coverage.
   RecoveringFactor,
 };
+// The last of each enum, for code that walks them all: move it with each new value.
+inline constexpr TInputField kLastInputField = TInputField::RecoveringFactor;
 
 enum class TReason {
   NotANumber,  // a standard's text is not a number
@@ -91,6 +93,7 @@ enum class TReason {
   // A rule grid whose rows are clusters.
   ClustersReversed,
 };
+inline constexpr TReason kLastReason = TReason::ClustersReversed;
 
 // "lower-standard", "upper-below-lower": kebab case, never changed once
 // released.

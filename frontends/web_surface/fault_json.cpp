@@ -88,7 +88,7 @@ nlohmann::json RequestFaultResult(const TRequestFault& fault, std::string_view l
 
 std::optional<TCsvFault> CsvFaultFromJson(const nlohmann::json& shown) {
   if (!shown.is_object()) return std::nullopt;
-  const auto reason = Named(Text(shown, "reason"), TFileReason::ReadCancelled, FileReasonName);
+  const auto reason = Named(Text(shown, "reason"), kLastFileReason, FileReasonName);
   if (!reason) return std::nullopt;
   std::vector<std::string> values;
   const auto list = shown.find("values");
@@ -98,8 +98,8 @@ std::optional<TCsvFault> CsvFaultFromJson(const nlohmann::json& shown) {
   TCsvFault fault = CsvFault(Number(shown, "line"), Number(shown, "column"), *reason, std::move(values));
   const auto standard = shown.find("standard");
   if (standard != shown.end() && standard->is_object()) {
-    const auto field = Named(Text(*standard, "field"), TInputField::Gap, FieldName);
-    const auto why = Named(Text(*standard, "reason"), TReason::GapOutOfRange, ReasonName);
+    const auto field = Named(Text(*standard, "field"), kLastInputField, FieldName);
+    const auto why = Named(Text(*standard, "reason"), kLastReason, ReasonName);
     if (field && why) fault.Standard = TFieldFault{.Field = *field, .Reason = *why, .Message = ""};
   }
   return fault;

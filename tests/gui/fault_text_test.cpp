@@ -23,8 +23,8 @@ QString Core(const std::string& text) { return QString::fromStdString(text); }
 
 // The messages a field's fault may carry: those before the file's places.
 constexpr auto kFieldMessages = static_cast<std::size_t>(TMessage::LineColumn);
-constexpr auto kReasons = static_cast<std::size_t>(TReason::GapOutOfRange) + 1;
-constexpr auto kFileReasons = static_cast<std::size_t>(TFileReason::ReadCancelled) + 1;
+constexpr auto kReasons = static_cast<std::size_t>(kLastReason) + 1;
+constexpr auto kFileReasons = static_cast<std::size_t>(kLastFileReason) + 1;
 
 }  // namespace
 

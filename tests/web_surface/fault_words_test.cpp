@@ -68,7 +68,7 @@ const FaultRow kFaults[] = {
 INSTANTIATE_TEST_SUITE_P(WebSurface, Faults, testing::ValuesIn(kFaults), test_support::RowName());
 
 TEST(FaultWords, EveryFieldReasonInEveryLanguageIsTheCoresMessage) {
-  for (int reason = 0; reason <= static_cast<int>(TReason::GapOutOfRange); ++reason) {
+  for (int reason = 0; reason <= static_cast<int>(kLastReason); ++reason) {
     const TFieldFault fault{.Field = TInputField::UpperStandard,
                             .Reason = static_cast<TReason>(reason),
                             .Message = "English",
@@ -80,7 +80,7 @@ TEST(FaultWords, EveryFieldReasonInEveryLanguageIsTheCoresMessage) {
 }
 
 TEST(FaultWords, EveryFileReasonInEveryLanguageIsTheCoresMessage) {
-  for (int reason = 0; reason <= static_cast<int>(TFileReason::ReadCancelled); ++reason) {
+  for (int reason = 0; reason <= static_cast<int>(kLastFileReason); ++reason) {
     const TCsvFault fault = CsvFault(4, 2, static_cast<TFileReason>(reason), {"a", "b", "c"});
     for (const TLanguage language : kLanguages) {
       const json shown = FileFaultResult("records", fault, LanguageCode(language))["fileFault"];
