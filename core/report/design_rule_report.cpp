@@ -3,24 +3,14 @@
 
 #include <cstdint>
 
+#include "report/design_figures.h"
 #include "report/rule_report.h"
 
 namespace lqas {
 
 namespace {
 
-std::string DecimalText(const TExactDecimal& value) {
-  std::string digits = std::to_string(value.Digits);
-  if (value.Places == 0) return digits;
-  const auto places = static_cast<std::size_t>(value.Places);
-  if (digits.size() <= places) digits.insert(0, places - digits.size() + 1, '0');
-  digits.insert(digits.size() - places, ".");
-  while (digits.back() == '0') digits.pop_back();
-  if (digits.back() == '.') digits.pop_back();
-  return digits;
-}
-
-std::string ModelName(TClusterModel model) {
+std::string GridModelName(TClusterModel model) {
   switch (model) {
     case TClusterModel::BinomialScaled:
       return "binomial-scaled";
@@ -48,7 +38,7 @@ std::string SamplingText(const TDesignRuleTableRequest& request) {
   std::string text;
   if (request.Cluster) {
     text = "Clusters of " + std::to_string(request.Cluster->PerCluster) + ", " +
-           ModelName(request.Cluster->Model) + ", " + ParameterText(request.Cluster->Parameter);
+           GridModelName(request.Cluster->Model) + ", " + ParameterText(request.Cluster->Parameter);
     if (request.Cluster->LotClusters)
       text.append(", ").append(std::to_string(*request.Cluster->LotClusters)).append(" clusters in the lot");
     text.append(".\n");
@@ -74,13 +64,10 @@ std::string RowsText(const TDesignRuleTableRequest& request) {
 
 }  // namespace
 
-std::string DesignRiskText(const TDesignRisk& risk, TRiskRule rule) {
-  if (rule == TRiskRule::WholePercent) return std::to_string(risk.WholePercent);
-  return std::to_string(risk.TenthsUp / 10) + "." + std::to_string(risk.TenthsUp % 10);
-}
+std::string DesignRiskText(const TDesignRisk& risk, TRiskRule rule) { return RiskText(risk, rule); }
 
 std::string ClusterDesignText(const TClusterDesign& design) {
-  return ModelName(design.Model) + ", " + ParameterText(design.Parameter);
+  return GridModelName(design.Model) + ", " + ParameterText(design.Parameter);
 }
 
 std::string FormatDesignRuleTable(const TDesignRuleTableRequest& request,

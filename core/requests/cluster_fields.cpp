@@ -11,6 +11,12 @@
 
 namespace lqas {
 
+TClusterModel ClusterModelNamed(std::string_view name) {
+  if (name == "binomial-scaled") return TClusterModel::BinomialScaled;
+  if (name == "effective") return TClusterModel::Effective;
+  return TClusterModel::BetaBinomial;
+}
+
 namespace {
 
 constexpr TQuotedNumber Whole(std::int64_t value) { return {.Units = value}; }

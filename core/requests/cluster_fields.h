@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 #include "designs/lot_design.h"
@@ -15,6 +16,10 @@
 #include "requests/design_requests.h"
 
 namespace lqas {
+
+// A model by the name every front end offers ("beta-binomial", "binomial-scaled",
+// "effective"); any other name is the default, beta-binomial.
+TClusterModel ClusterModelNamed(std::string_view name);
 
 // The parameter given, within its own range (ρ < 1, σ ≤ 50 points, D ≥ 1).
 std::variant<TClusterParameter, TFieldFault> ReadClusterParameter(const TClusterFields& fields);

@@ -3,15 +3,11 @@
 
 #include <optional>
 
+#include "requests/cluster_fields.h"
+
 namespace lqas {
 
-namespace {
-TClusterModel ModelNamed(const std::string& name) {
-  if (name == "binomial-scaled") return TClusterModel::BinomialScaled;
-  if (name == "effective") return TClusterModel::Effective;
-  return TClusterModel::BetaBinomial;
-}
-}  // namespace
+namespace {}  // namespace
 
 void AddClusterOptions(CLI::App& app, TClusterOptions& options) {
   app.add_option("--per-cluster", options.PerCluster,
@@ -43,7 +39,7 @@ TClusterFields ClusterFieldsOf(const TClusterOptions& options) {
   return {.Clusters = std::nullopt,
           .PerCluster = given(options.PerCluster),
           .MaxSearched = std::nullopt,
-          .Model = ModelNamed(options.Model),
+          .Model = ClusterModelNamed(options.Model),
           .Icc = given(options.Icc),
           .ClusterSd = given(options.ClusterSd),
           .DesignEffect = given(options.DesignEffect),

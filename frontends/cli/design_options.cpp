@@ -5,6 +5,7 @@
 #include <array>
 
 #include "cli/command_support.h"
+#include "requests/cluster_fields.h"
 #include "requests/field_ranges.h"
 
 namespace lqas {
@@ -23,12 +24,6 @@ bool Given(const CLI::App& app, const char* name) {
 
 std::optional<std::string> GivenText(const CLI::App& app, const char* name, const std::string& text) {
   return Given(app, name) ? std::optional(text) : std::nullopt;
-}
-
-TClusterModel ModelOf(const std::string& name) {
-  if (name == "binomial-scaled") return TClusterModel::BinomialScaled;
-  if (name == "effective") return TClusterModel::Effective;
-  return TClusterModel::BetaBinomial;
 }
 
 }  // namespace
@@ -114,7 +109,7 @@ std::optional<TClusterFields> ClusterFieldsOf(const CLI::App& app, const TDesign
                         .MaxSearched = overPerCluster
                                            ? GivenText(app, "--max-per-cluster", options.MaxPerCluster)
                                            : GivenText(app, "--max-clusters", options.MaxClusters),
-                        .Model = ModelOf(options.Model),
+                        .Model = ClusterModelNamed(options.Model),
                         .Icc = GivenText(app, "--icc", options.Icc),
                         .ClusterSd = GivenText(app, "--cluster-sd", options.ClusterSd),
                         .DesignEffect = GivenText(app, "--design-effect", options.DesignEffect),

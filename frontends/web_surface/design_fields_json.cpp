@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "requests/cluster_fields.h"
 #include "web_surface/request_text.h"
 
 namespace lqas {
@@ -17,10 +18,7 @@ std::optional<std::string> Given(const nlohmann::json& request, std::string_view
 }
 
 TClusterModel ModelOf(const nlohmann::json& request) {
-  const std::string model = FieldText(request, "cluster-model");
-  if (model == "binomial-scaled") return TClusterModel::BinomialScaled;
-  if (model == "effective") return TClusterModel::Effective;
-  return TClusterModel::BetaBinomial;
+  return ClusterModelNamed(FieldText(request, "cluster-model"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <array>
 
+#include "requests/cluster_fields.h"
 #include "workbench/fault_text.h"
 #include "workbench/field_marks.h"
 #include "workbench/form_rows.h"
@@ -59,11 +60,7 @@ std::optional<std::string> Typed(const QLineEdit* field) {
   return CoreNumberText(field->text());
 }
 
-TClusterModel ModelOf(const QString& value) {
-  if (value == QLatin1String("binomial-scaled")) return TClusterModel::BinomialScaled;
-  if (value == QLatin1String("effective")) return TClusterModel::Effective;
-  return TClusterModel::BetaBinomial;
-}
+TClusterModel ModelOf(const QString& value) { return ClusterModelNamed(value.toStdString()); }
 
 TCurtailment CurtailmentOf(const QString& value) {
   if (value == QLatin1String("above")) return TCurtailment::Above;
