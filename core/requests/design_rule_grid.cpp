@@ -50,7 +50,8 @@ TRequestResult<TDesignRuleTableRequest> ReadDesignRuleGrid(const TRuleTableReque
                                                            TRiskRule rule) {
   TDesignRuleTableRequest request{.Grid = grid, .Rule = rule};
   if (!cluster) return request;
-  const TWholeRange rows = WholeRangeOrUnread(cluster->Clusters.value_or(std::string(kDefaultRuleGridClustersText)));
+  const TWholeRange rows =
+      WholeRangeOrUnread(cluster->Clusters.value_or(std::string(kDefaultRuleGridClustersText)));
   request.FirstClusters = rows.First;
   request.LastClusters = rows.Last;
   TClusterFields fields = *cluster;

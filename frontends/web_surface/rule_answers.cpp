@@ -42,7 +42,8 @@ bool SameGrid(const TRuleTableRequest& a, const TRuleTableRequest& b) {
 TRequestResult<TDesignRuleTableRequest> ReadDesignGrid(const nlohmann::json& request) {
   const auto reading = ReadGridRequest(request);
   if (const TRequestFault* fault = FaultOf(reading)) return *fault;
-  return ReadDesignRuleGrid(std::get<TRuleTableRequest>(reading), ClusterFieldsOf(request), RiskRuleOf(request));
+  return ReadDesignRuleGrid(std::get<TRuleTableRequest>(reading), ClusterFieldsOf(request),
+                            RiskRuleOf(request));
 }
 
 nlohmann::json DesignCellJson(const TDesignRuleCell& cell, TRiskRule rule) {
@@ -54,8 +55,8 @@ nlohmann::json DesignCellJson(const TDesignRuleCell& cell, TRiskRule rule) {
           {"within", choice.Within}};
 }
 
-nlohmann::json DesignGridJson(const TDesignRuleTableRequest& request, const std::vector<TDesignRuleCell>& cells,
-                              std::string csv) {
+nlohmann::json DesignGridJson(const TDesignRuleTableRequest& request,
+                              const std::vector<TDesignRuleCell>& cells, std::string csv) {
   const std::size_t lots = DesignRuleLots(request).size();
   const std::size_t columns = lots == 0 ? 0 : cells.size() / lots;
   nlohmann::json targets = nlohmann::json::array(), lowers = nlohmann::json::array();
@@ -67,7 +68,8 @@ nlohmann::json DesignGridJson(const TDesignRuleTableRequest& request, const std:
   for (std::size_t lot = 0; lot < lots; ++lot) {
     const TLotDesign& design = cells[lot * columns].Lot;
     nlohmann::json row = nlohmann::json::array();
-    for (std::size_t i = 0; i < columns; ++i) row.push_back(DesignCellJson(cells[lot * columns + i], request.Rule));
+    for (std::size_t i = 0; i < columns; ++i)
+      row.push_back(DesignCellJson(cells[lot * columns + i], request.Rule));
     rows.push_back({{"head", design.Cluster ? design.Cluster->Clusters : design.SampleSize},
                     {"n", design.SampleSize},
                     {"cells", std::move(row)}});
@@ -91,8 +93,8 @@ nlohmann::json AnswerDesignRules(const nlohmann::json& request) {
   if (const TRequestFault* fault = FaultOf(cells)) return RequestFaultResult(*fault, language);
   const auto& rules = std::get<std::vector<TDesignRuleCell>>(cells);
   // Without clusters under today's rule the bytes are the simple grid's.
-  std::string csv = NeedsDesignRules(grid) ? FormatDesignRuleCsv(grid, rules)
-                                           : FormatRuleCsv(DecisionRuleTable(grid.Grid));
+  std::string csv =
+      NeedsDesignRules(grid) ? FormatDesignRuleCsv(grid, rules) : FormatRuleCsv(DecisionRuleTable(grid.Grid));
   return DesignGridJson(grid, rules, std::move(csv));
 }
 

@@ -48,11 +48,20 @@ json Curtailed() {
 // The Decision rules page's default grid in lots of 5 and 6 clusters of
 // 10, ρ = 0.1.
 json ClusterRules() {
-  return {{"kind", "design-rules"},  {"first-target", "10"},      {"last-target", "95"},
-          {"target-step", "5"},      {"gap", "30"},               {"upper-error-level", "10"},
-          {"lower-error-level", "10"}, {"first-sample-size", "12"}, {"last-sample-size", "30"},
-          {"design", "clusters"},    {"clusters", "5-6"},         {"per-cluster", "10"},
-          {"cluster-parameter", "icc"}, {"cluster-value", "0.1"}};
+  return {{"kind", "design-rules"},
+          {"first-target", "10"},
+          {"last-target", "95"},
+          {"target-step", "5"},
+          {"gap", "30"},
+          {"upper-error-level", "10"},
+          {"lower-error-level", "10"},
+          {"first-sample-size", "12"},
+          {"last-sample-size", "30"},
+          {"design", "clusters"},
+          {"clusters", "5-6"},
+          {"per-cluster", "10"},
+          {"cluster-parameter", "icc"},
+          {"cluster-value", "0.1"}};
 }
 
 std::size_t LineCount(const json& result) {
@@ -179,13 +188,17 @@ const DesignRow kDesignAnswers[] = {
        EXPECT_EQ(LineCount(result), 1U + 2U * 18U);
      }},
     {{"rule_grid_of_one_k_typed_alone"},
-     [] { return With(ClusterRules(), {{"clusters", "6"}}); },
+     [] {
+       return With(ClusterRules(), {{"clusters", "6"}});
+     },
      [](const json& result) {
        ASSERT_EQ(result.at("rows").size(), 1U) << result.dump();
        EXPECT_EQ(result.at("rows").at(0).at("head"), 6);
      }},
     {{"rule_grid_under_the_exact_rule_keeps_the_sample_sizes"},
-     [] { return With(ClusterRules(), {{"design", "simple"}, {"risk", "exact"}}); },
+     [] {
+       return With(ClusterRules(), {{"design", "simple"}, {"risk", "exact"}});
+     },
      [](const json& result) {
        ASSERT_EQ(result.at("heading"), "n") << result.dump();
        EXPECT_EQ(result.at("perCluster"), json());
@@ -194,14 +207,26 @@ const DesignRow kDesignAnswers[] = {
        EXPECT_EQ(result.at("csv").get<std::string>().rfind("n,target", 0), 0U);
      }},
     {{"rule_grid_refuses_reversed_clusters_at_their_field"},
-     [] { return With(ClusterRules(), {{"clusters", "6-5"}}); },
-     [](const json& result) { EXPECT_EQ(result.at("faults").at(0).at("field"), "clusters") << result.dump(); }},
+     [] {
+       return With(ClusterRules(), {{"clusters", "6-5"}});
+     },
+     [](const json& result) {
+       EXPECT_EQ(result.at("faults").at(0).at("field"), "clusters") << result.dump();
+     }},
     {{"rule_grid_refuses_a_population_with_clusters"},
-     [] { return With(ClusterRules(), {{"population", "500"}}); },
-     [](const json& result) { EXPECT_EQ(result.at("faults").at(0).at("field"), "population") << result.dump(); }},
+     [] {
+       return With(ClusterRules(), {{"population", "500"}});
+     },
+     [](const json& result) {
+       EXPECT_EQ(result.at("faults").at(0).at("field"), "population") << result.dump();
+     }},
     {{"rule_grid_refuses_a_lot_above_the_largest"},
-     [] { return With(ClusterRules(), {{"clusters", "5-101"}}); },
-     [](const json& result) { EXPECT_EQ(result.at("faults").at(0).at("reason"), "lot-too-large") << result.dump(); }},
+     [] {
+       return With(ClusterRules(), {{"clusters", "5-101"}});
+     },
+     [](const json& result) {
+       EXPECT_EQ(result.at("faults").at(0).at("reason"), "lot-too-large") << result.dump();
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(WebSurface, DesignAnswers, testing::ValuesIn(kDesignAnswers),
