@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "requests/design_rule_grid.h"
 
+#include <string>
+
 #include "catalogue/quoted_number.h"
+#include "requests/cluster_fields.h"
 #include "requests/field_ranges.h"
 #include "requests/request_checks.h"
+#include "requests/request_defaults.h"
+#include "requests/unread_fields.h"
 
 namespace lqas {
 
@@ -38,6 +43,23 @@ std::optional<TFieldFault> CheckDesignRuleGridRequest(const TDesignRuleTableRequ
     return FieldFault(TInputField::Population, TReason::PopulationWithClusters,
                       TMessage::PopulationWithClusters);
   return CheckClusterRows(request);
+}
+
+TRequestResult<TDesignRuleTableRequest> ReadDesignRuleGrid(const TRuleTableRequest& grid,
+                                                           const std::optional<TClusterFields>& cluster,
+                                                           TRiskRule rule) {
+  TDesignRuleTableRequest request{.Grid = grid, .Rule = rule};
+  if (!cluster) return request;
+  const TWholeRange rows =
+      WholeRangeOrUnread(cluster->Clusters.value_or(std::string(kDefaultRuleGridClustersText)));
+  request.FirstClusters = rows.First;
+  request.LastClusters = rows.Last;
+  TClusterFields fields = *cluster;
+  fields.Clusters = std::to_string(rows.Last);
+  auto design = ReadClusterDesign(fields);
+  if (const auto* fault = std::get_if<TFieldFault>(&design)) return TRequestFault{*fault};
+  request.Cluster = std::get<TClusterDesign>(design);
+  return request;
 }
 
 TRequestResult<std::vector<TDesignRuleCell>> CalculateDesignRuleGrid(const TDesignRuleTableRequest& request) {

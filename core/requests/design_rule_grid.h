@@ -11,6 +11,7 @@
 
 #include "designs/design_rules.h"
 #include "input/input_fault.h"
+#include "requests/design_requests.h"
 #include "requests/request_result.h"
 
 namespace lqas {
@@ -20,6 +21,14 @@ namespace lqas {
 // kMaxLotSampleSize people in the largest lot, and no population. The
 // cluster design itself is checked where it is read.
 std::optional<TFieldFault> CheckDesignRuleGridRequest(const TDesignRuleTableRequest& request);
+
+// The grid of a simple grid read, the rule and, for rows of clusters, the
+// cluster fields: their Clusters the rows' k as typed, "K" or "A-B"
+// (kDefaultRuleGridClustersText when not given). The design is read as
+// the lot of the most clusters, so that its own faults name its fields.
+TRequestResult<TDesignRuleTableRequest> ReadDesignRuleGrid(const TRuleTableRequest& grid,
+                                                           const std::optional<TClusterFields>& cluster,
+                                                           TRiskRule rule);
 
 TRequestResult<std::vector<TDesignRuleCell>> CalculateDesignRuleGrid(const TDesignRuleTableRequest& request);
 

@@ -22,6 +22,17 @@ inline std::int32_t WholeOrUnread(std::string_view text) {
   return static_cast<std::int32_t>(*value);
 }
 
+// "19" or "12-30", each end as WholeOrUnread reads it.
+struct TWholeRange {
+  std::int32_t First, Last;
+};
+
+inline TWholeRange WholeRangeOrUnread(std::string_view text) {
+  const auto dash = text.find('-');
+  const std::int32_t first = WholeOrUnread(text.substr(0, dash));
+  return {first, dash == std::string_view::npos ? first : WholeOrUnread(text.substr(dash + 1))};
+}
+
 inline std::int32_t HundredthsOrUnread(std::string_view text) {
   return ReadHundredthsText(text).value_or(kUnread);
 }

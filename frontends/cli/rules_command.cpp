@@ -23,10 +23,6 @@ namespace lqas {
 
 namespace {
 
-struct TSizeRange {
-  std::int32_t First, Last;
-};
-
 // The first fault of the default grid with these sizes and targets: the
 // options are checked as the request will be.
 std::optional<TFieldFault> GridFault(std::int32_t firstSize, std::int32_t lastSize, std::int32_t firstTarget,
@@ -44,21 +40,15 @@ bool FaultAt(const std::optional<TFieldFault>& fault, TInputField first, TInputF
   return fault && (fault->Field == first || fault->Field == last);
 }
 
-// "19" or "12-30"; a text that is no number is left for the check to refuse.
-TSizeRange ParseRange(const std::string& text) {
-  const auto dash = text.find('-');
-  const std::int32_t first = WholeOrUnread(text.substr(0, dash));
-  return {first, dash == std::string::npos ? first : WholeOrUnread(text.substr(dash + 1))};
-}
-
-// Sample sizes as the grid's check takes them.
-std::optional<TSizeRange> ParseSizes(const std::string& text) {
-  const auto [first, last] = ParseRange(text);
+// Sample sizes as the grid's check takes them; a text that is no number
+// is left for the check to refuse.
+std::optional<TWholeRange> ParseSizes(const std::string& text) {
+  const auto [first, last] = WholeRangeOrUnread(text);
   const TRuleTableRequest& grid = kDefaultRuleGrid;
   if (FaultAt(GridFault(first, last, grid.FirstTarget, grid.LastTarget, grid.TargetStep),
               TInputField::FirstSampleSize, TInputField::LastSampleSize))
     return std::nullopt;
-  return TSizeRange{first, last};
+  return TWholeRange{first, last};
 }
 
 struct TTargets {
@@ -147,17 +137,14 @@ namespace {
 // and checked by the core, each fault a usage error naming its option.
 int RunDesignRules(const TRulesOptions& options, const TRuleTableRequest& grid, const std::string& program,
                    std::ostream& out, std::ostream& err) {
-  TDesignRuleTableRequest request{.Grid = grid, .Rule = RiskRule(options.Risk)};
+  std::optional<TClusterFields> fields;
   if (ClusterOptionsGiven(options.Cluster)) {
-    const TSizeRange clusters = ParseRange(options.Clusters);
-    request.FirstClusters = clusters.First;
-    request.LastClusters = clusters.Last;
-    TClusterFields fields = ClusterFieldsOf(options.Cluster);
-    fields.Clusters = std::to_string(clusters.Last);  // the largest lot, checked as one
-    auto design = ReadClusterDesign(fields);
-    if (const auto* fault = std::get_if<TFieldFault>(&design)) return ReportFault(*fault, program, err);
-    request.Cluster = std::get<TClusterDesign>(design);
+    fields = ClusterFieldsOf(options.Cluster);
+    fields->Clusters = options.Clusters;
   }
+  auto read = ReadDesignRuleGrid(grid, fields, RiskRule(options.Risk));
+  if (const TFieldFault* fault = FieldFaultOf(read)) return ReportFault(*fault, program, err);
+  const TDesignRuleTableRequest& request = std::get<TDesignRuleTableRequest>(read);
   auto cells = CalculateDesignRuleGrid(request);
   if (const TFieldFault* fault = FieldFaultOf(cells)) return ReportFault(*fault, program, err);
   const auto& rules = std::get<std::vector<TDesignRuleCell>>(cells);
@@ -169,7 +156,7 @@ int RunDesignRules(const TRulesOptions& options, const TRuleTableRequest& grid, 
 }  // namespace
 
 int RunRules(const TRulesOptions& options, const std::string& program, std::ostream& out, std::ostream& err) {
-  const TSizeRange sizes = *ParseSizes(options.SampleSizes);
+  const TWholeRange sizes = *ParseSizes(options.SampleSizes);
   const TTargets targets = std::get<TTargets>(ReadTargets(options.Targets));
   TRuleTableRequest request{
       .FirstSampleSize = sizes.First,

@@ -15,6 +15,14 @@
 
 namespace lqas {
 
+// "design-rules": the same fields with the design's (design_fields_json.h;
+// "clusters" the rows' k, "K" or "A-B"): {"heading":"k" or "n",
+// "perCluster":m or null,"targets":[…],"lowers":[…],"rows":[{"head":5,
+// "n":50,"cells":[{"d":40,"upperRisk":"7","lowerRisk":"4","within":true}
+// or null for none,…]},…],"csv":…} with the CSV of `lqas rules`; or the
+// first fault.
+nlohmann::json AnswerDesignRules(const nlohmann::json& request);
+
 // Keeps the last grid made: a keystroke that reads as the same grid ("30"
 // to "30.") costs nothing, where the largest grid takes a second or more.
 class TRuleAnswers {

@@ -59,6 +59,7 @@ nlohmann::json TWebSurface::Respond(const nlohmann::json& request) {
   // The designs beyond the simple random sample.
   if (kind == "design-plans") return AnswerDesignPlans(request);
   if (kind == "design-curve") return AnswerDesignCurve(request);
+  if (kind == "design-rules") return AnswerDesignRules(request);
   if (kind == "design-curve-plot") return AnswerDesignCurvePlot(request);
   if (kind == "sleac") return AnswerSleac(request);
   return {{"faults", nlohmann::json::array()}};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -42,6 +43,30 @@ json ThreeClasses() {
 json Curtailed() {
   return {{"kind", "design-curve"}, {"sample-size", "19"}, {"decision-rule", "12"}, {"lower-standard", "50"},
           {"upper-standard", "80"}, {"step", "10"},        {"curtail", "full"}};
+}
+
+// The Decision rules page's default grid in lots of 5 and 6 clusters of
+// 10, ρ = 0.1.
+json ClusterRules() {
+  return {{"kind", "design-rules"},
+          {"first-target", "10"},
+          {"last-target", "95"},
+          {"target-step", "5"},
+          {"gap", "30"},
+          {"upper-error-level", "10"},
+          {"lower-error-level", "10"},
+          {"first-sample-size", "12"},
+          {"last-sample-size", "30"},
+          {"design", "clusters"},
+          {"clusters", "5-6"},
+          {"per-cluster", "10"},
+          {"cluster-parameter", "icc"},
+          {"cluster-value", "0.1"}};
+}
+
+std::size_t LineCount(const json& result) {
+  const std::string csv = result.at("csv").get<std::string>();
+  return static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n'));
 }
 
 // The row of a curve's table at a level ("30.00%").
@@ -148,6 +173,60 @@ const DesignRow kDesignAnswers[] = {
        return With(Curtailed(), {{"population", "12x"}});
      },
      [](const json& result) { EXPECT_EQ(result.at("faults").at(0).at("field"), "population"); }},
+    {{"rule_grid_rows_are_clusters_with_the_csv_of_the_command_line"},
+     ClusterRules,
+     [](const json& result) {
+       ASSERT_EQ(result.at("heading"), "k") << result.dump();
+       EXPECT_EQ(result.at("perCluster"), 10);
+       ASSERT_EQ(result.at("rows").size(), 2U);
+       EXPECT_EQ(result.at("rows").at(1).at("head"), 6);
+       EXPECT_EQ(result.at("rows").at(1).at("n"), 60);
+       EXPECT_EQ(result.at("targets").size(), 18U);
+       EXPECT_EQ(result.at("rows").at(0).at("cells").size(), 18U);
+       const std::string csv = result.at("csv").get<std::string>();
+       EXPECT_EQ(csv.rfind("clusters,per_cluster,n,target,lower,d,r,upper_risk,lower_risk,within\n", 0), 0U);
+       EXPECT_EQ(LineCount(result), 1U + 2U * 18U);
+     }},
+    {{"rule_grid_of_one_k_typed_alone"},
+     [] {
+       return With(ClusterRules(), {{"clusters", "6"}});
+     },
+     [](const json& result) {
+       ASSERT_EQ(result.at("rows").size(), 1U) << result.dump();
+       EXPECT_EQ(result.at("rows").at(0).at("head"), 6);
+     }},
+    {{"rule_grid_under_the_exact_rule_keeps_the_sample_sizes"},
+     [] {
+       return With(ClusterRules(), {{"design", "simple"}, {"risk", "exact"}});
+     },
+     [](const json& result) {
+       ASSERT_EQ(result.at("heading"), "n") << result.dump();
+       EXPECT_EQ(result.at("perCluster"), json());
+       EXPECT_EQ(result.at("rows").size(), 19U);
+       EXPECT_EQ(result.at("rows").at(0).at("head"), 12);
+       EXPECT_EQ(result.at("csv").get<std::string>().rfind("n,target", 0), 0U);
+     }},
+    {{"rule_grid_refuses_reversed_clusters_at_their_field"},
+     [] {
+       return With(ClusterRules(), {{"clusters", "6-5"}});
+     },
+     [](const json& result) {
+       EXPECT_EQ(result.at("faults").at(0).at("field"), "clusters") << result.dump();
+     }},
+    {{"rule_grid_refuses_a_population_with_clusters"},
+     [] {
+       return With(ClusterRules(), {{"population", "500"}});
+     },
+     [](const json& result) {
+       EXPECT_EQ(result.at("faults").at(0).at("field"), "population") << result.dump();
+     }},
+    {{"rule_grid_refuses_a_lot_above_the_largest"},
+     [] {
+       return With(ClusterRules(), {{"clusters", "5-101"}});
+     },
+     [](const json& result) {
+       EXPECT_EQ(result.at("faults").at(0).at("reason"), "lot-too-large") << result.dump();
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(WebSurface, DesignAnswers, testing::ValuesIn(kDesignAnswers),
@@ -156,14 +235,15 @@ INSTANTIATE_TEST_SUITE_P(WebSurface, DesignAnswers, testing::ValuesIn(kDesignAns
 // A refusal is worded in the request's language, as every other answer's.
 TEST(DesignFaults, AreWordedInTheRequestsLanguage) {
   TWebSurface surface;
-  json request = ClusterSearch();
-  request.erase("cluster-value");
-  const json english = surface.Respond(request).at("faults").at(0);
-  const json french = surface.Respond(With(request, {{"language", "fr"}})).at("faults").at(0);
-  EXPECT_EQ(french.at("field"), english.at("field"));
-  EXPECT_EQ(french.at("reason"), english.at("reason"));
-  EXPECT_NE(french.at("message"), english.at("message"));
-  EXPECT_FALSE(french.at("message").get<std::string>().empty());
+  for (json request : {ClusterSearch(), ClusterRules()}) {
+    request.erase("cluster-value");
+    const json english = surface.Respond(request).at("faults").at(0);
+    const json french = surface.Respond(With(request, {{"language", "fr"}})).at("faults").at(0);
+    EXPECT_EQ(french.at("field"), english.at("field")) << request.at("kind");
+    EXPECT_EQ(french.at("reason"), english.at("reason"));
+    EXPECT_NE(french.at("message"), english.at("message"));
+    EXPECT_FALSE(french.at("message").get<std::string>().empty());
+  }
 }
 
 constexpr std::string_view kSleacTable =

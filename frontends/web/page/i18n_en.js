@@ -301,5 +301,9 @@ window.Lqas.i18n.register('en', {
   "sleac.class-above": "above",
   "sleac.class-below": "below",
   "sleac.class-no-cases": "no cases",
-  "sleac.class-no-rule": "no rule"
+  "sleac.class-no-rule": "no rule",
+  "design.k-range": "(K or A-B; empty: 1-10)",
+  "design.rules-title": "Decision rules of the design",
+  "design.rules-note-k": "A row per lot of k clusters of {m} people (n = k × {m}), a column per coverage target, the lower standard the gap below it. Each cell is the rule r = d + 1, then d; * marks a rule whose two risks are not both within the error levels, and - a target with no rule.",
+  "design.rules-note-n": "A row per sample size n, a column per coverage target, the lower standard the gap below it, the risks held to the exact rule. Each cell is the rule r = d + 1, then d; * marks a rule whose two risks are not both within the error levels, and - a target with no rule."
 });

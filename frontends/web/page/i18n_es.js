@@ -302,5 +302,9 @@ window.Lqas.i18n.register('es', {
   "sleac.class-above": "por encima",
   "sleac.class-below": "por debajo",
   "sleac.class-no-cases": "sin casos",
-  "sleac.class-no-rule": "sin regla"
+  "sleac.class-no-rule": "sin regla",
+  "design.k-range": "(K o A-B; vacío: 1-10)",
+  "design.rules-title": "Reglas de decisión del diseño",
+  "design.rules-note-k": "Una fila por lote de k conglomerados de {m} personas (n = k × {m}), una columna por meta de cobertura, el estándar inferior a la distancia por debajo. Cada celda es la regla r = d + 1, luego d; * marca una regla cuyos dos riesgos no están ambos dentro de los niveles de error, y - una meta sin regla.",
+  "design.rules-note-n": "Una fila por tamaño de muestra n, una columna por meta de cobertura, el estándar inferior a la distancia por debajo, los riesgos según la regla exacta. Cada celda es la regla r = d + 1, luego d; * marca una regla cuyos dos riesgos no están ambos dentro de los niveles de error, y - una meta sin regla."
 });

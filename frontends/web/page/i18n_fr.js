@@ -302,5 +302,9 @@ window.Lqas.i18n.register('fr', {
   "sleac.class-above": "au-dessus",
   "sleac.class-below": "en dessous",
   "sleac.class-no-cases": "aucun cas",
-  "sleac.class-no-rule": "pas de règle"
+  "sleac.class-no-rule": "pas de règle",
+  "design.k-range": "(K ou A-B ; vide : 1-10)",
+  "design.rules-title": "Règles de décision du plan",
+  "design.rules-note-k": "Une ligne par lot de k grappes de {m} personnes (n = k × {m}), une colonne par cible de couverture, le seuil bas à l'écart en dessous. Chaque case donne la règle r = d + 1, puis d ; * marque une règle dont les deux risques ne sont pas tous deux dans les niveaux d'erreur, et - une cible sans règle.",
+  "design.rules-note-n": "Une ligne par taille d'échantillon n, une colonne par cible de couverture, le seuil bas à l'écart en dessous, les risques tenus à la règle exacte. Chaque case donne la règle r = d + 1, puis d ; * marque une règle dont les deux risques ne sont pas tous deux dans les niveaux d'erreur, et - une cible sans règle."
 });

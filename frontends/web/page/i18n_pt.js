@@ -302,5 +302,9 @@ window.Lqas.i18n.register('pt', {
   "sleac.class-above": "acima",
   "sleac.class-below": "abaixo",
   "sleac.class-no-cases": "sem casos",
-  "sleac.class-no-rule": "sem regra"
+  "sleac.class-no-rule": "sem regra",
+  "design.k-range": "(K ou A-B; vazio: 1-10)",
+  "design.rules-title": "Regras de decisão do desenho",
+  "design.rules-note-k": "Uma linha por lote de k conglomerados de {m} pessoas (n = k × {m}), uma coluna por meta de cobertura, o padrão inferior à distância abaixo. Cada célula é a regra r = d + 1, depois d; * marca uma regra cujos dois riscos não estão ambos dentro dos níveis de erro, e - uma meta sem regra.",
+  "design.rules-note-n": "Uma linha por tamanho de amostra n, uma coluna por meta de cobertura, o padrão inferior à distância abaixo, os riscos segundo a regra exata. Cada célula é a regra r = d + 1, depois d; * marca uma regra cujos dois riscos não estão ambos dentro dos níveis de erro, e - uma meta sem regra."
 });

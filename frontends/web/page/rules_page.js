@@ -3,6 +3,8 @@
 // the module, a grid of one rule per sample size and target, the curve of
 // the selected cell, and the grid as the CSV of `lqas rules`.
 import { createCoreClient } from './core_client.js';
+import { createDesignPanel } from './design_panel.js';
+import { createDesignRules } from './design_rules.js';
 import { fromHtml, html } from './dom.js';
 import { fillTable } from './table.js';
 
@@ -41,6 +43,10 @@ export function createRulesPage(app) {
     },
   };
 
+  // The design's choices, and its grid when one is made.
+  const design = createDesignPanel(app, 'rules-design');
+  const designRules = createDesignRules(app, design);
+
   // What the tests read: the grid shown, the inputs it was made from,
   // whether it is out of date, the selected cell, and whether a grid is
   // being made. Every change is numbered (seq); a grid is drawn only for
@@ -63,6 +69,12 @@ export function createRulesPage(app) {
       'group-separator': app.groupSeparator,
       convention: text.rule,
     };
+    design.refresh();
+    designRules.show(design.active());
+    if (design.active()) {
+      updateDesign(text, fields);
+      return;
+    }
     // The fields are checked here at once; only the grid waits.
     const fault = (core.ask('rules-check', fields).faults || [])[0];
     for (const name of kFieldNames) app.mark(inputs[name], fault && name === fault.field ? fault.message : '');
@@ -77,6 +89,19 @@ export function createRulesPage(app) {
       if (made === undefined || seq !== state.seq) return;
       show(made, text, seq, fields);
     });
+  }
+
+  // The design's grid in place of the page's own; the core reads and
+  // checks every field, the rows' k among them.
+  function updateDesign(text, fields) {
+    ++state.seq;
+    setPending(false);
+    const faults = designRules.update(fields, designCsvName(text), kFieldNames);
+    for (const name of kFieldNames) {
+      const fault = faults.find((f) => f.field === name);
+      app.mark(inputs[name], fault ? fault.message : '');
+    }
+    app.curve.clear('');
   }
 
   function show({ answer, cells }, text, seq, fields) {
@@ -265,24 +290,30 @@ export function createRulesPage(app) {
   // differs from the defaults after it.
   function csvName() {
     const i = state.grid.inputs;
-    let name =
-      'rules-n' +
-      i['first-sample-size'] +
-      '-' +
-      i['last-sample-size'] +
-      '-t' +
-      i['first-target'] +
-      '-' +
-      i['last-target'] +
-      '-' +
-      i['target-step'];
+    return gridName(i, 'n' + i['first-sample-size'] + '-' + i['last-sample-size'], state.grid.population);
+  }
+
+  // Under a design: rules-k5-6-m10-t10-95-5-exact.csv, or the sample sizes
+  // when not in clusters.
+  function designCsvName(i) {
+    const asked = design.request();
+    const rows = design.clusters()
+      ? (asked.clusters ? 'k' + asked.clusters + '-' : '') + 'm' + asked['per-cluster']
+      : 'n' + i['first-sample-size'] + '-' + i['last-sample-size'];
+    // Only a name: the digits typed stand for the population.
+    const name = gridName(i, rows, design.clusters() ? -1 : +i.population.replace(/\D/g, ''));
+    return asked.risk === 'exact' ? name.replace(/\.csv$/, '-exact.csv') : name;
+  }
+
+  function gridName(i, rows, population) {
+    let name = 'rules-' + rows + '-t' + i['first-target'] + '-' + i['last-target'] + '-' + i['target-step'];
     if (i.gap !== kDefaults.gap) name += '-gap' + i.gap;
     if (
       i['upper-error-level'] !== kDefaults['upper-error-level'] ||
       i['lower-error-level'] !== kDefaults['lower-error-level']
     )
       name += '-e' + i['upper-error-level'] + '-' + i['lower-error-level'];
-    if (state.grid.population > 0) name += '-N' + state.grid.population;
+    if (population > 0) name += '-N' + population;
     if (i.rule === 'table') name += '-table';
     return name + '.csv';
   }
@@ -307,10 +338,10 @@ export function createRulesPage(app) {
   return {
     name: 'rules',
     form: $('rule-inputs'),
-    fields: { ...inputs, rule: convention },
+    fields: { ...inputs, rule: convention, ...design.fields },
     update,
-    stale: () => state.stale,
-    shown: showCurve,
+    stale: () => (design.active() ? designRules.stale() : state.stale),
+    shown: () => (design.active() ? app.curve.clear('') : showCurve()),
     beforePrint: renderForPrint,
     // Paper names the choice of rule in words, not only by its name.
     printLines: () => [t('print.rule-' + convention.value)],

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The designs beyond the simple random sample on the Plans and Operating
-// characteristic pages: lots in clusters, three classes, curtailed
+// The designs beyond the simple random sample on the Plans, Decision rules
+// and Operating characteristic pages: lots in clusters, three classes, curtailed
 // sampling and a refusal in French, against `lqas` and the published
 // figures.
 
@@ -108,6 +108,32 @@ describe('the designs', () => {
     assert.ok(messages.en, 'no message in English');
     assert.ok(messages.fr, 'no message in French');
     assert.notEqual(messages.fr, messages.en);
+  });
+
+  test('makes a rule grid in clusters and downloads the grid of lqas rules', async () => {
+    const { page, folder } = await openDownloadingPage({ address: '#rules' });
+    await choose(page, { '#rules-design-design': 'clusters' });
+    await type(page, { '#rules-design-per-cluster': '10', '#rules-design-cluster-value': '0.1',
+                       '#rules-design-clusters': '5-6' });
+    assert.equal(await page.$eval('#rule-results', (e) => e.hidden), true);
+    const args = ['rules', '--per-cluster=10', '--icc=0.1', '--clusters=5-6', '--format=csv'];
+    const expected = cli(args).out;
+    const csv = await downloadedFile(page, folder, '#design-rules-csv', 'rules-k5-6-m10-t10-95-5.csv');
+    assert.equal(csv.toString('utf8'), expected);
+    // Each row of the table is a lot's line of the CSV, cell by cell.
+    const shown = await page.$$eval('#design-rules tbody tr', (rows) =>
+      rows.map((tr) => [...tr.cells].map((cell) => cell.textContent)));
+    const lines = expected.trim().split('\n').slice(1).map((line) => line.split(','));
+    const cellText = ([, , , , , d, r, , , within]) => (d === '' ? '-' : r + ' (d ' + d + ')' + (within === '1' ? '' : ' *'));
+    const lot = (k) => ['k = ' + k, ...lines.filter((line) => line[0] === String(k)).map(cellText)];
+    assert.deepEqual(shown, [lot(5), lot(6)]);
+    // A reversed range is refused at its field, and the grid kept as out of date.
+    await type(page, { '#rules-design-clusters': '6-5' });
+    assert.notEqual(await page.$eval('#rules-design-clusters-message', (e) => e.textContent), '');
+    assert.equal(await page.$eval('#design-rules-stale', (e) => e.hidden), false);
+    await page.select('#rules-design-design', 'simple');
+    assert.equal(await page.$eval('#rule-results', (e) => e.hidden), false);
+    await page.close();
   });
 
   test('classifies a pasted SLEAC table as lqas sleac does', async () => {
