@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// An area's class as the survey page words and colours it.
+
+#include <QColor>
+#include <QString>
+
+#include "calc/area_classification.h"
+
+namespace lqas {
+
+QString AreaClassText(TAreaClass areaClass);
+QColor AreaClassColour(TAreaClass areaClass);
+
+}  // namespace lqas
