@@ -102,7 +102,8 @@ SleacPanel::SleacPanel(QWidget* parent)
   factor_->setText(QString::number(kDefaultRecoveringFactor));
   classes_->addItem(QString(), 2);
   classes_->addItem(QString(), 3);
-  view_ = MakeResultView(model_, {}, true);
+  // In the file's order, which the core's CSV and report keep too.
+  view_ = MakeResultView(model_, {}, false);
   overall_->setReadOnly(true);
   overall_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   overall_->setLineWrapMode(QPlainTextEdit::NoWrap);
