@@ -160,7 +160,7 @@ void SleacPanel::retranslate() {
   classes_->setAccessibleName(tr("Classes"));
   RetranslateRuleConventionBox(convention_, tr("Choice of rule"));
   openButton_->setText(tr("&Open SLEAC CSV…"));
-  saveReport_->setText(tr("Save &report…"));
+  saveReport_->setText(tr("&Save report…"));
   view_->setAccessibleName(tr("SLEAC areas"));
   overall_->setAccessibleName(tr("Overall estimates"));
   warnings_->setAccessibleName(tr("Warnings"));
