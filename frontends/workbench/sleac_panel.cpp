@@ -146,12 +146,13 @@ SleacPanel::SleacPanel(QWidget* parent)
   retranslate();
 }
 
+// Letters of their own: the survey mode's fields share the page.
 void SleacPanel::retranslate() {
-  SetRowLabel(form_, lower_, tr("&Lower standard (%):"));
-  SetRowLabel(form_, upper_, tr("&Upper standard (%):"));
-  SetRowLabel(form_, factor_, tr("&Recovering factor:"));
-  SetRowLabel(form_, classes_, tr("Cla&sses:"));
-  SetRowLabel(form_, convention_, tr("&Choice of rule:"));
+  SetRowLabel(form_, lower_, tr("Lo&wer standard (%):"));
+  SetRowLabel(form_, upper_, tr("Upper standar&d (%):"));
+  SetRowLabel(form_, factor_, tr("Recoverin&g factor:"));
+  SetRowLabel(form_, classes_, tr("Cl&asses:"));
+  SetRowLabel(form_, convention_, tr("Cho&ice of rule:"));
   lower_->setAccessibleName(tr("Lower standard"));
   upper_->setAccessibleName(tr("Upper standard"));
   factor_->setAccessibleName(tr("Recovering factor"));
@@ -159,8 +160,8 @@ void SleacPanel::retranslate() {
   classes_->setItemText(1, tr("Three: low, moderate or high"));
   classes_->setAccessibleName(tr("Classes"));
   RetranslateRuleConventionBox(convention_, tr("Choice of rule"));
-  openButton_->setText(tr("&Open SLEAC CSV…"));
-  saveReport_->setText(tr("&Save report…"));
+  openButton_->setText(tr("Ope&n SLEAC CSV…"));
+  saveReport_->setText(tr("Save repor&t…"));
   view_->setAccessibleName(tr("SLEAC areas"));
   overall_->setAccessibleName(tr("Overall estimates"));
   warnings_->setAccessibleName(tr("Warnings"));

@@ -1082,26 +1082,6 @@
         <translation>sin casos</translation>
     </message>
     <message>
-        <source>&amp;Lower standard (%):</source>
-        <translation>Umbral &amp;inferior (%):</translation>
-    </message>
-    <message>
-        <source>&amp;Upper standard (%):</source>
-        <translation>Umbral &amp;superior (%):</translation>
-    </message>
-    <message>
-        <source>&amp;Recovering factor:</source>
-        <translation>Factor de recu&amp;peración:</translation>
-    </message>
-    <message>
-        <source>Cla&amp;sses:</source>
-        <translation>Cla&amp;ses:</translation>
-    </message>
-    <message>
-        <source>&amp;Choice of rule:</source>
-        <translation>Elección de la &amp;regla:</translation>
-    </message>
-    <message>
         <source>Lower standard</source>
         <translation>Umbral inferior</translation>
     </message>
@@ -1128,10 +1108,6 @@
     <message>
         <source>Choice of rule</source>
         <translation>Elección de la regla</translation>
-    </message>
-    <message>
-        <source>&amp;Open SLEAC CSV…</source>
-        <translation>&amp;Abrir un CSV SLEAC…</translation>
     </message>
     <message>
         <source>SLEAC areas</source>
@@ -1206,8 +1182,32 @@
         <translation>Clases: %1</translation>
     </message>
     <message>
-        <source>&amp;Save report…</source>
-        <translation>&amp;Guardar el informe…</translation>
+        <source>Lo&amp;wer standard (%):</source>
+        <translation>Umbral i&amp;nferior (%):</translation>
+    </message>
+    <message>
+        <source>Upper standar&amp;d (%):</source>
+        <translation>Umbral s&amp;uperior (%):</translation>
+    </message>
+    <message>
+        <source>Recoverin&amp;g factor:</source>
+        <translation>Factor de recu&amp;peración:</translation>
+    </message>
+    <message>
+        <source>Cl&amp;asses:</source>
+        <translation>C&amp;lases:</translation>
+    </message>
+    <message>
+        <source>Cho&amp;ice of rule:</source>
+        <translation>Elección de la re&amp;gla:</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n SLEAC CSV…</source>
+        <translation>A&amp;brir un CSV SLEAC…</translation>
+    </message>
+    <message>
+        <source>Save repor&amp;t…</source>
+        <translation>Guardar el in&amp;forme…</translation>
     </message>
 </context>
 <context>

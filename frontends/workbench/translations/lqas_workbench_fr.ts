@@ -1082,26 +1082,6 @@
         <translation>aucun cas</translation>
     </message>
     <message>
-        <source>&amp;Lower standard (%):</source>
-        <translation>Seuil &amp;inférieur (%)&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Upper standard (%):</source>
-        <translation>Seuil &amp;supérieur (%)&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Recovering factor:</source>
-        <translation>&amp;Facteur de guérison&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Cla&amp;sses:</source>
-        <translation>Cla&amp;sses&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Choice of rule:</source>
-        <translation>&amp;Choix de la règle&#xa0;:</translation>
-    </message>
-    <message>
         <source>Lower standard</source>
         <translation>Seuil inférieur</translation>
     </message>
@@ -1128,10 +1108,6 @@
     <message>
         <source>Choice of rule</source>
         <translation>Choix de la règle</translation>
-    </message>
-    <message>
-        <source>&amp;Open SLEAC CSV…</source>
-        <translation>&amp;Ouvrir un CSV SLEAC…</translation>
     </message>
     <message>
         <source>SLEAC areas</source>
@@ -1206,8 +1182,32 @@
         <translation>Classes&#xa0;: %1</translation>
     </message>
     <message>
-        <source>&amp;Save report…</source>
-        <translation>&amp;Enregistrer le rapport…</translation>
+        <source>Lo&amp;wer standard (%):</source>
+        <translation>Seuil i&amp;nférieur (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Upper standar&amp;d (%):</source>
+        <translation>Seuil supérie&amp;ur (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Recoverin&amp;g factor:</source>
+        <translation>Facteur de &amp;guérison&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cl&amp;asses:</source>
+        <translation>C&amp;lasses&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cho&amp;ice of rule:</source>
+        <translation>Choi&amp;x de la règle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n SLEAC CSV…</source>
+        <translation>Ou&amp;vrir un CSV SLEAC…</translation>
+    </message>
+    <message>
+        <source>Save repor&amp;t…</source>
+        <translation>Enregistrer le rappor&amp;t…</translation>
     </message>
 </context>
 <context>

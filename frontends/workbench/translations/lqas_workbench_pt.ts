@@ -1082,26 +1082,6 @@
         <translation>sem casos</translation>
     </message>
     <message>
-        <source>&amp;Lower standard (%):</source>
-        <translation>Limiar &amp;inferior (%):</translation>
-    </message>
-    <message>
-        <source>&amp;Upper standard (%):</source>
-        <translation>Limiar &amp;superior (%):</translation>
-    </message>
-    <message>
-        <source>&amp;Recovering factor:</source>
-        <translation>Fator de recu&amp;peração:</translation>
-    </message>
-    <message>
-        <source>Cla&amp;sses:</source>
-        <translation>Cla&amp;sses:</translation>
-    </message>
-    <message>
-        <source>&amp;Choice of rule:</source>
-        <translation>Escolha da &amp;regra:</translation>
-    </message>
-    <message>
         <source>Lower standard</source>
         <translation>Limiar inferior</translation>
     </message>
@@ -1128,10 +1108,6 @@
     <message>
         <source>Choice of rule</source>
         <translation>Escolha da regra</translation>
-    </message>
-    <message>
-        <source>&amp;Open SLEAC CSV…</source>
-        <translation>&amp;Abrir um CSV SLEAC…</translation>
     </message>
     <message>
         <source>SLEAC areas</source>
@@ -1206,8 +1182,32 @@
         <translation>Classes: %1</translation>
     </message>
     <message>
-        <source>&amp;Save report…</source>
-        <translation>&amp;Guardar o relatório…</translation>
+        <source>Lo&amp;wer standard (%):</source>
+        <translation>Limiar i&amp;nferior (%):</translation>
+    </message>
+    <message>
+        <source>Upper standar&amp;d (%):</source>
+        <translation>Limiar s&amp;uperior (%):</translation>
+    </message>
+    <message>
+        <source>Recoverin&amp;g factor:</source>
+        <translation>Fator de recu&amp;peração:</translation>
+    </message>
+    <message>
+        <source>Cl&amp;asses:</source>
+        <translation>C&amp;lasses:</translation>
+    </message>
+    <message>
+        <source>Cho&amp;ice of rule:</source>
+        <translation>Escolha da re&amp;gra:</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n SLEAC CSV…</source>
+        <translation>A&amp;brir um CSV SLEAC…</translation>
+    </message>
+    <message>
+        <source>Save repor&amp;t…</source>
+        <translation>Guardar o rela&amp;tório…</translation>
     </message>
 </context>
 <context>
