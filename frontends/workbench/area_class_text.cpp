@@ -32,9 +32,13 @@ QColor AreaClassColour(TAreaClass areaClass) {
       return kAboveColour;
     case TAreaClass::Moderate:
       return kModerateColour;
-    default:
+    case TAreaClass::Below:
+    case TAreaClass::Low:
       return kBelowColour;
+    case TAreaClass::NoRule:
+      break;
   }
+  return {};
 }
 
 }  // namespace lqas

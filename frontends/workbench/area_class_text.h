@@ -11,6 +11,7 @@
 namespace lqas {
 
 QString AreaClassText(TAreaClass areaClass);
+// None for an area without a rule.
 QColor AreaClassColour(TAreaClass areaClass);
 
 }  // namespace lqas

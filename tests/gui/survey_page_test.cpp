@@ -55,11 +55,6 @@ const char kSleac[] =
     "South,3,9,5\n"
     "Hill,0,0,2\n";
 
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TSleacCalculation ExpectedSleac(bool overall, const char* lower = "20", const char* upper = "50") {
   return std::get<TSleacCalculation>(CalculateSleac(
       {.Standards = {.LowerStandard = lower, .UpperStandard = upper}, .Table = kSleac, .Overall = overall}));
