@@ -38,7 +38,8 @@ TTableCell PercentCell(const TProportionCount& proportion) {
   if (proportion.Total == 0) return {.Text = {}, .SortKey = -1};
   const std::int64_t hundredths = PercentHundredths(proportion);
   const std::string text = HundredthsText(hundredths);
-  return {.Text = LocaleNumberText(text), .SortKey = static_cast<qlonglong>(hundredths),
+  return {.Text = LocaleNumberText(text),
+          .SortKey = static_cast<qlonglong>(hundredths),
           .Plain = QString::fromStdString(text)};
 }
 
@@ -112,15 +113,17 @@ SleacPanel::SleacPanel(QWidget* parent)
   faults_->setVisible(false);
   faults_->setMaximumHeight(faults_->fontMetrics().height() * 5);
   const std::pair<QWidget*, const char*> names[] = {
-      {lower_, "sleacLower"},        {upper_, "sleacUpper"},       {factor_, "recoveringFactor"},
-      {classes_, "sleacClasses"},    {convention_, "sleacConvention"}, {openButton_, "sleacOpen"},
-      {saveReport_, "saveReport"},   {view_, "sleacAreas"},        {warnings_, "sleacWarnings"},
-      {overall_, "sleacOverall"},    {faults_, "sleacFaults"}};
+      {lower_, "sleacLower"},           {upper_, "sleacUpper"},
+      {factor_, "recoveringFactor"},    {classes_, "sleacClasses"},
+      {convention_, "sleacConvention"}, {openButton_, "sleacOpen"},
+      {saveReport_, "saveReport"},      {view_, "sleacAreas"},
+      {warnings_, "sleacWarnings"},     {overall_, "sleacOverall"},
+      {faults_, "sleacFaults"}};
   for (const auto& [widget, name] : names) widget->setObjectName(QLatin1String(name));
 
-  for (QWidget* field : {static_cast<QWidget*>(lower_), static_cast<QWidget*>(upper_),
-                         static_cast<QWidget*>(factor_), static_cast<QWidget*>(classes_),
-                         static_cast<QWidget*>(convention_)})
+  for (QWidget* field :
+       {static_cast<QWidget*>(lower_), static_cast<QWidget*>(upper_), static_cast<QWidget*>(factor_),
+        static_cast<QWidget*>(classes_), static_cast<QWidget*>(convention_)})
     AddFormRow(form_, field);
   auto* source = new QVBoxLayout;
   source->addWidget(openButton_, 0, Qt::AlignLeft);
@@ -237,8 +240,8 @@ void SleacPanel::recalculate() {
 
 void SleacPanel::markFields(const TFieldFault* fault) {
   const std::pair<QLineEdit*, TInputField> fields[] = {{lower_, TInputField::LowerStandard},
-                                                        {upper_, TInputField::UpperStandard},
-                                                        {factor_, TInputField::RecoveringFactor}};
+                                                       {upper_, TInputField::UpperStandard},
+                                                       {factor_, TInputField::RecoveringFactor}};
   for (const auto& [field, which] : fields)
     MarkField(field, fault && fault->Field == which ? FaultText(*fault) : QString());
 }
