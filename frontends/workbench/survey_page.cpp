@@ -9,13 +9,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "report/classification_report.h"
+#include "workbench/area_class_text.h"
 #include "workbench/background_job.h"
 #include "workbench/capitalised.h"
-#include "workbench/class_colours.h"
 #include "workbench/criteria_fields.h"
 #include "workbench/fault_text.h"
 #include "workbench/input_fields.h"
@@ -25,40 +26,11 @@
 #include "workbench/result_table_model.h"
 #include "workbench/result_view.h"
 #include "workbench/rule_wording.h"
+#include "workbench/sleac_panel.h"
 
 namespace lqas {
 
 namespace {
-
-QString ClassText(TAreaClass areaClass) {
-  switch (areaClass) {
-    case TAreaClass::Below:
-      return QCoreApplication::translate("lqas::SurveyPage", "below");
-    case TAreaClass::Above:
-      return QCoreApplication::translate("lqas::SurveyPage", "above");
-    case TAreaClass::NoRule:
-      return QCoreApplication::translate("lqas::SurveyPage", "no rule");
-    case TAreaClass::Low:
-      return QCoreApplication::translate("lqas::SurveyPage", "low");
-    case TAreaClass::Moderate:
-      return QCoreApplication::translate("lqas::SurveyPage", "moderate");
-    case TAreaClass::High:
-      return QCoreApplication::translate("lqas::SurveyPage", "high");
-  }
-  return {};
-}
-
-QColor ClassColour(TAreaClass areaClass) {
-  switch (areaClass) {
-    case TAreaClass::Above:
-    case TAreaClass::High:
-      return kAboveColour;
-    case TAreaClass::Moderate:
-      return kModerateColour;
-    default:
-      return kBelowColour;
-  }
-}
 
 // The class comes early, so that a narrow window still shows it.
 enum TAreaColumn { kName, kN, kPositives, kClass, kD, kR, kUpperRisk, kLowerRisk, kPopulation, kLine };
@@ -123,17 +95,17 @@ TTableCell AreaCell(const TClassifiedArea& area, int column, const QLocale& loca
       break;
     case kClass:
       if (area.Decision.Class == TAreaClass::NoRule)
-        return {.Text = ClassText(area.Decision.Class),
+        return {.Text = AreaClassText(area.Decision.Class),
                 .ToolTip = QCoreApplication::translate(
                     "lqas::SurveyPage",
                     "No d keeps the upper risk within its level: the area cannot be classified"),
                 .Flagged = true};
-      return {.Text = ClassText(area.Decision.Class) + (outside ? QStringLiteral(" *") : QString()),
+      return {.Text = AreaClassText(area.Decision.Class) + (outside ? QStringLiteral(" *") : QString()),
               .ToolTip =
                   outside ? QCoreApplication::translate(
                                 "lqas::SurveyPage", "The rule's risks are not both within the error levels")
                           : QString(),
-              .Background = ClassColour(area.Decision.Class)};
+              .Background = AreaClassColour(area.Decision.Class)};
     default:
       break;
   }
@@ -208,6 +180,9 @@ QString OverallText(const TClassification& classification) {
 
 SurveyPage::SurveyPage(QWidget* parent)
     : WorkbenchPage(parent),
+      mode_(new QComboBox),
+      modes_(new QStackedWidget),
+      sleac_(new SleacPanel),
       fields_(new CriteriaFields(tr("Default population size"))),
       convention_(RuleConventionBox({})),
       classes_(new QComboBox),
@@ -249,14 +224,28 @@ SurveyPage::SurveyPage(QWidget* parent)
   auto* inputs = new QHBoxLayout;
   inputs->addWidget(fields_);
   inputs->addLayout(source, 1);
-  auto* layout = new QVBoxLayout(this);
+  auto* survey = new QWidget;
+  auto* layout = new QVBoxLayout(survey);
+  layout->setContentsMargins({});
   layout->addLayout(inputs);
-  layout->addWidget(staleBar());
   layout->addWidget(progress_);
   layout->addWidget(faults_);
   layout->addWidget(view_, 1);
   layout->addWidget(reading_);
   layout->addWidget(overall_);
+  modes_->addWidget(survey);
+  modes_->addWidget(sleac_);
+  mode_->addItem(QString(), QStringLiteral("survey"));
+  mode_->addItem(QString(), QStringLiteral("sleac"));
+  mode_->setObjectName(QStringLiteral("mode"));
+  auto* page = new QVBoxLayout(this);
+  page->addWidget(mode_, 0, Qt::AlignLeft);
+  page->addWidget(staleBar());
+  page->addWidget(modes_, 1);
+  connect(mode_, &QComboBox::currentIndexChanged, this, &SurveyPage::modeChanged);
+  connect(sleac_, &SleacPanel::problemChanged, this, &SurveyPage::sleacProblemChanged);
+  connect(sleac_, &SleacPanel::openRequested, this, &SurveyPage::openRequested);
+  connect(sleac_, &SleacPanel::reportRequested, this, &SurveyPage::reportRequested);
   connect(fields_, &CriteriaFields::changed, this, &SurveyPage::recalculate);
   connect(convention_, &QComboBox::currentIndexChanged, this, &SurveyPage::recalculate);
   connect(classes_, &QComboBox::currentIndexChanged, this, &SurveyPage::recalculate);
@@ -266,6 +255,10 @@ SurveyPage::SurveyPage(QWidget* parent)
 }
 
 void SurveyPage::retranslate() {
+  mode_->setItemText(0, tr("Coverage survey"));
+  mode_->setItemText(1, tr("SLEAC: case finding and treatment coverage"));
+  mode_->setAccessibleName(tr("Kind of table"));
+  sleac_->retranslate();
   fields_->setPopulationLabel(tr("Default population size"));
   fields_->retranslate();
   fields_->setRowLabel(convention_, tr("&Choice of rule:"));
@@ -290,9 +283,27 @@ void SurveyPage::retranslate() {
   showAreas();
   if (problem().isEmpty()) heading_ = inputHeading();
   if (faultsListed && fault_) listFault(fault_->first, fault_->second);
+  if (sleacMode()) setProblem(sleac_->problem());
 }
 
-QStringList SurveyPage::heading() const { return heading_; }
+bool SurveyPage::sleacMode() const { return modes_->currentWidget() == sleac_; }
+
+void SurveyPage::modeChanged() {
+  modes_->setCurrentIndex(mode_->currentIndex());
+  if (sleacMode()) {
+    setProblem(sleac_->problem());
+  } else {
+    recalculate();
+  }
+}
+
+void SurveyPage::sleacProblemChanged(const QString& problem, bool resultsStale) {
+  if (sleacMode()) setProblem(problem, resultsStale);
+}
+
+std::string SurveyPage::report() const { return sleac_->report(); }
+
+QStringList SurveyPage::heading() const { return sleacMode() ? sleac_->heading() : heading_; }
 
 QStringList SurveyPage::inputHeading() const {
   QStringList lines{StandardsHeading(fields_->lowerText(), fields_->upperText()),
@@ -309,10 +320,11 @@ QStringList SurveyPage::inputHeading() const {
   return lines;
 }
 
-const QAbstractItemModel& SurveyPage::table() const { return *model_; }
+const QAbstractItemModel& SurveyPage::table() const { return sleacMode() ? sleac_->table() : *model_; }
 
 // In the order shown, as a copy is, for a spreadsheet to open.
 std::string SurveyPage::csv() const {
+  if (sleacMode()) return sleac_->csv();
   if (!classification_) return FormatClassificationCsv({}, TCsvFor::Spreadsheets);
   const std::vector<TClassificationRow> rows = ClassificationRows(*classification_);
   std::vector<TClassificationRow> shown;
@@ -325,10 +337,16 @@ TSavedInputs SurveyPage::savedInputs() const {
   TSavedInputs inputs = fields_->savedInputs();
   inputs.push_back({convention_, QStringLiteral("convention")});
   inputs.push_back({classes_, QStringLiteral("classes")});
+  inputs.push_back({mode_, QStringLiteral("mode")});
+  for (const TSavedInput& input : sleac_->savedInputs()) inputs.push_back(input);
   return inputs;
 }
 
 void SurveyPage::loadTable(std::string text, const TTableSource& source) {
+  if (sleacMode()) {
+    sleac_->loadTable(std::move(text), source);
+    return;
+  }
   const TPopulationReading population = ReadPopulationField(fields_->populationText());
   // A default population the check refuses is marked when the page recalculates.
   const bool usable = !PopulationFault(population);

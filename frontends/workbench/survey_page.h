@@ -4,7 +4,8 @@
 // A survey's areas read from CSV, each classified with the decision rule
 // for its sample size, and the overall coverage with its interval. A large
 // table is classified in the background, with progress and a way to
-// cancel; a classification of inputs since changed is dropped.
+// cancel; a classification of inputs since changed is dropped. Its SLEAC
+// mode shows a table of cases instead.
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -19,6 +20,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QStackedWidget;
 class QTableView;
 
 namespace lqas {
@@ -27,6 +29,7 @@ class BackgroundJob;
 class CriteriaFields;
 class JobProgress;
 class ResultTableModel;
+class SleacPanel;
 
 class SurveyPage : public WorkbenchPage {
   Q_OBJECT
@@ -49,6 +52,10 @@ class SurveyPage : public WorkbenchPage {
   const std::optional<TClassification>& classification() const { return classification_; }
   QString source() const { return source_.name(); }
   bool busy() const;
+  bool sleacMode() const;
+  const SleacPanel& sleac() const { return *sleac_; }
+  // The SLEAC mode's report as the core writes it.
+  std::string report() const;
 
   // Tables of at least this many bytes (some 50,000 areas) are classified
   // in the background.
@@ -56,9 +63,12 @@ class SurveyPage : public WorkbenchPage {
 
  signals:
   void openRequested();
+  void reportRequested();
 
  private:
   void retranslate() override;
+  void modeChanged();
+  void sleacProblemChanged(const QString& problem, bool resultsStale);
   void recalculate();
   void showClassification(TClassificationResult result);
   void cancel();
@@ -68,6 +78,9 @@ class SurveyPage : public WorkbenchPage {
   // The inputs as they stand, with the survey and its overall line.
   QStringList inputHeading() const;
 
+  QComboBox* mode_;  // named "mode", its settings key: "survey" or "sleac"
+  QStackedWidget* modes_;
+  SleacPanel* sleac_;
   CriteriaFields* fields_;
   QComboBox* convention_;  // named "convention", its settings key
   QComboBox* classes_;     // named "classes", its settings key: 2 or 3

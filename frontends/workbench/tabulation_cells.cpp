@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 
 #include "report/tabulation_report.h"
-#include "workbench/class_colours.h"
+#include "workbench/area_class_text.h"
 #include "workbench/locale_numbers.h"
 
 namespace lqas {
@@ -13,22 +13,6 @@ namespace {
 
 // Texts come wrapped in QT_TRANSLATE_NOOP: lupdate does not see through this helper.
 QString Translated(const char* text) { return QCoreApplication::translate("lqas::TabulationCells", text); }
-
-QColor ClassColour(TAreaClass areaClass) {
-  switch (areaClass) {
-    case TAreaClass::Above:
-    case TAreaClass::High:
-      return kAboveColour;
-    case TAreaClass::Moderate:
-      return kModerateColour;
-    case TAreaClass::Below:
-    case TAreaClass::Low:
-      return kBelowColour;
-    case TAreaClass::NoRule:
-      break;
-  }
-  return {};
-}
 
 QString ClassName(TAreaClass areaClass) {
   switch (areaClass) {
@@ -113,7 +97,7 @@ TTableCell TabulationCell(const TTabulation& tabulation, int area, int column) {
     return result;
   }
   const TAreaDecision& decision = *cell.Decision;
-  result.Background = ClassColour(decision.Class);
+  result.Background = AreaClassColour(decision.Class);
   result.Flagged = decision.Class == TAreaClass::NoRule ||
                    (!decision.ThreeClass && decision.Rule.DecisionRule && !decision.Rule.Within);
   // A named count: lupdate misses a text whose count argument is a cast.

@@ -111,6 +111,7 @@ WorkbenchWindow::WorkbenchWindow(QWidget* parent)
   retranslate();
   connect(pages_, &QTabWidget::currentChanged, this, &WorkbenchWindow::pageChanged);
   connect(surveyPage_, &SurveyPage::openRequested, this, &WorkbenchWindow::chooseSurvey);
+  connect(surveyPage_, &SurveyPage::reportRequested, this, &WorkbenchWindow::chooseReport);
   connect(recordsPage_, &RecordsPage::openRequested, this, &WorkbenchWindow::chooseSurvey);
   restoreSettings();
   pageChanged();
@@ -321,6 +322,11 @@ QString WorkbenchWindow::chooseSavePath(const QString& title, const QString& fil
 void WorkbenchWindow::chooseCsv() {
   const QString path = chooseSavePath(tr("Export Table as CSV"), tr("CSV files (*.csv)"), TSaved::Table);
   if (!path.isEmpty()) reportFailure(exportCsv(path));
+}
+
+void WorkbenchWindow::chooseReport() {
+  const QString path = chooseSavePath(tr("Save Report"), tr("Text files (*.txt)"), TSaved::Table);
+  if (!path.isEmpty()) reportFailure(confirmSaved(path, WriteFile(path, surveyPage_->report())));
 }
 
 void WorkbenchWindow::chooseCurve() {

@@ -87,6 +87,7 @@ class WorkbenchWindow : public QMainWindow {
   void fitToScreen(bool place);
   void chooseSurvey();
   void chooseCsv();
+  void chooseReport();
   void chooseCurve();
   void choosePdf();
   void print();

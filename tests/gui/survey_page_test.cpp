@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -22,10 +23,12 @@
 #include <algorithm>
 
 #include "report/classification_report.h"
+#include "requests/sleac_calculation.h"
 #include "workbench/criteria_fields.h"
 #include "workbench/field_marks.h"
 #include "workbench/locale_numbers.h"
 #include "workbench/result_table_model.h"
+#include "workbench/sleac_panel.h"
 #include "workbench_fixture.h"
 #include "workbench_test_runner.h"
 
@@ -44,6 +47,18 @@ const char kFaultyLineThree[] =
     "area,n,positives\n"
     "North,19,15\n"
     "South,19,twenty\n";
+
+// Hill has no cases to find: its case finding has no class.
+const char kSleac[] =
+    "area,cases_in,cases_out,rec_in\n"
+    "North,12,4,30\n"
+    "South,3,9,5\n"
+    "Hill,0,0,2\n";
+
+TSleacCalculation ExpectedSleac(bool overall, const char* lower = "20", const char* upper = "50") {
+  return std::get<TSleacCalculation>(CalculateSleac(
+      {.Standards = {.LowerStandard = lower, .UpperStandard = upper}, .Table = kSleac, .Overall = overall}));
+}
 
 TClassification Expected(const char* table, const char* lower = "50", const char* upper = "80",
                          TRuleConvention convention = TRuleConvention::Balanced) {
@@ -354,6 +369,72 @@ class SurveyPageTest : public QObject, public WorkbenchFixture {
     Named<QLineEdit>(page(), "population")->setText("25");
     QVERIFY(IsMarkedInvalid(Named<QLineEdit>(page(), "population")));
     QVERIFY2(status().startsWith(QStringLiteral("Line 3")), qPrintable(status()));
+    QCOMPARE(CellTexts(page()->table()), before);
+  }
+
+  void openSleac(const char* text = kSleac) {
+    Named<QComboBox>(page(), "mode")->setCurrentIndex(1);
+    QVERIFY(page()->sleacMode());
+    QCOMPARE(window_->openSurvey(writeFile("sleac.csv", text)), QString());
+  }
+
+  void theSleacModeClassifiesAndExportsAsTheCoreDoes() {
+    openSleac();
+    const TSleacCalculation expected = ExpectedSleac(false);
+    const std::vector<QStringList> cells = CellTexts(page()->table());
+    QCOMPARE(cells.size(), std::size_t{3});
+    QCOMPARE(cells[0].mid(0, 6), QStringList({"North", "12", "4", "30", "3", "75.00"}));
+    for (std::size_t row = 0; row < cells.size(); ++row) {
+      const TSleacClassifiedArea& area = expected.Areas[row];
+      const auto named = [](const std::optional<TAreaClass>& areaClass) {
+        const std::string_view name = SleacClassName(areaClass);
+        return areaClass ? QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
+                         : QStringLiteral("no cases");
+      };
+      QCOMPARE(cells[row][6], named(area.CaseFindingClass));
+      QCOMPARE(cells[row][8], named(area.TreatmentClass));
+    }
+    QCOMPARE(cells[2][5], QString());
+    QCOMPARE(Named<QPlainTextEdit>(page(), "sleacOverall")->toPlainText().toStdString(),
+             ExpectedSleac(true).Report);
+    QCOMPARE(window_->exportCsv(folder_.filePath("exported.csv")), QString());
+    QCOMPARE(FileBytes(folder_.filePath("exported.csv")).toStdString(), expected.Csv);
+    QCOMPARE(page()->report(), expected.Report);
+    QVERIFY(!Named<QLabel>(page(), "sleacWarnings")->isVisible());
+  }
+
+  void closeSleacStandardsAreWarnedOfInTheWindowsLanguage_data() {
+    addEnglishAndFrenchRows("The standards are less than 30 points apart",
+                            "Les seuils sont à moins de 30 points l'un de l'autre");
+  }
+
+  void closeSleacStandardsAreWarnedOfInTheWindowsLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, translated);
+    applyLanguage(language);
+    openSleac();
+    retype(Named<QLineEdit>(page(), "sleacUpper"), "40");
+    const QString warnings = Named<QLabel>(page(), "sleacWarnings")->text();
+    QVERIFY2(warnings.startsWith(translated), qPrintable(warnings));
+    QCOMPARE(page()->report(), ExpectedSleac(false, "20", "40").Report);
+  }
+
+  // A refused factor marks its field and a faulty file lists its line;
+  // either way the areas shown stay.
+  void sleacFaultsLeaveTheAreasShown() {
+    openSleac();
+    const std::vector<QStringList> before = CellTexts(page()->table());
+    retype(Named<QLineEdit>(page(), "recoveringFactor"), "0");
+    QVERIFY(IsMarkedInvalid(Named<QLineEdit>(page(), "recoveringFactor")));
+    QVERIFY(!status().isEmpty());
+    QCOMPARE(CellTexts(page()->table()), before);
+    retype(Named<QLineEdit>(page(), "recoveringFactor"), "3");
+    QCOMPARE(status(), QString());
+    QCOMPARE(window_->openSurvey(writeFile("faulty.csv", "area,cases_in,cases_out,rec_in\nA,1,two,3\n")),
+             QString());
+    QVERIFY(Named<QListWidget>(page(), "sleacFaults")->isVisible());
+    const QString listed = Named<QListWidget>(page(), "sleacFaults")->item(0)->text();
+    QVERIFY2(listed.startsWith(QStringLiteral("faulty.csv, Line 2, column 3")), qPrintable(listed));
     QCOMPARE(CellTexts(page()->table()), before);
   }
 

@@ -2,6 +2,7 @@
 #include "workbench_fixture.h"
 
 #include <QAbstractItemModel>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSettings>
@@ -65,6 +66,11 @@ int ContentWidth(const QTableView& view, int column) {
   // Public on the base class; QTableView hides it.
   const QAbstractItemView& base = view;
   return std::max(base.sizeHintForColumn(column), view.horizontalHeader()->sectionSizeHint(column));
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 std::vector<QStringList> CellTexts(const QAbstractItemModel& model) {

@@ -5,6 +5,7 @@
 // watcher that fails the test on any modal box it did not expect.
 
 #include <QAbstractItemModel>
+#include <QByteArray>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
@@ -54,3 +55,6 @@ int ContentWidth(const QTableView& view, int column);
 
 // The display text of every cell of a model, row by row.
 std::vector<QStringList> CellTexts(const QAbstractItemModel& model);
+
+// A file's bytes; none when it cannot be read.
+QByteArray FileBytes(const QString& path);

@@ -1076,6 +1076,141 @@
     </message>
 </context>
 <context>
+    <name>lqas::SleacPanel</name>
+    <message>
+        <source>no cases</source>
+        <translation>sin casos</translation>
+    </message>
+    <message>
+        <source>Lower standard</source>
+        <translation>Umbral inferior</translation>
+    </message>
+    <message>
+        <source>Upper standard</source>
+        <translation>Umbral superior</translation>
+    </message>
+    <message>
+        <source>Recovering factor</source>
+        <translation>Factor de recuperación</translation>
+    </message>
+    <message>
+        <source>Two: above or below the rule</source>
+        <translation>Dos: por encima o por debajo de la regla</translation>
+    </message>
+    <message>
+        <source>Three: low, moderate or high</source>
+        <translation>Tres: baja, moderada o alta</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Clases</translation>
+    </message>
+    <message>
+        <source>Choice of rule</source>
+        <translation>Elección de la regla</translation>
+    </message>
+    <message>
+        <source>SLEAC areas</source>
+        <translation>Áreas SLEAC</translation>
+    </message>
+    <message>
+        <source>Overall estimates</source>
+        <translation>Estimaciones globales</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Advertencias</translation>
+    </message>
+    <message>
+        <source>Problems in the file</source>
+        <translation>Problemas en el archivo</translation>
+    </message>
+    <message>
+        <source>Open a CSV file with the columns area, cases_in, cases_out, rec_in and, optionally, population, drop one here, or paste rows copied from a spreadsheet.</source>
+        <translation>Abra un archivo CSV con las columnas area, cases_in, cases_out, rec_in y, si se quiere, population, suelte uno aquí o pegue filas copiadas de una hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>SLEAC table: %1</source>
+        <translation>Tabla SLEAC: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2</source>
+        <translation>%1 no se leyó: %2</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Cases in</source>
+        <translation>Casos en el programa</translation>
+    </message>
+    <message>
+        <source>Cases out</source>
+        <translation>Casos fuera</translation>
+    </message>
+    <message>
+        <source>Recovering in</source>
+        <translation>En recuperación en el programa</translation>
+    </message>
+    <message>
+        <source>Recovering out</source>
+        <translation>En recuperación fuera</translation>
+    </message>
+    <message>
+        <source>Case finding (%)</source>
+        <translation>Detección de casos (%)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Treatment coverage (%)</source>
+        <translation>Cobertura del tratamiento (%)</translation>
+    </message>
+    <message>
+        <source>Recovering factor: %1</source>
+        <translation>Factor de recuperación: %1</translation>
+    </message>
+    <message>
+        <source>Classes: %1</source>
+        <translation>Clases: %1</translation>
+    </message>
+    <message>
+        <source>Lo&amp;wer standard (%):</source>
+        <translation>Umbral i&amp;nferior (%):</translation>
+    </message>
+    <message>
+        <source>Upper standar&amp;d (%):</source>
+        <translation>Umbral s&amp;uperior (%):</translation>
+    </message>
+    <message>
+        <source>Recoverin&amp;g factor:</source>
+        <translation>Factor de recu&amp;peración:</translation>
+    </message>
+    <message>
+        <source>Cl&amp;asses:</source>
+        <translation>C&amp;lases:</translation>
+    </message>
+    <message>
+        <source>Cho&amp;ice of rule:</source>
+        <translation>Elección de la re&amp;gla:</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n SLEAC CSV…</source>
+        <translation>A&amp;brir un CSV SLEAC…</translation>
+    </message>
+    <message>
+        <source>Save repor&amp;t…</source>
+        <translation>Guardar el in&amp;forme…</translation>
+    </message>
+</context>
+<context>
     <name>lqas::SurveyPage</name>
     <message>
         <source>below</source>
@@ -1286,6 +1421,18 @@
     <message>
         <source>The classification was cancelled; change an input to classify again.</source>
         <translation>La clasificación se canceló; cambie un dato para volver a clasificar.</translation>
+    </message>
+    <message>
+        <source>Coverage survey</source>
+        <translation>Encuesta de cobertura</translation>
+    </message>
+    <message>
+        <source>SLEAC: case finding and treatment coverage</source>
+        <translation>SLEAC: detección de casos y cobertura del tratamiento</translation>
+    </message>
+    <message>
+        <source>Kind of table</source>
+        <translation>Tipo de tabla</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1767,14 @@
     <message>
         <source>Survey re&amp;cords</source>
         <translation>Re&amp;gistros de la encuesta</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Guardar el informe</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
 </context>
 </TS>

@@ -1076,6 +1076,141 @@
     </message>
 </context>
 <context>
+    <name>lqas::SleacPanel</name>
+    <message>
+        <source>no cases</source>
+        <translation>aucun cas</translation>
+    </message>
+    <message>
+        <source>Lower standard</source>
+        <translation>Seuil inférieur</translation>
+    </message>
+    <message>
+        <source>Upper standard</source>
+        <translation>Seuil supérieur</translation>
+    </message>
+    <message>
+        <source>Recovering factor</source>
+        <translation>Facteur de guérison</translation>
+    </message>
+    <message>
+        <source>Two: above or below the rule</source>
+        <translation>Deux&#xa0;: au-dessus ou en dessous de la règle</translation>
+    </message>
+    <message>
+        <source>Three: low, moderate or high</source>
+        <translation>Trois&#xa0;: faible, moyenne ou élevée</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Choice of rule</source>
+        <translation>Choix de la règle</translation>
+    </message>
+    <message>
+        <source>SLEAC areas</source>
+        <translation>Zones SLEAC</translation>
+    </message>
+    <message>
+        <source>Overall estimates</source>
+        <translation>Estimations globales</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avertissements</translation>
+    </message>
+    <message>
+        <source>Problems in the file</source>
+        <translation>Problèmes dans le fichier</translation>
+    </message>
+    <message>
+        <source>Open a CSV file with the columns area, cases_in, cases_out, rec_in and, optionally, population, drop one here, or paste rows copied from a spreadsheet.</source>
+        <translation>Ouvrez un fichier CSV aux colonnes area, cases_in, cases_out, rec_in et, au besoin, population, déposez-en un ici ou collez des lignes copiées d&apos;un tableur.</translation>
+    </message>
+    <message>
+        <source>SLEAC table: %1</source>
+        <translation>Table SLEAC&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2</source>
+        <translation>%1 n&apos;a pas été lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Cases in</source>
+        <translation>Cas dans le programme</translation>
+    </message>
+    <message>
+        <source>Cases out</source>
+        <translation>Cas hors du programme</translation>
+    </message>
+    <message>
+        <source>Recovering in</source>
+        <translation>En guérison dans le programme</translation>
+    </message>
+    <message>
+        <source>Recovering out</source>
+        <translation>En guérison hors du programme</translation>
+    </message>
+    <message>
+        <source>Case finding (%)</source>
+        <translation>Dépistage (%)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Treatment coverage (%)</source>
+        <translation>Couverture du traitement (%)</translation>
+    </message>
+    <message>
+        <source>Recovering factor: %1</source>
+        <translation>Facteur de guérison&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Classes: %1</source>
+        <translation>Classes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Lo&amp;wer standard (%):</source>
+        <translation>Seuil i&amp;nférieur (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Upper standar&amp;d (%):</source>
+        <translation>Seuil supérie&amp;ur (%)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Recoverin&amp;g factor:</source>
+        <translation>Facteur de &amp;guérison&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cl&amp;asses:</source>
+        <translation>C&amp;lasses&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cho&amp;ice of rule:</source>
+        <translation>Choi&amp;x de la règle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n SLEAC CSV…</source>
+        <translation>Ou&amp;vrir un CSV SLEAC…</translation>
+    </message>
+    <message>
+        <source>Save repor&amp;t…</source>
+        <translation>Enregistrer le rappor&amp;t…</translation>
+    </message>
+</context>
+<context>
     <name>lqas::SurveyPage</name>
     <message>
         <source>below</source>
@@ -1286,6 +1421,18 @@
     <message>
         <source>The classification was cancelled; change an input to classify again.</source>
         <translation>Le classement a été annulé&#xa0;; modifiez une donnée pour classer à nouveau.</translation>
+    </message>
+    <message>
+        <source>Coverage survey</source>
+        <translation>Enquête de couverture</translation>
+    </message>
+    <message>
+        <source>SLEAC: case finding and treatment coverage</source>
+        <translation>SLEAC&#xa0;: dépistage et couverture du traitement</translation>
+    </message>
+    <message>
+        <source>Kind of table</source>
+        <translation>Type de table</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1767,14 @@
     <message>
         <source>Survey re&amp;cords</source>
         <translation>&amp;Fiches d&apos;enquête</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
 </context>
 </TS>

@@ -1076,6 +1076,141 @@
     </message>
 </context>
 <context>
+    <name>lqas::SleacPanel</name>
+    <message>
+        <source>no cases</source>
+        <translation>sem casos</translation>
+    </message>
+    <message>
+        <source>Lower standard</source>
+        <translation>Limiar inferior</translation>
+    </message>
+    <message>
+        <source>Upper standard</source>
+        <translation>Limiar superior</translation>
+    </message>
+    <message>
+        <source>Recovering factor</source>
+        <translation>Fator de recuperação</translation>
+    </message>
+    <message>
+        <source>Two: above or below the rule</source>
+        <translation>Duas: acima ou abaixo da regra</translation>
+    </message>
+    <message>
+        <source>Three: low, moderate or high</source>
+        <translation>Três: baixa, moderada ou alta</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Choice of rule</source>
+        <translation>Escolha da regra</translation>
+    </message>
+    <message>
+        <source>SLEAC areas</source>
+        <translation>Áreas SLEAC</translation>
+    </message>
+    <message>
+        <source>Overall estimates</source>
+        <translation>Estimativas globais</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>Problems in the file</source>
+        <translation>Problemas no ficheiro</translation>
+    </message>
+    <message>
+        <source>Open a CSV file with the columns area, cases_in, cases_out, rec_in and, optionally, population, drop one here, or paste rows copied from a spreadsheet.</source>
+        <translation>Abra um ficheiro CSV com as colunas area, cases_in, cases_out, rec_in e, se quiser, population, largue um aqui ou cole linhas copiadas de uma folha de cálculo.</translation>
+    </message>
+    <message>
+        <source>SLEAC table: %1</source>
+        <translation>Tabela SLEAC: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 was not read: %2</source>
+        <translation>%1 não foi lido: %2</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Área</translation>
+    </message>
+    <message>
+        <source>Cases in</source>
+        <translation>Casos no programa</translation>
+    </message>
+    <message>
+        <source>Cases out</source>
+        <translation>Casos fora</translation>
+    </message>
+    <message>
+        <source>Recovering in</source>
+        <translation>Em recuperação no programa</translation>
+    </message>
+    <message>
+        <source>Recovering out</source>
+        <translation>Em recuperação fora</translation>
+    </message>
+    <message>
+        <source>Case finding (%)</source>
+        <translation>Deteção de casos (%)</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Treatment coverage (%)</source>
+        <translation>Cobertura do tratamento (%)</translation>
+    </message>
+    <message>
+        <source>Recovering factor: %1</source>
+        <translation>Fator de recuperação: %1</translation>
+    </message>
+    <message>
+        <source>Classes: %1</source>
+        <translation>Classes: %1</translation>
+    </message>
+    <message>
+        <source>Lo&amp;wer standard (%):</source>
+        <translation>Limiar i&amp;nferior (%):</translation>
+    </message>
+    <message>
+        <source>Upper standar&amp;d (%):</source>
+        <translation>Limiar s&amp;uperior (%):</translation>
+    </message>
+    <message>
+        <source>Recoverin&amp;g factor:</source>
+        <translation>Fator de recu&amp;peração:</translation>
+    </message>
+    <message>
+        <source>Cl&amp;asses:</source>
+        <translation>C&amp;lasses:</translation>
+    </message>
+    <message>
+        <source>Cho&amp;ice of rule:</source>
+        <translation>Escolha da re&amp;gra:</translation>
+    </message>
+    <message>
+        <source>Ope&amp;n SLEAC CSV…</source>
+        <translation>A&amp;brir um CSV SLEAC…</translation>
+    </message>
+    <message>
+        <source>Save repor&amp;t…</source>
+        <translation>Guardar o rela&amp;tório…</translation>
+    </message>
+</context>
+<context>
     <name>lqas::SurveyPage</name>
     <message>
         <source>below</source>
@@ -1286,6 +1421,18 @@
     <message>
         <source>The classification was cancelled; change an input to classify again.</source>
         <translation>A classificação foi cancelada; altere um dado para classificar de novo.</translation>
+    </message>
+    <message>
+        <source>Coverage survey</source>
+        <translation>Inquérito de cobertura</translation>
+    </message>
+    <message>
+        <source>SLEAC: case finding and treatment coverage</source>
+        <translation>SLEAC: deteção de casos e cobertura do tratamento</translation>
+    </message>
+    <message>
+        <source>Kind of table</source>
+        <translation>Tipo de tabela</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1767,14 @@
     <message>
         <source>Survey re&amp;cords</source>
         <translation>Re&amp;gistos do inquérito</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Guardar o relatório</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Ficheiros de texto (*.txt)</translation>
     </message>
 </context>
 </TS>
